@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+class QApplication;
+
+// Colours of the program are written &H00BBGGRR: red in the low byte.
+QColor colorFromBgr(quint32 bgr);
+quint32 bgrFromColor(const QColor &color);
+
+// Positions of the program's windows are laid out in twips; 15 twips make
+// one pixel at 96 dots per inch, and Qt's scaling does the rest.
+int pixelsFromTwips(double twips);
+double twipsFromPixels(int pixels);
+
+// The background of every window unless a skin changes it.
+inline constexpr quint32 formBackColor = 0x353535;
+
+// Style, palette and font names shared by the program and its tests.
+void applyAppearance(QApplication &app);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/form.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+class SettingsStore;
+class ShellService;
+
+// Owns the program's windows: each is created on its first use and kept
+// until it is unloaded. Windows reach the desktop services and the settings
+// through it, so tests hand it fakes.
+class FormRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    FormRegistry(ShellService &shell, SettingsStore &settings);
+    ~FormRegistry() override;
+
+    ShellService &shell() const { return m_shell; }
+    SettingsStore &settings() const { return m_settings; }
+
+    // The window of type T, created (and its load work run) on first use.
+    template<class T>
+    T *form()
+    {
+        QPointer<Form> &slot = m_forms[std::type_index(typeid(T))];
+        if (!slot) {
+            T *created = new T(*this);
+            slot = created;
+            remember(created);
+        }
+        return static_cast<T *>(slot.data());
+    }
+
+    // The window of type T when it is loaded, else nullptr.
+    template<class T>
+    T *loaded() const
+    {
+        const auto found = m_forms.find(std::type_index(typeid(T)));
+        return found == m_forms.end() ? nullptr : static_cast<T *>(found->second.data());
+    }
+
+    // Hides the window, runs its unload work and deletes it once control is
+    // back in the event loop; the next form<T>() creates it afresh.
+    void unload(Form *form);
+
+    template<class T>
+    void unload()
+    {
+        if (T *window = loaded<T>())
+            unload(window);
+    }
+
+    // Unloads every loaded window, the most recently created first.
+    void unloadAll();
+
+    // Every loaded window, in the order of creation.
+    QList<Form *> loadedForms() const;
+
+private:
+    void remember(Form *form);
+
+    ShellService &m_shell;
+    SettingsStore &m_settings;
+    std::unordered_map<std::type_index, QPointer<Form>> m_forms;
+    std::vector<QPointer<Form>> m_order;
+};

@@ -1,0 +1,231 @@
+#include "app/frmmain.h"
+
+#include "app/activelabel.h"
+#include "app/appearance.h"
+#include "app/formregistry.h"
+#include "app/frmmenu.h"
+#include "app/programinfo.h"
+#include "app/shellservice.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QTime>
+#include <QTimer>
+
+#ifndef SOLVIKA_DATA_DIR
+#define SOLVIKA_DATA_DIR "/usr/share/solvika"
+#endif
+
+namespace {
+
+struct StatusText {
+    const char *button;
+    const char *text;
+};
+
+const StatusText statusTexts[] = {
+    { "cmdFunctions", "Функции программы" },
+    { "cmdScins", "Скины" },
+    { "cmdHelp", "Справка" },
+    { "cmdAbout", "О программе" },
+    { "cmdWeb", "Сайт программы" },
+    { "cmdMail", "E-mail автору" },
+    { "cmdEnd", "Выход" },
+};
+
+} // namespace
+
+QString helpDocumentPath()
+{
+    const QString name = QStringLiteral("/help/solvika.html");
+    const QString beside = QCoreApplication::applicationDirPath() + name;
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString installed = QCoreApplication::applicationDirPath()
+            + QStringLiteral("/../share/solvika") + name;
+    if (QFileInfo::exists(installed))
+        return QFileInfo(installed).canonicalFilePath();
+    return QStringLiteral(SOLVIKA_DATA_DIR) + name;
+}
+
+QString frmMain::infoText()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("Solvika v.1.6 - Универсальная программа по математике: решение уравнений, различные ") + crlf
+            + QStringLiteral("вычисления и многое другое.") + crlf
+            + QStringLiteral("Новое в Solvika 1.6:") + crlf
+            + QStringLiteral("+ Были исправлены найденные ошибки") + crlf
+            + QStringLiteral("+ Полное решение систем уравнений (Методом Крамера)") + crlf
+            + QStringLiteral("+ Полное решение задач по теореме Пифагора ") + crlf
+            + QStringLiteral("Новые версии программы всегда можно на сайте: ") + ProgramInfo::webAddress + crlf
+            + QStringLiteral("Внимание! Огромная просьба, если вы публикуете эту программу на своем сайте или ") + crlf
+            + QStringLiteral("каталоге или пишете мнение о программе напишите мне об этом ") + ProgramInfo::mailAddress
+            + QStringLiteral(" ") + crlf
+            + QStringLiteral("По вопросам и предложениям пишите:") + ProgramInfo::mailAddress + crlf
+            + QStringLiteral("Автор программы: Тарнавин          ") + crlf;
+}
+
+frmMain::frmMain(FormRegistry &forms) : Form(forms, Frame::None)
+{
+    ui.setupUi(this);
+    setFixedSize(size());
+    setWindowIcon(QIcon(QStringLiteral(":/icons/solvika.png")));
+    // The task bar shows the program as an ordinary window.
+    setWindowFlags((windowFlags() & ~Qt::Dialog) | Qt::Window);
+
+    Members members;
+    members.titlePicture = ui.imgMain;
+    members.dragHandles = { ui.imgSubMain };
+    setMembers(members);
+    ui.imgSubMain->setScaledContents(true);
+
+    QPalette infoPalette = ui.txtInfo->palette();
+    infoPalette.setColor(QPalette::Base, colorFromBgr(formBackColor));
+    infoPalette.setColor(QPalette::Text, Qt::white);
+    ui.txtInfo->setPalette(infoPalette);
+    // CR LF ends each line of the text; the box shows one line break for it.
+    ui.txtInfo->setPlainText(QString(infoText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    m_titleButtons = {
+        { ui.imgWS, ui.a1, ui.i1, ui.s1 },
+        { ui.imgHelp, ui.a2, ui.i2, ui.s2 },
+        { ui.imgEnd, ui.a3, ui.i3, ui.s3 },
+    };
+    for (int index = 0; index < m_titleButtons.size(); ++index) {
+        ActiveLabel *button = m_titleButtons[index].button;
+        connect(button, &ActiveLabel::pressed, this, [this, index] { titleButtonPressed(index); });
+        connect(button, &ActiveLabel::moved, this,
+                [this, index](Qt::MouseButtons buttons) { titleButtonMoved(index, buttons); });
+    }
+
+    connect(ui.cmdFunctions, &QPushButton::clicked, this, &frmMain::cmdFunctions_Click);
+    connect(ui.cmdScins, &QPushButton::clicked, this, &frmMain::cmdScins_Click);
+    connect(ui.cmdHelp, &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
+    connect(ui.cmdAbout, &QPushButton::clicked, this, &frmMain::cmdAbout_Click);
+    connect(ui.cmdWeb, &QPushButton::clicked, this, &frmMain::cmdWeb_Click);
+    connect(ui.cmdMail, &QPushButton::clicked, this, &frmMain::cmdMail_Click);
+    connect(ui.cmdEnd, &QPushButton::clicked, this, &frmMain::cmdEnd_Click);
+    connect(ui.imgEnd, &ActiveLabel::clicked, this, &frmMain::cmdEnd_Click);
+    connect(ui.imgHelp, &ActiveLabel::clicked, this, &frmMain::cmdHelp_Click);
+    connect(ui.imgWS, &ActiveLabel::clicked, this, &frmMain::imgWS_Click);
+
+    for (const StatusText &status : statusTexts) {
+        if (auto *button = findChild<QPushButton *>(QLatin1String(status.button))) {
+            button->setMouseTracking(true);
+            button->installEventFilter(this);
+        }
+    }
+
+    m_clock = new QTimer(this);
+    m_clock->setObjectName(QStringLiteral("tmrTime"));
+    m_clock->setInterval(100);
+    connect(m_clock, &QTimer::timeout, this, &frmMain::tmrTime_Timer);
+    m_clock->start();
+    tmrTime_Timer();
+}
+
+void frmMain::cmdFunctions_Click()
+{
+    frmMenu *menu = forms().form<frmMenu>();
+    // The menu opens on the top-left corner of the information text.
+    menu->move(pos() + QPoint(ui.cmdFunctions->x(), ui.txtInfo->y()));
+    menu->show();
+    menu->raise();
+    menu->activateWindow();
+}
+
+void frmMain::cmdScins_Click()
+{
+    // The skin manager opens here once it exists.
+}
+
+void frmMain::cmdHelp_Click()
+{
+    forms().shell().openDocument(helpDocumentPath());
+}
+
+void frmMain::cmdAbout_Click()
+{
+    // The about window opens here once it exists.
+}
+
+void frmMain::cmdWeb_Click()
+{
+    forms().shell().openAddress(ProgramInfo::webAddress);
+}
+
+void frmMain::cmdMail_Click()
+{
+    forms().shell().openAddress(ProgramInfo::mailLink());
+}
+
+void frmMain::cmdEnd_Click()
+{
+    forms().shell().endProgram();
+}
+
+void frmMain::imgWS_Click()
+{
+    showMinimized();
+}
+
+void frmMain::tmrTime_Timer()
+{
+    const QLocale locale;
+    ui.lblTime->setText(locale.toString(QTime::currentTime(), locale.timeFormat(QLocale::LongFormat)
+                                                                      .remove(QLatin1Char('t'))
+                                                                      .trimmed()));
+}
+
+void frmMain::titleButtonPressed(int index)
+{
+    const TitleButton &button = m_titleButtons[index];
+    button.button->setPixmap(button.pressed->pixmap());
+}
+
+void frmMain::titleButtonMoved(int index, Qt::MouseButtons buttons)
+{
+    // While the left button alone is held the pressed picture stays.
+    if (buttons == Qt::LeftButton)
+        return;
+    for (int other = 0; other < m_titleButtons.size(); ++other) {
+        const TitleButton &button = m_titleButtons[other];
+        button.button->setPixmap(other == index ? button.hover->pixmap() : button.normal->pixmap());
+    }
+}
+
+void frmMain::showNormalTitlePictures()
+{
+    for (const TitleButton &button : std::as_const(m_titleButtons))
+        button.button->setPixmap(button.normal->pixmap());
+}
+
+void frmMain::backgroundMouseMove(Qt::MouseButtons buttons)
+{
+    showNormalTitlePictures();
+    ui.lblStatus->clear();
+    Form::backgroundMouseMove(buttons);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        for (const StatusText &status : statusTexts) {
+            if (watched->objectName() == QLatin1String(status.button)) {
+                ui.lblStatus->setText(QString::fromUtf8(status.text));
+                break;
+            }
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // Closing the home window by the window manager ends the program.
+    event->accept();
+    forms().shell().endProgram();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/form.h"
+#include "ui_frmmain.h"
+
+class QTimer;
+
+// The program's home: the row of picture buttons, the information text, the
+// status line with the clock, and the minimize, help and exit pictures of
+// its own title area.
+class frmMain : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(FormRegistry &forms);
+
+    Ui::frmMain ui;
+
+    // The text of the information box, lines ended by CR LF.
+    static QString infoText();
+
+public slots:
+    void cmdFunctions_Click();
+    void cmdScins_Click();
+    void cmdHelp_Click();
+    void cmdAbout_Click();
+    void cmdWeb_Click();
+    void cmdMail_Click();
+    void cmdEnd_Click();
+    void imgWS_Click();
+    void tmrTime_Timer();
+
+protected:
+    void backgroundMouseMove(Qt::MouseButtons buttons) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct TitleButton {
+        ActiveLabel *button;
+        QLabel *normal;
+        QLabel *hover;
+        QLabel *pressed;
+    };
+
+    void titleButtonPressed(int index);
+    void titleButtonMoved(int index, Qt::MouseButtons buttons);
+    void showNormalTitlePictures();
+
+    QList<TitleButton> m_titleButtons;
+    QTimer *m_clock = nullptr;
+};
+
+// Where the help document is: next to the program or in its data folder.
+QString helpDocumentPath();

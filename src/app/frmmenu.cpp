@@ -1,0 +1,73 @@
+#include "app/frmmenu.h"
+
+#include "app/activelabel.h"
+#include "app/formregistry.h"
+#include "app/shellservice.h"
+
+#include <QEvent>
+
+frmMenu::frmMenu(FormRegistry &forms) : Form(forms, Frame::Thin)
+{
+    ui.setupUi(this);
+    setFixedSize(size());
+    setCentredOnFirstShow(false);
+
+    lblLink = { ui.lblLink_0, ui.lblLink_1, ui.lblLink_2, ui.lblLink_3, ui.lblLink_4,
+                ui.lblLink_5, ui.lblLink_6, ui.lblLink_7, ui.lblLink_8, ui.lblLink_9 };
+    lblTree = { ui.lblTree_0, ui.lblTree_1, ui.lblTree_2, ui.lblTree_3, ui.lblTree_4 };
+
+    Members members;
+    for (ActiveLabel *link : lblLink) {
+        link->adjustSize();
+        members.links.append(link);
+    }
+    for (QLabel *heading : lblTree)
+        heading->adjustSize();
+    setMembers(members);
+
+    for (int index = 0; index < int(lblLink.size()); ++index)
+        connect(lblLink[index], &ActiveLabel::clicked, this, [this, index] { lblLink_Click(index); });
+}
+
+void frmMenu::linkMouseMove(ActiveLabel *link)
+{
+    // The menu has no drag handles: only the links react to the pointer.
+    setOnlyUnderlined(link);
+}
+
+void frmMenu::openLink(FormRegistry &forms, int index)
+{
+    switch (index) {
+    case 6:
+        startCalculator(forms.shell());
+        break;
+    default:
+        // Exercise windows open here as they are added to the program.
+        break;
+    }
+}
+
+void frmMenu::lblLink_Click(int index)
+{
+    FormRegistry &registry = forms();
+    // Hiding takes the activation away, which closes the menu; the target
+    // opens after that and the menu is gone once it returns.
+    m_closing = true;
+    registry.unload(this);
+    openLink(registry, index);
+}
+
+void frmMenu::changeEvent(QEvent *event)
+{
+    Form::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
+        Form_Deactivate();
+}
+
+void frmMenu::Form_Deactivate()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    forms().unload(this);
+}

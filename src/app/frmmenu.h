@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/form.h"
+
+#include "ui_frmmenu.h"
+
+#include <array>
+
+// The functions menu: headings and links to every exercise of the program.
+// It closes (unloads) itself as soon as it loses activation, like a drop-down
+// menu, and is created afresh at every opening.
+class frmMenu : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmMenu(FormRegistry &forms);
+
+    Ui::frmMenu ui;
+
+    std::array<ActiveLabel *, 10> lblLink;
+    std::array<QLabel *, 5> lblTree;
+
+    // Opens what link index names: an exercise window, shown modally, or the
+    // desktop's calculator.
+    static void openLink(FormRegistry &forms, int index);
+
+public slots:
+    void lblLink_Click(int index);
+
+protected:
+    void linkMouseMove(ActiveLabel *link) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void Form_Deactivate();
+
+    bool m_closing = false;
+};

@@ -1,0 +1,3 @@
+#include "app/settingsstore.h"
+
+SettingsStore::~SettingsStore() = default;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The per-user settings of the program, addressed by section and key; a
+// section may name subsections with "\" ("Options\Skins"). Sections and keys
+// compare without regard to letter case. Values are texts.
+class SettingsStore
+{
+public:
+    using Entries = QList<QPair<QString, QString>>;
+
+    virtual ~SettingsStore();
+
+    // The stored value, or defaultValue when the section or key is missing.
+    virtual QString GetSetting(const QString &section, const QString &key,
+                               const QString &defaultValue = QString()) const = 0;
+    // Creates the section and key as needed; reaches the disk at once.
+    virtual void SaveSetting(const QString &section, const QString &key, const QString &value) = 0;
+    // Deleting a key that does not exist raises error 5.
+    virtual void DeleteSetting(const QString &section, const QString &key) = 0;
+    // Every key and value of the section, in the store's order; empty when
+    // the section is missing.
+    virtual Entries GetAllSettings(const QString &section) const = 0;
+};
+
+// The keys of the program's settings with their defaults.
+namespace Settings {
+inline const QString options = QStringLiteral("Options");
+inline const QString skins = QStringLiteral("Options\\Skins");
+inline const QString graph = QStringLiteral("Options\\Graph");
+
+inline const QString skinName = QStringLiteral("SkinName");
+inline const QString standardSkin = QStringLiteral("Стандартный");
+inline const QString lines = QStringLiteral("Lines");
+inline const QString linesDefault = QStringLiteral("&HFFFFFF");
+inline const QString backColor = QStringLiteral("BackColor");
+inline const QString backColorDefault = QStringLiteral("&H0&");
+inline const QString table = QStringLiteral("Table");
+inline const QString tableDefault = QStringLiteral("&H0000C000&");
+inline const QString tableShow = QStringLiteral("TableShow");
+inline const QString tableShowDefault = QStringLiteral("1");
+} // namespace Settings

@@ -1,0 +1,24 @@
+#include "app/appearance.h"
+#include "app/formregistry.h"
+#include "app/frmmain.h"
+#include "app/shellservice.h"
+#include "app/usersettingsstore.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Solvika"));
+    QApplication::setOrganizationName(QStringLiteral("Solvika"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/solvika.png")));
+    // Hidden windows never end the program; only the home window does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    applyAppearance(app);
+
+    DesktopShellService shell;
+    UserSettingsStore settings;
+    FormRegistry forms(shell, settings);
+    forms.form<frmMain>()->show();
+    return app.exec();
+}

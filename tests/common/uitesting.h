@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/formregistry.h"
+#include "common/fakeshellservice.h"
+#include "common/memorysettingsstore.h"
+
+#include <QApplication>
+#include <QPoint>
+#include <QTest>
+
+#include <functional>
+
+class QWidget;
+
+// The services and the window registry of one window test.
+struct TestForms {
+    FakeShellService shell;
+    MemorySettingsStore settings;
+    FormRegistry forms { shell, settings };
+};
+
+// Sends a mouse event to widget at its local position, with the buttons
+// held after the event (Qt's QTest cannot move with a button held).
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint local, Qt::MouseButton button,
+               Qt::MouseButtons buttons);
+
+// Runs action once a modal window is showing (the modal loop has started),
+// for tests that open a window modally.
+void whenModal(std::function<void(QWidget *)> action, int timeoutMs = 5000);
+
+// Deletes windows that were unloaded (deleted when control returns to the
+// event loop).
+void processDeferredDeletes();
+
+// A test main with the program's look (style, palette, font substitutes).
+#define SOLVIKA_TEST_MAIN(TestObject)                                                              \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        prepareTestApplication(app);                                                               \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+void prepareTestApplication(QApplication &app);
