@@ -34,9 +34,13 @@ void Form::setMembers(const Members &members)
 
     if (QLabel *title = m_members.titlePicture) {
         title->setScaledContents(true);
-        title->setMouseTracking(false);
         if (!m_members.dragHandles.contains(title))
             m_members.dragHandles.prepend(title);
+    }
+    // A handle passes its presses and moves on to the window.
+    for (QWidget *handle : std::as_const(m_members.dragHandles)) {
+        handle->setMouseTracking(true);
+        handle->installEventFilter(this);
     }
     for (ActiveLabel *link : std::as_const(m_members.links)) {
         connect(link, &ActiveLabel::moved, this, [this, link] { linkMouseMove(link); });
@@ -112,6 +116,21 @@ void Form::setOnlyUnderlined(ActiveLabel *link)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched->isWidgetType() && m_members.dragHandles.contains(static_cast<QWidget *>(watched))) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            dragPress(static_cast<QMouseEvent *>(event));
+            return true;
+        case QEvent::MouseMove:
+            dragMove(static_cast<QMouseEvent *>(event));
+            return true;
+        case QEvent::MouseButtonRelease:
+            dragRelease(static_cast<QMouseEvent *>(event));
+            return true;
+        default:
+            break;
+        }
+    }
     if (auto *box = qobject_cast<QLineEdit *>(watched)) {
         // A box holds "0" until the user types; only these exact texts count.
         if (event->type() == QEvent::FocusIn && box->text() == QLatin1String("0"))
@@ -122,48 +141,58 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool Form::isDragSurface(const QPoint &position) const
+bool Form::isBackground(const QPoint &position) const
 {
-    // The bare background and the declared handles drag; a label or any
-    // other control over the background does not.
-    for (QWidget *child = childAt(position); child && child != this; child = child->parentWidget()) {
-        if (m_members.dragHandles.contains(child))
-            return true;
-        if (!child->parentWidget() || child->parentWidget() == this)
-            return false;
-    }
-    return true;
+    // Only the bare window: a label or any other control over the background
+    // has events of its own.
+    return childAt(position) == nullptr;
+}
+
+void Form::dragPress(QMouseEvent *event)
+{
+    m_dragging = true;
+    m_dragStartPointer = event->globalPosition().toPoint();
+    m_dragStartWindow = pos();
+    event->accept();
+}
+
+void Form::dragMove(QMouseEvent *event)
+{
+    backgroundMouseMove(event->buttons());
+    // Only the left button alone drags; the window follows the pointer exactly.
+    if (m_dragging && event->buttons() == Qt::LeftButton)
+        move(m_dragStartWindow + event->globalPosition().toPoint() - m_dragStartPointer);
+    event->accept();
+}
+
+void Form::dragRelease(QMouseEvent *event)
+{
+    if (event->buttons() == Qt::NoButton)
+        m_dragging = false;
+    event->accept();
 }
 
 void Form::mousePressEvent(QMouseEvent *event)
 {
-    m_dragging = isDragSurface(event->position().toPoint());
-    if (m_dragging) {
-        m_dragStartPointer = event->globalPosition().toPoint();
-        m_dragStartWindow = pos();
-    }
+    if (isBackground(event->position().toPoint()))
+        dragPress(event);
+    else
+        m_dragging = false;
     event->accept();
 }
 
 void Form::mouseMoveEvent(QMouseEvent *event)
 {
-    const bool grabbed = event->buttons() != Qt::NoButton;
-    if (grabbed ? !m_dragging : !isDragSurface(event->position().toPoint())) {
-        event->accept();
-        return;
-    }
-    backgroundMouseMove(event->buttons());
-    // Only the left button alone drags; the window follows the pointer exactly.
-    if (event->buttons() == Qt::LeftButton)
-        move(m_dragStartWindow + event->globalPosition().toPoint() - m_dragStartPointer);
+    // While a button is held the press decides: moves come from the grab.
+    const bool held = event->buttons() != Qt::NoButton;
+    if (held ? m_dragging : isBackground(event->position().toPoint()))
+        dragMove(event);
     event->accept();
 }
 
 void Form::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->buttons() == Qt::NoButton)
-        m_dragging = false;
-    event->accept();
+    dragRelease(event);
 }
 
 void Form::paintEvent(QPaintEvent *event)

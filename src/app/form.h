@@ -85,7 +85,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool isDragSurface(const QPoint &position) const;
+    bool isBackground(const QPoint &position) const;
+    void dragPress(QMouseEvent *event);
+    void dragMove(QMouseEvent *event);
+    void dragRelease(QMouseEvent *event);
     void focusFirstControl();
 
     FormRegistry &m_forms;

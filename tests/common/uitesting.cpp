@@ -9,9 +9,19 @@
 void sendMouse(QWidget *widget, QEvent::Type type, QPoint local, Qt::MouseButton button,
                Qt::MouseButtons buttons)
 {
-    const QPointF global = widget->mapToGlobal(QPointF(local));
-    QMouseEvent event(type, QPointF(local), global, button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        QTest::mousePress(widget, button, Qt::NoModifier, local);
+        break;
+    case QEvent::MouseButtonRelease:
+        QTest::mouseRelease(widget, button, Qt::NoModifier, local);
+        break;
+    default:
+        QTest::mouseMove(widget, local);
+        break;
+    }
+    if (QTestPrivate::qtestMouseButtons != buttons)
+        QTest::qFail("sendMouse: the buttons held differ from those pressed", __FILE__, __LINE__);
 }
 
 void whenModal(std::function<void(QWidget *)> action, int timeoutMs)

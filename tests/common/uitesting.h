@@ -19,8 +19,11 @@ struct TestForms {
     FormRegistry forms { shell, settings };
 };
 
-// Sends a mouse event to widget at its local position, with the buttons
-// held after the event (Qt's QTest cannot move with a button held).
+// Sends a mouse event at widget's local position through the window system,
+// as a real pointer would: the window picks the receiver under the pointer
+// (or the one holding the grab) and the event propagates as usual. buttons
+// are the buttons held after the event; a move carries the buttons pressed
+// before it, and a mismatch fails the test.
 void sendMouse(QWidget *widget, QEvent::Type type, QPoint local, Qt::MouseButton button,
                Qt::MouseButtons buttons);
 
