@@ -22,6 +22,8 @@ def button(name, left, icon, tooltip):
                   raw_prop("focusPolicy", "<enum>Qt::TabFocus</enum>"),
                   bool_prop("autoDefault", False))
 
+# Focusable controls are created in tab order: the first one takes the focus
+# when the window is first shown.
 children = [
     picture("imgMain", 0, 0, 7500, 225, "pictures/title.png"),
     picture("imgSubMain", 7440, 0, 1500, 600, "pictures/submain.png"),
@@ -37,6 +39,10 @@ children = [
     active_picture("imgWS", 7680, 120, "pictures/a1.png"),
     active_picture("imgHelp", 8040, 120, "pictures/a2.png"),
     active_picture("imgEnd", 8400, 120, "pictures/a3.png"),
+    widget("QPlainTextEdit", "txtInfo", geometry(120, 1020, 8715, 3795),
+           font("Arial", 9.75), bool_prop("readOnly", True),
+           raw_prop("frameShape", "<enum>QFrame::Box</enum>"),
+           raw_prop("verticalScrollBarPolicy", "<enum>Qt::ScrollBarAsNeeded</enum>")),
     button("cmdFunctions", 120, "functions", "Функции программы"),
     button("cmdScins", 840, "skins", "Скины"),
     button("cmdHelp", 1560, "help", "Справка"),
@@ -44,10 +50,6 @@ children = [
     button("cmdWeb", 3000, "web", "Сайт программы"),
     button("cmdMail", 3720, "mail", "E-mail автору"),
     button("cmdEnd", 4440, "exit", "Выход"),
-    widget("QPlainTextEdit", "txtInfo", geometry(120, 1020, 8715, 3795),
-           font("Arial", 9.75), bool_prop("readOnly", True),
-           raw_prop("frameShape", "<enum>QFrame::Box</enum>"),
-           raw_prop("verticalScrollBarPolicy", "<enum>Qt::ScrollBarAsNeeded</enum>")),
     widget("QWidget", "pict", geometry(113, 4920, 8715, 375),
            bool_prop("autoFillBackground", True),
            children=[

@@ -1,0 +1,265 @@
+#include "app/activelabel.h"
+#include "app/frmmain.h"
+#include "app/frmmenu.h"
+#include "app/programinfo.h"
+#include "common/uitesting.h"
+
+#include <QtTest>
+
+namespace {
+
+bool samePicture(const QLabel *a, const QLabel *b)
+{
+    return a->pixmap().toImage() == b->pixmap().toImage();
+}
+
+} // namespace
+
+class TestFrmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layoutInTwips();
+    void infoText();
+    void statusTexts_data();
+    void statusTexts();
+    void titleButtonStates();
+    void shellRequests_data();
+    void shellRequests();
+    void endAndWindowManagerCloseEndTheProgram();
+    void clockShowsSeconds();
+    void menuOpensUnderButtonRowOfMovedWindow();
+    void menuUnloadsWhenItLosesActivation();
+    void menuLinkUnderline();
+    void calculatorFirstInstalled();
+
+private:
+    std::unique_ptr<TestForms> m_env;
+    frmMain *m_main = nullptr;
+};
+
+void TestFrmMain::init()
+{
+    m_env = std::make_unique<TestForms>();
+    m_main = m_env->forms.form<frmMain>();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+}
+
+void TestFrmMain::cleanup()
+{
+    m_env.reset();
+}
+
+void TestFrmMain::layoutInTwips()
+{
+    // 8940 x 5385 twips; the buttons at 120, 840 ... twips from the left.
+    QCOMPARE(m_main->size(), QSize(596, 359));
+    QCOMPARE(m_main->ui.cmdFunctions->geometry(), QRect(8, 20, 41, 41));
+    QCOMPARE(m_main->ui.cmdEnd->geometry(), QRect(296, 20, 41, 41));
+    QCOMPARE(m_main->ui.txtInfo->geometry(), QRect(8, 68, 581, 253));
+    QCOMPARE(m_main->ui.imgEnd->geometry(), QRect(560, 8, 20, 20));
+    QCOMPARE(m_main->palette().color(QPalette::Window), QColor(53, 53, 53));
+    QCOMPARE(QApplication::focusWidget(), m_main->ui.txtInfo);
+}
+
+void TestFrmMain::infoText()
+{
+    const QString text = frmMain::infoText();
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 12); // eleven lines, each ended by CR LF
+    QCOMPARE(lines.last(), QString());
+    QCOMPARE(lines[0], QStringLiteral("Solvika v.1.6 - Универсальная программа по математике: решение уравнений, различные "));
+    QCOMPARE(lines[5], QStringLiteral("+ Полное решение задач по теореме Пифагора "));
+    QCOMPARE(lines[6], QStringLiteral("Новые версии программы всегда можно на сайте: ") + ProgramInfo::webAddress);
+    QCOMPARE(lines[8], QStringLiteral("каталоге или пишете мнение о программе напишите мне об этом ")
+                     + ProgramInfo::mailAddress + QStringLiteral(" "));
+    QCOMPARE(lines[9], QStringLiteral("По вопросам и предложениям пишите:") + ProgramInfo::mailAddress);
+    QVERIFY(lines[10].startsWith(QStringLiteral("Автор программы: Тарнавин  ")));
+    QVERIFY(m_main->ui.txtInfo->isReadOnly());
+}
+
+void TestFrmMain::statusTexts_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("functions") << "cmdFunctions" << "Функции программы";
+    QTest::newRow("skins") << "cmdScins" << "Скины";
+    QTest::newRow("help") << "cmdHelp" << "Справка";
+    QTest::newRow("about") << "cmdAbout" << "О программе";
+    QTest::newRow("web") << "cmdWeb" << "Сайт программы";
+    QTest::newRow("mail") << "cmdMail" << "E-mail автору";
+    QTest::newRow("exit") << "cmdEnd" << "Выход";
+}
+
+void TestFrmMain::statusTexts()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    auto *widget = m_main->findChild<QWidget *>(button);
+    QVERIFY(widget);
+    sendMouse(widget, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(m_main->ui.lblStatus->text(), text);
+    // The information text and the title pictures leave the status alone.
+    sendMouse(m_main->ui.txtInfo->viewport(), QEvent::MouseMove, QPoint(20, 20), Qt::NoButton, Qt::NoButton);
+    sendMouse(m_main->ui.imgHelp, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(m_main->ui.lblStatus->text(), text);
+    // The background empties it.
+    sendMouse(m_main, QEvent::MouseMove, QPoint(450, 40), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(m_main->ui.lblStatus->text(), QString());
+}
+
+void TestFrmMain::titleButtonStates()
+{
+    Ui::frmMain &ui = m_main->ui;
+    QVERIFY(samePicture(ui.imgHelp, ui.a2));
+    QVERIFY(!samePicture(ui.a2, ui.i2));
+    QVERIFY(!samePicture(ui.a2, ui.s2));
+
+    sendMouse(ui.imgHelp, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    QVERIFY(samePicture(ui.imgHelp, ui.i2));
+    QVERIFY(samePicture(ui.imgWS, ui.a1));
+
+    // Pressed, and held with the left button while moving: stays pressed.
+    sendMouse(ui.imgHelp, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(samePicture(ui.imgHelp, ui.s2));
+    sendMouse(ui.imgHelp, QEvent::MouseMove, QPoint(7, 7), Qt::NoButton, Qt::LeftButton);
+    QVERIFY(samePicture(ui.imgHelp, ui.s2));
+    // Released outside: no click, and the picture stays until the next move.
+    sendMouse(ui.imgHelp, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(samePicture(ui.imgHelp, ui.s2));
+    QVERIFY(m_env->shell.documents.isEmpty());
+
+    // Moving onto another title button or the background restores normal pictures.
+    sendMouse(ui.imgEnd, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    QVERIFY(samePicture(ui.imgEnd, ui.i3));
+    QVERIFY(samePicture(ui.imgHelp, ui.a2));
+    sendMouse(m_main, QEvent::MouseMove, QPoint(450, 40), Qt::NoButton, Qt::NoButton);
+    QVERIFY(samePicture(ui.imgEnd, ui.a3));
+}
+
+void TestFrmMain::shellRequests_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("address");
+
+    const QString help = helpDocumentPath();
+    QTest::newRow("help button") << "cmdHelp" << help << QString();
+    QTest::newRow("help picture") << "imgHelp" << help << QString();
+    QTest::newRow("web page") << "cmdWeb" << QString() << ProgramInfo::webAddress;
+    QTest::newRow("mail") << "cmdMail" << QString()
+                          << QStringLiteral("mailto:") + ProgramInfo::mailAddress
+                                     + QStringLiteral("?Subject=Программа Solvika");
+}
+
+void TestFrmMain::shellRequests()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, document);
+    QFETCH(QString, address);
+    auto *widget = m_main->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(m_env->shell.documents, document.isEmpty() ? QStringList() : QStringList { document });
+    QCOMPARE(m_env->shell.addresses, address.isEmpty() ? QStringList() : QStringList { address });
+    QVERIFY(helpDocumentPath().endsWith(QStringLiteral("help/solvika.html")));
+}
+
+void TestFrmMain::endAndWindowManagerCloseEndTheProgram()
+{
+    QTest::mouseClick(m_main->ui.imgEnd, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(m_env->shell.endRequests, 1);
+    m_main->ui.cmdEnd->click();
+    QCOMPARE(m_env->shell.endRequests, 2);
+    m_main->close();
+    QCOMPARE(m_env->shell.endRequests, 3);
+    // Esc does not hide the home window.
+    m_main->show();
+    QTest::keyClick(m_main, Qt::Key_Escape);
+    QVERIFY(m_main->isVisible());
+}
+
+void TestFrmMain::clockShowsSeconds()
+{
+    const QString shown = m_main->ui.lblTime->text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d$")).match(shown).hasMatch(),
+             qPrintable(shown));
+    QTRY_VERIFY_WITH_TIMEOUT(m_main->ui.lblTime->text() != shown, 1500);
+}
+
+void TestFrmMain::menuOpensUnderButtonRowOfMovedWindow()
+{
+    m_main->move(40, 30);
+    sendMouse(m_main, QEvent::MouseButtonPress, QPoint(450, 40), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(m_main, QEvent::MouseMove, QPoint(470, 65), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(m_main->pos(), QPoint(60, 55));
+    // The pointer has stayed over the same point of the moved window.
+    sendMouse(m_main, QEvent::MouseButtonRelease, QPoint(450, 40), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(m_main->pos(), QPoint(60, 55));
+
+    m_main->ui.cmdFunctions->click();
+    frmMenu *menu = m_env->forms.loaded<frmMenu>();
+    QVERIFY(menu);
+    QVERIFY(menu->isVisible());
+    // Left + 120 and Top + 1020 twips.
+    QCOMPARE(menu->pos(), QPoint(60 + 8, 55 + 68));
+    QCOMPARE(menu->size(), QSize(214, 275));
+}
+
+void TestFrmMain::menuUnloadsWhenItLosesActivation()
+{
+    m_main->ui.cmdFunctions->click();
+    QPointer<frmMenu> menu = m_env->forms.loaded<frmMenu>();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    m_main->activateWindow();
+    QTRY_VERIFY(menu.isNull());
+    QCOMPARE(m_env->forms.loaded<frmMenu>(), nullptr);
+
+    // The next opening loads a fresh menu.
+    m_main->ui.cmdFunctions->click();
+    QVERIFY(m_env->forms.loaded<frmMenu>());
+}
+
+void TestFrmMain::menuLinkUnderline()
+{
+    m_main->ui.cmdFunctions->click();
+    frmMenu *menu = m_env->forms.loaded<frmMenu>();
+    QCOMPARE(menu->lblLink[0]->text(), QStringLiteral("Линейное уравнение"));
+    QCOMPARE(menu->lblLink[7]->text(), QStringLiteral("Нахождение гипотенузы и катетов "));
+    QVERIFY(menu->lblTree[3]->font().bold());
+    QVERIFY(!menu->lblLink[3]->font().bold());
+
+    sendMouse(menu->lblLink[2], QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+    sendMouse(menu->lblLink[5], QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+    for (int index = 0; index < 10; ++index)
+        QCOMPARE(menu->lblLink[index]->isUnderlined(), index == 5);
+    sendMouse(menu, QEvent::MouseMove, QPoint(200, 260), Qt::NoButton, Qt::NoButton);
+    for (int index = 0; index < 10; ++index)
+        QVERIFY(!menu->lblLink[index]->isUnderlined());
+}
+
+void TestFrmMain::calculatorFirstInstalled()
+{
+    m_env->shell.installed = { QStringLiteral("galculator"), QStringLiteral("xcalc") };
+    m_main->ui.cmdFunctions->click();
+    frmMenu *menu = m_env->forms.loaded<frmMenu>();
+    QTest::mouseClick(menu->lblLink[6], Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QCOMPARE(m_env->shell.startAttempts,
+             (QStringList { "gnome-calculator", "kcalc", "galculator" }));
+    QCOMPARE(m_env->forms.loaded<frmMenu>(), nullptr);
+
+    // None installed: every one is tried, nothing else happens.
+    m_env->shell.installed.clear();
+    m_env->shell.startAttempts.clear();
+    frmMenu::openLink(m_env->forms, 6);
+    QCOMPARE(m_env->shell.startAttempts.size(), 6);
+}
+
+SOLVIKA_TEST_MAIN(TestFrmMain)
+#include "tst_frmmain.moc"
