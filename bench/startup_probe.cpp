@@ -1,0 +1,60 @@
+// Shows one window and ends as soon as it has been painted once:
+//   startup_probe main   the program's main window, as the program starts it
+//   startup_probe bare   a QMainWindow with one QLabel, for comparison
+#include "app/appearance.h"
+#include "app/formregistry.h"
+#include "app/frmmain.h"
+#include "app/shellservice.h"
+#include "app/usersettingsstore.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Ends the process once the watched window has finished its first paint.
+class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    QApplication app(argc, argv);
+    FirstPaint firstPaint;
+
+    if (bare) {
+        QMainWindow window;
+        auto *label = new QLabel(QStringLiteral("Solvika"), &window);
+        window.setCentralWidget(label);
+        window.installEventFilter(&firstPaint);
+        window.show();
+        return app.exec();
+    }
+
+    QApplication::setApplicationName(QStringLiteral("Solvika"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    applyAppearance(app);
+    QTemporaryDir settingsFolder;
+    DesktopShellService shell;
+    UserSettingsStore settings(settingsFolder.filePath(QStringLiteral("Solvika.ini")));
+    FormRegistry forms(shell, settings);
+    frmMain *main = forms.form<frmMain>();
+    main->installEventFilter(&firstPaint);
+    main->show();
+    return app.exec();
+}
