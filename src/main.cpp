@@ -11,7 +11,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Solvika"));
     QApplication::setOrganizationName(QStringLiteral("Solvika"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/solvika.png")));
     // Hidden windows never end the program; only the home window does.
     QApplication::setQuitOnLastWindowClosed(false);
     applyAppearance(app);

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+#include <QWidget>
 #include <QPalette>
 #include <QStyleFactory>
 
@@ -27,17 +30,54 @@ double twipsFromPixels(int pixels)
     return pixels * 15.0;
 }
 
+QString installedFamily(const QString &family)
+{
+    static const struct {
+        const char *design;
+        const char *twin;
+    } twins[] = {
+        { "MS Sans Serif", "Liberation Sans" },
+        { "Arial", "Liberation Sans" },
+        { "Times New Roman", "Liberation Serif" },
+    };
+    for (const auto &entry : twins) {
+        if (family.compare(QLatin1String(entry.design), Qt::CaseInsensitive) != 0)
+            continue;
+        static QHash<QString, bool> installed;
+        auto known = installed.find(family);
+        if (known == installed.end())
+            known = installed.insert(family, QFontDatabase::hasFamily(family));
+        if (!known.value() && QFontDatabase::hasFamily(QLatin1String(entry.twin)))
+            return QLatin1String(entry.twin);
+        break;
+    }
+    return family;
+}
+
+void useInstalledFonts(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!widget->testAttribute(Qt::WA_SetFont))
+            continue;
+        const QString family = installedFamily(widget->font().family());
+        if (family != widget->font().family()) {
+            QFont font = widget->font();
+            font.setFamily(family);
+            widget->setFont(font);
+        }
+    }
+}
+
 void applyAppearance(QApplication &app)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    // The windows are designed with classic Windows fonts; these are their
-    // metric-compatible twins on a Linux desktop.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               { QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               { QStringLiteral("Liberation Serif") });
-    QFont::insertSubstitutions(QStringLiteral("Arial"), { QStringLiteral("Liberation Sans") });
+    // Controls without a font of their own use the classic dialog font.
+    QFont dialogFont(installedFamily(QStringLiteral("MS Sans Serif")));
+    dialogFont.setPointSizeF(8.25);
+    QApplication::setFont(dialogFont);
 
     QPalette palette = app.palette();
     palette.setColor(QPalette::Window, colorFromBgr(formBackColor));

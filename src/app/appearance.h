@@ -4,6 +4,8 @@
 #include <QtGlobal>
 
 class QApplication;
+class QString;
+class QWidget;
 
 // Colours of the program are written &H00BBGGRR: red in the low byte.
 QColor colorFromBgr(quint32 bgr);
@@ -17,5 +19,11 @@ double twipsFromPixels(int pixels);
 // The background of every window unless a skin changes it.
 inline constexpr quint32 formBackColor = 0x353535;
 
-// Style, palette and font names shared by the program and its tests.
+// Style, palette and fonts shared by the program and its tests.
 void applyAppearance(QApplication &app);
+
+// The windows are designed with classic Windows fonts; where one is not
+// installed, its metric-compatible twin is named instead (Arial: Liberation
+// Sans), so text is laid out without a font search at every window.
+QString installedFamily(const QString &family);
+void useInstalledFonts(QWidget *root);

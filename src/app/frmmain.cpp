@@ -6,6 +6,7 @@
 #include "app/frmmenu.h"
 #include "app/programinfo.h"
 #include "app/shellservice.h"
+#include "app/standardpicture.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -51,6 +52,37 @@ QString helpDocumentPath()
     return QStringLiteral(SOLVIKA_DATA_DIR) + name;
 }
 
+void frmMain::showStandardPictures()
+{
+    const struct {
+        QLabel *label;
+        const char *name;
+    } pictures[] = {
+        { ui.imgMain, "pictures/title" }, { ui.imgSubMain, "pictures/submain" },
+        { ui.a1, "pictures/a1" },         { ui.a2, "pictures/a2" },
+        { ui.a3, "pictures/a3" },         { ui.i1, "pictures/i1" },
+        { ui.i2, "pictures/i2" },         { ui.i3, "pictures/i3" },
+        { ui.s1, "pictures/s1" },         { ui.s2, "pictures/s2" },
+        { ui.s3, "pictures/s3" },         { ui.imgWS, "pictures/a1" },
+        { ui.imgHelp, "pictures/a2" },    { ui.imgEnd, "pictures/a3" },
+    };
+    for (const auto &picture : pictures)
+        picture.label->setPixmap(standardPicture(QLatin1String(picture.name)));
+
+    const struct {
+        QPushButton *button;
+        const char *name;
+    } icons[] = {
+        { ui.cmdFunctions, "icons/functions" }, { ui.cmdScins, "icons/skins" },
+        { ui.cmdHelp, "icons/help" },           { ui.cmdAbout, "icons/about" },
+        { ui.cmdWeb, "icons/web" },             { ui.cmdMail, "icons/mail" },
+        { ui.cmdEnd, "icons/exit" },
+    };
+    for (const auto &icon : icons)
+        icon.button->setIcon(QIcon(standardPicture(QLatin1String(icon.name))));
+    setWindowIcon(QIcon(standardPicture(QStringLiteral("icons/solvika"))));
+}
+
 QString frmMain::infoText()
 {
     const QString crlf = QStringLiteral("\r\n");
@@ -72,7 +104,7 @@ frmMain::frmMain(FormRegistry &forms) : Form(forms, Frame::None)
 {
     ui.setupUi(this);
     setFixedSize(size());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/solvika.png")));
+    showStandardPictures();
     // The task bar shows the program as an ordinary window.
     setWindowFlags((windowFlags() & ~Qt::Dialog) | Qt::Window);
 

@@ -47,6 +47,7 @@ private:
     void titleButtonPressed(int index);
     void titleButtonMoved(int index, Qt::MouseButtons buttons);
     void showNormalTitlePictures();
+    void showStandardPictures();
 
     QList<TitleButton> m_titleButtons;
     QTimer *m_clock = nullptr;

@@ -5,6 +5,7 @@
 // Build and run from the repository root:
 //   g++ -std=c++17 -fPIC tools/artwork/drawart.cpp -o /tmp/drawart \
 //       $(pkg-config --cflags --libs Qt6Gui) && QT_QPA_PLATFORM=offscreen /tmp/drawart resources
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -27,9 +28,22 @@ QImage canvas(int w, int h)
     return image;
 }
 
+// Each picture is written twice: as PNG, and as raw premultiplied RGBA bytes
+// after an 8-byte header ("SVKR", width, height as 16-bit little-endian),
+// which the program shows without decoding at start-up.
 void save(const QImage &image, const QString &path)
 {
     image.save(path, "PNG");
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QFile raw(QString(path).replace(QStringLiteral(".png"), QStringLiteral(".rgba")));
+    if (!raw.open(QIODevice::WriteOnly))
+        return;
+    const quint16 w = quint16(rgba.width());
+    const quint16 h = quint16(rgba.height());
+    const char header[8] = { 'S', 'V', 'K', 'R', char(w & 0xFF), char(w >> 8), char(h & 0xFF), char(h >> 8) };
+    raw.write(header, 8);
+    for (int y = 0; y < rgba.height(); ++y)
+        raw.write(reinterpret_cast<const char *>(rgba.constScanLine(y)), qint64(w) * 4);
 }
 
 void titleStrip(const QString &dir)
@@ -130,15 +144,14 @@ void tile(QPainter &p, const QColor &color)
     p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 7, 7);
 }
 
-QImage icon(const QColor &color)
+QImage icon()
 {
-    QImage image = canvas(32, 32);
-    return image;
+    return canvas(32, 32);
 }
 
 void iconFunctions(const QString &dir)
 {
-    QImage image = icon(accent);
+    QImage image = icon();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     tile(p, QColor(0x2E, 0x75, 0xB6));
@@ -154,7 +167,7 @@ void iconFunctions(const QString &dir)
 
 void iconSkins(const QString &dir)
 {
-    QImage image = icon(accent);
+    QImage image = icon();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     tile(p, QColor(0x7B, 0x4F, 0xB0));
@@ -179,7 +192,7 @@ void iconSkins(const QString &dir)
 void iconLetter(const QString &dir, const QString &name, const QColor &color, const QString &letter,
                 const char *family, bool italic)
 {
-    QImage image = icon(accent);
+    QImage image = icon();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     tile(p, color);
@@ -195,7 +208,7 @@ void iconLetter(const QString &dir, const QString &name, const QColor &color, co
 
 void iconWeb(const QString &dir)
 {
-    QImage image = icon(accent);
+    QImage image = icon();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     tile(p, QColor(0x1F, 0x8A, 0x70));
@@ -211,7 +224,7 @@ void iconWeb(const QString &dir)
 
 void iconMail(const QString &dir)
 {
-    QImage image = icon(accent);
+    QImage image = icon();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     tile(p, QColor(0xC0, 0x7A, 0x1E));
@@ -227,7 +240,7 @@ void iconMail(const QString &dir)
 
 void iconExit(const QString &dir)
 {
-    QImage image = icon(accent);
+    QImage image = icon();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     tile(p, QColor(0xB8, 0x3B, 0x2E));

@@ -5,19 +5,18 @@ from uiwidgets import *
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 
+# Pictures and icons are set by the window from the raw standard pictures,
+# which show without decoding at start-up.
 def picture(name, left, top, width, height, resource):
     return widget("QLabel", name, geometry(left, top, width, height),
-                  raw_prop("pixmap", f"<pixmap>:/{resource}</pixmap>"),
                   bool_prop("scaledContents", True))
 
 def active_picture(name, left, top, resource):
     return widget("ActiveLabel", name, geometry(left, top, 300, 300),
-                  raw_prop("pixmap", f"<pixmap>:/{resource}</pixmap>"),
                   bool_prop("scaledContents", True))
 
 def button(name, left, icon, tooltip):
     return widget("QPushButton", name, geometry(left, 300, 615, 615),
-                  raw_prop("icon", f"<iconset><normaloff>:/icons/{icon}.png</normaloff>:/icons/{icon}.png</iconset>"),
                   raw_prop("iconSize", "<size><width>32</width><height>32</height></size>"),
                   raw_prop("focusPolicy", "<enum>Qt::TabFocus</enum>"),
                   bool_prop("autoDefault", False))
