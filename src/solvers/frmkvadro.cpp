@@ -4,6 +4,7 @@
 #include "app/appearance.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
+#include "solvers/formtext.h"
 #include "solvers/quadratic.h"
 
 namespace {
@@ -13,13 +14,15 @@ constexpr int shownSolutionTwips = 4545;
 
 } // namespace
 
-frmKvadro::frmKvadro(FormRegistry &forms) : Form(forms, Frame::Thin)
+frmKvadro::frmKvadro(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
+    applyDesignPointSizes(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
-    lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3,
-                ui.lblInfo_4, ui.lblInfo_5, ui.lblInfo_6, ui.lblInfo_7 };
+    lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4, ui.lblInfo_5,
+        ui.lblInfo_6, ui.lblInfo_7 };
 
     Members members;
     members.titlePicture = ui.imgMain;
@@ -31,6 +34,11 @@ frmKvadro::frmKvadro(FormRegistry &forms) : Form(forms, Frame::Thin)
     members.defaultButton = ui.cmdMath;
     members.cancelButton = ui.cmdExit;
     setMembers(members);
+
+    // Captions are laid out once the installed fonts are in place.
+    for (QLabel *caption : lblInfo)
+        widenToText(caption);
+    placeExponent(ui.lblInfo_2, ui.lblInfo_1, QStringLiteral("Ax"));
 
     connect(ui.cmdMath, &QPushButton::clicked, this, &frmKvadro::cmdMath_Click);
     connect(ui.cmdShow, &QPushButton::clicked, this, &frmKvadro::cmdShow_Click);

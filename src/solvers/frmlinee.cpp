@@ -4,6 +4,7 @@
 #include "app/appearance.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
+#include "solvers/formtext.h"
 #include "solvers/linear.h"
 
 namespace {
@@ -13,9 +14,11 @@ constexpr int shownSolutionTwips = 4215;
 
 } // namespace
 
-frmLinee::frmLinee(FormRegistry &forms) : Form(forms, Frame::Thin)
+frmLinee::frmLinee(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
+    applyDesignPointSizes(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
     lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4 };
@@ -30,6 +33,10 @@ frmLinee::frmLinee(FormRegistry &forms) : Form(forms, Frame::Thin)
     members.closeButton = ui.cmdExit;
     members.defaultButton = ui.cmdMath;
     setMembers(members);
+
+    // Captions are laid out once the installed fonts are in place.
+    for (QLabel *caption : lblInfo)
+        widenToText(caption);
 
     connect(ui.cmdMath, &QPushButton::clicked, this, &frmLinee::cmdMath_Click);
     connect(ui.cmdShow, &QPushButton::clicked, this, &frmLinee::cmdShow_Click);
