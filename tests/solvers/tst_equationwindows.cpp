@@ -1,3 +1,4 @@
+#include "app/activelabel.h"
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
 #include "solvers/frmbikvadro.h"
@@ -105,6 +106,8 @@ private slots:
     void biquadraticMessagesSendFocusToA();
     void stateKeptAfterCloseAndReopen_data();
     void stateKeptAfterCloseAndReopen();
+    void sharedMembers_data();
+    void sharedMembers();
 
 private:
     std::unique_ptr<TestForms> m_env;
@@ -370,6 +373,51 @@ void TestEquationWindows::stateKeptAfterCloseAndReopen()
     });
     frmMenu::openLink(m_env->forms, link);
     QVERIFY(checked);
+}
+
+void TestEquationWindows::sharedMembers_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("escCloses");
+    QTest::newRow("quadratic") << "frmKvadro" << true;
+    QTest::newRow("linear, no cancel button") << "frmLinee" << false;
+    QTest::newRow("biquadratic") << "frmBikvadro" << true;
+}
+
+void TestEquationWindows::sharedMembers()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, escCloses);
+
+    Form *form = openWindow(m_env->forms, window);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+
+    // "Построить график" is underlined under the pointer, and clicking it
+    // does nothing yet.
+    auto *cmdGraph = form->findChild<ActiveLabel *>(QStringLiteral("cmdGraph"));
+    sendMouse(cmdGraph, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+    QVERIFY(cmdGraph->isUnderlined());
+    sendMouse(form, QEvent::MouseMove, QPoint(form->width() - 3, 90), Qt::NoButton, Qt::NoButton);
+    QVERIFY(!cmdGraph->isUnderlined());
+    QTest::mouseClick(cmdGraph, Qt::LeftButton);
+    QVERIFY(form->isVisible());
+
+    // Clear resets the boxes and the answer, and keeps the solution.
+    typeCoefficients(form, { "1", "-3", "2" });
+    button(form, "cmdMath")->click();
+    button(form, "cmdShow")->click();
+    const QList<double> values = stored(form);
+    button(form, "cmdClear")->click();
+    QCOMPARE(box(form, "txtA")->text(), QStringLiteral("0"));
+    QCOMPARE(box(form, "txtB")->text(), QStringLiteral("0"));
+    QCOMPARE(answer(form), QString());
+    QVERIFY(solutionList(form)->count() > 0);
+    QVERIFY(button(form, "cmdShow")->isEnabled());
+    QCOMPARE(stored(form), values);
+
+    QTest::keyClick(form, Qt::Key_Escape);
+    QCOMPARE(form->isVisible(), !escCloses);
 }
 
 SOLVIKA_TEST_MAIN(TestEquationWindows)
