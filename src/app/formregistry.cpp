@@ -3,7 +3,8 @@
 #include <algorithm>
 
 FormRegistry::FormRegistry(ShellService &shell, SettingsStore &settings)
-    : m_shell(shell), m_settings(settings)
+    : m_shell(shell)
+    , m_settings(settings)
 {
 }
 
@@ -18,8 +19,8 @@ FormRegistry::~FormRegistry()
 void FormRegistry::remember(Form *form)
 {
     m_order.erase(std::remove_if(m_order.begin(), m_order.end(),
-                                 [](const QPointer<Form> &known) { return known.isNull(); }),
-                  m_order.end());
+                      [](const QPointer<Form> &known) { return known.isNull(); }),
+        m_order.end());
     m_order.push_back(form);
 }
 

@@ -4,7 +4,7 @@
 
 UserSettingsStore::UserSettingsStore()
     : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Solvika"),
-                 QStringLiteral("Solvika"))
+        QStringLiteral("Solvika"))
 {
 }
 
@@ -47,8 +47,8 @@ QString UserSettingsStore::storedKey(const QString &group, const QString &key) c
     return QString();
 }
 
-QString UserSettingsStore::GetSetting(const QString &section, const QString &key,
-                                      const QString &defaultValue) const
+QString UserSettingsStore::GetSetting(
+    const QString &section, const QString &key, const QString &defaultValue) const
 {
     const QString group = storedGroup(section);
     if (group.isEmpty())
@@ -59,7 +59,8 @@ QString UserSettingsStore::GetSetting(const QString &section, const QString &key
     return m_settings.value(group + QLatin1Char('/') + stored).toString();
 }
 
-void UserSettingsStore::SaveSetting(const QString &section, const QString &key, const QString &value)
+void UserSettingsStore::SaveSetting(
+    const QString &section, const QString &key, const QString &value)
 {
     QString group = storedGroup(section);
     if (group.isEmpty())

@@ -14,7 +14,7 @@ public:
     explicit UserSettingsStore(const QString &filePath);
 
     QString GetSetting(const QString &section, const QString &key,
-                       const QString &defaultValue = QString()) const override;
+        const QString &defaultValue = QString()) const override;
     void SaveSetting(const QString &section, const QString &key, const QString &value) override;
     void DeleteSetting(const QString &section, const QString &key) override;
     Entries GetAllSettings(const QString &section) const override;
