@@ -9,14 +9,15 @@
 
 #include <QEvent>
 
-frmMenu::frmMenu(FormRegistry &forms) : Form(forms, Frame::Thin)
+frmMenu::frmMenu(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
     setFixedSize(size());
     setCentredOnFirstShow(false);
 
-    lblLink = { ui.lblLink_0, ui.lblLink_1, ui.lblLink_2, ui.lblLink_3, ui.lblLink_4,
-                ui.lblLink_5, ui.lblLink_6, ui.lblLink_7, ui.lblLink_8, ui.lblLink_9 };
+    lblLink = { ui.lblLink_0, ui.lblLink_1, ui.lblLink_2, ui.lblLink_3, ui.lblLink_4, ui.lblLink_5,
+        ui.lblLink_6, ui.lblLink_7, ui.lblLink_8, ui.lblLink_9 };
     lblTree = { ui.lblTree_0, ui.lblTree_1, ui.lblTree_2, ui.lblTree_3, ui.lblTree_4 };
 
     Members members;
@@ -29,7 +30,8 @@ frmMenu::frmMenu(FormRegistry &forms) : Form(forms, Frame::Thin)
     setMembers(members);
 
     for (int index = 0; index < int(lblLink.size()); ++index)
-        connect(lblLink[index], &ActiveLabel::clicked, this, [this, index] { lblLink_Click(index); });
+        connect(
+            lblLink[index], &ActiveLabel::clicked, this, [this, index] { lblLink_Click(index); });
 }
 
 void frmMenu::linkMouseMove(ActiveLabel *link)
