@@ -4,7 +4,7 @@
 #include "app/appearance.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
-#include "solvers/formtext.h"
+#include "app/formtext.h"
 #include "solvers/quadratic.h"
 
 namespace {
@@ -18,7 +18,6 @@ frmKvadro::frmKvadro(FormRegistry &forms)
     : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
-    applyDesignPointSizes(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
     lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4, ui.lblInfo_5,

@@ -11,13 +11,9 @@ TIMES = "Times New Roman"
 
 
 def face(family, points, bold=False):
-    """A font of the design. Forms hold whole point sizes only, so a size
-    such as 8.25 also travels as the dynamic property designPointSize, which
-    the window applies after setting up its form."""
-    text = font(family, points, bold=bold)
-    if points != int(points):
-        text += f'<property name="designPointSize" stdset="0"><double>{points}</double></property>'
-    return text
+    """A font of the design (an exact size such as 8.25 travels as the
+    property designPointSize, see uiwidgets.font)."""
+    return font(family, points, bold=bold)
 
 
 def title_picture(width):

@@ -2,12 +2,6 @@
 
 class QLabel;
 class QString;
-class QWidget;
-
-// Forms hold whole point sizes only; a control designed with a size such as
-// 8.25 pt carries it in the property designPointSize, and this gives every
-// such control of the window that exact size.
-void applyDesignPointSizes(QWidget *root);
 
 // Widens a caption whose text does not fit its designed width in the fonts
 // installed here, so that no letter is cut off.

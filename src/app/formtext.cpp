@@ -1,24 +1,9 @@
-#include "solvers/formtext.h"
+#include "app/formtext.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QVariant>
 #include <QtMath>
-
-void applyDesignPointSizes(QWidget *root)
-{
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *widget : std::as_const(widgets)) {
-        const QVariant size = widget->property("designPointSize");
-        if (!size.isValid())
-            continue;
-        QFont font = widget->font();
-        font.setPointSizeF(size.toDouble());
-        widget->setFont(font);
-    }
-}
 
 void widenToText(QLabel *caption)
 {
