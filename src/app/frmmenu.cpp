@@ -3,17 +3,19 @@
 #include "app/activelabel.h"
 #include "app/formregistry.h"
 #include "app/shellservice.h"
+#include "graph/frmgraph.h"
 
 #include <QEvent>
 
-frmMenu::frmMenu(FormRegistry &forms) : Form(forms, Frame::Thin)
+frmMenu::frmMenu(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
     setFixedSize(size());
     setCentredOnFirstShow(false);
 
-    lblLink = { ui.lblLink_0, ui.lblLink_1, ui.lblLink_2, ui.lblLink_3, ui.lblLink_4,
-                ui.lblLink_5, ui.lblLink_6, ui.lblLink_7, ui.lblLink_8, ui.lblLink_9 };
+    lblLink = { ui.lblLink_0, ui.lblLink_1, ui.lblLink_2, ui.lblLink_3, ui.lblLink_4, ui.lblLink_5,
+        ui.lblLink_6, ui.lblLink_7, ui.lblLink_8, ui.lblLink_9 };
     lblTree = { ui.lblTree_0, ui.lblTree_1, ui.lblTree_2, ui.lblTree_3, ui.lblTree_4 };
 
     Members members;
@@ -26,7 +28,8 @@ frmMenu::frmMenu(FormRegistry &forms) : Form(forms, Frame::Thin)
     setMembers(members);
 
     for (int index = 0; index < int(lblLink.size()); ++index)
-        connect(lblLink[index], &ActiveLabel::clicked, this, [this, index] { lblLink_Click(index); });
+        connect(
+            lblLink[index], &ActiveLabel::clicked, this, [this, index] { lblLink_Click(index); });
 }
 
 void frmMenu::linkMouseMove(ActiveLabel *link)
@@ -40,6 +43,9 @@ void frmMenu::openLink(FormRegistry &forms, int index)
     switch (index) {
     case 6:
         startCalculator(forms.shell());
+        break;
+    case 9:
+        forms.form<frmGraph>()->showModal();
         break;
     default:
         // Exercise windows open here as they are added to the program.
