@@ -35,6 +35,10 @@ frmGraph::frmGraph(FormRegistry &forms)
     // The step is typed with the user's decimal separator.
     ui.txtX3->setText(QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("09"));
     ui.cmdSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    // The grid switch stays pressed while the grid is shown.
+    ui.optSet->setStyleSheet(QStringLiteral(
+        "QPushButton:checked { background-color: #2f5f8f; color: white; border: 1px solid #8fb3d9;"
+        " border-radius: 2px; }"));
 
     Members members;
     members.titlePicture = ui.imgMain;
