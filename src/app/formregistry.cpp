@@ -1,10 +1,18 @@
 #include "app/formregistry.h"
 
+#include "dialogs/qtdialogservice.h"
+
 #include <algorithm>
 
-FormRegistry::FormRegistry(ShellService &shell, SettingsStore &settings)
-    : m_shell(shell), m_settings(settings)
+FormRegistry::FormRegistry(ShellService &shell, SettingsStore &settings, DialogService *dialogs)
+    : m_shell(shell)
+    , m_settings(settings)
+    , m_dialogs(dialogs)
 {
+    if (!m_dialogs) {
+        m_ownDialogs = std::make_unique<QtDialogService>();
+        m_dialogs = m_ownDialogs.get();
+    }
 }
 
 FormRegistry::~FormRegistry()
@@ -18,8 +26,8 @@ FormRegistry::~FormRegistry()
 void FormRegistry::remember(Form *form)
 {
     m_order.erase(std::remove_if(m_order.begin(), m_order.end(),
-                                 [](const QPointer<Form> &known) { return known.isNull(); }),
-                  m_order.end());
+                      [](const QPointer<Form> &known) { return known.isNull(); }),
+        m_order.end());
     m_order.push_back(form);
 }
 

@@ -5,10 +5,12 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+class DialogService;
 class SettingsStore;
 class ShellService;
 
@@ -20,15 +22,17 @@ class FormRegistry : public QObject
     Q_OBJECT
 
 public:
-    FormRegistry(ShellService &shell, SettingsStore &settings);
+    // Without dialogs, the desktop's own file and colour dialogs serve.
+    FormRegistry(ShellService &shell, SettingsStore &settings, DialogService *dialogs = nullptr);
     ~FormRegistry() override;
 
     ShellService &shell() const { return m_shell; }
     SettingsStore &settings() const { return m_settings; }
+    // The file and colour dialogs behind each window's CdlgEx.
+    DialogService &dialogs() const { return *m_dialogs; }
 
     // The window of type T, created (and its load work run) on first use.
-    template<class T>
-    T *form()
+    template <class T> T *form()
     {
         QPointer<Form> &slot = m_forms[std::type_index(typeid(T))];
         if (!slot) {
@@ -40,8 +44,7 @@ public:
     }
 
     // The window of type T when it is loaded, else nullptr.
-    template<class T>
-    T *loaded() const
+    template <class T> T *loaded() const
     {
         const auto found = m_forms.find(std::type_index(typeid(T)));
         return found == m_forms.end() ? nullptr : static_cast<T *>(found->second.data());
@@ -51,8 +54,7 @@ public:
     // back in the event loop; the next form<T>() creates it afresh.
     void unload(Form *form);
 
-    template<class T>
-    void unload()
+    template <class T> void unload()
     {
         if (T *window = loaded<T>())
             unload(window);
@@ -69,6 +71,8 @@ private:
 
     ShellService &m_shell;
     SettingsStore &m_settings;
+    std::unique_ptr<DialogService> m_ownDialogs;
+    DialogService *m_dialogs;
     std::unordered_map<std::type_index, QPointer<Form>> m_forms;
     std::vector<QPointer<Form>> m_order;
 };

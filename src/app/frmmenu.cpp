@@ -4,6 +4,9 @@
 #include "app/formregistry.h"
 #include "app/shellservice.h"
 #include "graph/frmgraph.h"
+#include "solvers/frmbikvadro.h"
+#include "solvers/frmkvadro.h"
+#include "solvers/frmlinee.h"
 
 #include <QEvent>
 
@@ -41,6 +44,15 @@ void frmMenu::linkMouseMove(ActiveLabel *link)
 void frmMenu::openLink(FormRegistry &forms, int index)
 {
     switch (index) {
+    case 0:
+        forms.form<frmLinee>()->showModal();
+        break;
+    case 1:
+        forms.form<frmKvadro>()->showModal();
+        break;
+    case 2:
+        forms.form<frmBikvadro>()->showModal();
+        break;
     case 6:
         startCalculator(forms.shell());
         break;

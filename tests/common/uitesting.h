@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/formregistry.h"
+#include "common/fakedialogservice.h"
 #include "common/fakeshellservice.h"
 #include "common/memorysettingsstore.h"
 
@@ -16,7 +17,8 @@ class QWidget;
 struct TestForms {
     FakeShellService shell;
     MemorySettingsStore settings;
-    FormRegistry forms { shell, settings };
+    FakeDialogService dialogs;
+    FormRegistry forms { shell, settings, &dialogs };
 };
 
 // Sends a mouse event at widget's local position through the window system,
@@ -25,7 +27,7 @@ struct TestForms {
 // are the buttons held after the event; a move carries the buttons pressed
 // before it, and a mismatch fails the test.
 void sendMouse(QWidget *widget, QEvent::Type type, QPoint local, Qt::MouseButton button,
-               Qt::MouseButtons buttons);
+    Qt::MouseButtons buttons);
 
 // Runs action once a modal window is showing (the modal loop has started),
 // for tests that open a window modally.
