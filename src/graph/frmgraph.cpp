@@ -5,6 +5,7 @@
 #include "app/numbertext.h"
 #include "app/runtimeerror.h"
 #include "app/settingsstore.h"
+#include "dialogs/cdlgex.h"
 #include "graph/formulavalue.h"
 
 #include <QApplication>
@@ -49,6 +50,10 @@ frmGraph::frmGraph(FormRegistry &forms)
     ui.imgMain->lower();
 
     connect(ui.cmdDraw, &QPushButton::clicked, this, &frmGraph::cmdDraw_Click);
+    connect(ui.cmdLineColor, &QPushButton::clicked, this, &frmGraph::cmdLineColor_Click);
+    connect(ui.cmdDrawColor, &QPushButton::clicked, this, &frmGraph::cmdDrawColor_Click);
+    connect(ui.cmdTableColor, &QPushButton::clicked, this, &frmGraph::cmdTableColor_Click);
+    connect(ui.cmdSave, &QPushButton::clicked, this, &frmGraph::cmdSave_Click);
     connect(ui.optSet, &QPushButton::clicked, this, [this] {
         saveGraphSettings();
         optSet_Click();
@@ -63,9 +68,72 @@ frmGraph::frmGraph(FormRegistry &forms)
     Form_Load();
 }
 
-frmGraph::~frmGraph()
+frmGraph::~frmGraph() = default;
+
+CdlgEx &frmGraph::dialog()
 {
-    ++m_generation;
+    if (!m_dialog) {
+        m_dialog = std::make_unique<CdlgEx>(forms().dialogs());
+        m_dialog->hOwner = this;
+    }
+    return *m_dialog;
+}
+
+std::optional<QColor> frmGraph::chooseColor()
+{
+    CdlgEx &colors = dialog();
+    colors.CancelError = false;
+    if (!colors.ShowColor())
+        return std::nullopt;
+    return colorFromBgr(colors.RGBResult);
+}
+
+void frmGraph::cmdLineColor_Click()
+{
+    QPointer<frmGraph> alive(this);
+    const std::optional<QColor> color = chooseColor();
+    if (!alive || !color)
+        return;
+    setLineColor(*color); // what is drawn keeps its colour
+    saveGraphSettings();
+}
+
+void frmGraph::cmdDrawColor_Click()
+{
+    QPointer<frmGraph> alive(this);
+    const std::optional<QColor> color = chooseColor();
+    if (!alive || !color)
+        return;
+    setDrawColor(*color); // erases the drawing
+    saveGraphSettings();
+}
+
+void frmGraph::cmdTableColor_Click()
+{
+    QPointer<frmGraph> alive(this);
+    const std::optional<QColor> color = chooseColor();
+    if (!alive || !color)
+        return;
+    setTableColor(*color); // used by the next grid
+    saveGraphSettings();
+}
+
+void frmGraph::cmdSave_Click()
+{
+    QPointer<frmGraph> alive(this);
+    CdlgEx &files = dialog();
+    files.CancelError = false;
+    files.Filter = QStringLiteral("Рисунок в формате BMP|*.bmp");
+    if (!files.ShowSave() || !alive)
+        return;
+    QString name = files.FileName.trimmed();
+    if (name.isEmpty())
+        return;
+    // "graph" is saved as "graph.bmp"; a name already ending so is kept.
+    if (!name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        name += QLatin1String(".bmp");
+    if (!ui.picDraw->picture().save(name, "BMP"))
+        showInformation(QStringLiteral("Ошибка"), QStringLiteral("Не удалось сохранить рисунок!"));
 }
 
 void frmGraph::setMessageBoxes(MessageBoxes *boxes)

@@ -7,6 +7,11 @@
 
 #include <QColor>
 
+#include <memory>
+#include <optional>
+
+class CdlgEx;
+
 // The graph window: draws the graph of a formula in x typed after "y =",
 // with the axes, an optional dotted grid and colours of the user's choice,
 // and saves the drawing as a bitmap. The equation windows put their formula
@@ -44,6 +49,10 @@ public:
 public slots:
     void cmdDraw_Click();
     void optSet_Click();
+    void cmdLineColor_Click();
+    void cmdDrawColor_Click();
+    void cmdTableColor_Click();
+    void cmdSave_Click();
 
 protected:
     void hideEvent(QHideEvent *event) override;
@@ -56,9 +65,14 @@ private:
     // One drawing; false when a newer drawing, hiding or unloading ended it.
     bool drawPoints(int generation);
     void drawGrid();
+    // The window's one dialog object, shared by its buttons.
+    CdlgEx &dialog();
+    // The colour chosen in the colour dialog; nothing when cancelled.
+    std::optional<QColor> chooseColor();
     void showInformation(const QString &title, const QString &text);
     int roundedLineWidth() const;
 
+    std::unique_ptr<CdlgEx> m_dialog;
     DesktopMessageBoxes m_desktopBoxes;
     MessageBoxes *m_boxes = &m_desktopBoxes;
     QColor m_lineColor;

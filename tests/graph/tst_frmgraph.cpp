@@ -1,8 +1,10 @@
 #include "app/appearance.h"
 #include "app/frmmenu.h"
+#include "app/numbertext.h"
 #include "common/uitesting.h"
 #include "graph/frmgraph.h"
 
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -71,6 +73,9 @@ private slots:
     void gridLiesOverTheGraph();
     void uncheckingRedrawsWithoutGrid();
     void colorsPersistThroughReload();
+    void colorButtons_data();
+    void colorButtons();
+    void savesBitmap();
     void unreadableStoredColorKeepsDesignColor();
     void newClickReplacesRunningDrawing();
     void hidingStopsDrawing();
@@ -191,10 +196,10 @@ void TestFrmGraph::drawsWhileHidden()
     QVERIFY(!m_graph->isVisible());
     m_graph->cmdDraw_Click();
     QVERIFY(m_boxes.shown.isEmpty());
-    QCOMPARE(pixelAt(m_graph, 0, 0), QColor(Qt::white)); // the axes cross
-    QCOMPARE(pixelAt(m_graph, -6, 0), QColor(Qt::white)); // x axis
+    QCOMPARE(pixelAt(m_graph, 0, 0), QColor(Qt::white));       // the axes cross
+    QCOMPARE(pixelAt(m_graph, -6, 0), QColor(Qt::white));      // x axis
     QCOMPARE(pixelAt(m_graph, -1.5, 2.25), QColor(Qt::white)); // on the parabola
-    QCOMPARE(pixelAt(m_graph, 1.5, 0.5), QColor(Qt::black)); // beside it
+    QCOMPARE(pixelAt(m_graph, 1.5, 0.5), QColor(Qt::black));   // beside it
 }
 
 void TestFrmGraph::drawingEnds_data()
@@ -317,6 +322,93 @@ void TestFrmGraph::colorsPersistThroughReload()
     QCOMPARE(reloaded->tableColor(), QColor(1, 2, 3));
     QVERIFY(!reloaded->ui.optSet->isChecked());
     QVERIFY(isBlank(reloaded->ui.picDraw->picture(), QColor(0, 0, 128)));
+}
+
+void TestFrmGraph::colorButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("lines") << "cmdLineColor" << Settings::lines;
+    QTest::newRow("background") << "cmdDrawColor" << Settings::backColor;
+    QTest::newRow("grid") << "cmdTableColor" << Settings::table;
+}
+
+void TestFrmGraph::colorButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, key);
+
+    m_graph->ui.optSet->setChecked(false);
+    m_graph->ui.txtFormula->setText(QStringLiteral("1"));
+    m_graph->cmdDraw_Click();
+    const QImage drawn = m_graph->ui.picDraw->picture();
+    const auto colors = [this] {
+        return QList<QColor> { m_graph->lineColor(), m_graph->drawColor(), m_graph->tableColor() };
+    };
+    const QList<QColor> before = colors();
+    auto *pressed = m_graph->findChild<QPushButton *>(button);
+
+    // Cancelled: nothing changes, nothing is saved.
+    m_test->dialogs.colorAnswers = { std::nullopt };
+    pressed->click();
+    QCOMPARE(colors(), before);
+    QCOMPARE(m_graph->ui.picDraw->picture(), drawn);
+    QCOMPARE(m_test->settings.GetSetting(Settings::graph, key, QStringLiteral("none")),
+        QStringLiteral("none"));
+
+    const QColor chosen(10, 20, 30);
+    m_test->dialogs.colorAnswers = { chosen };
+    pressed->click();
+    QCOMPARE(m_test->dialogs.colorRequests.size(), 2);
+    QCOMPARE(m_test->settings.GetSetting(Settings::graph, key), SignedText(bgrFromColor(chosen)));
+    if (button == QLatin1String("cmdLineColor")) {
+        QCOMPARE(m_graph->lineColor(), chosen);
+        QCOMPARE(m_graph->ui.picDraw->picture(), drawn); // the next drawing takes it
+        m_graph->cmdDraw_Click();
+        QCOMPARE(pixelAt(m_graph, -5, 1), chosen);
+    } else if (button == QLatin1String("cmdDrawColor")) {
+        QCOMPARE(m_graph->drawColor(), chosen);
+        QVERIFY(isBlank(m_graph->ui.picDraw->picture(), chosen)); // the drawing is erased
+    } else {
+        QCOMPARE(m_graph->tableColor(), chosen);
+        QCOMPARE(m_graph->ui.picDraw->picture(), drawn);
+    }
+}
+
+void TestFrmGraph::savesBitmap()
+{
+    QTemporaryDir folder;
+    m_graph->ui.txtFormula->setText(QStringLiteral("x"));
+    m_graph->cmdDraw_Click();
+
+    m_test->dialogs.fileAnswers = { std::nullopt };
+    m_graph->ui.cmdSave->click();
+    QVERIFY(QDir(folder.path()).isEmpty());
+
+    const QString name = folder.filePath(QStringLiteral("graph"));
+    m_test->dialogs.fileAnswers = { QStringLiteral("  ") + name + QStringLiteral(" ") };
+    m_graph->ui.cmdSave->click();
+    QCOMPARE(m_test->dialogs.saveRequests.last().nameFilters,
+        QStringList { QStringLiteral("Рисунок в формате BMP (*.bmp)") });
+    QImage saved(name + QStringLiteral(".bmp"), "BMP");
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.size(), m_graph->ui.picDraw->size());
+    QCOMPARE(saved.pixelColor(saved.width() / 2, saved.height() / 2), QColor(Qt::white));
+
+    // The dialog proposes the name chosen last; a name with ".bmp" keeps it.
+    m_test->dialogs.fileAnswers = { name + QStringLiteral("2.BMP") };
+    m_graph->ui.cmdSave->click();
+    QCOMPARE(m_test->dialogs.saveRequests.last().fileName,
+        QStringLiteral("  ") + name + QStringLiteral(" "));
+    QVERIFY(QFile::exists(name + QStringLiteral("2.BMP")));
+    QVERIFY(m_boxes.shown.isEmpty());
+
+    // A folder that cannot be written is reported.
+    m_test->dialogs.fileAnswers = { folder.filePath(QStringLiteral("missing/graph")) };
+    m_graph->ui.cmdSave->click();
+    QCOMPARE(m_boxes.shown.size(), 1);
+    QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Ошибка"));
 }
 
 void TestFrmGraph::unreadableStoredColorKeepsDesignColor()
