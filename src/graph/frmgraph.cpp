@@ -70,6 +70,15 @@ frmGraph::frmGraph(FormRegistry &forms)
 
 frmGraph::~frmGraph() = default;
 
+void frmGraph::showGraphOf(FormRegistry &forms, const QString &formula)
+{
+    QPointer<frmGraph> graph = forms.form<frmGraph>();
+    graph->ui.txtFormula->setText(formula);
+    graph->cmdDraw_Click();
+    if (graph)
+        graph->showModal();
+}
+
 CdlgEx &frmGraph::dialog()
 {
     if (!m_dialog) {

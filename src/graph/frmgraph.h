@@ -26,6 +26,10 @@ public:
 
     Ui::frmGraph ui;
 
+    // Puts formula into the window (loading it first if need be), draws
+    // it while the window is still hidden, then shows the window modally.
+    static void showGraphOf(FormRegistry &forms, const QString &formula);
+
     // The value of the formula at x.
     double GetY(double x) const;
     // True when every box holds text; otherwise tells which one is empty.

@@ -4,6 +4,8 @@
 #include "app/appearance.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
+#include "graph/equationformula.h"
+#include "graph/frmgraph.h"
 #include "solvers/linear.h"
 
 namespace {
@@ -13,7 +15,8 @@ constexpr int shownSolutionTwips = 4215;
 
 } // namespace
 
-frmLinee::frmLinee(FormRegistry &forms) : Form(forms, Frame::Thin)
+frmLinee::frmLinee(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
     setFixedSize(size());
@@ -66,5 +69,6 @@ void frmLinee::cmdShow_Click()
 
 void frmLinee::cmdGraph_Click()
 {
-    // The graph of the stored equation opens here once the graph window exists.
+    // The equation as last solved, not as the boxes hold it now.
+    frmGraph::showGraphOf(forms(), LinearFormula(m_A, m_B));
 }
