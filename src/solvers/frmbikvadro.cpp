@@ -15,14 +15,13 @@ constexpr int shownSolutionTwips = 4950;
 
 } // namespace
 
-frmBikvadro::frmBikvadro(FormRegistry &forms)
-    : Form(forms, Frame::Thin)
+frmBikvadro::frmBikvadro(FormRegistry &forms) : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
-    lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4, ui.lblInfo_5,
-        ui.lblInfo_6, ui.lblInfo_7, ui.lblInfo_8 };
+    lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4,
+                ui.lblInfo_5, ui.lblInfo_6, ui.lblInfo_7, ui.lblInfo_8 };
 
     Members members;
     members.titlePicture = ui.imgMain;
@@ -77,8 +76,8 @@ void frmBikvadro::cmdShow_Click()
 void frmBikvadro::ShowResult()
 {
     ui.lstResult->clear();
-    const bool allEmpty
-        = ui.txtA->text().isEmpty() && ui.txtB->text().isEmpty() && ui.txtC->text().isEmpty();
+    const bool allEmpty =
+            ui.txtA->text().isEmpty() && ui.txtB->text().isEmpty() && ui.txtC->text().isEmpty();
     if (!allEmpty)
         ui.lstResult->addItems(BiquadraticSteps(m_A, m_B, m_C, m_D, m_y1, m_y2).lines);
     const int shown = pixelsFromTwips(shownSolutionTwips);

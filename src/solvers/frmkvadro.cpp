@@ -15,14 +15,13 @@ constexpr int shownSolutionTwips = 4545;
 
 } // namespace
 
-frmKvadro::frmKvadro(FormRegistry &forms)
-    : Form(forms, Frame::Thin)
+frmKvadro::frmKvadro(FormRegistry &forms) : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
-    lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4, ui.lblInfo_5,
-        ui.lblInfo_6, ui.lblInfo_7 };
+    lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3,
+                ui.lblInfo_4, ui.lblInfo_5, ui.lblInfo_6, ui.lblInfo_7 };
 
     Members members;
     members.titlePicture = ui.imgMain;

@@ -15,8 +15,7 @@ constexpr int shownSolutionTwips = 4215;
 
 } // namespace
 
-frmLinee::frmLinee(FormRegistry &forms)
-    : Form(forms, Frame::Thin)
+frmLinee::frmLinee(FormRegistry &forms) : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
     setFixedSize(size());
