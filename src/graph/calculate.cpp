@@ -86,6 +86,8 @@ void normalise(const QString &expression, Buffer &normalised, Items &items)
 
 bool isFunctionName(QStringView name)
 {
+    if (name.size() != 3)
+        return false;
     return name == u"sin" || name == u"cos" || name == u"tan" || name == u"atn" || name == u"exp"
         || name == u"log";
 }
