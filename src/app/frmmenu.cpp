@@ -3,6 +3,7 @@
 #include "app/activelabel.h"
 #include "app/formregistry.h"
 #include "app/shellservice.h"
+#include "graph/frmgraph.h"
 #include "solvers/frmbikvadro.h"
 #include "solvers/frmkvadro.h"
 #include "solvers/frmlinee.h"
@@ -54,6 +55,9 @@ void frmMenu::openLink(FormRegistry &forms, int index)
         break;
     case 6:
         startCalculator(forms.shell());
+        break;
+    case 9:
+        forms.form<frmGraph>()->showModal();
         break;
     default:
         // Exercise windows open here as they are added to the program.

@@ -4,6 +4,8 @@
 #include "app/appearance.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
+#include "graph/equationformula.h"
+#include "graph/frmgraph.h"
 #include "solvers/biquadratic.h"
 #include "app/formtext.h"
 
@@ -93,5 +95,6 @@ void frmBikvadro::ShowResult()
 
 void frmBikvadro::cmdGraph_Click()
 {
-    // The graph of the stored equation opens here once the graph window exists.
+    // The equation as last solved, not as the boxes hold it now.
+    frmGraph::showGraphOf(forms(), BiquadraticFormula(m_A, m_B, m_C));
 }

@@ -5,6 +5,8 @@
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
 #include "app/formtext.h"
+#include "graph/equationformula.h"
+#include "graph/frmgraph.h"
 #include "solvers/quadratic.h"
 
 namespace {
@@ -75,5 +77,6 @@ void frmKvadro::cmdShow_Click()
 
 void frmKvadro::cmdGraph_Click()
 {
-    // The graph of the stored equation opens here once the graph window exists.
+    // The equation as last solved, not as the boxes hold it now.
+    frmGraph::showGraphOf(forms(), QuadraticFormula(m_A, m_B, m_C));
 }

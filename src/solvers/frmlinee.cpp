@@ -5,6 +5,8 @@
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
 #include "app/formtext.h"
+#include "graph/equationformula.h"
+#include "graph/frmgraph.h"
 #include "solvers/linear.h"
 
 namespace {
@@ -72,5 +74,6 @@ void frmLinee::cmdShow_Click()
 
 void frmLinee::cmdGraph_Click()
 {
-    // The graph of the stored equation opens here once the graph window exists.
+    // The equation as last solved, not as the boxes hold it now.
+    frmGraph::showGraphOf(forms(), LinearFormula(m_A, m_B));
 }
