@@ -5,8 +5,11 @@
 #include "app/formregistry.h"
 #include "app/frmmenu.h"
 #include "app/programinfo.h"
+#include "app/settingsstore.h"
 #include "app/shellservice.h"
 #include "app/standardpicture.h"
+#include "skins/clsini.h"
+#include "skins/mdlskin.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -157,6 +160,18 @@ frmMain::frmMain(FormRegistry &forms) : Form(forms, Frame::None)
     connect(m_clock, &QTimer::timeout, this, &frmMain::tmrTime_Timer);
     m_clock->start();
     tmrTime_Timer();
+}
+
+void frmMain::Form_Load()
+{
+    SettingsStore &settings = forms().settings();
+    const QString skinName =
+            TrimSpaces(settings.GetSetting(Settings::options, Settings::skinName, Settings::standardSkin));
+    if (skinName == Settings::standardSkin)
+        return;
+    // A skin removed while still chosen has no path; the skin then only
+    // colours the windows with what the run's skin state holds.
+    mdlSkin::ApplySkin(forms(), settings.GetSetting(Settings::skins, skinName, QString()));
 }
 
 void frmMain::cmdFunctions_Click()
