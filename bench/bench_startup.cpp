@@ -46,7 +46,13 @@ void startup(benchmark::State &state, const char *mode)
 
 } // namespace
 
-BENCHMARK_CAPTURE(startup, main_window, "main")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(startup, bare_window, "bare")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(startup, main_window, "main")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(startup, bare_window, "bare")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 BENCHMARK_MAIN();

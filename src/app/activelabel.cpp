@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 
-ActiveLabel::ActiveLabel(QWidget *parent) : QLabel(parent)
+ActiveLabel::ActiveLabel(QWidget *parent)
+    : QLabel(parent)
 {
     setMouseTracking(true);
 }
@@ -37,7 +38,7 @@ void ActiveLabel::mouseMoveEvent(QMouseEvent *event)
 void ActiveLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton
-            && rect().contains(event->position().toPoint());
+        && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
     if (click)

@@ -4,9 +4,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
-#include <QWidget>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QWidget>
 
 #include <cmath>
 

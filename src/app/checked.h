@@ -8,7 +8,10 @@
 class Checked
 {
 public:
-    constexpr Checked(double value = 0.0) : m_value(value) { } // NOLINT: implicit on purpose
+    constexpr Checked(double value = 0.0)
+        : m_value(value)
+    {
+    } // NOLINT: implicit on purpose
 
     constexpr double value() const { return m_value; }
 

@@ -13,7 +13,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-Form::Form(FormRegistry &forms, Frame frame) : QDialog(nullptr), m_forms(forms), m_frame(frame)
+Form::Form(FormRegistry &forms, Frame frame)
+    : QDialog(nullptr)
+    , m_forms(forms)
+    , m_frame(frame)
 {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
     if (frame == Frame::Captioned)
@@ -117,7 +120,8 @@ void Form::setOnlyUnderlined(ActiveLabel *link)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched->isWidgetType() && m_members.dragHandles.contains(static_cast<QWidget *>(watched))) {
+    if (watched->isWidgetType()
+        && m_members.dragHandles.contains(static_cast<QWidget *>(watched))) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             dragPress(static_cast<QMouseEvent *>(event));

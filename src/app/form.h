@@ -29,13 +29,13 @@ public:
     };
 
     struct Members {
-        QLabel *titlePicture = nullptr;        // imgMain: stretched, a drag handle
-        QList<QWidget *> dragHandles;          // further handles besides the background
-        QList<ActiveLabel *> links;            // underlined under the pointer
-        QList<QLineEdit *> zeroBoxes;          // "0" placeholder
-        QList<QWidget *> clearTargets;         // Clear: boxes to "0", labels emptied, in order
+        QLabel *titlePicture = nullptr; // imgMain: stretched, a drag handle
+        QList<QWidget *> dragHandles;   // further handles besides the background
+        QList<ActiveLabel *> links;     // underlined under the pointer
+        QList<QLineEdit *> zeroBoxes;   // "0" placeholder
+        QList<QWidget *> clearTargets;  // Clear: boxes to "0", labels emptied, in order
         QAbstractButton *clearButton = nullptr;
-        QAbstractButton *closeButton = nullptr; // hides the window
+        QAbstractButton *closeButton = nullptr;   // hides the window
         QAbstractButton *defaultButton = nullptr; // Enter
         QAbstractButton *cancelButton = nullptr;  // Esc
     };

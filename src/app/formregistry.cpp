@@ -5,7 +5,9 @@
 #include <algorithm>
 
 FormRegistry::FormRegistry(ShellService &shell, SettingsStore &settings, DialogService *dialogs)
-    : m_shell(shell), m_settings(settings), m_dialogs(dialogs)
+    : m_shell(shell)
+    , m_settings(settings)
+    , m_dialogs(dialogs)
 {
     if (!m_dialogs) {
         m_ownDialogs = std::make_unique<QtDialogService>();
@@ -24,8 +26,8 @@ FormRegistry::~FormRegistry()
 void FormRegistry::remember(Form *form)
 {
     m_order.erase(std::remove_if(m_order.begin(), m_order.end(),
-                                 [](const QPointer<Form> &known) { return known.isNull(); }),
-                  m_order.end());
+                      [](const QPointer<Form> &known) { return known.isNull(); }),
+        m_order.end());
     m_order.push_back(form);
 }
 

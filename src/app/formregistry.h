@@ -35,8 +35,7 @@ public:
     SkinState &skinState() { return m_skinState; }
 
     // The window of type T, created (and its load work run) on first use.
-    template<class T>
-    T *form()
+    template <class T> T *form()
     {
         QPointer<Form> &slot = m_forms[std::type_index(typeid(T))];
         if (!slot) {
@@ -51,8 +50,7 @@ public:
     }
 
     // The window of type T when it is loaded, else nullptr.
-    template<class T>
-    T *loaded() const
+    template <class T> T *loaded() const
     {
         const auto found = m_forms.find(std::type_index(typeid(T)));
         return found == m_forms.end() ? nullptr : static_cast<T *>(found->second.data());
@@ -62,8 +60,7 @@ public:
     // back in the event loop; the next form<T>() creates it afresh.
     void unload(Form *form);
 
-    template<class T>
-    void unload()
+    template <class T> void unload()
     {
         if (T *window = loaded<T>())
             unload(window);

@@ -48,8 +48,8 @@ QString helpDocumentPath()
     const QString beside = QCoreApplication::applicationDirPath() + name;
     if (QFileInfo::exists(beside))
         return beside;
-    const QString installed = QCoreApplication::applicationDirPath()
-            + QStringLiteral("/../share/solvika") + name;
+    const QString installed
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/solvika") + name;
     if (QFileInfo::exists(installed))
         return QFileInfo(installed).canonicalFilePath();
     return QStringLiteral(SOLVIKA_DATA_DIR) + name;
@@ -61,13 +61,20 @@ void frmMain::showStandardPictures()
         QLabel *label;
         const char *name;
     } pictures[] = {
-        { ui.imgMain, "pictures/title" }, { ui.imgSubMain, "pictures/submain" },
-        { ui.a1, "pictures/a1" },         { ui.a2, "pictures/a2" },
-        { ui.a3, "pictures/a3" },         { ui.i1, "pictures/i1" },
-        { ui.i2, "pictures/i2" },         { ui.i3, "pictures/i3" },
-        { ui.s1, "pictures/s1" },         { ui.s2, "pictures/s2" },
-        { ui.s3, "pictures/s3" },         { ui.imgWS, "pictures/a1" },
-        { ui.imgHelp, "pictures/a2" },    { ui.imgEnd, "pictures/a3" },
+        { ui.imgMain, "pictures/title" },
+        { ui.imgSubMain, "pictures/submain" },
+        { ui.a1, "pictures/a1" },
+        { ui.a2, "pictures/a2" },
+        { ui.a3, "pictures/a3" },
+        { ui.i1, "pictures/i1" },
+        { ui.i2, "pictures/i2" },
+        { ui.i3, "pictures/i3" },
+        { ui.s1, "pictures/s1" },
+        { ui.s2, "pictures/s2" },
+        { ui.s3, "pictures/s3" },
+        { ui.imgWS, "pictures/a1" },
+        { ui.imgHelp, "pictures/a2" },
+        { ui.imgEnd, "pictures/a3" },
     };
     for (const auto &picture : pictures)
         picture.label->setPixmap(standardPicture(QLatin1String(picture.name)));
@@ -76,9 +83,12 @@ void frmMain::showStandardPictures()
         QPushButton *button;
         const char *name;
     } icons[] = {
-        { ui.cmdFunctions, "icons/functions" }, { ui.cmdScins, "icons/skins" },
-        { ui.cmdHelp, "icons/help" },           { ui.cmdAbout, "icons/about" },
-        { ui.cmdWeb, "icons/web" },             { ui.cmdMail, "icons/mail" },
+        { ui.cmdFunctions, "icons/functions" },
+        { ui.cmdScins, "icons/skins" },
+        { ui.cmdHelp, "icons/help" },
+        { ui.cmdAbout, "icons/about" },
+        { ui.cmdWeb, "icons/web" },
+        { ui.cmdMail, "icons/mail" },
         { ui.cmdEnd, "icons/exit" },
     };
     for (const auto &icon : icons)
@@ -89,21 +99,25 @@ void frmMain::showStandardPictures()
 QString frmMain::infoText()
 {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("Solvika v.1.6 - Универсальная программа по математике: решение уравнений, различные ") + crlf
-            + QStringLiteral("вычисления и многое другое.") + crlf
-            + QStringLiteral("Новое в Solvika 1.6:") + crlf
-            + QStringLiteral("+ Были исправлены найденные ошибки") + crlf
-            + QStringLiteral("+ Полное решение систем уравнений (Методом Крамера)") + crlf
-            + QStringLiteral("+ Полное решение задач по теореме Пифагора ") + crlf
-            + QStringLiteral("Новые версии программы всегда можно на сайте: ") + ProgramInfo::webAddress + crlf
-            + QStringLiteral("Внимание! Огромная просьба, если вы публикуете эту программу на своем сайте или ") + crlf
-            + QStringLiteral("каталоге или пишете мнение о программе напишите мне об этом ") + ProgramInfo::mailAddress
-            + QStringLiteral(" ") + crlf
-            + QStringLiteral("По вопросам и предложениям пишите:") + ProgramInfo::mailAddress + crlf
-            + QStringLiteral("Автор программы: Тарнавин          ") + crlf;
+    return QStringLiteral("Solvika v.1.6 - Универсальная программа по математике: решение "
+                          "уравнений, различные ")
+        + crlf + QStringLiteral("вычисления и многое другое.") + crlf
+        + QStringLiteral("Новое в Solvika 1.6:") + crlf
+        + QStringLiteral("+ Были исправлены найденные ошибки") + crlf
+        + QStringLiteral("+ Полное решение систем уравнений (Методом Крамера)") + crlf
+        + QStringLiteral("+ Полное решение задач по теореме Пифагора ") + crlf
+        + QStringLiteral("Новые версии программы всегда можно на сайте: ") + ProgramInfo::webAddress
+        + crlf
+        + QStringLiteral(
+            "Внимание! Огромная просьба, если вы публикуете эту программу на своем сайте или ")
+        + crlf + QStringLiteral("каталоге или пишете мнение о программе напишите мне об этом ")
+        + ProgramInfo::mailAddress + QStringLiteral(" ") + crlf
+        + QStringLiteral("По вопросам и предложениям пишите:") + ProgramInfo::mailAddress + crlf
+        + QStringLiteral("Автор программы: Тарнавин          ") + crlf;
 }
 
-frmMain::frmMain(FormRegistry &forms) : Form(forms, Frame::None)
+frmMain::frmMain(FormRegistry &forms)
+    : Form(forms, Frame::None)
 {
     ui.setupUi(this);
     setFixedSize(size());
@@ -122,7 +136,8 @@ frmMain::frmMain(FormRegistry &forms) : Form(forms, Frame::None)
     infoPalette.setColor(QPalette::Text, Qt::white);
     ui.txtInfo->setPalette(infoPalette);
     // CR LF ends each line of the text; the box shows one line break for it.
-    ui.txtInfo->setPlainText(QString(infoText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ui.txtInfo->setPlainText(
+        QString(infoText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     m_titleButtons = {
         { ui.imgWS, ui.a1, ui.i1, ui.s1 },
@@ -133,7 +148,7 @@ frmMain::frmMain(FormRegistry &forms) : Form(forms, Frame::None)
         ActiveLabel *button = m_titleButtons[index].button;
         connect(button, &ActiveLabel::pressed, this, [this, index] { titleButtonPressed(index); });
         connect(button, &ActiveLabel::moved, this,
-                [this, index](Qt::MouseButtons buttons) { titleButtonMoved(index, buttons); });
+            [this, index](Qt::MouseButtons buttons) { titleButtonMoved(index, buttons); });
     }
 
     connect(ui.cmdFunctions, &QPushButton::clicked, this, &frmMain::cmdFunctions_Click);
@@ -222,9 +237,8 @@ void frmMain::imgWS_Click()
 void frmMain::tmrTime_Timer()
 {
     const QLocale locale;
-    ui.lblTime->setText(locale.toString(QTime::currentTime(), locale.timeFormat(QLocale::LongFormat)
-                                                                      .remove(QLatin1Char('t'))
-                                                                      .trimmed()));
+    ui.lblTime->setText(locale.toString(QTime::currentTime(),
+        locale.timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed()));
 }
 
 void frmMain::titleButtonPressed(int index)

@@ -7,17 +7,21 @@
 #include "app/shellservice.h"
 #include "skins/clsini.h"
 #include "skins/mdlskin.h"
+#include "solvers/frmbikvadro.h"
+#include "solvers/frmkvadro.h"
+#include "solvers/frmlinee.h"
 
 #include <QEvent>
 
-frmMenu::frmMenu(FormRegistry &forms) : Form(forms, Frame::Thin)
+frmMenu::frmMenu(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
     setFixedSize(size());
     setCentredOnFirstShow(false);
 
-    lblLink = { ui.lblLink_0, ui.lblLink_1, ui.lblLink_2, ui.lblLink_3, ui.lblLink_4,
-                ui.lblLink_5, ui.lblLink_6, ui.lblLink_7, ui.lblLink_8, ui.lblLink_9 };
+    lblLink = { ui.lblLink_0, ui.lblLink_1, ui.lblLink_2, ui.lblLink_3, ui.lblLink_4, ui.lblLink_5,
+        ui.lblLink_6, ui.lblLink_7, ui.lblLink_8, ui.lblLink_9 };
     lblTree = { ui.lblTree_0, ui.lblTree_1, ui.lblTree_2, ui.lblTree_3, ui.lblTree_4 };
 
     Members members;
@@ -30,7 +34,8 @@ frmMenu::frmMenu(FormRegistry &forms) : Form(forms, Frame::Thin)
     setMembers(members);
 
     for (int index = 0; index < int(lblLink.size()); ++index)
-        connect(lblLink[index], &ActiveLabel::clicked, this, [this, index] { lblLink_Click(index); });
+        connect(
+            lblLink[index], &ActiveLabel::clicked, this, [this, index] { lblLink_Click(index); });
 }
 
 void frmMenu::Form_Load()
@@ -60,6 +65,15 @@ void frmMenu::linkMouseMove(ActiveLabel *link)
 void frmMenu::openLink(FormRegistry &forms, int index)
 {
     switch (index) {
+    case 0:
+        forms.form<frmLinee>()->showModal();
+        break;
+    case 1:
+        forms.form<frmKvadro>()->showModal();
+        break;
+    case 2:
+        forms.form<frmBikvadro>()->showModal();
+        break;
     case 6:
         startCalculator(forms.shell());
         break;

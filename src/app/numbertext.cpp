@@ -49,7 +49,7 @@ bool isDigitGroup(QStringView text, qsizetype at)
 
 // The pieces of a number text, normalised to ASCII for std::from_chars.
 struct ScannedNumber {
-    std::string mantissa; // digits with an optional '.', sign in front
+    std::string mantissa;   // digits with an optional '.', sign in front
     long long exponent = 0; // saturated
     bool exponentPresent = false;
     std::string exponentText;
@@ -82,7 +82,7 @@ ScannedNumber scanNumber(QStringView text, const QLocale &locale)
             seenSeparator = true;
             i += decimal.size();
         } else if (!seenSeparator && !group.isEmpty() && digitCount > 0 && isDigit(text[i - 1])
-                   && text.mid(i).startsWith(group) && isDigitGroup(text, i + group.size())) {
+            && text.mid(i).startsWith(group) && isDigitGroup(text, i + group.size())) {
             // A digit-group separator only before a group of three digits of
             // the whole part ("1 000"), so "0,5" is no number where the
             // comma separates groups.
@@ -154,8 +154,8 @@ struct Digits {
 Digits significantDigits(double value)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, 14);
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     const std::string text(buffer, result.ptr);
     Digits digits;
     std::size_t i = 0;

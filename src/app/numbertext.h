@@ -29,8 +29,8 @@ enum class WholeRange {
 // Reads a whole number from settings and skin files: decimal text rounded to
 // the nearest whole number (halves to even), or hexadecimal "&H..." with an
 // optional trailing "&". Beyond the range of the target raises 6.
-std::int32_t WholeFromText(const QString &text, WholeRange range = WholeRange::Long,
-                           const QLocale &locale = QLocale());
+std::int32_t WholeFromText(
+    const QString &text, WholeRange range = WholeRange::Long, const QLocale &locale = QLocale());
 
 // Writes a number into the settings: "." as separator in every locale, a
 // leading blank unless negative, no "0" before the point (one half is " .5").

@@ -15,7 +15,10 @@ enum class ErrorClass : int {
 class RuntimeError : public std::exception
 {
 public:
-    explicit RuntimeError(ErrorClass errorClass) noexcept : m_class(errorClass) { }
+    explicit RuntimeError(ErrorClass errorClass) noexcept
+        : m_class(errorClass)
+    {
+    }
 
     ErrorClass errorClass() const noexcept { return m_class; }
     int number() const noexcept { return static_cast<int>(m_class); }

@@ -16,7 +16,7 @@ public:
 
     // The stored value, or defaultValue when the section or key is missing.
     virtual QString GetSetting(const QString &section, const QString &key,
-                               const QString &defaultValue = QString()) const = 0;
+        const QString &defaultValue = QString()) const = 0;
     // Creates the section and key as needed; reaches the disk at once.
     virtual void SaveSetting(const QString &section, const QString &key, const QString &value) = 0;
     // Deleting a key that does not exist raises error 5.

@@ -20,9 +20,8 @@ void DesktopShellService::openAddress(const QString &address)
 
 bool DesktopShellService::startProgram(const QString &program, const QStringList &arguments)
 {
-    const QString path = program.contains(QLatin1Char('/'))
-            ? program
-            : QStandardPaths::findExecutable(program);
+    const QString path
+        = program.contains(QLatin1Char('/')) ? program : QStandardPaths::findExecutable(program);
     if (path.isEmpty())
         return false;
     return QProcess::startDetached(path, arguments);
@@ -36,7 +35,12 @@ void DesktopShellService::endProgram()
 void startCalculator(ShellService &shell)
 {
     static const char *const calculators[] = {
-        "gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "speedcrunch", "xcalc",
+        "gnome-calculator",
+        "kcalc",
+        "galculator",
+        "qalculate-gtk",
+        "speedcrunch",
+        "xcalc",
     };
     for (const char *calculator : calculators) {
         if (shell.startProgram(QString::fromLatin1(calculator)))

@@ -15,6 +15,6 @@ QPixmap standardPicture(const QString &name)
     if (qint64(width) * height * 4 != data.size() - 8)
         return QPixmap();
     const QImage image(reinterpret_cast<const uchar *>(data.constData()) + 8, width, height,
-                       width * 4, QImage::Format_RGBA8888_Premultiplied);
+        width * 4, QImage::Format_RGBA8888_Premultiplied);
     return QPixmap::fromImage(image);
 }

@@ -6,6 +6,9 @@
 #include "app/settingsstore.h"
 #include "skins/clsini.h"
 #include "skins/skinfile.h"
+#include "solvers/frmbikvadro.h"
+#include "solvers/frmkvadro.h"
+#include "solvers/frmlinee.h"
 
 #include <QAbstractScrollArea>
 #include <QFileInfo>
@@ -115,6 +118,31 @@ private:
 // background and title picture.
 using WindowSkin = void (*)(FormRegistry &forms, SkinLook &look);
 
+// The equation windows: the graph link, the short answer and the labels.
+template<class Window>
+void skinEquation(FormRegistry &forms, SkinLook &look, int lastInfo)
+{
+    Window *window = forms.form<Window>();
+    look.window(window);
+    look.textColors(window, { "cmdGraph", "lblMath" });
+    look.arrayTextColors(window, "lblInfo", 0, lastInfo);
+}
+
+void skinBikvadro(FormRegistry &forms, SkinLook &look)
+{
+    skinEquation<frmBikvadro>(forms, look, 8);
+}
+
+void skinKvadro(FormRegistry &forms, SkinLook &look)
+{
+    skinEquation<frmKvadro>(forms, look, 7);
+}
+
+void skinLinee(FormRegistry &forms, SkinLook &look)
+{
+    skinEquation<frmLinee>(forms, look, 4);
+}
+
 void skinMain(FormRegistry &forms, SkinLook &look)
 {
     frmMain *window = forms.form<frmMain>();
@@ -142,6 +170,9 @@ void skinMain(FormRegistry &forms, SkinLook &look)
 
 // The windows in the order the skin is applied to them.
 const WindowSkin windowSkins[] = {
+    skinBikvadro,
+    skinKvadro,
+    skinLinee,
     skinMain,
 };
 

@@ -14,7 +14,8 @@ namespace {
 class SampleForm : public Form
 {
 public:
-    explicit SampleForm(FormRegistry &forms) : Form(forms, Frame::Thin)
+    explicit SampleForm(FormRegistry &forms)
+        : Form(forms, Frame::Thin)
     {
         resize(300, 200);
         imgMain = new QLabel(this);
@@ -69,7 +70,10 @@ public:
 class OtherForm : public Form
 {
 public:
-    explicit OtherForm(FormRegistry &forms) : Form(forms, Frame::Thin) { }
+    explicit OtherForm(FormRegistry &forms)
+        : Form(forms, Frame::Thin)
+    {
+    }
     void unloadEvent() override { ++unloads; }
     static inline int unloads = 0;
 };
@@ -121,14 +125,16 @@ void TestForm::drag_data()
     QTest::addColumn<QPoint>("expectedShift");
 
     const QPoint shift(37, -12);
-    QTest::newRow("background, left button") << "background" << Qt::MouseButtons(Qt::LeftButton) << shift;
-    QTest::newRow("title picture, left button") << "imgMain" << Qt::MouseButtons(Qt::LeftButton) << shift;
-    QTest::newRow("background, right button") << "background" << Qt::MouseButtons(Qt::RightButton)
-                                               << QPoint();
-    QTest::newRow("left and right together") << "background"
-                                             << Qt::MouseButtons(Qt::LeftButton | Qt::RightButton)
-                                             << QPoint();
-    QTest::newRow("caption label is no handle") << "caption" << Qt::MouseButtons(Qt::LeftButton) << QPoint();
+    QTest::newRow("background, left button")
+        << "background" << Qt::MouseButtons(Qt::LeftButton) << shift;
+    QTest::newRow("title picture, left button")
+        << "imgMain" << Qt::MouseButtons(Qt::LeftButton) << shift;
+    QTest::newRow("background, right button")
+        << "background" << Qt::MouseButtons(Qt::RightButton) << QPoint();
+    QTest::newRow("left and right together")
+        << "background" << Qt::MouseButtons(Qt::LeftButton | Qt::RightButton) << QPoint();
+    QTest::newRow("caption label is no handle")
+        << "caption" << Qt::MouseButtons(Qt::LeftButton) << QPoint();
 }
 
 void TestForm::drag()
@@ -155,7 +161,8 @@ void TestForm::drag()
     sendMouse(target, QEvent::MouseMove, local + QPoint(37, -12), Qt::NoButton, buttons);
     QCOMPARE(m_form->pos(), start + expectedShift);
     if (buttons & Qt::RightButton)
-        sendMouse(target, QEvent::MouseButtonRelease, local, Qt::RightButton, buttons & ~Qt::RightButton);
+        sendMouse(
+            target, QEvent::MouseButtonRelease, local, Qt::RightButton, buttons & ~Qt::RightButton);
     if (buttons & Qt::LeftButton)
         sendMouse(target, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
 }
@@ -173,12 +180,24 @@ void TestForm::zeroPlaceholder_data()
     QTest::addColumn<QString>("whileFocused");
     QTest::addColumn<QString>("afterwards");
 
-    QTest::newRow("zero empties, empty refills") << "0" << "" << "0";
-    QTest::newRow("blank stays") << " " << " " << " ";
-    QTest::newRow("zero with a blank stays") << " 0" << " 0" << " 0";
-    QTest::newRow("0,0 stays") << "0,0" << "0,0" << "0,0";
-    QTest::newRow("00 stays") << "00" << "00" << "00";
-    QTest::newRow("number stays") << "12" << "12" << "12";
+    QTest::newRow("zero empties, empty refills") << "0"
+                                                 << ""
+                                                 << "0";
+    QTest::newRow("blank stays") << " "
+                                 << " "
+                                 << " ";
+    QTest::newRow("zero with a blank stays") << " 0"
+                                             << " 0"
+                                             << " 0";
+    QTest::newRow("0,0 stays") << "0,0"
+                               << "0,0"
+                               << "0,0";
+    QTest::newRow("00 stays") << "00"
+                              << "00"
+                              << "00";
+    QTest::newRow("number stays") << "12"
+                                  << "12"
+                                  << "12";
 }
 
 void TestForm::zeroPlaceholder()

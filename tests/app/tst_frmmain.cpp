@@ -73,12 +73,17 @@ void TestFrmMain::infoText()
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 12); // eleven lines, each ended by CR LF
     QCOMPARE(lines.last(), QString());
-    QCOMPARE(lines[0], QStringLiteral("Solvika v.1.6 - Универсальная программа по математике: решение уравнений, различные "));
+    QCOMPARE(lines[0],
+        QStringLiteral("Solvika v.1.6 - Универсальная программа по математике: решение уравнений, "
+                       "различные "));
     QCOMPARE(lines[5], QStringLiteral("+ Полное решение задач по теореме Пифагора "));
-    QCOMPARE(lines[6], QStringLiteral("Новые версии программы всегда можно на сайте: ") + ProgramInfo::webAddress);
-    QCOMPARE(lines[8], QStringLiteral("каталоге или пишете мнение о программе напишите мне об этом ")
-                     + ProgramInfo::mailAddress + QStringLiteral(" "));
-    QCOMPARE(lines[9], QStringLiteral("По вопросам и предложениям пишите:") + ProgramInfo::mailAddress);
+    QCOMPARE(lines[6],
+        QStringLiteral("Новые версии программы всегда можно на сайте: ") + ProgramInfo::webAddress);
+    QCOMPARE(lines[8],
+        QStringLiteral("каталоге или пишете мнение о программе напишите мне об этом ")
+            + ProgramInfo::mailAddress + QStringLiteral(" "));
+    QCOMPARE(
+        lines[9], QStringLiteral("По вопросам и предложениям пишите:") + ProgramInfo::mailAddress);
     QVERIFY(lines[10].startsWith(QStringLiteral("Автор программы: Тарнавин  ")));
     QVERIFY(m_main->ui.txtInfo->isReadOnly());
 }
@@ -87,13 +92,20 @@ void TestFrmMain::statusTexts_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("text");
-    QTest::newRow("functions") << "cmdFunctions" << "Функции программы";
-    QTest::newRow("skins") << "cmdScins" << "Скины";
-    QTest::newRow("help") << "cmdHelp" << "Справка";
-    QTest::newRow("about") << "cmdAbout" << "О программе";
-    QTest::newRow("web") << "cmdWeb" << "Сайт программы";
-    QTest::newRow("mail") << "cmdMail" << "E-mail автору";
-    QTest::newRow("exit") << "cmdEnd" << "Выход";
+    QTest::newRow("functions") << "cmdFunctions"
+                               << "Функции программы";
+    QTest::newRow("skins") << "cmdScins"
+                           << "Скины";
+    QTest::newRow("help") << "cmdHelp"
+                          << "Справка";
+    QTest::newRow("about") << "cmdAbout"
+                           << "О программе";
+    QTest::newRow("web") << "cmdWeb"
+                         << "Сайт программы";
+    QTest::newRow("mail") << "cmdMail"
+                          << "E-mail автору";
+    QTest::newRow("exit") << "cmdEnd"
+                          << "Выход";
 }
 
 void TestFrmMain::statusTexts()
@@ -105,7 +117,8 @@ void TestFrmMain::statusTexts()
     sendMouse(widget, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
     QCOMPARE(m_main->ui.lblStatus->text(), text);
     // The information text and the title pictures leave the status alone.
-    sendMouse(m_main->ui.txtInfo->viewport(), QEvent::MouseMove, QPoint(20, 20), Qt::NoButton, Qt::NoButton);
+    sendMouse(m_main->ui.txtInfo->viewport(), QEvent::MouseMove, QPoint(20, 20), Qt::NoButton,
+        Qt::NoButton);
     sendMouse(m_main->ui.imgHelp, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
     QCOMPARE(m_main->ui.lblStatus->text(), text);
     // The background empties it.
@@ -154,7 +167,7 @@ void TestFrmMain::shellRequests_data()
     QTest::newRow("web page") << "cmdWeb" << QString() << ProgramInfo::webAddress;
     QTest::newRow("mail") << "cmdMail" << QString()
                           << QStringLiteral("mailto:") + ProgramInfo::mailAddress
-                                     + QStringLiteral("?Subject=Программа Solvika");
+            + QStringLiteral("?Subject=Программа Solvika");
 }
 
 void TestFrmMain::shellRequests()
@@ -188,7 +201,7 @@ void TestFrmMain::clockShowsSeconds()
 {
     const QString shown = m_main->ui.lblTime->text();
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d$")).match(shown).hasMatch(),
-             qPrintable(shown));
+        qPrintable(shown));
     QTRY_VERIFY_WITH_TIMEOUT(m_main->ui.lblTime->text() != shown, 1500);
 }
 
@@ -250,8 +263,8 @@ void TestFrmMain::calculatorFirstInstalled()
     m_main->ui.cmdFunctions->click();
     frmMenu *menu = m_env->forms.loaded<frmMenu>();
     QTest::mouseClick(menu->lblLink[6], Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-    QCOMPARE(m_env->shell.startAttempts,
-             (QStringList { "gnome-calculator", "kcalc", "galculator" }));
+    QCOMPARE(
+        m_env->shell.startAttempts, (QStringList { "gnome-calculator", "kcalc", "galculator" }));
     QCOMPARE(m_env->forms.loaded<frmMenu>(), nullptr);
 
     // None installed: every one is tried, nothing else happens.

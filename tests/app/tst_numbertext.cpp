@@ -13,8 +13,7 @@ Q_DECLARE_METATYPE(ErrorClass)
 namespace {
 
 // The error a call raised, ErrorClass::None when it returned.
-template<class F>
-ErrorClass errorOf(F call)
+template <class F> ErrorClass errorOf(F call)
 {
     try {
         call();
@@ -77,7 +76,8 @@ void TestNumberText::numberFromText_data()
     QTest::newRow("separator first") << ",5" << 0.5;
     QTest::newRow("separator last") << "7," << 7.0;
     QTest::newRow("group separator") << QStringLiteral("1\u00A0000") << 1000.0;
-    QTest::newRow("largest double") << "1,7976931348623157E308" << std::numeric_limits<double>::max();
+    QTest::newRow("largest double")
+        << "1,7976931348623157E308" << std::numeric_limits<double>::max();
     QTest::newRow("too small reads as zero") << "1E-400" << 0.0;
     QTest::newRow("zero") << "0" << 0.0;
 }
@@ -102,11 +102,12 @@ void TestNumberText::numberFromTextFailures_data()
     QTest::newRow("exponent without digits") << "1E" << ErrorClass::TypeMismatch;
     QTest::newRow("trailing letter") << "12a" << ErrorClass::TypeMismatch;
     QTest::newRow("lone separator") << "," << ErrorClass::TypeMismatch;
-    QTest::newRow("group separator at the end") << QStringLiteral("1\u00A0") << ErrorClass::TypeMismatch;
+    QTest::newRow("group separator at the end")
+        << QStringLiteral("1\u00A0") << ErrorClass::TypeMismatch;
     QTest::newRow("beyond the double range") << "1E400" << ErrorClass::Overflow;
     QTest::newRow("negative beyond the range") << "-1E400" << ErrorClass::Overflow;
-    QTest::newRow("long whole part beyond the range") << QString(400, QLatin1Char('9'))
-                                                      << ErrorClass::Overflow;
+    QTest::newRow("long whole part beyond the range")
+        << QString(400, QLatin1Char('9')) << ErrorClass::Overflow;
 }
 
 void TestNumberText::numberFromTextFailures()
@@ -120,7 +121,8 @@ void TestNumberText::numberFromTextFollowsDecimalPointLocale()
 {
     QCOMPARE(NumberFromText(QStringLiteral("0.5"), english), 0.5);
     QCOMPARE(NumberFromText(QStringLiteral("1,000.25"), english), 1000.25);
-    QCOMPARE(errorOf([] { NumberFromText(QStringLiteral("0,5"), english); }), ErrorClass::TypeMismatch);
+    QCOMPARE(
+        errorOf([] { NumberFromText(QStringLiteral("0,5"), english); }), ErrorClass::TypeMismatch);
     QCOMPARE(TextFromNumber(-2.5, english), QStringLiteral("-2.5"));
 }
 
@@ -148,7 +150,8 @@ void TestNumberText::textFromNumber_data()
     QTest::newRow("1E-4 plain") << 1e-4 << "0,0001";
     QTest::newRow("0,1 plus 0,2 rounds to 15 digits") << 0.1 + 0.2 << "0,3";
     QTest::newRow("smallest double") << 4.9406564584124654e-324 << "4,94065645841247E-324";
-    QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1,79769313486232E+308";
+    QTest::newRow("largest double")
+        << std::numeric_limits<double>::max() << "1,79769313486232E+308";
 }
 
 void TestNumberText::textFromNumber()
@@ -164,10 +167,11 @@ void TestNumberText::textFromNumberRoundTrips()
     const double values[] = { 1.0 / 7.0, -123.456, 6.02e23, 1e-9, 42.0 };
     for (double value : values) {
         const double back = NumberFromText(TextFromNumber(value));
-        QVERIFY2(std::abs(back - value) <= std::abs(value) * 1e-14, qPrintable(TextFromNumber(value)));
+        QVERIFY2(
+            std::abs(back - value) <= std::abs(value) * 1e-14, qPrintable(TextFromNumber(value)));
     }
     QCOMPARE(errorOf([] { TextFromNumber(std::numeric_limits<double>::infinity()); }),
-             ErrorClass::Overflow);
+        ErrorClass::Overflow);
     QCOMPARE(errorOf([] { TextFromNumber(std::nan("")); }), ErrorClass::Overflow);
 }
 
@@ -193,7 +197,8 @@ void TestNumberText::wholeFromText_data()
     QTest::newRow("half rounds to even up") << "3,5" << false << 4 << ErrorClass::None;
     QTest::newRow("negative") << "-7" << false << -7 << ErrorClass::None;
     QTest::newRow("beyond 32 bits") << "2147483648" << false << 0 << ErrorClass::Overflow;
-    QTest::newRow("lowest 32 bits") << "-2147483648" << false << int(-2147483648LL) << ErrorClass::None;
+    QTest::newRow("lowest 32 bits")
+        << "-2147483648" << false << int(-2147483648LL) << ErrorClass::None;
     QTest::newRow("beyond 16 bits") << "32768" << true << 0 << ErrorClass::Overflow;
     QTest::newRow("letters") << "abc" << false << 0 << ErrorClass::TypeMismatch;
     QTest::newRow("empty") << "" << false << 0 << ErrorClass::TypeMismatch;

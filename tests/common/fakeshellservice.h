@@ -15,8 +15,8 @@ public:
 
     QStringList documents;
     QStringList addresses;
-    QStringList startAttempts;   // every program the code tried to start
-    QStringList installed;       // programs that start successfully
+    QStringList startAttempts; // every program the code tried to start
+    QStringList installed;     // programs that start successfully
     QList<QStringList> startedArguments;
     int endRequests = 0;
 };

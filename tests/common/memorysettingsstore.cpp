@@ -12,14 +12,15 @@ int MemorySettingsStore::find(const QString &section, const QString &key) const
     return -1;
 }
 
-QString MemorySettingsStore::GetSetting(const QString &section, const QString &key,
-                                        const QString &defaultValue) const
+QString MemorySettingsStore::GetSetting(
+    const QString &section, const QString &key, const QString &defaultValue) const
 {
     const int index = find(section, key);
     return index < 0 ? defaultValue : m_entries[index].value;
 }
 
-void MemorySettingsStore::SaveSetting(const QString &section, const QString &key, const QString &value)
+void MemorySettingsStore::SaveSetting(
+    const QString &section, const QString &key, const QString &value)
 {
     const int index = find(section, key);
     if (index < 0)

@@ -7,7 +7,7 @@ class MemorySettingsStore : public SettingsStore
 {
 public:
     QString GetSetting(const QString &section, const QString &key,
-                       const QString &defaultValue = QString()) const override;
+        const QString &defaultValue = QString()) const override;
     void SaveSetting(const QString &section, const QString &key, const QString &value) override;
     void DeleteSetting(const QString &section, const QString &key) override;
     Entries GetAllSettings(const QString &section) const override;

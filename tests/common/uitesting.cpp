@@ -7,7 +7,7 @@
 #include <QWidget>
 
 void sendMouse(QWidget *widget, QEvent::Type type, QPoint local, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
+    Qt::MouseButtons buttons)
 {
     switch (type) {
     case QEvent::MouseButtonPress:

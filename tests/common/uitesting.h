@@ -27,7 +27,7 @@ struct TestForms {
 // are the buttons held after the event; a move carries the buttons pressed
 // before it, and a mismatch fails the test.
 void sendMouse(QWidget *widget, QEvent::Type type, QPoint local, Qt::MouseButton button,
-               Qt::MouseButtons buttons);
+    Qt::MouseButtons buttons);
 
 // Runs action once a modal window is showing (the modal loop has started),
 // for tests that open a window modally.

@@ -40,6 +40,8 @@ class TestMdlSkin : public QObject
 private slots:
     void initTestCase();
     void colorsAndPicturesReachTheWindows();
+    void everyWindowTakesTheSkin_data();
+    void everyWindowTakesTheSkin();
     void missingKeyKeepsAndEmptyValueRemoves();
     void missingFileColoursWithSkinState();
     void badInputIsSkipped_data();
@@ -124,6 +126,46 @@ void TestMdlSkin::colorsAndPicturesReachTheWindows()
     const SkinState &state = env.forms.skinState();
     QCOMPARE(state.ForeColor, 0xEBCE87);
     QCOMPARE(state.BackColor, 0xFF);
+}
+
+void TestMdlSkin::everyWindowTakesTheSkin_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("textColored");
+
+    const auto withInfo = [](QStringList names, int last) {
+        for (int index = 0; index <= last; ++index)
+            names.append(QStringLiteral("lblInfo_%1").arg(index));
+        return names;
+    };
+    QTest::newRow("frmBikvadro") << "frmBikvadro" << withInfo({ "cmdGraph", "lblMath" }, 8);
+    QTest::newRow("frmKvadro") << "frmKvadro" << withInfo({ "cmdGraph", "lblMath" }, 7);
+    QTest::newRow("frmLinee") << "frmLinee" << withInfo({ "cmdGraph", "lblMath" }, 4);
+    QTest::newRow("frmMain") << "frmMain" << QStringList { "lblStatus", "lblTime" };
+}
+
+void TestMdlSkin::everyWindowTakesTheSkin()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, textColored);
+    TestForms env;
+    mdlSkin::ApplySkin(env.forms, fullSkin());
+
+    Form *form = nullptr;
+    for (Form *loaded : env.forms.loadedForms()) {
+        if (loaded->objectName() == window)
+            form = loaded;
+    }
+    QVERIFY(form);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->backColor(), red);
+    QCOMPARE(pictureColor(form->backgroundPicture()), QColor(0, 0, 255));
+    QCOMPARE(pictureColor(form->titlePicture()), QColor(1, 2, 3));
+    for (const QString &name : textColored) {
+        auto *control = form->findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        QVERIFY2(textColor(control) == skyBlue, qPrintable(name));
+    }
 }
 
 void TestMdlSkin::missingKeyKeepsAndEmptyValueRemoves()
