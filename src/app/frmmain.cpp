@@ -9,6 +9,7 @@
 #include "app/shellservice.h"
 #include "app/standardpicture.h"
 #include "skins/clsini.h"
+#include "skins/frmskin.h"
 #include "skins/mdlskin.h"
 
 #include <QCloseEvent>
@@ -201,7 +202,7 @@ void frmMain::cmdFunctions_Click()
 
 void frmMain::cmdScins_Click()
 {
-    // The skin manager opens here once it exists.
+    forms().form<frmSkin>()->showModal();
 }
 
 void frmMain::cmdHelp_Click()

@@ -5,6 +5,7 @@
 #include "app/frmmain.h"
 #include "app/settingsstore.h"
 #include "skins/clsini.h"
+#include "skins/frmskin.h"
 #include "skins/skinfile.h"
 #include "solvers/frmbikvadro.h"
 #include "solvers/frmkvadro.h"
@@ -119,8 +120,7 @@ private:
 using WindowSkin = void (*)(FormRegistry &forms, SkinLook &look);
 
 // The equation windows: the graph link, the short answer and the labels.
-template<class Window>
-void skinEquation(FormRegistry &forms, SkinLook &look, int lastInfo)
+template <class Window> void skinEquation(FormRegistry &forms, SkinLook &look, int lastInfo)
 {
     Window *window = forms.form<Window>();
     look.window(window);
@@ -168,12 +168,20 @@ void skinMain(FormRegistry &forms, SkinLook &look)
     ui.imgWS->setPixmap(ui.a1->pixmap());
 }
 
+void skinSkin(FormRegistry &forms, SkinLook &look)
+{
+    frmSkin *window = forms.form<frmSkin>();
+    look.window(window);
+    look.arrayTextColors(window, "lblInfo", 0, 3);
+}
+
 // The windows in the order the skin is applied to them.
 const WindowSkin windowSkins[] = {
     skinBikvadro,
     skinKvadro,
     skinLinee,
     skinMain,
+    skinSkin,
 };
 
 } // namespace
@@ -240,13 +248,21 @@ void ApplySkin(FormRegistry &forms, const QString &path)
         skin(forms, look);
 }
 
+void appendSkinName(QListWidget *lstSkins, const QString &name)
+{
+    const qsizetype end = name.indexOf(QChar(u'\0'));
+    auto *item = new QListWidgetItem(end < 0 ? name : name.left(end));
+    item->setData(Qt::UserRole, name);
+    lstSkins->addItem(item);
+}
+
 void RegisterSkin(SettingsStore &settings, const QString &path, QListWidget *lstSkins)
 {
     clsINI ini;
     ini.FileName(path);
     const QString name = ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName"));
     settings.SaveSetting(Settings::skins, name, path);
-    lstSkins->addItem(name);
+    appendSkinName(lstSkins, name);
 }
 
 void LoadSkinList(SettingsStore &settings, QListWidget *lstSkins)
@@ -255,7 +271,7 @@ void LoadSkinList(SettingsStore &settings, QListWidget *lstSkins)
     for (const auto &skin : skins) {
         clsINI ini;
         ini.FileName(skin.second);
-        lstSkins->addItem(ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName")));
+        appendSkinName(lstSkins, ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName")));
     }
 }
 

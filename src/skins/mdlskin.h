@@ -29,6 +29,11 @@ void RegisterSkin(SettingsStore &settings, const QString &path, QListWidget *lst
 // states it; a file that is gone gives an item without text.
 void LoadSkinList(SettingsStore &settings, QListWidget *lstSkins);
 
+// Appends a skin name to the list. The item shows the name up to a
+// character of code 0 (a file without a name shows an item without text)
+// and keeps the whole name for looking up its skin file.
+void appendSkinName(QListWidget *lstSkins, const QString &name);
+
 // Loads a skin picture: an empty path gives no picture (true, picture
 // null); a path that does not name a readable picture of a sensible size
 // gives false and leaves the picture alone. "\" and "/" both separate folders.
