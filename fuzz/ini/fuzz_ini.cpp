@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -36,15 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     clsINI ini;
     ini.loadFileText(bytes);
 
-    for (qint32 section = 1; section <= ini.SectionsCount(); ++section) {
+    // Lookups scan the store, so only the first sections are checked: the
+    // run stays linear in the input.
+    const qint32 checked = std::min(ini.SectionsCount(), qint32(16));
+    for (qint32 section = 1; section <= checked; ++section) {
         const QString name = ini.SectionName(section);
         if (!ini.SectionExists(name))
             std::abort();
         const qint32 count = ini.ValuesCount(name);
-        for (qint32 value = 1; value <= count; ++value) {
+        for (qint32 value = 1; value <= std::min(count, qint32(16)); ++value) {
             const QString valueName = ini.ValueName(name, value);
-            if (!ini.ValueExists(name, valueName)
-                || ini.Value(name, valueName) == clsINI::missingValue())
+            // A value may itself be the missing-value text (one byte 0).
+            if (!ini.ValueExists(name, valueName))
                 std::abort();
         }
         if (ini.ValueName(name, count + 1) != clsINI::missingValue())

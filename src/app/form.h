@@ -58,6 +58,8 @@ public:
     QPixmap backgroundPicture() const { return m_backgroundPicture; }
     QLabel *titlePicture() const { return m_members.titlePicture; }
 
+    // Called by the registry once the window is created and registered.
+    virtual void loadEvent() { }
     // Called by the registry just before the window is unloaded.
     virtual void unloadEvent() { }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form.h"
+#include "skins/skinstate.h"
 
 #include <QObject>
 #include <QPointer>
@@ -30,6 +31,8 @@ public:
     SettingsStore &settings() const { return m_settings; }
     // The file and colour dialogs behind each window's CdlgEx.
     DialogService &dialogs() const { return *m_dialogs; }
+    // The values of the skin applied last in this run.
+    SkinState &skinState() { return m_skinState; }
 
     // The window of type T, created (and its load work run) on first use.
     template <class T> T *form()
@@ -39,6 +42,9 @@ public:
             T *created = new T(*this);
             slot = created;
             remember(created);
+            // Registered first, so the load work can reach the window
+            // through the registry.
+            created->loadEvent();
         }
         return static_cast<T *>(slot.data());
     }
@@ -73,6 +79,7 @@ private:
     SettingsStore &m_settings;
     std::unique_ptr<DialogService> m_ownDialogs;
     DialogService *m_dialogs;
+    SkinState m_skinState;
     std::unordered_map<std::type_index, QPointer<Form>> m_forms;
     std::vector<QPointer<Form>> m_order;
 };

@@ -5,8 +5,12 @@
 #include "app/formregistry.h"
 #include "app/frmmenu.h"
 #include "app/programinfo.h"
+#include "app/settingsstore.h"
 #include "app/shellservice.h"
 #include "app/standardpicture.h"
+#include "skins/clsini.h"
+#include "skins/frmskin.h"
+#include "skins/mdlskin.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -174,6 +178,18 @@ frmMain::frmMain(FormRegistry &forms)
     tmrTime_Timer();
 }
 
+void frmMain::Form_Load()
+{
+    SettingsStore &settings = forms().settings();
+    const QString skinName =
+            TrimSpaces(settings.GetSetting(Settings::options, Settings::skinName, Settings::standardSkin));
+    if (skinName == Settings::standardSkin)
+        return;
+    // A skin removed while still chosen has no path; the skin then only
+    // colours the windows with what the run's skin state holds.
+    mdlSkin::ApplySkin(forms(), settings.GetSetting(Settings::skins, skinName, QString()));
+}
+
 void frmMain::cmdFunctions_Click()
 {
     frmMenu *menu = forms().form<frmMenu>();
@@ -186,7 +202,7 @@ void frmMain::cmdFunctions_Click()
 
 void frmMain::cmdScins_Click()
 {
-    // The skin manager opens here once it exists.
+    forms().form<frmSkin>()->showModal();
 }
 
 void frmMain::cmdHelp_Click()

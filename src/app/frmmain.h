@@ -20,7 +20,11 @@ public:
     // The text of the information box, lines ended by CR LF.
     static QString infoText();
 
+    void loadEvent() override { Form_Load(); }
+
 public slots:
+    // Applies the chosen skin to the windows.
+    void Form_Load();
     void cmdFunctions_Click();
     void cmdScins_Click();
     void cmdHelp_Click();

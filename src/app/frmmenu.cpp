@@ -1,9 +1,13 @@
 #include "app/frmmenu.h"
 
 #include "app/activelabel.h"
+#include "app/appearance.h"
 #include "app/formregistry.h"
+#include "app/settingsstore.h"
 #include "app/shellservice.h"
 #include "graph/frmgraph.h"
+#include "skins/clsini.h"
+#include "skins/mdlskin.h"
 #include "solvers/frmbikvadro.h"
 #include "solvers/frmkvadro.h"
 #include "solvers/frmlinee.h"
@@ -33,6 +37,24 @@ frmMenu::frmMenu(FormRegistry &forms)
     for (int index = 0; index < int(lblLink.size()); ++index)
         connect(
             lblLink[index], &ActiveLabel::clicked, this, [this, index] { lblLink_Click(index); });
+}
+
+void frmMenu::Form_Load()
+{
+    SettingsStore &settings = forms().settings();
+    if (TrimSpaces(settings.GetSetting(Settings::options, Settings::skinName, Settings::standardSkin))
+        == Settings::standardSkin)
+        return;
+    const SkinState &state = forms().skinState();
+    setBackColor(colorFromBgr(quint32(state.BackColor)));
+    // An empty path clears the picture; one that does not load keeps it.
+    QPixmap picture;
+    if (mdlSkin::LoadSkinPicture(state.imgFon, picture))
+        setBackgroundPicture(picture);
+    for (ActiveLabel *link : lblLink)
+        mdlSkin::setTextColor(link, state.ForeColor);
+    for (QLabel *heading : lblTree)
+        mdlSkin::setTextColor(heading, state.ForeColor);
 }
 
 void frmMenu::linkMouseMove(ActiveLabel *link)

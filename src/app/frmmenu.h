@@ -25,7 +25,11 @@ public:
     // desktop's calculator.
     static void openLink(FormRegistry &forms, int index);
 
+    void loadEvent() override { Form_Load(); }
+
 public slots:
+    // Takes the colours and background picture of the chosen skin.
+    void Form_Load();
     void lblLink_Click(int index);
 
 protected:

@@ -7,6 +7,9 @@
 
 #include <stdexcept>
 
+// The text without the blanks at its ends; tabs and other white space stay.
+QString TrimSpaces(const QString &text);
+
 // Raised by UpdateFile when the file cannot be created or written.
 class IniFileError : public std::runtime_error
 {

@@ -1,0 +1,255 @@
+#include "skins/frmskin.h"
+
+#include "app/activelabel.h"
+#include "app/formregistry.h"
+#include "app/frmmain.h"
+#include "app/frmmenu.h"
+#include "app/programinfo.h"
+#include "app/settingsstore.h"
+#include "app/shellservice.h"
+#include "app/standardpicture.h"
+#include "dialogs/cdlgex.h"
+#include "skins/clsini.h"
+#include "skins/mdlskin.h"
+#include "solvers/frmbikvadro.h"
+#include "solvers/frmkvadro.h"
+#include "solvers/frmlinee.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSignalBlocker>
+
+#include <exception>
+
+#ifndef SOLVIKA_DATA_DIR
+#define SOLVIKA_DATA_DIR "/usr/share/solvika"
+#endif
+
+namespace {
+
+const QString mainSection = QStringLiteral("Main");
+
+// What the desktop receives of a text: everything before its first
+// character of code 0.
+QString platformText(const QString &text)
+{
+    const qsizetype end = text.indexOf(QChar(u'\0'));
+    return end < 0 ? text : text.left(end);
+}
+
+} // namespace
+
+QString shippedSkinsFolder()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/skins");
+    if (QFileInfo(beside).isDir())
+        return beside;
+    const QString installed
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/solvika/skins");
+    if (QFileInfo(installed).isDir())
+        return QFileInfo(installed).canonicalFilePath();
+    const QString data = QStringLiteral(SOLVIKA_DATA_DIR "/skins");
+    if (QFileInfo(data).isDir())
+        return data;
+    return QCoreApplication::applicationDirPath();
+}
+
+frmSkin::frmSkin(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
+{
+    ui.setupUi(this);
+    setFixedSize(size());
+    ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
+    lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3 };
+
+    Members members;
+    members.titlePicture = ui.imgMain;
+    members.closeButton = ui.cmdClose;
+    members.defaultButton = ui.cmdSkin;
+    members.cancelButton = ui.cmdClose;
+    setMembers(members);
+    for (int index = 1; index < 4; ++index)
+        lblInfo[index]->adjustSize();
+
+    m_mailLink = ProgramInfo::mailAddress;
+    m_siteLink = ProgramInfo::webAddress;
+
+    connect(ui.lstSkins, &QListWidget::itemSelectionChanged, this, &frmSkin::lstSkins_Click);
+    connect(ui.cmdSkin, &QPushButton::clicked, this, &frmSkin::cmdSkin_Click);
+    connect(ui.cmdAdd, &QPushButton::clicked, this, &frmSkin::cmdAdd_Click);
+    connect(ui.cmdDelete, &QPushButton::clicked, this, &frmSkin::cmdDelete_Click);
+    connect(ui.cmdNew, &QPushButton::clicked, this, &frmSkin::cmdNew_Click);
+    connect(ui.cmdUpdate, &QPushButton::clicked, this, &frmSkin::cmdUpdate_Click);
+    connect(ui.lblInfo_2, &ActiveLabel::clicked, this, [this] { lblInfo_Click(2); });
+    connect(ui.lblInfo_3, &ActiveLabel::clicked, this, [this] { lblInfo_Click(3); });
+}
+
+frmSkin::~frmSkin() = default;
+
+QString frmSkin::skinName(const QListWidgetItem *item)
+{
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+QListWidgetItem *frmSkin::selectedItem() const
+{
+    QListWidgetItem *item = ui.lstSkins->currentItem();
+    return item && item->isSelected() ? item : nullptr;
+}
+
+void frmSkin::setInfoText(int index, const QString &text)
+{
+    lblInfo[index]->setText(platformText(text));
+    lblInfo[index]->adjustSize();
+}
+
+void frmSkin::Form_Load()
+{
+    mdlSkin::appendSkinName(ui.lstSkins, Settings::standardSkin);
+    mdlSkin::LoadSkinList(forms().settings(), ui.lstSkins);
+}
+
+void frmSkin::lstSkins_Click()
+{
+    const QListWidgetItem *item = selectedItem();
+    if (!item)
+        return;
+    const QString name = skinName(item);
+    if (name == Settings::standardSkin) {
+        // The links keep what they held.
+        setInfoText(2, QStringLiteral("Автор: Тарнавин"));
+        setInfoText(3, QStringLiteral("Сайт: ") + ProgramInfo::webAddress);
+        return;
+    }
+    try {
+        const QString path = forms().settings().GetSetting(Settings::skins, name, QString());
+        clsINI ini;
+        ini.FileName(path);
+        setInfoText(
+            2, QStringLiteral("Автор: ") + ini.Value(mainSection, QStringLiteral("Author")));
+        m_siteLink = ini.Value(mainSection, QStringLiteral("HomePage"));
+        setInfoText(3, QStringLiteral("Сайт: ") + m_siteLink);
+        m_mailLink = ini.Value(mainSection, QStringLiteral("Mail"));
+    } catch (const std::exception &) {
+        // What was set so far stays.
+    }
+}
+
+void frmSkin::cmdSkin_Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    FormRegistry &registry = forms();
+    SettingsStore &settings = registry.settings();
+    const QString name = skinName(selectedItem());
+    const auto showFreshMain = [&registry] {
+        frmMain *main = registry.form<frmMain>();
+        main->show();
+        main->raise();
+        main->activateWindow();
+    };
+    if (selectedItem() && name == Settings::standardSkin) {
+        try {
+            settings.DeleteSetting(Settings::options, Settings::skinName);
+        } catch (const std::exception &) {
+            // Already the standard skin: the windows reload all the same.
+        }
+        UnloadAll();
+        showFreshMain();
+    } else if (selectedItem()) {
+        QString path;
+        try {
+            path = settings.GetSetting(Settings::skins, name, QString());
+        } catch (const std::exception &) {
+        }
+        if (!path.isEmpty()) {
+            try {
+                settings.SaveSetting(Settings::options, Settings::skinName, name);
+            } catch (const std::exception &) {
+            }
+            mdlSkin::ApplySkin(registry, TrimSpaces(path));
+            // The fresh main window applies the chosen skin again, now to
+            // freshly loaded windows; that is the look that stays.
+            UnloadAll();
+            showFreshMain();
+        }
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void frmSkin::cmdAdd_Click()
+{
+    if (!m_dialog)
+        m_dialog = std::make_unique<CdlgEx>(forms().dialogs());
+    m_dialog->hOwner = this;
+    m_dialog->CancelError = false;
+    m_dialog->Filter = QStringLiteral("Solvika Skin File|*.vkn");
+    m_dialog->InitDir = shippedSkinsFolder();
+    if (!m_dialog->ShowOpen() || m_dialog->FileName.isEmpty())
+        return;
+    // A file that names no skin cannot be listed or chosen: it is refused.
+    clsINI ini;
+    ini.FileName(m_dialog->FileName);
+    const QString name = ini.Value(mainSection, QStringLiteral("SkinName"));
+    if (name == clsINI::missingValue() || TrimSpaces(name).isEmpty())
+        return;
+    try {
+        mdlSkin::RegisterSkin(forms().settings(), m_dialog->FileName, ui.lstSkins);
+    } catch (const std::exception &) {
+    }
+}
+
+void frmSkin::cmdDelete_Click()
+{
+    QListWidgetItem *item = selectedItem();
+    if (!item)
+        return;
+    try {
+        // The standard skin has no setting, so it is never removed.
+        forms().settings().DeleteSetting(Settings::skins, skinName(item));
+    } catch (const std::exception &) {
+        return;
+    }
+    const QSignalBlocker blocker(ui.lstSkins);
+    delete ui.lstSkins->takeItem(ui.lstSkins->row(item));
+    ui.lstSkins->setCurrentRow(-1);
+    ui.lstSkins->clearSelection();
+}
+
+void frmSkin::cmdNew_Click()
+{
+    const QString editor = QCoreApplication::applicationDirPath() + QStringLiteral("/SkinWright");
+    if (QFileInfo(editor).isExecutable() && QFileInfo(editor).isFile())
+        forms().shell().startProgram(editor);
+}
+
+void frmSkin::cmdUpdate_Click()
+{
+    forms().shell().openAddress(ProgramInfo::skinCatalogue);
+}
+
+void frmSkin::lblInfo_Click(int index)
+{
+    if (index == 3)
+        forms().shell().openAddress(platformText(m_siteLink));
+    else if (index == 2)
+        forms().shell().openAddress(platformText(QStringLiteral("mailto:") + m_mailLink
+            + QStringLiteral("?Subject=") + QStringLiteral("Скин")));
+}
+
+void frmSkin::UnloadAll()
+{
+    FormRegistry &registry = forms();
+    registry.unload<frmSkin>();
+    registry.unload<frmBikvadro>();
+    registry.unload<frmKvadro>();
+    registry.unload<frmLinee>();
+    registry.unload<frmMenu>();
+    // Whatever else is loaded goes before the main window.
+    const QList<Form *> others = registry.loadedForms();
+    for (Form *form : others) {
+        if (!qobject_cast<frmMain *>(form))
+            registry.unload(form);
+    }
+    registry.unload<frmMain>();
+}

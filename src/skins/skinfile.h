@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+struct SkinState;
+
+// The folder part of a skin file's path, up to and including its last "\" or
+// "/"; empty when there is none. Skin files made on Windows use "\".
+QString SkinFolder(const QString &path);
+
+// Reads the skin file into the state: the twelve picture values, each with
+// the folder put in front unless it is empty (so a missing key gives a path
+// that names no picture), and the two colours. An empty colour is white; one
+// that is not a whole number leaves the colour as it was. Never fails.
+void ReadSkinFile(const QString &path, SkinState &state);

@@ -1,0 +1,318 @@
+#include "app/activelabel.h"
+#include "app/frmmain.h"
+#include "app/frmmenu.h"
+#include "app/settingsstore.h"
+#include "common/uitesting.h"
+#include "skins/mdlskin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QColor pictureColor(const QPixmap &picture)
+{
+    return picture.isNull() ? QColor() : picture.toImage().pixelColor(0, 0);
+}
+
+QColor pictureColor(const QLabel *label)
+{
+    return pictureColor(label->pixmap());
+}
+
+QColor textColor(const QWidget *control)
+{
+    return control->palette().color(QPalette::WindowText);
+}
+
+const QColor red(255, 0, 0);
+const QColor skyBlue(0x87, 0xCE, 0xEB);
+
+} // namespace
+
+class TestMdlSkin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void colorsAndPicturesReachTheWindows();
+    void everyWindowTakesTheSkin_data();
+    void everyWindowTakesTheSkin();
+    void missingKeyKeepsAndEmptyValueRemoves();
+    void missingFileColoursWithSkinState();
+    void badInputIsSkipped_data();
+    void badInputIsSkipped();
+    void chosenSkinAtStartUp();
+    void menuTakesTheSkin_data();
+    void menuTakesTheSkin();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &bytes);
+    void writePicture(const QString &name, const QColor &color, QSize size = QSize(20, 20));
+    QString fullSkin() const { return m_folder.filePath(QStringLiteral("Летний скин/Лето.vkn")); }
+
+    QTemporaryDir m_folder;
+};
+
+QString TestMdlSkin::writeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_folder.filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+void TestMdlSkin::writePicture(const QString &name, const QColor &color, QSize size)
+{
+    const QString path = m_folder.filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QVERIFY(image.save(path));
+}
+
+void TestMdlSkin::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    // A skin made on Windows: "\" before subfolders, Windows-1251 text.
+    writePicture(QStringLiteral("Летний скин/title.png"), QColor(1, 2, 3), QSize(500, 15));
+    writePicture(QStringLiteral("Летний скин/sub.bmp"), QColor(4, 5, 6), QSize(100, 40));
+    writePicture(QStringLiteral("Летний скин/fon.png"), QColor(0, 0, 255), QSize(40, 30));
+    const char *const buttons[] = { "a1", "a2", "a3", "i1", "i2", "i3", "s1", "s2", "s3" };
+    for (int index = 0; index < 9; ++index)
+        writePicture(QStringLiteral("Летний скин/кнопки/%1.png").arg(QLatin1String(buttons[index])),
+            QColor(10 + index, 20, 30));
+    QByteArray skin = "[Main]\r\nSkinName=\xcb\xe5\xf2\xee\r\n[Pictures]\r\n"
+                      "imgMain=title.png\r\nimgSubMain=sub.bmp\r\nimgFon=fon.png\r\n";
+    for (const char *button : buttons)
+        skin += QByteArray(button) + "=\xea\xed\xee\xef\xea\xe8\\" + button + ".png\r\n";
+    skin += "ForeColor=&HEBCE87\r\nBackColor=255\r\n";
+    writeFile(QStringLiteral("Летний скин/Лето.vkn"), skin);
+
+    writeFile(QStringLiteral("Летний скин/partial.vkn"),
+        "[Pictures]\r\nimgMain=\r\nimgFon=\r\na1=\xea\xed\xee\xef\xea\xe8\\s3.png\r\n");
+}
+
+void TestMdlSkin::colorsAndPicturesReachTheWindows()
+{
+    TestForms env;
+    mdlSkin::ApplySkin(env.forms, fullSkin());
+
+    frmMain *main = env.forms.loaded<frmMain>();
+    QVERIFY(main);
+    QVERIFY(!main->isVisible()); // a skin shows no window
+    const Ui::frmMain &ui = main->ui;
+    QCOMPARE(main->backColor(), red);
+    QCOMPARE(pictureColor(main->backgroundPicture()), QColor(0, 0, 255));
+    QCOMPARE(pictureColor(ui.imgMain), QColor(1, 2, 3));
+    QCOMPARE(pictureColor(ui.imgSubMain), QColor(4, 5, 6));
+    QCOMPARE(textColor(ui.lblStatus), skyBlue);
+    QCOMPARE(textColor(ui.lblTime), skyBlue);
+    QCOMPARE(ui.txtInfo->palette().color(QPalette::Base), red);
+    QCOMPARE(ui.txtInfo->palette().color(QPalette::Text), skyBlue);
+    QCOMPARE(ui.pict->palette().color(QPalette::Window), red);
+    QCOMPARE(pictureColor(ui.a1), QColor(10, 20, 30));
+    QCOMPARE(pictureColor(ui.s3), QColor(18, 20, 30));
+    QCOMPARE(pictureColor(ui.imgWS), QColor(10, 20, 30));
+    QCOMPARE(pictureColor(ui.imgHelp), QColor(11, 20, 30));
+    QCOMPARE(pictureColor(ui.imgEnd), QColor(12, 20, 30));
+
+    const SkinState &state = env.forms.skinState();
+    QCOMPARE(state.ForeColor, 0xEBCE87);
+    QCOMPARE(state.BackColor, 0xFF);
+}
+
+void TestMdlSkin::everyWindowTakesTheSkin_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("textColored");
+
+    const auto withInfo = [](QStringList names, int last) {
+        for (int index = 0; index <= last; ++index)
+            names.append(QStringLiteral("lblInfo_%1").arg(index));
+        return names;
+    };
+    QTest::newRow("frmBikvadro") << "frmBikvadro" << withInfo({ "cmdGraph", "lblMath" }, 8);
+    QTest::newRow("frmKvadro") << "frmKvadro" << withInfo({ "cmdGraph", "lblMath" }, 7);
+    QTest::newRow("frmLinee") << "frmLinee" << withInfo({ "cmdGraph", "lblMath" }, 4);
+    QTest::newRow("frmMain") << "frmMain" << QStringList { "lblStatus", "lblTime" };
+}
+
+void TestMdlSkin::everyWindowTakesTheSkin()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, textColored);
+    TestForms env;
+    mdlSkin::ApplySkin(env.forms, fullSkin());
+
+    Form *form = nullptr;
+    for (Form *loaded : env.forms.loadedForms()) {
+        if (loaded->objectName() == window)
+            form = loaded;
+    }
+    QVERIFY(form);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->backColor(), red);
+    QCOMPARE(pictureColor(form->backgroundPicture()), QColor(0, 0, 255));
+    QCOMPARE(pictureColor(form->titlePicture()), QColor(1, 2, 3));
+    for (const QString &name : textColored) {
+        auto *control = form->findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        QVERIFY2(textColor(control) == skyBlue, qPrintable(name));
+    }
+}
+
+void TestMdlSkin::missingKeyKeepsAndEmptyValueRemoves()
+{
+    TestForms env;
+    mdlSkin::ApplySkin(env.forms, fullSkin());
+    mdlSkin::ApplySkin(env.forms, m_folder.filePath(QStringLiteral("Летний скин/partial.vkn")));
+
+    const Ui::frmMain &ui = env.forms.loaded<frmMain>()->ui;
+    QVERIFY(ui.imgMain->pixmap().isNull());
+    QVERIFY(env.forms.loaded<frmMain>()->backgroundPicture().isNull());
+    QCOMPARE(pictureColor(ui.imgSubMain), QColor(4, 5, 6));
+    QCOMPARE(pictureColor(ui.a1), QColor(18, 20, 30));
+    QCOMPARE(pictureColor(ui.imgWS), QColor(18, 20, 30));
+    QCOMPARE(pictureColor(ui.a2), QColor(11, 20, 30));
+    QCOMPARE(env.forms.loaded<frmMain>()->backColor(), red); // colours as before
+}
+
+void TestMdlSkin::missingFileColoursWithSkinState()
+{
+    TestForms env;
+    const QImage title = env.forms.form<frmMain>()->ui.imgMain->pixmap().toImage();
+    mdlSkin::ApplySkin(env.forms, m_folder.filePath(QStringLiteral("нет такого.vkn")));
+    const frmMain *main = env.forms.loaded<frmMain>();
+    // The first skin of a run without colours gives black.
+    QCOMPARE(main->backColor(), QColor(Qt::black));
+    QCOMPARE(textColor(main->ui.lblStatus), QColor(Qt::black));
+    QCOMPARE(main->ui.imgMain->pixmap().toImage(), title);
+}
+
+void TestMdlSkin::badInputIsSkipped_data()
+{
+    QTest::addColumn<QString>("skin");
+
+    QTest::newRow("missing file") << m_folder.filePath(QStringLiteral("missing.vkn"));
+    QTest::newRow("empty path") << QString();
+    QTest::newRow("folder") << m_folder.path();
+    QTest::newRow("empty file") << writeFile(QStringLiteral("bad/empty.vkn"), QByteArray());
+    QByteArray binary(65536, '\0');
+    for (int index = 0; index < binary.size(); ++index)
+        binary[index] = char((index * 7919) % 251);
+    QTest::newRow("binary file") << writeFile(QStringLiteral("bad/binary.vkn"), binary);
+    QByteArray huge = "[Pictures]\r\nForeColor=1\r\n";
+    huge += QByteArray(50 * 1024 * 1024, 'x');
+    QTest::newRow("50 MB file") << writeFile(QStringLiteral("bad/huge.vkn"), huge);
+
+    writeFile(QStringLiteral("bad/corrupt.png"), "\x89PNG\r\n\x1a\nthis is no picture");
+    // A bitmap header that claims 40000 x 40000 pixels.
+    QByteArray bitmap("BM");
+    const auto put32 = [&bitmap](quint32 value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bitmap += char((value >> shift) & 0xFF);
+    };
+    put32(54 + 16);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(40000);
+    put32(40000);
+    put32(1 | (24 << 16));
+    for (int index = 0; index < 6; ++index)
+        put32(0);
+    bitmap += QByteArray(16, '\xff');
+    writeFile(QStringLiteral("bad/huge.bmp"), bitmap);
+    QDir().mkpath(m_folder.filePath(QStringLiteral("bad/folder.png")));
+    QTest::newRow("bad pictures") << writeFile(QStringLiteral("bad/pictures.vkn"),
+        "[Pictures]\r\nimgMain=folder.png\r\nimgSubMain=missing.png\r\n"
+        "imgFon=corrupt.png\r\na1=huge.bmp\r\na2=huge.vkn\r\n"
+        "a3=..\\bad\\corrupt.png\r\ni1=/dev/zero\r\n");
+}
+
+void TestMdlSkin::badInputIsSkipped()
+{
+    QFETCH(QString, skin);
+    TestForms env;
+    frmMain *main = env.forms.form<frmMain>();
+    const QImage title = main->ui.imgMain->pixmap().toImage();
+    const QImage sub = main->ui.imgSubMain->pixmap().toImage();
+    const QImage button = main->ui.a1->pixmap().toImage();
+    mdlSkin::ApplySkin(env.forms, skin);
+    QCOMPARE(env.forms.loaded<frmMain>(), main);
+    QCOMPARE(main->ui.imgMain->pixmap().toImage(), title);
+    QCOMPARE(main->ui.imgSubMain->pixmap().toImage(), sub);
+    QCOMPARE(main->ui.a1->pixmap().toImage(), button);
+    QCOMPARE(main->ui.i1->pixmap().isNull(), false);
+    QVERIFY(main->backgroundPicture().isNull());
+}
+
+void TestMdlSkin::chosenSkinAtStartUp()
+{
+    TestForms env;
+    env.settings.SaveSetting(Settings::skins, QStringLiteral("Лето"), fullSkin());
+    env.settings.SaveSetting(Settings::options, Settings::skinName, QStringLiteral(" Лето  "));
+    frmMain *main = env.forms.form<frmMain>();
+    QCOMPARE(main->backColor(), red);
+    QCOMPARE(pictureColor(main->ui.imgMain), QColor(1, 2, 3));
+
+    // The standard skin, blanks around it or not, applies no file.
+    TestForms standard;
+    standard.settings.SaveSetting(Settings::skins, QStringLiteral("Лето"), fullSkin());
+    standard.settings.SaveSetting(
+        Settings::options, Settings::skinName, QStringLiteral("  Стандартный "));
+    QCOMPARE(standard.forms.form<frmMain>()->backColor(), QColor(53, 53, 53));
+
+    // A chosen skin that is no longer registered colours with the state.
+    TestForms removed;
+    removed.settings.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Лето"));
+    QCOMPARE(removed.forms.form<frmMain>()->backColor(), QColor(Qt::black));
+    QCOMPARE(pictureColor(removed.forms.loaded<frmMain>()->ui.imgMain),
+        pictureColor(standard.forms.loaded<frmMain>()->ui.imgMain));
+}
+
+void TestMdlSkin::menuTakesTheSkin_data()
+{
+    QTest::addColumn<QString>("skinName");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("picture");
+
+    QTest::newRow("standard") << "Стандартный" << QString() << QColor(53, 53, 53)
+                              << QColor(Qt::white) << false;
+    QTest::newRow("skin") << "Лето" << fullSkin() << red << skyBlue << true;
+    QTest::newRow("skin with empty background picture")
+        << "Частичный" << m_folder.filePath(QStringLiteral("Летний скин/partial.vkn"))
+        << QColor(Qt::black) << QColor(Qt::black) << false;
+}
+
+void TestMdlSkin::menuTakesTheSkin()
+{
+    QFETCH(QString, skinName);
+    QFETCH(QString, path);
+    QFETCH(QColor, back);
+    QFETCH(QColor, text);
+    QFETCH(bool, picture);
+
+    TestForms env;
+    env.settings.SaveSetting(Settings::skins, skinName, path);
+    env.settings.SaveSetting(Settings::options, Settings::skinName, skinName);
+    env.forms.form<frmMain>();
+    frmMenu *menu = env.forms.form<frmMenu>();
+    QCOMPARE(menu->backColor(), back);
+    QCOMPARE(menu->backgroundPicture().isNull(), !picture);
+    QCOMPARE(textColor(menu->lblLink[0]), text);
+    QCOMPARE(textColor(menu->lblLink[9]), text);
+    QCOMPARE(textColor(menu->lblTree[4]), text);
+}
+
+SOLVIKA_TEST_MAIN(TestMdlSkin)
+#include "tst_mdlskin.moc"
