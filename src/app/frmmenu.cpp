@@ -3,6 +3,11 @@
 #include "app/activelabel.h"
 #include "app/formregistry.h"
 #include "app/shellservice.h"
+#include "geometry/frmdrob.h"
+#include "geometry/frmdrob2.h"
+#include "geometry/frmpifagor.h"
+#include "geometry/frmploshad.h"
+#include "solvers/frmsystem.h"
 
 #include <QEvent>
 
@@ -40,8 +45,23 @@ void frmMenu::linkMouseMove(ActiveLabel *link)
 void frmMenu::openLink(FormRegistry &forms, int index)
 {
     switch (index) {
+    case 3:
+        forms.form<frmSystem>()->showModal();
+        break;
+    case 4:
+        forms.form<frmDrob>()->showModal();
+        break;
+    case 5:
+        forms.form<frmDrob2>()->showModal();
+        break;
     case 6:
         startCalculator(forms.shell());
+        break;
+    case 7:
+        forms.form<frmPifagor>()->showModal();
+        break;
+    case 8:
+        forms.form<frmPloshad>()->showModal();
         break;
     default:
         // Exercise windows open here as they are added to the program.
