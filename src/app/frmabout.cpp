@@ -73,7 +73,8 @@ frmAbout::frmAbout(FormRegistry &forms)
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
     ui.Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
 
-    ui.lblLicense->setText(QString(licenseText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ui.lblLicense->setText(
+        QString(licenseText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     setTextColor(ui.lblLicense, 0xFFFFFF);
     setTextColor(ui.Label1, captionColor);
     setTextColor(ui.Label3, captionColor);

@@ -37,7 +37,8 @@ AreaAnswerResult AreaAnswer(AreaFigure figure, AreaGiven given, double a, double
                 const Checked k = sqrt(Checked(b) * b - Checked(a) * a);
                 S = k * a / 2;
             }
-            result.text = QStringLiteral("Площадь треугольника равна: ") + TextFromNumber(S.value());
+            result.text
+                = QStringLiteral("Площадь треугольника равна: ") + TextFromNumber(S.value());
             break;
         }
         case AreaFigure::Trapezoid: {

@@ -29,8 +29,8 @@ struct AreaAnswerResult {
 
 // The area from the numbers of the boxes that the case reads (a from txtA,
 // b from txtB, c from txtC); the others are not used.
-AreaAnswerResult AreaAnswer(AreaFigure figure, AreaGiven given, double a, double b = 0,
-    double c = 0);
+AreaAnswerResult AreaAnswer(
+    AreaFigure figure, AreaGiven given, double a, double b = 0, double c = 0);
 
 // The short answer for a run-time error of Solve (reading a box included);
 // nullopt for an error that leaves the short answer unchanged.

@@ -45,8 +45,8 @@ void reduce(MixedNumber &result)
 
 enum class Operation { Sum, Product };
 
-std::optional<FractionTexts> answer(Operation operation, const QString &textA,
-    const QString &textB, const QString &textC, const QString &textD)
+std::optional<FractionTexts> answer(Operation operation, const QString &textA, const QString &textB,
+    const QString &textC, const QString &textD)
 {
     MixedNumber result;
     try {

@@ -25,8 +25,8 @@ PythagorasAnswerResult PythagorasAnswer(PythagorasMode mode, double a, double b)
             const Checked c = sqrt(d);
             result.c = c.value();
             if (a <= 0 || b <= 0) {
-                result.text = QStringLiteral(
-                    "Стороны треугольника не могут быть меньше или равными нулю");
+                result.text
+                    = QStringLiteral("Стороны треугольника не могут быть меньше или равными нулю");
             } else if (c > 0.0) {
                 result.text = QStringLiteral("Результат: Второй катет равен ") + T(c.value());
                 result.showEnabled = true;
@@ -45,8 +45,7 @@ PythagorasAnswerResult PythagorasAnswer(PythagorasMode mode, double a, double b)
             result.showEnabled = true;
         }
     } catch (const RuntimeError &error) {
-        const std::optional<PythagorasAnswerResult> failure
-            = PythagorasFailure(error.errorClass());
+        const std::optional<PythagorasAnswerResult> failure = PythagorasFailure(error.errorClass());
         if (!failure)
             throw;
         result.text = failure->text;
@@ -73,8 +72,8 @@ std::optional<PythagorasAnswerResult> PythagorasFailure(ErrorClass error)
     }
 }
 
-QString PythagorasSteps(PythagorasMode mode, const QString &textA, const QString &textB, double a,
-    double b, double c)
+QString PythagorasSteps(
+    PythagorasMode mode, const QString &textA, const QString &textB, double a, double b, double c)
 {
     const QString rule = QStringLiteral("_______________");
     QString text;

@@ -29,5 +29,5 @@ std::optional<PythagorasAnswerResult> PythagorasFailure(ErrorClass error);
 
 // The worked solution, lines ended by CR LF. The "given" lines show the box
 // texts as they are now; the solution lines the numbers of the last Solve.
-QString PythagorasSteps(PythagorasMode mode, const QString &textA, const QString &textB, double a,
-    double b, double c);
+QString PythagorasSteps(
+    PythagorasMode mode, const QString &textA, const QString &textB, double a, double b, double c);

@@ -15,8 +15,7 @@ frmSystem::frmSystem(FormRegistry &forms)
     Members members;
     members.titlePicture = ui.imgMain;
     members.zeroBoxes = { ui.txtA, ui.txtB, ui.txtC, ui.txtA1, ui.txtB1, ui.txtC1 };
-    members.clearTargets
-        = { ui.txtA, ui.txtB, ui.txtC, ui.lblMath, ui.txtA1, ui.txtB1, ui.txtC1 };
+    members.clearTargets = { ui.txtA, ui.txtB, ui.txtC, ui.lblMath, ui.txtA1, ui.txtB1, ui.txtC1 };
     members.clearButton = ui.cmdClear;
     members.closeButton = ui.cmdExit;
     members.defaultButton = ui.cmdMath;
@@ -38,8 +37,8 @@ void frmSystem::cmdMath_Click()
         m_values.A1 = NumberFromText(ui.txtA1->text());
         m_values.B1 = NumberFromText(ui.txtB1->text());
         m_values.C1 = NumberFromText(ui.txtC1->text());
-        result = SystemAnswer(m_values.A, m_values.B, m_values.C, m_values.A1, m_values.B1,
-            m_values.C1);
+        result = SystemAnswer(
+            m_values.A, m_values.B, m_values.C, m_values.A1, m_values.B1, m_values.C1);
     } catch (const RuntimeError &error) {
         const std::optional<SystemAnswerResult> failure = SystemFailure(error.errorClass());
         if (!failure)

@@ -69,8 +69,8 @@ SystemAnswerResult SystemAnswer(double A, double B, double C, double A1, double 
         result.X = X.value();
         const Checked Y = TY / T;
         result.Y = Y.value();
-        result.text = QStringLiteral("X = ") + ::T(X.value()) + QStringLiteral(" Y = ")
-            + ::T(Y.value());
+        result.text
+            = QStringLiteral("X = ") + ::T(X.value()) + QStringLiteral(" Y = ") + ::T(Y.value());
         result.showEnabled = true;
     } catch (const RuntimeError &error) {
         const std::optional<SystemAnswerResult> failure = SystemFailure(error.errorClass());
@@ -117,14 +117,14 @@ QString SystemSteps(const SystemValues &v)
     text += QStringLiteral("Решить систему уравнений:") + crlf + crlf;
     text += QStringLiteral(" ") + T(v.A) + QStringLiteral(" * X") + QStringLiteral(" + ") + T(v.B)
         + QStringLiteral(" * Y = ") + T(v.C) + crlf;
-    text += QStringLiteral(" ") + T(v.A1) + QStringLiteral(" * X") + QStringLiteral(" + ")
-        + T(v.B1) + QStringLiteral(" * Y = ") + T(v.C1) + crlf + crlf;
+    text += QStringLiteral(" ") + T(v.A1) + QStringLiteral(" * X") + QStringLiteral(" + ") + T(v.B1)
+        + QStringLiteral(" * Y = ") + T(v.C1) + crlf + crlf;
     text += QStringLiteral("Решение:") + crlf + crlf;
     text += QStringLiteral("Решим систему, пользуясь методом Крамера:") + crlf + crlf;
     text += QStringLiteral("1. Находим главный определитель системы:") + crlf;
-    text += QStringLiteral("T = ") + T(v.A) + QStringLiteral(" * ") + T(v.B1) + QStringLiteral(" - ")
-        + T(v.B) + QStringLiteral(" * ") + T(v.A1) + QStringLiteral(" = ") + T(v.T)
-        + QStringLiteral(" >< 0") + crlf;
+    text += QStringLiteral("T = ") + T(v.A) + QStringLiteral(" * ") + T(v.B1)
+        + QStringLiteral(" - ") + T(v.B) + QStringLiteral(" * ") + T(v.A1) + QStringLiteral(" = ")
+        + T(v.T) + QStringLiteral(" >< 0") + crlf;
     text += QStringLiteral("2. Вычислим определитель для первого неизвестного x:") + crlf;
     text += QStringLiteral("TX = ") + T(v.C) + QStringLiteral(" * ") + T(v.B1)
         + QStringLiteral(" - ") + T(v.C1) + QStringLiteral(" * ") + T(v.B) + QStringLiteral(" = ")
@@ -139,8 +139,8 @@ QString SystemSteps(const SystemValues &v)
     text += QStringLiteral("y = TY / T = ") + T(v.TY) + QStringLiteral(" / ") + T(v.T)
         + QStringLiteral(" = ") + T(v.Y) + crlf;
     text += crlf;
-    text += QStringLiteral("Ответ: X = ") + T(v.X) + QStringLiteral("; Y = ") + T(v.Y) + crlf
-        + crlf;
+    text
+        += QStringLiteral("Ответ: X = ") + T(v.X) + QStringLiteral("; Y = ") + T(v.Y) + crlf + crlf;
     text += QStringLiteral(
         "Условные обозначения: * - знак умножения; / - знак деления; >< - не равно");
     return text;

@@ -15,9 +15,8 @@ namespace {
 QString computed(const SystemAnswerResult &result)
 {
     QStringList parts;
-    const std::pair<const char *, std::optional<double>> values[]
-        = { { "T", result.T }, { "TX", result.TX }, { "TY", result.TY }, { "X", result.X },
-              { "Y", result.Y } };
+    const std::pair<const char *, std::optional<double>> values[] = { { "T", result.T },
+        { "TX", result.TX }, { "TY", result.TY }, { "X", result.X }, { "Y", result.Y } };
     for (const auto &[name, value] : values) {
         if (value)
             parts << QLatin1String(name) + QLatin1Char('=') + TextFromNumber(*value);
@@ -63,23 +62,24 @@ void TestSystem::answer_data()
     QTest::newRow("x + y = 3, x - y = 1") << QList<double> { 1, 1, 3, 1, -1, 1 } << "X = 2 Y = 1"
                                           << true << "T=-2 TX=-4 TY=-2 X=2 Y=1";
     QTest::newRow("proportional") << QList<double> { 2, 4, 6, 1, 2, 3 } << infinite << false << "";
-    QTest::newRow("parallel: T = 0") << QList<double> { 1, 1, 2, 2, 2, 5 } << none << false << "T=0";
+    QTest::newRow("parallel: T = 0")
+        << QList<double> { 1, 1, 2, 2, 2, 5 } << none << false << "T=0";
     // 1 / 0 ends the proportion test; the determinants go on.
-    QTest::newRow("nonzero by zero ends test")
-        << QList<double> { 0, 1, 1, 1, 0, 2 } << "X = 2 Y = 1" << true << "T=-1 TX=-2 TY=-1 X=2 Y=1";
+    QTest::newRow("nonzero by zero ends test") << QList<double> { 0, 1, 1, 1, 0,
+        2 } << "X = 2 Y = 1" << true << "T=-1 TX=-2 TY=-1 X=2 Y=1";
     // Zero by zero says nothing about proportion (C / C1 here).
     QTest::newRow("zero right-hand sides")
         << QList<double> { 1, 1, 0, 1, -1, 0 } << "X = 0 Y = 0" << true << "T=-2 TX=0 TY=0 X=0 Y=0";
-    QTest::newRow("no x, proportional") << QList<double> { 0, 1, 1, 0, 2, 2 } << infinite << false
-                                        << "";
+    QTest::newRow("no x, proportional")
+        << QList<double> { 0, 1, 1, 0, 2, 2 } << infinite << false << "";
     QTest::newRow("no x, not proportional")
         << QList<double> { 0, 1, 1, 0, 2, 3 } << none << false << "T=0";
     QTest::newRow("all zero") << QList<double> { 0, 0, 0, 0, 0, 0 } << infinite << false << "";
-    QTest::newRow("fractions") << QList<double> { 2, 3, 1, 4, -1, 0.5 } << "X = 0,178571428571429 Y = 0,214285714285714"
-                               << true
+    QTest::newRow("fractions") << QList<double> { 2, 3, 1, 4, -1, 0.5 }
+                               << "X = 0,178571428571429 Y = 0,214285714285714" << true
                                << "T=-14 TX=-2,5 TY=-3 X=0,178571428571429 Y=0,214285714285714";
-    QTest::newRow("quotient overflows") << QList<double> { 1e300, 1, 1, 1e-300, 2, 1 } << invalid
-                                        << false << "";
+    QTest::newRow("quotient overflows")
+        << QList<double> { 1e300, 1, 1, 1e-300, 2, 1 } << invalid << false << "";
     QTest::newRow("determinant overflows")
         << QList<double> { 1e200, 1, 1, 1, 1e200, 1 } << invalid << false << "";
     // After the test ended by 1e200 / 0, an overflow still gets the message.
@@ -139,8 +139,8 @@ void TestSystem::steps_data()
                "1. Находим главный определитель системы:", "T = 1 * -1 - 1 * 1 = -2 >< 0",
                "2. Вычислим определитель для первого неизвестного x:", "TX = 3 * -1 - 1 * 1 = -4",
                "3. Аналогично вычислим определитель для y:", "TY = 1 * 1 - 3 * 1 = -2",
-               "4. Находим решение системы:", "x = TX / T = -4 / -2 = 2", "y = TY / T = -2 / -2 = 1",
-               "", "Ответ: X = 2; Y = 1", "",
+               "4. Находим решение системы:", "x = TX / T = -4 / -2 = 2",
+               "y = TY / T = -2 / -2 = 1", "", "Ответ: X = 2; Y = 1", "",
                "Условные обозначения: * - знак умножения; / - знак деления; >< - не равно" });
     QTest::newRow("decimal comma")
         << SystemValues { 0.5, 2, 1, 1.5, 0, -3, -3, 6, -3, -2, 1 }
@@ -149,8 +149,8 @@ void TestSystem::steps_data()
                "1. Находим главный определитель системы:", "T = 0,5 * 0 - 2 * 1,5 = -3 >< 0",
                "2. Вычислим определитель для первого неизвестного x:", "TX = 1 * 0 - -3 * 2 = 6",
                "3. Аналогично вычислим определитель для y:", "TY = -3 * 0,5 - 1 * 1,5 = -3",
-               "4. Находим решение системы:", "x = TX / T = 6 / -3 = -2", "y = TY / T = -3 / -3 = 1",
-               "", "Ответ: X = -2; Y = 1", "",
+               "4. Находим решение системы:", "x = TX / T = 6 / -3 = -2",
+               "y = TY / T = -3 / -3 = 1", "", "Ответ: X = -2; Y = 1", "",
                "Условные обозначения: * - знак умножения; / - знак деления; >< - не равно" });
 }
 
@@ -191,8 +191,8 @@ void TestSystem::showFollowsTheLastSolve()
 
     solve({ "1", "1", "3", "1", "-1", "1" });
     solve({ "2", "4", "6", "1", "2", "3" });
-    QCOMPARE(window->ui.lblMath->text(),
-        QStringLiteral("Система имеет бесконечное множество решений"));
+    QCOMPARE(
+        window->ui.lblMath->text(), QStringLiteral("Система имеет бесконечное множество решений"));
     QVERIFY(!window->ui.cmdShow->isEnabled());
 
     // Clear leaves the button and the stored numbers alone.
@@ -245,7 +245,8 @@ void TestSystem::solutionGoesToResultWindow()
         result->ui.cmdExit->click();
     });
     window->ui.cmdShow->click();
-    QCOMPARE(shown, SystemSteps(window->values()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(
+        shown, SystemSteps(window->values()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 SOLVIKA_TEST_MAIN(TestSystem)

@@ -282,7 +282,6 @@ void programIcon(const QString &dir)
     save(image, dir + "/icons/solvika.png");
 }
 
-
 // The about window's logo, 200 x 70: the program's mark and its name.
 void logo(const QString &dir)
 {

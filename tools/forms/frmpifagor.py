@@ -1,4 +1,6 @@
 """Writes src/geometry/frmpifagor.ui from the Pythagorean window's twip layout."""
+# Labels sized to their text are a little wider than the design where our
+# font twins need it, so that no text is cut.
 from controls import *
 
 # Focusable controls are created in tab order.
@@ -11,7 +13,7 @@ children = [
     ]),
     wrapped("lblInfo_1", "Программа находит стороны прямоугольного треугольника по теореме "
             "Пифагора: Квадрат гипотенузы равен сумме квадратов катетов.", 3660, 420, 3150, 840),
-    label("lblDano1", "Введите 1-ый катет:", 120, 1560, 1530),
+    label("lblDano1", "Введите 1-ый катет:", 120, 1560, 1600),
     label("lblDano2", "Введите гипотенузу:", 3480, 1560, 1560),
     box("txtA", 120, 1800, 3255),
     box("txtB", 3480, 1800, 3255),

@@ -1,4 +1,6 @@
 """Writes src/solvers/frmsystem.ui from the system window's twip layout."""
+# Labels sized to their text are a little wider than the design where our
+# font twins need it, so that no text is cut.
 from controls import *
 
 # Focusable controls are created in tab order.
@@ -6,10 +8,10 @@ children = [
     title_picture(6525),
     title("lblInfo_0", "Решение системы уравнений с двумя неизвестными", 885, 4755),
     label("lblInfo_1", "Система уравнений с двумя неизвестными имеет вид:", 120, 300, 4185),
-    label("lblInfo_2", "Ax + By  = C", 120, 600, 870),
-    label("lblInfo_3", "A1x + B1y = C1", 120, 840, 1095),
+    label("lblInfo_2", "Ax + By  = C", 120, 600, 960),
+    label("lblInfo_3", "A1x + B1y = C1", 120, 840, 1200),
     label("lblInfo_4", "где Y и  X - неизвестные, а  A, B, C, A1, B1, C1 - соответствующие числа.",
-          120, 1140, 5520),
+          120, 1140, 5640),
     label("lblInfo_5", "Введите A:", 120, 1500, 2055),
     label("lblInfo_6", "Введите B:", 2280, 1500, 2055),
     label("lblInfo_7", "Введите C:", 4440, 1500, 1935),
