@@ -75,6 +75,14 @@ frmAbout::frmAbout(FormRegistry &forms)
 
     ui.lblLicense->setText(
         QString(licenseText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // With the fonts of some desktops the text needs a little more room than
+    // the design gives it: the panel then grows so that no line is cut, while
+    // the scrolling keeps to the design's height and so to its pace.
+    const int textHeight = ui.lblLicense->heightForWidth(ui.lblLicense->width());
+    if (textHeight > ui.lblLicense->height()) {
+        ui.lblLicense->resize(ui.lblLicense->width(), textHeight);
+        ui.Frame2->resize(ui.Frame2->width(), ui.lblLicense->y() + textHeight);
+    }
     setTextColor(ui.lblLicense, 0xFFFFFF);
     setTextColor(ui.Label1, captionColor);
     setTextColor(ui.Label3, captionColor);
