@@ -1,11 +1,18 @@
 #include "app/formregistry.h"
 
+#include "dialogs/qtdialogservice.h"
+
 #include <algorithm>
 
-FormRegistry::FormRegistry(ShellService &shell, SettingsStore &settings)
+FormRegistry::FormRegistry(ShellService &shell, SettingsStore &settings, DialogService *dialogs)
     : m_shell(shell)
     , m_settings(settings)
+    , m_dialogs(dialogs)
 {
+    if (!m_dialogs) {
+        m_ownDialogs = std::make_unique<QtDialogService>();
+        m_dialogs = m_ownDialogs.get();
+    }
 }
 
 FormRegistry::~FormRegistry()

@@ -5,10 +5,12 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+class DialogService;
 class SettingsStore;
 class ShellService;
 
@@ -20,11 +22,14 @@ class FormRegistry : public QObject
     Q_OBJECT
 
 public:
-    FormRegistry(ShellService &shell, SettingsStore &settings);
+    // Without dialogs, the desktop's own file and colour dialogs serve.
+    FormRegistry(ShellService &shell, SettingsStore &settings, DialogService *dialogs = nullptr);
     ~FormRegistry() override;
 
     ShellService &shell() const { return m_shell; }
     SettingsStore &settings() const { return m_settings; }
+    // The file and colour dialogs behind each window's CdlgEx.
+    DialogService &dialogs() const { return *m_dialogs; }
 
     // The window of type T, created (and its load work run) on first use.
     template <class T> T *form()
@@ -66,6 +71,8 @@ private:
 
     ShellService &m_shell;
     SettingsStore &m_settings;
+    std::unique_ptr<DialogService> m_ownDialogs;
+    DialogService *m_dialogs;
     std::unordered_map<std::type_index, QPointer<Form>> m_forms;
     std::vector<QPointer<Form>> m_order;
 };

@@ -7,6 +7,9 @@
 #include "geometry/frmdrob2.h"
 #include "geometry/frmpifagor.h"
 #include "geometry/frmploshad.h"
+#include "solvers/frmbikvadro.h"
+#include "solvers/frmkvadro.h"
+#include "solvers/frmlinee.h"
 #include "solvers/frmsystem.h"
 
 #include <QEvent>
@@ -45,6 +48,15 @@ void frmMenu::linkMouseMove(ActiveLabel *link)
 void frmMenu::openLink(FormRegistry &forms, int index)
 {
     switch (index) {
+    case 0:
+        forms.form<frmLinee>()->showModal();
+        break;
+    case 1:
+        forms.form<frmKvadro>()->showModal();
+        break;
+    case 2:
+        forms.form<frmBikvadro>()->showModal();
+        break;
     case 3:
         forms.form<frmSystem>()->showModal();
         break;

@@ -2,9 +2,18 @@
 
 #include "app/settingsstore.h"
 
-#include <QSettings>
+#include <QString>
+
+class QSettings;
 
 // The settings in the user's INI file of the application "Solvika".
+//
+// Every operation reads the file afresh and every change is written at
+// once, so two running copies of the program see each other's settings.
+// A file that cannot be read as INI text is left exactly as it is: reading
+// gives the defaults and changes are not written, until the file is
+// readable again. Skin names are keys and may hold "/" or "\", which the
+// file format takes for subsections: such characters are stored escaped.
 class UserSettingsStore : public SettingsStore
 {
 public:
@@ -19,13 +28,11 @@ public:
     void DeleteSetting(const QString &section, const QString &key) override;
     Entries GetAllSettings(const QString &section) const override;
 
-    QString fileName() const { return m_settings.fileName(); }
+    QString fileName() const { return m_fileName; }
+
+    // Whether the file is missing or readable; when not, nothing is written.
+    bool isReadable() const;
 
 private:
-    // The stored spelling of a section path, each level matched without
-    // regard to case; empty when a level is missing.
-    QString storedGroup(const QString &section) const;
-    QString storedKey(const QString &group, const QString &key) const;
-
-    mutable QSettings m_settings;
+    QString m_fileName;
 };

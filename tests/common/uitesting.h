@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/formregistry.h"
+#include "common/fakedialogservice.h"
 #include "common/fakeshellservice.h"
 #include "common/memorysettingsstore.h"
 
@@ -16,7 +17,8 @@ class QWidget;
 struct TestForms {
     FakeShellService shell;
     MemorySettingsStore settings;
-    FormRegistry forms { shell, settings };
+    FakeDialogService dialogs;
+    FormRegistry forms { shell, settings, &dialogs };
 };
 
 // Sends a mouse event at widget's local position through the window system,

@@ -1,0 +1,3 @@
+#include "dialogs/dialogservice.h"
+
+DialogService::~DialogService() = default;

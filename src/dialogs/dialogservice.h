@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+// What a file dialog is asked to show.
+struct FileDialogRequest {
+    QWidget *owner = nullptr;
+    QString title; // empty: the desktop's own caption
+    QStringList nameFilters; // "Description (*.a *.b)"; empty: every file
+    int selectedFilter = 0; // index into nameFilters
+    QString directory; // the folder the dialog opens in
+    QString fileName; // proposed in the name box
+    QString defaultSuffix; // added to a name typed without one
+};
+
+// What a colour dialog is asked to show.
+struct ColorDialogRequest {
+    QWidget *owner = nullptr;
+    QColor initial;
+    QList<QColor> customColors;
+};
+
+// The desktop's file and colour dialogs. Each call is modal and returns
+// nothing when the user cancels. Windows reach it through the form registry,
+// so tests script the answers instead of showing real dialogs.
+class DialogService
+{
+public:
+    virtual ~DialogService();
+
+    // The full path of the chosen existing file.
+    virtual std::optional<QString> openFile(const FileDialogRequest &request) = 0;
+    // The full path of the file to write.
+    virtual std::optional<QString> saveFile(const FileDialogRequest &request) = 0;
+    virtual std::optional<QColor> chooseColor(const ColorDialogRequest &request) = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialogs/dialogservice.h"
+
+// The dialogs of the desktop through QFileDialog and QColorDialog.
+class QtDialogService : public DialogService
+{
+public:
+    std::optional<QString> openFile(const FileDialogRequest &request) override;
+    std::optional<QString> saveFile(const FileDialogRequest &request) override;
+    std::optional<QColor> chooseColor(const ColorDialogRequest &request) override;
+};

@@ -1,0 +1,394 @@
+#include "graph/calculate.h"
+
+#include "app/numbertext.h"
+#include "app/runtimeerror.h"
+
+#include <QLocale>
+#include <QVarLengthArray>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+bool isOperatorChar(QChar c)
+{
+    switch (c.unicode()) {
+    case '*':
+    case '/':
+    case '+':
+    case '-':
+    case '%':
+    case '^':
+    case '(':
+    case ')':
+        return true;
+    default:
+        return false;
+    }
+}
+
+QChar lowered(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= 'A' && u <= 'Z') ? QChar(char16_t(u + ('a' - 'A'))) : c;
+    return c.toLower();
+}
+
+struct Item {
+    qsizetype begin;
+    qsizetype length;
+};
+
+using Items = QVarLengthArray<Item, 64>;
+
+// First pass: every run of ordinary characters, in lower case, and every
+// operator character, each followed by one space. A space ends a run; "2 3"
+// stays two items.
+void normalise(const QString &expression, QString &normalised, Items &items)
+{
+    normalised.reserve(expression.size() * 2 + 1);
+    qsizetype runBegin = -1;
+    const auto endRun = [&] {
+        if (runBegin >= 0) {
+            items.append({ runBegin, normalised.size() - runBegin });
+            normalised += QLatin1Char(' ');
+            runBegin = -1;
+        }
+    };
+    for (const QChar c : expression) {
+        if (c == QLatin1Char(' ')) {
+            endRun();
+        } else if (isOperatorChar(c)) {
+            endRun();
+            items.append({ normalised.size(), 1 });
+            normalised += c;
+            normalised += QLatin1Char(' ');
+        } else {
+            if (runBegin < 0)
+                runBegin = normalised.size();
+            normalised += lowered(c);
+        }
+    }
+    endRun();
+}
+
+bool isFunctionName(QStringView name)
+{
+    return name == u"sin" || name == u"cos" || name == u"tan" || name == u"atn" || name == u"exp"
+        || name == u"log";
+}
+
+bool isOneOf(QStringView token, const char16_t *operators)
+{
+    if (token.size() != 1)
+        return false;
+    for (const char16_t *op = operators; *op; ++op) {
+        if (token[0] == QChar(*op))
+            return true;
+    }
+    return false;
+}
+
+// Second pass: the items parsed by expression, term and factor into postfix
+// text. The rules nest through groups, function arguments and signs, so the
+// parser keeps its own stack of pending rules instead of calling itself:
+// any depth of nesting costs memory, never the program's call stack.
+class Parser
+{
+public:
+    Parser(const QString &text, const Items &items, QString &postfix)
+        : m_text(text)
+        , m_items(items)
+        , m_postfix(postfix)
+    {
+    }
+
+    void run()
+    {
+        next();
+        m_frames.push_back({ Rule::ExpressionStart });
+        while (!m_frames.empty())
+            step();
+        // Items left after the one expression at the top are ignored.
+    }
+
+private:
+    enum class Rule : std::uint8_t {
+        ExpressionStart,
+        ExpressionAfterTerm,
+        TermStart,
+        TermAfterFactor,
+        FactorStart,
+        FactorAfterGroup,
+        FactorAfterArgument,
+    };
+
+    struct Frame {
+        Rule rule;
+        bool negated = false;
+        QStringView pending = {}; // operator or function name still to append
+    };
+
+    void next()
+    {
+        if (m_position < m_items.size()) {
+            const Item item = m_items[m_position++];
+            m_lookahead = QStringView(m_text).mid(item.begin, item.length);
+        } else {
+            m_lookahead = QStringView();
+        }
+    }
+
+    void append(QStringView item, bool negated = false)
+    {
+        if (negated)
+            m_postfix += QLatin1Char('-');
+        m_postfix += item;
+        m_postfix += QLatin1Char(' ');
+    }
+
+    void step()
+    {
+        Frame &frame = m_frames.back();
+        switch (frame.rule) {
+        case Rule::ExpressionStart:
+        case Rule::ExpressionAfterTerm:
+        case Rule::TermStart:
+        case Rule::TermAfterFactor: {
+            const bool isExpression
+                = frame.rule == Rule::ExpressionStart || frame.rule == Rule::ExpressionAfterTerm;
+            const bool started
+                = frame.rule == Rule::ExpressionStart || frame.rule == Rule::TermStart;
+            const Rule operand = isExpression ? Rule::TermStart : Rule::FactorStart;
+            if (started) {
+                frame.rule = isExpression ? Rule::ExpressionAfterTerm : Rule::TermAfterFactor;
+                m_frames.push_back({ operand });
+                return;
+            }
+            if (!frame.pending.isEmpty()) {
+                append(frame.pending);
+                frame.pending = QStringView();
+            }
+            if (isOneOf(m_lookahead, isExpression ? u"+-" : u"*/%^")) {
+                frame.pending = m_lookahead;
+                next();
+                m_frames.push_back({ operand });
+                return;
+            }
+            m_frames.pop_back();
+            return;
+        }
+        case Rule::FactorStart:
+            if (isOneOf(m_lookahead, u"+-")) {
+                frame.negated = m_lookahead[0] == QLatin1Char('-');
+                next();
+            }
+            if (m_lookahead == u"(") {
+                next();
+                frame.rule = Rule::FactorAfterGroup;
+                m_frames.push_back({ Rule::ExpressionStart });
+                return;
+            }
+            if (isFunctionName(m_lookahead)) {
+                frame.pending = m_lookahead;
+                frame.rule = Rule::FactorAfterArgument;
+                next();
+                m_frames.push_back({ Rule::FactorStart });
+                return;
+            }
+            // Whatever stands here is an operand, even ")" or nothing at all.
+            append(m_lookahead, frame.negated);
+            next();
+            m_frames.pop_back();
+            return;
+        case Rule::FactorAfterGroup:
+            if (m_lookahead == u")")
+                next(); // a missing ")" is accepted
+            if (frame.negated)
+                m_postfix += QLatin1String("-1 * ");
+            m_frames.pop_back();
+            return;
+        case Rule::FactorAfterArgument:
+            append(frame.pending, frame.negated);
+            m_frames.pop_back();
+            return;
+        }
+    }
+
+    const QString &m_text;
+    const Items &m_items;
+    QString &m_postfix;
+    qsizetype m_position = 0;
+    QStringView m_lookahead;
+    std::vector<Frame> m_frames;
+};
+
+// The remainder of two values rounded to whole 32-bit numbers (halves to
+// the even neighbour), with the sign of the dividend; false when it cannot
+// be computed.
+bool remainder(double a, double b, double &result)
+{
+    const double low = -2147483648.0;
+    const double high = 2147483647.0;
+    const double wholeA = std::nearbyint(a);
+    const double wholeB = std::nearbyint(b);
+    if (!(wholeA >= low && wholeA <= high && wholeB >= low && wholeB <= high) || wholeB == 0)
+        return false;
+    result = double(std::int64_t(wholeA) % std::int64_t(wholeB));
+    return true;
+}
+
+bool power(double a, double b, double &result)
+{
+    const double value = std::pow(a, b);
+    if (std::isnan(value) && !std::isnan(a) && !std::isnan(b))
+        return false; // a negative base with a broken exponent
+    if (std::isinf(value) && std::isfinite(a) && std::isfinite(b))
+        return false; // too large for a double, or 0 to a negative power
+    result = value;
+    return true;
+}
+
+bool function(QStringView name, double a, double &result)
+{
+    switch (name[0].unicode()) {
+    case 's':
+        result = std::sin(a);
+        return true;
+    case 'c':
+        result = std::cos(a);
+        return true;
+    case 't':
+        result = std::tan(a);
+        return true;
+    case 'a':
+        result = std::atan(a);
+        return true;
+    case 'e': {
+        const double value = std::exp(a);
+        if (std::isinf(value))
+            return false;
+        result = value;
+        return true;
+    }
+    default: // "log"
+        if (!(a > 0) && !std::isnan(a))
+            return false;
+        result = std::log(a);
+        return true;
+    }
+}
+
+} // namespace
+
+double CalculateConstants::pi()
+{
+    // 3.14159265358979, the double 400921FB54442D11.
+    const std::uint64_t bits = 0x400921FB54442D11ull;
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+void Calculate::setExpression(const QString &expression)
+{
+    m_expression = expression;
+    QString normalised;
+    Items items;
+    normalise(expression, normalised, items);
+    m_postfix.clear();
+    m_postfix.reserve(normalised.size() + 8);
+    Parser(normalised, items, m_postfix).run();
+}
+
+void Calculate::push(double value)
+{
+    if (m_count >= stackSize) {
+        m_stackOverflow = true;
+        return;
+    }
+    m_stack[m_count++] = value;
+}
+
+double Calculate::pop()
+{
+    if (m_count <= 0)
+        return 0.0;
+    return m_stack[--m_count];
+}
+
+double Calculate::Evaluate()
+{
+    const QLocale locale;
+    m_stackOverflow = false;
+    double w = 0.0;
+    const QChar *const data = m_postfix.constData();
+    const qsizetype length = m_postfix.size();
+    qsizetype i = 0;
+    while (i < length) {
+        if (data[i] == QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < length && data[end] != QLatin1Char(' '))
+            ++end;
+        QStringView token(data + i, end - i);
+        i = end;
+
+        if (token.size() == 1 && QStringView(u"+-*/^%").contains(token[0])) {
+            const double b = pop();
+            const double a = pop();
+            switch (token[0].unicode()) {
+            case '+':
+                w = a + b;
+                break;
+            case '-':
+                w = a - b;
+                break;
+            case '*':
+                w = a * b;
+                break;
+            case '/':
+                w = a / b;
+                break;
+            case '^':
+                power(a, b, w);
+                break;
+            default:
+                remainder(a, b, w);
+                break;
+            }
+            push(w);
+            continue;
+        }
+
+        const bool negated = token[0] == QLatin1Char('-');
+        if (negated)
+            token = token.mid(1);
+        if (isFunctionName(token)) {
+            function(token, pop(), w);
+        } else if (token == u"pi") {
+            w = CalculateConstants::pi();
+        } else if (token == u"e") {
+            w = CalculateConstants::e;
+        } else {
+            try {
+                w = NumberFromText(QString::fromRawData(token.data(), token.size()), locale);
+            } catch (const RuntimeError &) {
+                // Not a number: the step is skipped and W stays.
+            }
+        }
+        if (negated)
+            w = -w;
+        push(w);
+    }
+    const double result = pop();
+    if (m_stackOverflow)
+        return std::numeric_limits<double>::quiet_NaN();
+    return result;
+}

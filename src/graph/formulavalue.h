@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// How the graph window computes one point: the value of x is written into
+// the formula text and the text is evaluated afresh.
+
+// x with exactly eleven decimals, at least one digit before the locale's
+// decimal separator, "-" for a negative value, no digit groups
+// (-1.5 is "-1,50000000000" in a Russian locale).
+QString PointText(double x, const QLocale &locale = QLocale());
+
+// The formula in lower case with every "x" replaced by "(" + PointText(x)
+// + ")", except the "x" of the function name "exp".
+QString FormulaAt(const QString &formula, double x, const QLocale &locale = QLocale());
+
+// The value of the formula at x, by a fresh evaluator; never fails.
+double FormulaValue(const QString &formula, double x, const QLocale &locale = QLocale());

@@ -1,0 +1,235 @@
+#include "app/runtimeerror.h"
+#include "app/usersettingsstore.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void write(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+bool raisesInvalidArgument(UserSettingsStore &store, const QString &section, const QString &key)
+{
+    try {
+        store.DeleteSetting(section, key);
+    } catch (const RuntimeError &error) {
+        return error.errorClass() == ErrorClass::InvalidArgument;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestUserSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void defaults_data();
+    void defaults();
+    void namesIgnoreCase_data();
+    void namesIgnoreCase();
+    void valuesKeepTheirBlanks();
+    void slashesInKeysAreNoSubsections_data();
+    void slashesInKeysAreNoSubsections();
+    void deletingWhatIsMissingRaises();
+    void deleteRemovesTheKey();
+    void saveReachesTheFileAtOnce();
+    void unreadableFileIsKept();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_fileName;
+};
+
+void TestUserSettingsStore::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_fileName = m_folder->filePath(QStringLiteral("Solvika.ini"));
+}
+
+void TestUserSettingsStore::defaults_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("defaultValue");
+
+    QTest::newRow("skin name") << Settings::options << Settings::skinName << Settings::standardSkin;
+    QTest::newRow("registered skin") << Settings::skins << QStringLiteral("Зима") << QString();
+    QTest::newRow("lines") << Settings::graph << Settings::lines << Settings::linesDefault;
+    QTest::newRow("back colour") << Settings::graph << Settings::backColor
+                                 << Settings::backColorDefault;
+    QTest::newRow("table") << Settings::graph << Settings::table << Settings::tableDefault;
+    QTest::newRow("table show") << Settings::graph << Settings::tableShow
+                                << Settings::tableShowDefault;
+}
+
+void TestUserSettingsStore::defaults()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, defaultValue);
+
+    UserSettingsStore store(m_fileName);
+    QCOMPARE(store.GetSetting(section, key, defaultValue), defaultValue);
+    QVERIFY(store.GetAllSettings(section).isEmpty());
+    QVERIFY(!QFile::exists(m_fileName)); // reading writes nothing
+}
+
+void TestUserSettingsStore::namesIgnoreCase_data()
+{
+    QTest::addColumn<QString>("savedSection");
+    QTest::addColumn<QString>("savedKey");
+    QTest::addColumn<QString>("readSection");
+    QTest::addColumn<QString>("readKey");
+
+    QTest::newRow("Latin") << "Options\\Graph"
+                           << "Lines"
+                           << "OPTIONS\\graph"
+                           << "lINES";
+    QTest::newRow("Cyrillic key") << "Options\\Skins"
+                                  << "Зимний Лес"
+                                  << "options\\skins"
+                                  << "зИМНИЙ лЕС";
+    QTest::newRow("Cyrillic section") << "Настройки"
+                                      << "Ключ"
+                                      << "НАСТРОЙКИ"
+                                      << "ключ";
+}
+
+void TestUserSettingsStore::namesIgnoreCase()
+{
+    QFETCH(QString, savedSection);
+    QFETCH(QString, savedKey);
+    QFETCH(QString, readSection);
+    QFETCH(QString, readKey);
+
+    UserSettingsStore store(m_fileName);
+    store.SaveSetting(savedSection, savedKey, QStringLiteral("1"));
+    QCOMPARE(
+        store.GetSetting(readSection, readKey, QStringLiteral("missing")), QStringLiteral("1"));
+
+    // Saving under another spelling replaces the value, it adds no key.
+    store.SaveSetting(readSection, readKey, QStringLiteral("2"));
+    const SettingsStore::Entries entries = store.GetAllSettings(savedSection);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().first, savedKey);
+    QCOMPARE(entries.first().second, QStringLiteral("2"));
+}
+
+void TestUserSettingsStore::valuesKeepTheirBlanks()
+{
+    UserSettingsStore store(m_fileName);
+    store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 16777215"));
+    store.SaveSetting(
+        Settings::skins, QStringLiteral("Зима"), QStringLiteral("/home/u/skins/зима.vkn"));
+    UserSettingsStore reread(m_fileName);
+    QCOMPARE(reread.GetSetting(Settings::graph, Settings::lines), QStringLiteral(" 16777215"));
+    QCOMPARE(reread.GetSetting(Settings::skins, QStringLiteral("Зима")),
+        QStringLiteral("/home/u/skins/зима.vkn"));
+}
+
+void TestUserSettingsStore::slashesInKeysAreNoSubsections_data()
+{
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("slash") << "Осень/Зима";
+    QTest::newRow("backslash") << "Осень\\Зима";
+    QTest::newRow("both, leading") << "/a\\b/";
+    QTest::newRow("escape-like text") << "100%2F";
+}
+
+void TestUserSettingsStore::slashesInKeysAreNoSubsections()
+{
+    QFETCH(QString, key);
+
+    UserSettingsStore store(m_fileName);
+    store.SaveSetting(Settings::skins, key, QStringLiteral("path"));
+    store.SaveSetting(Settings::skins, QStringLiteral("Plain"), QStringLiteral("other"));
+
+    const SettingsStore::Entries entries = store.GetAllSettings(Settings::skins);
+    QCOMPARE(entries.size(), 2);
+    QVERIFY(entries.contains(qMakePair(key, QStringLiteral("path"))));
+    QCOMPARE(store.GetSetting(Settings::skins, key), QStringLiteral("path"));
+    QVERIFY(store.GetAllSettings(Settings::skins + QStringLiteral("\\Осень")).isEmpty());
+
+    store.DeleteSetting(Settings::skins, key);
+    QCOMPARE(store.GetAllSettings(Settings::skins).size(), 1);
+}
+
+void TestUserSettingsStore::deletingWhatIsMissingRaises()
+{
+    UserSettingsStore store(m_fileName);
+    QVERIFY(raisesInvalidArgument(store, Settings::options, Settings::skinName));
+    store.SaveSetting(Settings::options, QStringLiteral("Other"), QStringLiteral("1"));
+    QVERIFY(raisesInvalidArgument(store, Settings::options, Settings::skinName));
+    QVERIFY(raisesInvalidArgument(store, Settings::skins, QStringLiteral("Other")));
+}
+
+void TestUserSettingsStore::deleteRemovesTheKey()
+{
+    UserSettingsStore store(m_fileName);
+    store.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Зима"));
+    store.DeleteSetting(QStringLiteral("OPTIONS"), QStringLiteral("skinname"));
+    QCOMPARE(store.GetSetting(Settings::options, Settings::skinName, Settings::standardSkin),
+        Settings::standardSkin);
+    QVERIFY(raisesInvalidArgument(store, Settings::options, Settings::skinName));
+}
+
+void TestUserSettingsStore::saveReachesTheFileAtOnce()
+{
+    UserSettingsStore store(m_fileName);
+    store.SaveSetting(Settings::graph, Settings::tableShow, QStringLiteral(" 0"));
+    QVERIFY(contents(m_fileName).contains("TableShow"));
+
+    // Another copy of the program changes the file: the store sees it.
+    {
+        QSettings other(m_fileName, QSettings::IniFormat);
+        other.setValue(QStringLiteral("Options/Graph/TableShow"), QStringLiteral(" 1"));
+    }
+    QCOMPARE(store.GetSetting(Settings::graph, Settings::tableShow), QStringLiteral(" 1"));
+}
+
+void TestUserSettingsStore::unreadableFileIsKept()
+{
+    const QByteArray broken = "[Options\nSkinName=Зима\n[Options\\Graph]\nLines= 255\nstray line\n";
+    write(m_fileName, broken);
+
+    UserSettingsStore store(m_fileName);
+    QVERIFY(!store.isReadable());
+    QCOMPARE(store.GetSetting(Settings::graph, Settings::lines, Settings::linesDefault),
+        Settings::linesDefault);
+    QVERIFY(store.GetAllSettings(Settings::graph).isEmpty());
+    store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 65280"));
+    QVERIFY(raisesInvalidArgument(store, Settings::options, Settings::skinName));
+    QCOMPARE(contents(m_fileName), broken);
+
+    // Mended by hand: the store reads and writes it again.
+    write(m_fileName, "[Options]\nSkinName=Winter\n");
+    QVERIFY(store.isReadable());
+    QCOMPARE(store.GetSetting(Settings::options, Settings::skinName), QStringLiteral("Winter"));
+    store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 65280"));
+    QCOMPARE(store.GetSetting(Settings::graph, Settings::lines), QStringLiteral(" 65280"));
+    QCOMPARE(store.GetSetting(Settings::options, Settings::skinName), QStringLiteral("Winter"));
+}
+
+QTEST_GUILESS_MAIN(TestUserSettingsStore)
+#include "tst_usersettingsstore.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "dialogs/dialogservice.h"
+
+#include <QList>
+
+#include <optional>
+
+// Answers the program's dialogs from a script instead of showing them, and
+// records what each dialog was asked to show. An unscripted dialog is
+// cancelled.
+class FakeDialogService : public DialogService
+{
+public:
+    std::optional<QString> openFile(const FileDialogRequest &request) override;
+    std::optional<QString> saveFile(const FileDialogRequest &request) override;
+    std::optional<QColor> chooseColor(const ColorDialogRequest &request) override;
+
+    // The answers of the coming dialogs, first in first out; nullopt cancels.
+    QList<std::optional<QString>> fileAnswers;
+    QList<std::optional<QColor>> colorAnswers;
+
+    QList<FileDialogRequest> openRequests;
+    QList<FileDialogRequest> saveRequests;
+    QList<ColorDialogRequest> colorRequests;
+};

@@ -1,0 +1,424 @@
+#include "app/activelabel.h"
+#include "app/frmmenu.h"
+#include "common/uitesting.h"
+#include "solvers/frmbikvadro.h"
+#include "solvers/frmkvadro.h"
+#include "solvers/frmlinee.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// The three windows are driven alike, by the names of their controls.
+Form *openWindow(FormRegistry &forms, const QString &name)
+{
+    if (name == QLatin1String("frmKvadro"))
+        return forms.form<frmKvadro>();
+    if (name == QLatin1String("frmLinee"))
+        return forms.form<frmLinee>();
+    return forms.form<frmBikvadro>();
+}
+
+QLineEdit *box(Form *window, const char *name)
+{
+    return window->findChild<QLineEdit *>(QLatin1String(name));
+}
+
+QPushButton *button(Form *window, const char *name)
+{
+    return window->findChild<QPushButton *>(QLatin1String(name));
+}
+
+QString answer(Form *window)
+{
+    return window->findChild<QLabel *>(QStringLiteral("lblMath"))->text();
+}
+
+QListWidget *solutionList(Form *window)
+{
+    if (auto *list = window->findChild<QListWidget *>(QStringLiteral("lstShow")))
+        return list;
+    return window->findChild<QListWidget *>(QStringLiteral("lstResult"));
+}
+
+QStringList listLines(Form *window)
+{
+    QStringList lines;
+    QListWidget *list = solutionList(window);
+    for (int row = 0; row < list->count(); ++row)
+        lines << list->item(row)->text();
+    return lines;
+}
+
+// Types the coefficients into the boxes; those beyond the window's boxes
+// are left out.
+void typeCoefficients(Form *window, const QStringList &texts)
+{
+    const char *names[] = { "txtA", "txtB", "txtC" };
+    for (int index = 0; index < texts.size(); ++index) {
+        if (QLineEdit *target = box(window, names[index]))
+            target->setText(texts[index]);
+    }
+}
+
+// The stored numbers in the window's order (A, B, C, D, y1, y2 or A, B, X).
+QList<double> stored(Form *window)
+{
+    if (auto *quadratic = qobject_cast<frmKvadro *>(window))
+        return { quadratic->A(), quadratic->B(), quadratic->C(), quadratic->D() };
+    if (auto *linear = qobject_cast<frmLinee *>(window))
+        return { linear->A(), linear->B(), linear->X() };
+    auto *biquadratic = qobject_cast<frmBikvadro *>(window);
+    return { biquadratic->A(), biquadratic->B(), biquadratic->C(), biquadratic->D(),
+        biquadratic->y1(), biquadratic->y2() };
+}
+
+int pixels(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
+} // namespace
+
+class TestEquationWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void enterOnFirstShowReadsEmptyA_data();
+    void enterOnFirstShowReadsEmptyA();
+    void allZeroOnFreshWindow_data();
+    void allZeroOnFreshWindow();
+    void showEnlargesOnce_data();
+    void showEnlargesOnce();
+    void showUsesStoredValues_data();
+    void showUsesStoredValues();
+    void failedReadKeepsLaterValues_data();
+    void failedReadKeepsLaterValues();
+    void biquadraticMessagesSendFocusToA_data();
+    void biquadraticMessagesSendFocusToA();
+    void stateKeptAfterCloseAndReopen_data();
+    void stateKeptAfterCloseAndReopen();
+    void sharedMembers_data();
+    void sharedMembers();
+
+private:
+    std::unique_ptr<TestForms> m_env;
+};
+
+void TestEquationWindows::init()
+{
+    m_env = std::make_unique<TestForms>();
+}
+
+void TestEquationWindows::cleanup()
+{
+    m_env->forms.unloadAll();
+    processDeferredDeletes();
+    m_env.reset();
+}
+
+void TestEquationWindows::enterOnFirstShowReadsEmptyA_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("quadratic") << "frmKvadro"
+                               << "Ошибка ввода данных!";
+    QTest::newRow("linear") << "frmLinee"
+                            << "Ошибка ввода данных!";
+    QTest::newRow("biquadratic") << "frmBikvadro"
+                                 << "Ошибка ввода данных";
+}
+
+void TestEquationWindows::enterOnFirstShowReadsEmptyA()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, message);
+
+    Form *form = openWindow(m_env->forms, window);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QLineEdit *txtA = box(form, "txtA");
+    QTRY_COMPARE(QApplication::focusWidget(), txtA);
+    QCOMPARE(txtA->text(), QString());
+    QCOMPARE(box(form, "txtB")->text(), QStringLiteral("0"));
+    QVERIFY(!button(form, "cmdShow")->isEnabled());
+
+    QTest::keyClick(txtA, Qt::Key_Return);
+    QCOMPARE(answer(form), message);
+    QVERIFY(button(form, "cmdShow")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), txtA);
+}
+
+void TestEquationWindows::allZeroOnFreshWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("showEnabled");
+    QTest::newRow("quadratic") << "frmKvadro" << false;
+    QTest::newRow("linear") << "frmLinee" << true;
+    QTest::newRow("biquadratic") << "frmBikvadro" << false;
+}
+
+void TestEquationWindows::allZeroOnFreshWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, showEnabled);
+
+    Form *form = openWindow(m_env->forms, window);
+    button(form, "cmdMath")->click();
+    QCOMPARE(answer(form), QStringLiteral("Уравнение имеет бесконечное множество решений"));
+    QCOMPARE(button(form, "cmdShow")->isEnabled(), showEnabled);
+}
+
+void TestEquationWindows::showEnlargesOnce_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("designHeight");
+    QTest::addColumn<int>("shownHeight");
+    QTest::newRow("quadratic") << "frmKvadro" << 3180 << 4545;
+    QTest::newRow("linear") << "frmLinee" << 2955 << 4215;
+    QTest::newRow("biquadratic") << "frmBikvadro" << 3450 << 4950;
+}
+
+void TestEquationWindows::showEnlargesOnce()
+{
+    QFETCH(QString, window);
+    QFETCH(int, designHeight);
+    QFETCH(int, shownHeight);
+
+    Form *form = openWindow(m_env->forms, window);
+    form->show();
+    const int width = form->width();
+    QCOMPARE(form->height(), pixels(designHeight));
+    QListWidget *list = solutionList(form);
+    QVERIFY(list->geometry().top() >= form->height());
+
+    typeCoefficients(form, { "1", "-3", "2" });
+    button(form, "cmdMath")->click();
+    button(form, "cmdShow")->click();
+    QCOMPARE(form->height(), pixels(shownHeight));
+    QCOMPARE(form->width(), width);
+    QVERIFY(list->geometry().bottom() < form->height());
+    QVERIFY(list->count() > 0);
+
+    // Clear and a second showing leave the height alone.
+    button(form, "cmdClear")->click();
+    button(form, "cmdShow")->click();
+    QCOMPARE(form->height(), pixels(shownHeight));
+}
+
+void TestEquationWindows::showUsesStoredValues_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("quadratic") << "frmKvadro"
+                               << "Решить уравнение: 1 * X2 + -3 * X + 2 = 0";
+    QTest::newRow("linear") << "frmLinee"
+                            << "Решить уравнение 1 * X + -3 = 0";
+    QTest::newRow("biquadratic") << "frmBikvadro"
+                                 << "Решить уравнение 1 * X^4 + -3 * X^2 + 2 = 0";
+}
+
+void TestEquationWindows::showUsesStoredValues()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, firstLine);
+
+    Form *form = openWindow(m_env->forms, window);
+    typeCoefficients(form, { "1", "-3", "2" });
+    button(form, "cmdMath")->click();
+    const QString solved = answer(form);
+    typeCoefficients(form, { "5", "6", "7" });
+    button(form, "cmdShow")->click();
+    QCOMPARE(listLines(form).value(0), firstLine);
+    QCOMPARE(answer(form), solved);
+}
+
+void TestEquationWindows::failedReadKeepsLaterValues_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QList<double>>("values");
+
+    // Each row solves 1, -3, 2 first; the failing box leaves the later
+    // numbers, D and the roots as they were.
+    QTest::newRow("quadratic, point under a Russian locale")
+        << "frmKvadro" << QStringList { "0,5", "0.5", "1" } << "Ошибка ввода данных!"
+        << QList<double> { 0.5, -3, 2, 1 };
+    QTest::newRow("quadratic, beyond the range")
+        << "frmKvadro" << QStringList { "7", "1", "1E400" } << "Введены слишком большие данные!"
+        << QList<double> { 7, 1, 2, 1 };
+    QTest::newRow("linear, letters in B") << "frmLinee" << QStringList { "4", "abc" }
+                                          << "Ошибка ввода данных!" << QList<double> { 4, -3, 3 };
+    QTest::newRow("linear, beyond the range")
+        << "frmLinee" << QStringList { "1e400", "2" } << "Введены слишком большие данные!"
+        << QList<double> { 1, -3, 3 };
+    QTest::newRow("biquadratic, empty C")
+        << "frmBikvadro" << QStringList { "5", "6", "" } << "Ошибка ввода данных"
+        << QList<double> { 5, 6, 2, 1, 2, 1 };
+    QTest::newRow("biquadratic, beyond the range")
+        << "frmBikvadro" << QStringList { "1e400", "6", "7" } << "Слишком большие данные"
+        << QList<double> { 1, -3, 2, 1, 2, 1 };
+}
+
+void TestEquationWindows::failedReadKeepsLaterValues()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, message);
+    QFETCH(QList<double>, values);
+
+    Form *form = openWindow(m_env->forms, window);
+    typeCoefficients(form, { "1", "-3", "2" });
+    button(form, "cmdMath")->click();
+    typeCoefficients(form, texts);
+    button(form, "cmdMath")->click();
+    QCOMPARE(answer(form), message);
+    QCOMPARE(stored(form), values);
+}
+
+void TestEquationWindows::biquadraticMessagesSendFocusToA_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("focusInA");
+
+    QTest::newRow("letters") << QStringList { "1", "abc", "1" } << "Ошибка ввода данных" << true;
+    QTest::newRow("no roots") << QStringList { "1", "1", "1" } << "Корней нет" << true;
+    QTest::newRow("too large") << QStringList { "1", "1E200", "1" } << "Слишком большие данные"
+                               << true;
+    QTest::newRow("not biquadratic")
+        << QStringList { "0", "2", "1" } << "Уравнение не является биквадратным: A = 0" << true;
+    QTest::newRow("roots found") << QStringList { "1", "-5", "4" }
+                                 << "Результат: X1 = -2, X2 = 2, X3 = -1, X4 = 1" << false;
+}
+
+void TestEquationWindows::biquadraticMessagesSendFocusToA()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, message);
+    QFETCH(bool, focusInA);
+
+    Form *form = openWindow(m_env->forms, QStringLiteral("frmBikvadro"));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    typeCoefficients(form, texts);
+    QPushButton *cmdMath = button(form, "cmdMath");
+    cmdMath->setFocus();
+    QTest::mouseClick(cmdMath, Qt::LeftButton);
+    QCOMPARE(answer(form), message);
+    QCOMPARE(form->focusWidget() == box(form, "txtA"), focusInA);
+    QVERIFY(button(form, "cmdShow")->isEnabled());
+}
+
+void TestEquationWindows::stateKeptAfterCloseAndReopen_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("shownHeight");
+    QTest::newRow("linear") << 0 << "frmLinee" << 4215;
+    QTest::newRow("quadratic") << 1 << "frmKvadro" << 4545;
+    QTest::newRow("biquadratic") << 2 << "frmBikvadro" << 4950;
+}
+
+void TestEquationWindows::stateKeptAfterCloseAndReopen()
+{
+    QFETCH(int, link);
+    QFETCH(QString, window);
+    QFETCH(int, shownHeight);
+
+    // First opening from the functions menu: solve, show, change a box, close.
+    Form *opened = nullptr;
+    QString solved;
+    QStringList lines;
+    QList<double> values;
+    whenModal([&](QWidget *modal) {
+        opened = qobject_cast<Form *>(modal);
+        QVERIFY(opened);
+        QCOMPARE(opened->objectName(), window);
+        typeCoefficients(opened, { "1", "-3", "2" });
+        button(opened, "cmdMath")->click();
+        button(opened, "cmdShow")->click();
+        box(opened, "txtB")->setText(QStringLiteral("9"));
+        solved = answer(opened);
+        lines = listLines(opened);
+        values = stored(opened);
+        button(opened, "cmdExit")->click();
+    });
+    frmMenu::openLink(m_env->forms, link);
+    QVERIFY(opened);
+    QVERIFY(!opened->isVisible());
+    QVERIFY(!lines.isEmpty());
+
+    // The second opening shows the same window as it was left.
+    bool checked = false;
+    whenModal([&](QWidget *modal) {
+        QCOMPARE(modal, opened);
+        QCOMPARE(box(opened, "txtB")->text(), QStringLiteral("9"));
+        QCOMPARE(answer(opened), solved);
+        QCOMPARE(listLines(opened), lines);
+        QCOMPARE(stored(opened), values);
+        QCOMPARE(opened->height(), pixels(shownHeight));
+        QVERIFY(button(opened, "cmdShow")->isEnabled());
+        checked = true;
+        button(opened, "cmdExit")->click();
+    });
+    frmMenu::openLink(m_env->forms, link);
+    QVERIFY(checked);
+}
+
+void TestEquationWindows::sharedMembers_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("escCloses");
+    QTest::newRow("quadratic") << "frmKvadro" << true;
+    QTest::newRow("linear, no cancel button") << "frmLinee" << false;
+    QTest::newRow("biquadratic") << "frmBikvadro" << true;
+}
+
+void TestEquationWindows::sharedMembers()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, escCloses);
+
+    Form *form = openWindow(m_env->forms, window);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+
+    // "Построить график" is underlined under the pointer, and clicking it
+    // does nothing yet.
+    auto *cmdGraph = form->findChild<ActiveLabel *>(QStringLiteral("cmdGraph"));
+    sendMouse(cmdGraph, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+    QVERIFY(cmdGraph->isUnderlined());
+    sendMouse(form, QEvent::MouseMove, QPoint(form->width() - 3, 90), Qt::NoButton, Qt::NoButton);
+    QVERIFY(!cmdGraph->isUnderlined());
+    QTest::mouseClick(cmdGraph, Qt::LeftButton);
+    QVERIFY(form->isVisible());
+
+    // Clear resets the boxes and the answer, and keeps the solution.
+    typeCoefficients(form, { "1", "-3", "2" });
+    button(form, "cmdMath")->click();
+    button(form, "cmdShow")->click();
+    const QList<double> values = stored(form);
+    button(form, "cmdClear")->click();
+    QCOMPARE(box(form, "txtA")->text(), QStringLiteral("0"));
+    QCOMPARE(box(form, "txtB")->text(), QStringLiteral("0"));
+    QCOMPARE(answer(form), QString());
+    QVERIFY(solutionList(form)->count() > 0);
+    QVERIFY(button(form, "cmdShow")->isEnabled());
+    QCOMPARE(stored(form), values);
+
+    QTest::keyClick(form, Qt::Key_Escape);
+    QCOMPARE(form->isVisible(), !escCloses);
+}
+
+SOLVIKA_TEST_MAIN(TestEquationWindows)
+#include "tst_equationwindows.moc"
