@@ -6,6 +6,7 @@
 #include "app/programinfo.h"
 #include "app/shellservice.h"
 #include "app/standardpicture.h"
+#include "solvers/formtext.h"
 
 #include <QMouseEvent>
 #include <QTimer>
@@ -64,6 +65,7 @@ frmAbout::frmAbout(FormRegistry &forms)
     , m_frame2Top(frame2StartTop)
 {
     ui.setupUi(this);
+    applyDesignPointSizes(this);
     setFixedSize(size());
 
     // This window keeps its own look whatever the skin.
@@ -75,14 +77,6 @@ frmAbout::frmAbout(FormRegistry &forms)
 
     ui.lblLicense->setText(
         QString(licenseText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    // With the fonts of some desktops the text needs a little more room than
-    // the design gives it: the panel then grows so that no line is cut, while
-    // the scrolling keeps to the design's height and so to its pace.
-    const int textHeight = ui.lblLicense->heightForWidth(ui.lblLicense->width());
-    if (textHeight > ui.lblLicense->height()) {
-        ui.lblLicense->resize(ui.lblLicense->width(), textHeight);
-        ui.Frame2->resize(ui.Frame2->width(), ui.lblLicense->y() + textHeight);
-    }
     setTextColor(ui.lblLicense, 0xFFFFFF);
     setTextColor(ui.Label1, captionColor);
     setTextColor(ui.Label3, captionColor);
@@ -105,6 +99,15 @@ frmAbout::frmAbout(FormRegistry &forms)
         const int height = label->height();
         label->adjustSize();
         label->resize(label->width(), height);
+    }
+
+    // With the fonts of some desktops the text needs a little more room than
+    // the design gives it: the panel then grows so that no line is cut, while
+    // the scrolling keeps to the design's height and so to its pace.
+    const int textHeight = ui.lblLicense->heightForWidth(ui.lblLicense->width());
+    if (textHeight > ui.lblLicense->height()) {
+        ui.lblLicense->resize(ui.lblLicense->width(), textHeight);
+        ui.Frame2->resize(ui.Frame2->width(), ui.lblLicense->y() + textHeight);
     }
 
     // These take the link underline away when the pointer moves over them;

@@ -1,10 +1,12 @@
 #include "geometry/fractionform.h"
 
 #include "app/standardpicture.h"
+#include "solvers/formtext.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 FractionForm::FractionForm(FormRegistry &forms)
     : Form(forms, Frame::Thin)
@@ -15,6 +17,7 @@ void FractionForm::setUpFraction(const Controls &controls, Operation operation)
 {
     m_controls = controls;
     m_operation = operation;
+    applyDesignPointSizes(this);
     controls.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 
     Members members;
@@ -26,6 +29,8 @@ void FractionForm::setUpFraction(const Controls &controls, Operation operation)
     members.closeButton = controls.cmdExit;
     members.defaultButton = controls.cmdMath;
     setMembers(members);
+    for (QLabel *caption : findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lblInfo_"))))
+        widenToText(caption);
 
     connect(controls.cmdMath, &QPushButton::clicked, this, &FractionForm::cmdMath_Click);
 }

@@ -4,11 +4,13 @@
 #include "app/frmresult.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
+#include "solvers/formtext.h"
 
 frmPifagor::frmPifagor(FormRegistry &forms)
     : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
+    applyDesignPointSizes(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 
@@ -20,6 +22,10 @@ frmPifagor::frmPifagor(FormRegistry &forms)
     members.closeButton = ui.cmdExit;
     members.defaultButton = ui.cmdMath;
     setMembers(members);
+
+    // Captions are laid out once the installed fonts are in place.
+    for (QLabel *caption : { ui.lblInfo_0, ui.lblDano1, ui.lblDano2 })
+        widenToText(caption);
 
     connect(ui.chkPif1, &QRadioButton::clicked, this, &frmPifagor::chkPif1_Click);
     connect(ui.chkPif2, &QRadioButton::clicked, this, &frmPifagor::chkPif2_Click);
@@ -35,12 +41,14 @@ PythagorasMode frmPifagor::mode() const
 void frmPifagor::chkPif1_Click()
 {
     ui.lblDano2->setText(QStringLiteral("Введите гипотенузу:"));
+    widenToText(ui.lblDano2);
     ui.txtA->setFocus();
 }
 
 void frmPifagor::chkPif2_Click()
 {
     ui.lblDano2->setText(QStringLiteral("Введите 2-ой катет:"));
+    widenToText(ui.lblDano2);
     ui.txtA->setFocus();
 }
 

@@ -2,11 +2,13 @@
 
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
+#include "solvers/formtext.h"
 
 frmPloshad::frmPloshad(FormRegistry &forms)
     : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
+    applyDesignPointSizes(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 
@@ -18,6 +20,7 @@ frmPloshad::frmPloshad(FormRegistry &forms)
     members.closeButton = ui.cmdExit;
     members.defaultButton = ui.cmdMath;
     setMembers(members);
+    widenToText(ui.lblInfo_0);
 
     connect(ui.o1, &QRadioButton::clicked, this, &frmPloshad::o1_Click);
     connect(ui.o2, &QRadioButton::clicked, this, &frmPloshad::o2_Click);

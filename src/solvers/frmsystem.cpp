@@ -4,11 +4,13 @@
 #include "app/frmresult.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
+#include "solvers/formtext.h"
 
 frmSystem::frmSystem(FormRegistry &forms)
     : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
+    applyDesignPointSizes(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 
@@ -21,6 +23,11 @@ frmSystem::frmSystem(FormRegistry &forms)
     members.defaultButton = ui.cmdMath;
     members.cancelButton = ui.cmdExit;
     setMembers(members);
+
+    // Captions are laid out once the installed fonts are in place.
+    for (QLabel *caption : { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4,
+             ui.lblInfo_5, ui.lblInfo_6, ui.lblInfo_7, ui.lblInfo_8, ui.lblInfo_9, ui.lblInfo_10 })
+        widenToText(caption);
 
     connect(ui.cmdMath, &QPushButton::clicked, this, &frmSystem::cmdMath_Click);
     connect(ui.cmdShow, &QPushButton::clicked, this, &frmSystem::cmdShow_Click);

@@ -15,8 +15,8 @@ WIDTH = 6060
 
 
 def sign(name, text, left):
-    return label(name, text, left, MIDDLE_TOP, 480, 405, font("Times New Roman", 18, bold=True),
-                 raw_prop("alignment", "<set>Qt::AlignCenter</set>"))
+    return widget("QLabel", name, geometry(left, MIDDLE_TOP, 480, 405), string_prop("text", text),
+                  face(TIMES, 18, bold=True), raw_prop("alignment", "<set>Qt::AlignCenter</set>"))
 
 
 def bar(name, left):
@@ -32,23 +32,23 @@ def fraction_form(file, cls_name, caption, caption_width, operator):
     children = [
         title_picture(WIDTH),
         title("lblInfo_0", caption, (WIDTH - caption_width) // 2, caption_width),
-        label("lblInfo_1", "Введите данные:", 120, 360, 2800),
-        label("lblInfo_2", "Результат:", columns["whole"], 360, 2250),
+        label("lblInfo_1", "Введите данные:", 120, 360, 2800, 195),
+        label("lblInfo_2", "Результат:", columns["whole"], 360, 2250, 195),
         bar("bar1", columns["first"]),
         bar("bar2", columns["second"]),
         bar("bar3", columns["result"]),
         sign("lblInfo_3", operator, columns["sign"]),
         sign("lblInfo_4", "=", columns["equals"]),
-        box("txtA", columns["first"], NUMERATOR_TOP, BOX_WIDTH),
-        box("txtB", columns["first"], DENOMINATOR_TOP, BOX_WIDTH),
-        box("txtC", columns["second"], NUMERATOR_TOP, BOX_WIDTH),
-        box("txtD", columns["second"], DENOMINATOR_TOP, BOX_WIDTH),
-        solve_button(120, 1860, WIDTH - 240),
-        button("cmdClear", "&Очистить", 120, 2340, 2850),
-        button("cmdExit", "&Закрыть", 3090, 2340, 2850),
-        box("txtO", columns["whole"], MIDDLE_TOP, 900, read_only=True),
-        box("txtO1", columns["result"], NUMERATOR_TOP, BOX_WIDTH, read_only=True),
-        box("txtO2", columns["result"], DENOMINATOR_TOP, BOX_WIDTH, read_only=True),
+        input_box("txtA", columns["first"], NUMERATOR_TOP, BOX_WIDTH),
+        input_box("txtB", columns["first"], DENOMINATOR_TOP, BOX_WIDTH),
+        input_box("txtC", columns["second"], NUMERATOR_TOP, BOX_WIDTH),
+        input_box("txtD", columns["second"], DENOMINATOR_TOP, BOX_WIDTH),
+        solve_button(120, 1860, WIDTH - 240, 375),
+        button("cmdClear", "&Очистить", 120, 2340, 2850, 375),
+        button("cmdExit", "&Закрыть", 3090, 2340, 2850, 375),
+        result_box("txtO", columns["whole"], MIDDLE_TOP, 900),
+        result_box("txtO1", columns["result"], NUMERATOR_TOP, BOX_WIDTH),
+        result_box("txtO2", columns["result"], DENOMINATOR_TOP, BOX_WIDTH),
     ]
     write_form(file, cls_name, WIDTH, 2835, children,
                ["txtA", "txtB", "txtC", "txtD", "cmdMath", "cmdClear", "cmdExit"])

@@ -1,7 +1,8 @@
 """Writes src/geometry/frmploshad.ui from the areas window's twip layout."""
 from controls import *
 
-# Focusable controls are created in tab order.
+# Focusable controls are created in tab order. The prompts have no designed
+# width; they are given the width of the box below them.
 children = [
     title_picture(6870),
     title("lblInfo_0", "Вычисление площади фигур", 2175, 2520),
@@ -14,15 +15,15 @@ children = [
         option("s1", "Два катета", 120, 240, 3135, checked=True),
         option("s2", "Катет и гипотенуза", 120, 480, 2775),
     ]),
-    label("m1", "Введите 1-ый катет:", 120, 1560, 2160),
-    label("m2", "Введите 2-ой катет:", 2400, 1560, 2160),
-    label("m3", "", 4680, 1560, 2160),
-    box("txtA", 120, 1800, 2055),
-    box("txtB", 2400, 1800, 2055),
-    box("txtC", 4680, 1800, 2055, enabled=False),
-    solve_button(120, 2280, 6615),
-    button("cmdClear", "&Очистить", 120, 3480, 4455),
-    button("cmdExit", "&Закрыть", 4680, 3480, 2055),
+    label("m1", "Введите 1-ый катет:", 120, 1560, 2160, 195),
+    label("m2", "Введите 2-ой катет:", 2400, 1560, 2160, 195),
+    label("m3", "", 4680, 1560, 2160, 195),
+    input_box("txtA", 120, 1800, 2055),
+    input_box("txtB", 2400, 1800, 2055),
+    input_box("txtC", 4680, 1800, 2055, enabled=False),
+    solve_button(120, 2280, 6615, 375),
+    button("cmdClear", "&Очистить", 120, 3480, 4455, 375),
+    button("cmdExit", "&Закрыть", 4680, 3480, 2055, 375),
     answer_label(120, 2760, 6615, 615),
 ]
 
