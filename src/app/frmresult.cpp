@@ -1,13 +1,12 @@
 #include "app/frmresult.h"
 
 #include "app/standardpicture.h"
-#include "solvers/formtext.h"
+#include "app/formtext.h"
 
 frmResult::frmResult(FormRegistry &forms)
     : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
-    applyDesignPointSizes(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 

@@ -4,13 +4,12 @@
 #include "app/frmresult.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
-#include "solvers/formtext.h"
+#include "app/formtext.h"
 
 frmPifagor::frmPifagor(FormRegistry &forms)
     : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
-    applyDesignPointSizes(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 

@@ -2,13 +2,12 @@
 
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
-#include "solvers/formtext.h"
+#include "app/formtext.h"
 
 frmPloshad::frmPloshad(FormRegistry &forms)
     : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
-    applyDesignPointSizes(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 

@@ -393,15 +393,13 @@ void TestEquationWindows::sharedMembers()
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
 
-    // "Построить график" is underlined under the pointer, and clicking it
-    // does nothing yet.
+    // "Построить график" is underlined under the pointer (its click is
+    // tested with the graph window).
     auto *cmdGraph = form->findChild<ActiveLabel *>(QStringLiteral("cmdGraph"));
     sendMouse(cmdGraph, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
     QVERIFY(cmdGraph->isUnderlined());
     sendMouse(form, QEvent::MouseMove, QPoint(form->width() - 3, 90), Qt::NoButton, Qt::NoButton);
     QVERIFY(!cmdGraph->isUnderlined());
-    QTest::mouseClick(cmdGraph, Qt::LeftButton);
-    QVERIFY(form->isVisible());
 
     // Clear resets the boxes and the answer, and keeps the solution.
     typeCoefficients(form, { "1", "-3", "2" });
