@@ -6,7 +6,6 @@
 #include "app/programinfo.h"
 #include "app/shellservice.h"
 #include "app/standardpicture.h"
-#include "solvers/formtext.h"
 
 #include <QMouseEvent>
 #include <QTimer>
@@ -65,7 +64,6 @@ frmAbout::frmAbout(FormRegistry &forms)
     , m_frame2Top(frame2StartTop)
 {
     ui.setupUi(this);
-    applyDesignPointSizes(this);
     setFixedSize(size());
 
     // This window keeps its own look whatever the skin.

@@ -1,7 +1,7 @@
 #include "geometry/fractionform.h"
 
+#include "app/formtext.h"
 #include "app/standardpicture.h"
-#include "solvers/formtext.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +17,6 @@ void FractionForm::setUpFraction(const Controls &controls, Operation operation)
 {
     m_controls = controls;
     m_operation = operation;
-    applyDesignPointSizes(this);
     controls.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 
     Members members;

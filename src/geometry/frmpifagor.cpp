@@ -1,16 +1,15 @@
 #include "geometry/frmpifagor.h"
 
 #include "app/formregistry.h"
+#include "app/formtext.h"
 #include "app/frmresult.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
-#include "solvers/formtext.h"
 
 frmPifagor::frmPifagor(FormRegistry &forms)
     : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
-    applyDesignPointSizes(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 

@@ -1,14 +1,13 @@
 #include "geometry/frmploshad.h"
 
+#include "app/formtext.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
-#include "solvers/formtext.h"
 
 frmPloshad::frmPloshad(FormRegistry &forms)
     : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
-    applyDesignPointSizes(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 
