@@ -137,21 +137,17 @@ void TestFrmGraph::emptyBoxIsReported_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("message");
+    const auto row = [](const char *name, const char *box, const char *message) {
+        QTest::newRow(name) << QString::fromUtf8(box) << QString::fromUtf8(message);
+    };
 
-    QTest::newRow("MX") << "txtMX"
-                        << "Вы забыли ввести масштаб!";
-    QTest::newRow("MY") << "txtMY"
-                        << "Вы забыли ввести масштаб!";
-    QTest::newRow("line width") << "txtLineWidth"
-                                << "Вы забыли ввести толщину линии!";
-    QTest::newRow("X1") << "txtX1"
-                        << "Вы забыли ввести значение пределов Х!";
-    QTest::newRow("X2") << "txtX2"
-                        << "Вы забыли ввести значение пределов Х!";
-    QTest::newRow("step") << "txtX3"
-                          << "Вы забыли ввести шаг!";
-    QTest::newRow("formula") << "txtFormula"
-                             << "Вы забыли ввести уравнение!";
+    row("MX", "txtMX", "Вы забыли ввести масштаб!");
+    row("MY", "txtMY", "Вы забыли ввести масштаб!");
+    row("line width", "txtLineWidth", "Вы забыли ввести толщину линии!");
+    row("X1", "txtX1", "Вы забыли ввести значение пределов Х!");
+    row("X2", "txtX2", "Вы забыли ввести значение пределов Х!");
+    row("step", "txtX3", "Вы забыли ввести шаг!");
+    row("formula", "txtFormula", "Вы забыли ввести уравнение!");
 }
 
 void TestFrmGraph::emptyBoxIsReported()
