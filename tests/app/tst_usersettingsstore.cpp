@@ -100,19 +100,15 @@ void TestUserSettingsStore::namesIgnoreCase_data()
     QTest::addColumn<QString>("savedKey");
     QTest::addColumn<QString>("readSection");
     QTest::addColumn<QString>("readKey");
+    const auto row = [](const char *name, const char *savedSection, const char *savedKey,
+                         const char *readSection, const char *readKey) {
+        QTest::newRow(name) << QString::fromUtf8(savedSection) << QString::fromUtf8(savedKey)
+                            << QString::fromUtf8(readSection) << QString::fromUtf8(readKey);
+    };
 
-    QTest::newRow("Latin") << "Options\\Graph"
-                           << "Lines"
-                           << "OPTIONS\\graph"
-                           << "lINES";
-    QTest::newRow("Cyrillic key") << "Options\\Skins"
-                                  << "Зимний Лес"
-                                  << "options\\skins"
-                                  << "зИМНИЙ лЕС";
-    QTest::newRow("Cyrillic section") << "Настройки"
-                                      << "Ключ"
-                                      << "НАСТРОЙКИ"
-                                      << "ключ";
+    row("Latin", "Options\\Graph", "Lines", "OPTIONS\\graph", "lINES");
+    row("Cyrillic key", "Options\\Skins", "Зимний Лес", "options\\skins", "зИМНИЙ лЕС");
+    row("Cyrillic section", "Настройки", "Ключ", "НАСТРОЙКИ", "ключ");
 }
 
 void TestUserSettingsStore::namesIgnoreCase()

@@ -63,152 +63,91 @@ void TestCalculate::postfixAndValue_data()
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("postfix");
     QTest::addColumn<double>("value");
+    const auto row = [](const char *name, const QString &formula, const QString &postfix,
+                         double value) { QTest::newRow(name) << formula << postfix << value; };
 
     // Order of operations.
-    QTest::newRow("group and sum") << "2*(0,5)+1"
-                                   << "2 0,5 * 1 + " << 2.0;
-    QTest::newRow("power on the level of *") << "2*3^2"
-                                             << "2 3 * 2 ^ " << 36.0;
-    QTest::newRow("power from the left") << "2^3^2"
-                                         << "2 3 ^ 2 ^ " << 64.0;
-    QTest::newRow("sign binds tighter") << "-2^2"
-                                        << "-2 2 ^ " << 4.0;
-    QTest::newRow("signed exponent") << "2^-1"
-                                     << "2 -1 ^ " << 0.5;
-    QTest::newRow("product before sum") << "2+3*4"
-                                        << "2 3 4 * + " << 14.0;
-    QTest::newRow("minus from the left") << "10-4-3"
-                                         << "10 4 - 3 - " << 3.0;
-    QTest::newRow("plus sign") << "+3"
-                               << "3 " << 3.0;
-    QTest::newRow("plus a negated factor") << "1 * 4 + -3 * 2"
-                                           << "1 4 * -3 2 * + " << -2.0;
+    row("group and sum", "2*(0,5)+1", "2 0,5 * 1 + ", 2.0);
+    row("power on the level of *", "2*3^2", "2 3 * 2 ^ ", 36.0);
+    row("power from the left", "2^3^2", "2 3 ^ 2 ^ ", 64.0);
+    row("sign binds tighter", "-2^2", "-2 2 ^ ", 4.0);
+    row("signed exponent", "2^-1", "2 -1 ^ ", 0.5);
+    row("product before sum", "2+3*4", "2 3 4 * + ", 14.0);
+    row("minus from the left", "10-4-3", "10 4 - 3 - ", 3.0);
+    row("plus sign", "+3", "3 ", 3.0);
+    row("plus a negated factor", "1 * 4 + -3 * 2", "1 4 * -3 2 * + ", -2.0);
 
     // Normalising: spaces, case, runs of ordinary characters.
-    QTest::newRow("empty") << ""
-                           << " " << 0.0;
-    QTest::newRow("blanks only") << "   "
-                                 << " " << 0.0;
-    QTest::newRow("spaced") << "2 * 3 + 1"
-                            << "2 3 * 1 + " << 7.0;
-    QTest::newRow("unspaced") << "2*3+1"
-                              << "2 3 * 1 + " << 7.0;
-    QTest::newRow("upper case lowered") << "SIN(0)"
-                                        << "0 sin " << 0.0;
-    QTest::newRow("two operands, second ignored") << "2 3"
-                                                  << "2 " << 2.0;
-    QTest::newRow("stray close") << "2)"
-                                 << "2 " << 2.0;
+    row("empty", "", " ", 0.0);
+    row("blanks only", "   ", " ", 0.0);
+    row("spaced", "2 * 3 + 1", "2 3 * 1 + ", 7.0);
+    row("unspaced", "2*3+1", "2 3 * 1 + ", 7.0);
+    row("upper case lowered", "SIN(0)", "0 sin ", 0.0);
+    row("two operands, second ignored", "2 3", "2 ", 2.0);
+    row("stray close", "2)", "2 ", 2.0);
 
     // Functions take a factor.
-    QTest::newRow("function without parentheses") << "sin 0"
-                                                  << "0 sin " << 0.0;
-    QTest::newRow("function squared") << "sin(0)^2"
-                                      << "0 sin 2 ^ " << 0.0;
-    QTest::newRow("function squared, no parentheses") << "sin 0^2"
-                                                      << "0 sin 2 ^ " << 0.0;
-    QTest::newRow("argument is a factor") << "cos 0*2"
-                                          << "0 cos 2 * " << 2.0;
-    QTest::newRow("negated function") << "-cos(0)"
-                                      << "0 -cos " << -1.0;
-    QTest::newRow("nested functions") << "exp(log(3))"
-                                      << "3 log exp " << std::exp(std::log(3.0));
-    QTest::newRow("arc tangent") << "atn(1)*4"
-                                 << "1 atn 4 * " << std::atan(1.0) * 4;
-    QTest::newRow("tangent") << "tan(1)"
-                             << "1 tan " << std::tan(1.0);
+    row("function without parentheses", "sin 0", "0 sin ", 0.0);
+    row("function squared", "sin(0)^2", "0 sin 2 ^ ", 0.0);
+    row("function squared, no parentheses", "sin 0^2", "0 sin 2 ^ ", 0.0);
+    row("argument is a factor", "cos 0*2", "0 cos 2 * ", 2.0);
+    row("negated function", "-cos(0)", "0 -cos ", -1.0);
+    row("nested functions", "exp(log(3))", "3 log exp ", std::exp(std::log(3.0)));
+    row("arc tangent", "atn(1)*4", "1 atn 4 * ", std::atan(1.0) * 4);
+    row("tangent", "tan(1)", "1 tan ", std::tan(1.0));
 
     // Negated groups are negated whole.
-    QTest::newRow("negated sum") << "-(2+3)"
-                                 << "2 3 + -1 * " << -5.0;
-    QTest::newRow("negated product") << "-(2*3)"
-                                     << "2 3 * -1 * " << -6.0;
-    QTest::newRow("negated power") << "-(3^2)"
-                                   << "3 2 ^ -1 * " << -9.0;
-    QTest::newRow("double negated group") << "-(-(2))"
-                                          << "2 -1 * -1 * " << 2.0;
-    QTest::newRow("negated group squared") << "-(1+2)^2"
-                                           << "1 2 + -1 * 2 ^ " << 9.0;
-    QTest::newRow("negated pi") << "-pi"
-                                << "-pi " << -CalculateConstants::pi();
+    row("negated sum", "-(2+3)", "2 3 + -1 * ", -5.0);
+    row("negated product", "-(2*3)", "2 3 * -1 * ", -6.0);
+    row("negated power", "-(3^2)", "3 2 ^ -1 * ", -9.0);
+    row("double negated group", "-(-(2))", "2 -1 * -1 * ", 2.0);
+    row("negated group squared", "-(1+2)^2", "1 2 + -1 * 2 ^ ", 9.0);
+    row("negated pi", "-pi", "-pi ", -CalculateConstants::pi());
 
     // What is left where a factor was expected.
-    QTest::newRow("double minus") << "--2"
-                                  << "-- " << 0.0; // "--" is no number
-    QTest::newRow("open group") << "(2"
-                                << "2 " << 2.0;
-    QTest::newRow("empty group") << "()"
-                                 << ") " << 0.0;
-    QTest::newRow("trailing operator") << "2+"
-                                       << "2  + " << 2.0;
-    QTest::newRow("lone sign") << "-"
-                               << "- " << 0.0; // read back as the operator
-    QTest::newRow("lone function") << "sin"
-                                   << " sin " << 0.0;
-    QTest::newRow("operator first") << "*2"
-                                    << "* " << 0.0;
+    row("double minus", "--2", "-- ", 0.0); // "--" is no number
+    row("open group", "(2", "2 ", 2.0);
+    row("empty group", "()", ") ", 0.0);
+    row("trailing operator", "2+", "2  + ", 2.0);
+    row("lone sign", "-", "- ", 0.0); // read back as the operator
+    row("lone function", "sin", " sin ", 0.0);
+    row("operator first", "*2", "* ", 0.0);
 
     // Arithmetic gives infinities and not-a-number.
-    QTest::newRow("one by zero") << "1/0"
-                                 << "1 0 / " << inf;
-    QTest::newRow("minus one by zero") << "-1/0"
-                                       << "-1 0 / " << -inf;
-    QTest::newRow("zero by zero") << "0/0"
-                                  << "0 0 / " << notANumber;
-    QTest::newRow("overflowing product") << "1E300*1E300"
-                                         << "1e300 1e300 * " << inf;
+    row("one by zero", "1/0", "1 0 / ", inf);
+    row("minus one by zero", "-1/0", "-1 0 / ", -inf);
+    row("zero by zero", "0/0", "0 0 / ", notANumber);
+    row("overflowing product", "1E300*1E300", "1e300 1e300 * ", inf);
 
     // Remainder of rounded whole numbers.
-    QTest::newRow("remainder") << "5%3"
-                               << "5 3 % " << 2.0;
-    QTest::newRow("remainder, negative dividend") << "-7%3"
-                                                  << "-7 3 % " << -1.0;
-    QTest::newRow("remainder of rounded") << "7,5%2"
-                                          << "7,5 2 % " << 0.0; // 7.5 rounds to 8
-    QTest::newRow("half rounds to even") << "6,5%4"
-                                         << "6,5 4 % " << 2.0;
-    QTest::newRow("smallest whole by -1") << "-2147483648%-1"
-                                          << "-2147483648 -1 % " << 0.0;
+    row("remainder", "5%3", "5 3 % ", 2.0);
+    row("remainder, negative dividend", "-7%3", "-7 3 % ", -1.0);
+    row("remainder of rounded", "7,5%2", "7,5 2 % ", 0.0); // 7.5 rounds to 8
+    row("half rounds to even", "6,5%4", "6,5 4 % ", 2.0);
+    row("smallest whole by -1", "-2147483648%-1", "-2147483648 -1 % ", 0.0);
 
     // Skipped steps leave W as it was.
-    QTest::newRow("unknown word") << "abc"
-                                  << "abc " << 0.0;
-    QTest::newRow("failed operand pushes W") << "2*abc"
-                                             << "2 abc * " << 4.0;
-    QTest::newRow("negated failed operand") << "2*-abc"
-                                            << "2 -abc * " << -4.0;
-    QTest::newRow("letter x left in") << "2*X+1"
-                                      << "2 x * 1 + " << 5.0;
-    QTest::newRow("log of negative") << "log(-1)"
-                                     << "-1 log " << -1.0;
-    QTest::newRow("log of zero") << "log(0)"
-                                 << "0 log " << 0.0;
-    QTest::newRow("remainder by zero") << "5%0"
-                                       << "5 0 % " << 0.0;
-    QTest::newRow("remainder out of range") << "3000000000%7"
-                                            << "3000000000 7 % " << 7.0;
-    QTest::newRow("root of negative") << "(-8)^(1/3)"
-                                      << "-8 1 3 / ^ " << 1.0 / 3;
-    QTest::newRow("power too large") << "10^400"
-                                     << "10 400 ^ " << 400.0;
-    QTest::newRow("zero to negative power") << "0^-1"
-                                            << "0 -1 ^ " << -1.0;
-    QTest::newRow("exp too large") << "exp(1000)"
-                                   << "1000 exp " << 1000.0;
-    QTest::newRow("exponent form splits") << "1E+15"
-                                          << "1e 15 + " << 15.0;
-    QTest::newRow("decimal point is no number here") << "0.5"
-                                                     << "0.5 " << 0.0;
-    QTest::newRow("separator last") << "7,*2"
-                                    << "7, 2 * " << 14.0;
-    QTest::newRow("separator first") << ",5*2"
-                                     << ",5 2 * " << 1.0;
-    QTest::newRow("long number text")
-        << "0,10000000000000000000000000000000000000000000000000000000000000000000000001"
-        << "0,10000000000000000000000000000000000000000000000000000000000000000000000001 " << 0.1;
-    QTest::newRow("number beyond the range")
-        << "2+1" + QString(400, QLatin1Char('0')) << "2 1" + QString(400, QLatin1Char('0')) + " + "
-        << 4.0;
+    row("unknown word", "abc", "abc ", 0.0);
+    row("failed operand pushes W", "2*abc", "2 abc * ", 4.0);
+    row("negated failed operand", "2*-abc", "2 -abc * ", -4.0);
+    row("letter x left in", "2*X+1", "2 x * 1 + ", 5.0);
+    row("log of negative", "log(-1)", "-1 log ", -1.0);
+    row("log of zero", "log(0)", "0 log ", 0.0);
+    row("remainder by zero", "5%0", "5 0 % ", 0.0);
+    row("remainder out of range", "3000000000%7", "3000000000 7 % ", 7.0);
+    row("root of negative", "(-8)^(1/3)", "-8 1 3 / ^ ", 1.0 / 3);
+    row("power too large", "10^400", "10 400 ^ ", 400.0);
+    row("zero to negative power", "0^-1", "0 -1 ^ ", -1.0);
+    row("exp too large", "exp(1000)", "1000 exp ", 1000.0);
+    row("exponent form splits", "1E+15", "1e 15 + ", 15.0);
+    row("decimal point is no number here", "0.5", "0.5 ", 0.0);
+    row("separator last", "7,*2", "7, 2 * ", 14.0);
+    row("separator first", ",5*2", ",5 2 * ", 1.0);
+    row("long number text",
+        "0,10000000000000000000000000000000000000000000000000000000000000000000000001",
+        "0,10000000000000000000000000000000000000000000000000000000000000000000000001 ", 0.1);
+    row("number beyond the range", "2+1" + QString(400, QLatin1Char('0')),
+        "2 1" + QString(400, QLatin1Char('0')) + " + ", 4.0);
 }
 
 void TestCalculate::postfixAndValue()

@@ -137,21 +137,17 @@ void TestFrmGraph::emptyBoxIsReported_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("message");
+    const auto row = [](const char *name, const char *box, const char *message) {
+        QTest::newRow(name) << QString::fromUtf8(box) << QString::fromUtf8(message);
+    };
 
-    QTest::newRow("MX") << "txtMX"
-                        << "Вы забыли ввести масштаб!";
-    QTest::newRow("MY") << "txtMY"
-                        << "Вы забыли ввести масштаб!";
-    QTest::newRow("line width") << "txtLineWidth"
-                                << "Вы забыли ввести толщину линии!";
-    QTest::newRow("X1") << "txtX1"
-                        << "Вы забыли ввести значение пределов Х!";
-    QTest::newRow("X2") << "txtX2"
-                        << "Вы забыли ввести значение пределов Х!";
-    QTest::newRow("step") << "txtX3"
-                          << "Вы забыли ввести шаг!";
-    QTest::newRow("formula") << "txtFormula"
-                             << "Вы забыли ввести уравнение!";
+    row("MX", "txtMX", "Вы забыли ввести масштаб!");
+    row("MY", "txtMY", "Вы забыли ввести масштаб!");
+    row("line width", "txtLineWidth", "Вы забыли ввести толщину линии!");
+    row("X1", "txtX1", "Вы забыли ввести значение пределов Х!");
+    row("X2", "txtX2", "Вы забыли ввести значение пределов Х!");
+    row("step", "txtX3", "Вы забыли ввести шаг!");
+    row("formula", "txtFormula", "Вы забыли ввести уравнение!");
 }
 
 void TestFrmGraph::emptyBoxIsReported()
@@ -210,36 +206,23 @@ void TestFrmGraph::drawingEnds_data()
     QTest::addColumn<bool>("overflowMessage");
     QTest::addColumn<bool>("axesDrawn");
 
-    QTest::newRow("1/x through 0") << "1/x"
-                                   << "txtX3"
-                                   << "0,5" << true << true;
-    QTest::newRow("x/x through 0") << "x/x"
-                                   << "txtX3"
-                                   << "0,5" << true << true;
-    QTest::newRow("huge y") << "x*1E300"
-                            << "txtX3"
-                            << "0,5" << true << true;
-    QTest::newRow("letters draw y = 0") << "abc"
-                                        << "txtX3"
-                                        << "0,5" << false << true;
-    QTest::newRow("step away from X2") << "x"
-                                       << "txtX3"
-                                       << "-1" << false << true;
-    QTest::newRow("scale of 0") << "x"
-                                << "txtMX"
-                                << "0" << false << false;
-    QTest::newRow("scale not a number") << "x"
-                                        << "txtMY"
-                                        << "abc" << false << false;
-    QTest::newRow("line width 0") << "x"
-                                  << "txtLineWidth"
-                                  << "0" << false << true;
-    QTest::newRow("line width 9") << "x"
-                                  << "txtLineWidth"
-                                  << "9" << false << true;
-    QTest::newRow("step not a number") << "x"
-                                       << "txtX3"
-                                       << "." << false << true;
+    const auto row = [](const char *name, const char *formula, const char *box, const char *text,
+                         bool overflowMessage, bool axesDrawn) {
+        QTest::newRow(name) << QString::fromUtf8(formula) << QString::fromUtf8(box)
+                            << QString::fromUtf8(text) << overflowMessage << axesDrawn;
+    };
+    // X runs from -1 to 1 unless the row changes it.
+    row("1/x through 0", "1/x", "txtX3", "0,5", true, true);
+    row("x/x through 0", "x/x", "txtX3", "0,5", true, true);
+    row("huge y", "x*1E300", "txtX3", "0,5", true, true);
+    row("letters draw y = 0", "abc", "txtX3", "0,5", false, true);
+    row("step away from X2", "x", "txtX3", "-1", false, true);
+    row("X1 beyond X2", "x", "txtX1", "5", false, true);
+    row("scale of 0", "x", "txtMX", "0", false, false);
+    row("scale not a number", "x", "txtMY", "abc", false, false);
+    row("line width 0", "x", "txtLineWidth", "0", false, true);
+    row("line width 9", "x", "txtLineWidth", "9", false, true);
+    row("step not a number", "x", "txtX3", ".", false, true);
 }
 
 void TestFrmGraph::drawingEnds()
