@@ -22,15 +22,20 @@ def font(family=None, points=None, bold=False, italic=False, underline=False):
     parts = []
     if family:
         parts.append(f'<family>{escape(family)}</family>')
+    exact = ""
     if points:
         parts.append(f'<pointsize>{int(round(points))}</pointsize>')
+        if points != int(points):
+            # Forms hold whole sizes; the window applies the exact one.
+            exact = f'<property name="designPointSize" stdset="0"><double>{points}</double></property>'
+
     if bold:
         parts.append('<bold>true</bold>')
     if italic:
         parts.append('<italic>true</italic>')
     if underline:
         parts.append('<underline>true</underline>')
-    return f'<property name="font"><font>{"".join(parts)}</font></property>'
+    return f'<property name="font"><font>{"".join(parts)}</font></property>' + exact
 
 
 def string_prop(name, text):

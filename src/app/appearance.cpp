@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
+#include <QVariant>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QWidget>
@@ -54,19 +55,20 @@ QString installedFamily(const QString &family)
     return family;
 }
 
-void useInstalledFonts(QWidget *root)
+void applyDesignFonts(QWidget *root)
 {
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
     for (QWidget *widget : std::as_const(widgets)) {
-        if (!widget->testAttribute(Qt::WA_SetFont))
+        const QVariant designSize = widget->property("designPointSize");
+        if (!widget->testAttribute(Qt::WA_SetFont) && !designSize.isValid())
             continue;
-        const QString family = installedFamily(widget->font().family());
-        if (family != widget->font().family()) {
-            QFont font = widget->font();
-            font.setFamily(family);
+        QFont font = widget->font();
+        font.setFamily(installedFamily(font.family()));
+        if (designSize.isValid())
+            font.setPointSizeF(designSize.toDouble());
+        if (font != widget->font())
             widget->setFont(font);
-        }
     }
 }
 

@@ -26,4 +26,8 @@ void applyAppearance(QApplication &app);
 // installed, its metric-compatible twin is named instead (Arial: Liberation
 // Sans), so text is laid out without a font search at every window.
 QString installedFamily(const QString &family);
-void useInstalledFonts(QWidget *root);
+
+// Gives every control of a window its designed font: the installed twin of
+// its family, and the exact point size that a form can only carry in the
+// property designPointSize (forms hold whole sizes; the design has 8.25 pt).
+void applyDesignFonts(QWidget *root);

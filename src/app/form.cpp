@@ -34,7 +34,7 @@ Form::~Form() = default;
 void Form::setMembers(const Members &members)
 {
     m_members = members;
-    useInstalledFonts(this);
+    applyDesignFonts(this);
 
     if (QLabel *title = m_members.titlePicture) {
         title->setScaledContents(true);

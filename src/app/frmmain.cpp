@@ -3,6 +3,7 @@
 #include "app/activelabel.h"
 #include "app/appearance.h"
 #include "app/formregistry.h"
+#include "app/frmabout.h"
 #include "app/frmmenu.h"
 #include "app/programinfo.h"
 #include "app/settingsstore.h"
@@ -212,7 +213,7 @@ void frmMain::cmdHelp_Click()
 
 void frmMain::cmdAbout_Click()
 {
-    // The about window opens here once it exists.
+    forms().form<frmAbout>()->showModal();
 }
 
 void frmMain::cmdWeb_Click()

@@ -5,11 +5,17 @@
 #include "app/formregistry.h"
 #include "app/settingsstore.h"
 #include "app/shellservice.h"
+#include "graph/frmgraph.h"
 #include "skins/clsini.h"
 #include "skins/mdlskin.h"
+#include "geometry/frmdrob.h"
+#include "geometry/frmdrob2.h"
+#include "geometry/frmpifagor.h"
+#include "geometry/frmploshad.h"
 #include "solvers/frmbikvadro.h"
 #include "solvers/frmkvadro.h"
 #include "solvers/frmlinee.h"
+#include "solvers/frmsystem.h"
 
 #include <QEvent>
 
@@ -74,11 +80,28 @@ void frmMenu::openLink(FormRegistry &forms, int index)
     case 2:
         forms.form<frmBikvadro>()->showModal();
         break;
+    case 3:
+        forms.form<frmSystem>()->showModal();
+        break;
+    case 4:
+        forms.form<frmDrob>()->showModal();
+        break;
+    case 5:
+        forms.form<frmDrob2>()->showModal();
+        break;
     case 6:
         startCalculator(forms.shell());
         break;
+    case 7:
+        forms.form<frmPifagor>()->showModal();
+        break;
+    case 8:
+        forms.form<frmPloshad>()->showModal();
+        break;
+    case 9:
+        forms.form<frmGraph>()->showModal();
+        break;
     default:
-        // Exercise windows open here as they are added to the program.
         break;
     }
 }

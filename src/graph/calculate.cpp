@@ -6,10 +6,10 @@
 #include <QLocale>
 #include <QVarLengthArray>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <vector>
 
 namespace {
 
@@ -43,19 +43,27 @@ struct Item {
     qsizetype length;
 };
 
+// Texts are built in buffers that live on the stack for formulas of
+// ordinary length: the graph window converts one formula per point.
+using Buffer = QVarLengthArray<QChar, 256>;
 using Items = QVarLengthArray<Item, 64>;
+
+void appendText(Buffer &buffer, QStringView text)
+{
+    buffer.append(text.data(), text.size());
+}
 
 // First pass: every run of ordinary characters, in lower case, and every
 // operator character, each followed by one space. A space ends a run; "2 3"
 // stays two items.
-void normalise(const QString &expression, QString &normalised, Items &items)
+void normalise(const QString &expression, Buffer &normalised, Items &items)
 {
     normalised.reserve(expression.size() * 2 + 1);
     qsizetype runBegin = -1;
     const auto endRun = [&] {
         if (runBegin >= 0) {
             items.append({ runBegin, normalised.size() - runBegin });
-            normalised += QLatin1Char(' ');
+            normalised.append(QLatin1Char(' '));
             runBegin = -1;
         }
     };
@@ -65,12 +73,12 @@ void normalise(const QString &expression, QString &normalised, Items &items)
         } else if (isOperatorChar(c)) {
             endRun();
             items.append({ normalised.size(), 1 });
-            normalised += c;
-            normalised += QLatin1Char(' ');
+            normalised.append(c);
+            normalised.append(QLatin1Char(' '));
         } else {
             if (runBegin < 0)
                 runBegin = normalised.size();
-            normalised += lowered(c);
+            normalised.append(lowered(c));
         }
     }
     endRun();
@@ -78,6 +86,8 @@ void normalise(const QString &expression, QString &normalised, Items &items)
 
 bool isFunctionName(QStringView name)
 {
+    if (name.size() != 3)
+        return false;
     return name == u"sin" || name == u"cos" || name == u"tan" || name == u"atn" || name == u"exp"
         || name == u"log";
 }
@@ -100,7 +110,7 @@ bool isOneOf(QStringView token, const char16_t *operators)
 class Parser
 {
 public:
-    Parser(const QString &text, const Items &items, QString &postfix)
+    Parser(const Buffer &text, const Items &items, Buffer &postfix)
         : m_text(text)
         , m_items(items)
         , m_postfix(postfix)
@@ -137,7 +147,7 @@ private:
     {
         if (m_position < m_items.size()) {
             const Item item = m_items[m_position++];
-            m_lookahead = QStringView(m_text).mid(item.begin, item.length);
+            m_lookahead = QStringView(m_text.constData() + item.begin, item.length);
         } else {
             m_lookahead = QStringView();
         }
@@ -146,9 +156,9 @@ private:
     void append(QStringView item, bool negated = false)
     {
         if (negated)
-            m_postfix += QLatin1Char('-');
-        m_postfix += item;
-        m_postfix += QLatin1Char(' ');
+            m_postfix.append(QLatin1Char('-'));
+        appendText(m_postfix, item);
+        m_postfix.append(QLatin1Char(' '));
     }
 
     void step()
@@ -209,7 +219,7 @@ private:
             if (m_lookahead == u")")
                 next(); // a missing ")" is accepted
             if (frame.negated)
-                m_postfix += QLatin1String("-1 * ");
+                appendText(m_postfix, u"-1 * ");
             m_frames.pop_back();
             return;
         case Rule::FactorAfterArgument:
@@ -219,12 +229,12 @@ private:
         }
     }
 
-    const QString &m_text;
+    const Buffer &m_text;
     const Items &m_items;
-    QString &m_postfix;
+    Buffer &m_postfix;
     qsizetype m_position = 0;
     QStringView m_lookahead;
-    std::vector<Frame> m_frames;
+    QVarLengthArray<Frame, 32> m_frames;
 };
 
 // The remainder of two values rounded to whole 32-bit numbers (halves to
@@ -283,6 +293,42 @@ bool function(QStringView name, double a, double &result)
     }
 }
 
+// The value of a number text made of digits with at most one decimal
+// separator between or after them ("12", "3,25", "7,"), read as
+// NumberFromText reads it; false for every other text, which is then left
+// to NumberFromText.
+bool readPlainNumber(QStringView token, QChar decimal, double &value)
+{
+    char ascii[64];
+    if (token.size() >= qsizetype(sizeof ascii))
+        return false;
+    bool separatorSeen = false;
+    qsizetype length = 0;
+    for (const QChar c : token) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            ascii[length++] = char(c.unicode());
+        } else if (c == decimal && !separatorSeen && length > 0) {
+            ascii[length++] = '.';
+            separatorSeen = true;
+        } else {
+            return false;
+        }
+    }
+    if (length == 0)
+        return false;
+    const auto result = std::from_chars(ascii, ascii + length, value);
+    return result.ec == std::errc() && result.ptr == ascii + length && std::isfinite(value);
+}
+
+bool hasDigit(QStringView token)
+{
+    for (const QChar c : token) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 double CalculateConstants::pi()
@@ -297,12 +343,13 @@ double CalculateConstants::pi()
 void Calculate::setExpression(const QString &expression)
 {
     m_expression = expression;
-    QString normalised;
+    Buffer normalised;
     Items items;
     normalise(expression, normalised, items);
-    m_postfix.clear();
-    m_postfix.reserve(normalised.size() + 8);
-    Parser(normalised, items, m_postfix).run();
+    Buffer postfix;
+    postfix.reserve(normalised.size() + 8);
+    Parser(normalised, items, postfix).run();
+    m_postfix = QString(postfix.constData(), postfix.size());
 }
 
 void Calculate::push(double value)
@@ -324,6 +371,9 @@ double Calculate::pop()
 double Calculate::Evaluate()
 {
     const QLocale locale;
+    const QString decimalText = locale.decimalPoint();
+    // A separator of more than one character is left to NumberFromText.
+    const QChar decimal = decimalText.size() == 1 ? decimalText[0] : QChar(0);
     m_stackOverflow = false;
     double w = 0.0;
     const QChar *const data = m_postfix.constData();
@@ -377,10 +427,16 @@ double Calculate::Evaluate()
         } else if (token == u"e") {
             w = CalculateConstants::e;
         } else {
-            try {
-                w = NumberFromText(QString::fromRawData(token.data(), token.size()), locale);
-            } catch (const RuntimeError &) {
-                // Not a number: the step is skipped and W stays.
+            // A number has at least one digit; other words are skipped
+            // without trying to read them.
+            if (readPlainNumber(token, decimal, w)) {
+                // read without the general conversion
+            } else if (hasDigit(token)) {
+                try {
+                    w = NumberFromText(QString::fromRawData(token.data(), token.size()), locale);
+                } catch (const RuntimeError &) {
+                    // Not a number: the step is skipped and W stays.
+                }
             }
         }
         if (negated)

@@ -38,7 +38,7 @@ private:
 
     QString m_expression;
     QString m_postfix;
-    double m_stack[stackSize] = {};
+    double m_stack[stackSize]; // read only below m_count
     std::int16_t m_count = 0;
     bool m_stackOverflow = false;
 };

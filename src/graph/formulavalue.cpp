@@ -2,43 +2,70 @@
 
 #include "graph/calculate.h"
 
+#include <QVarLengthArray>
+
 #include <charconv>
+
+namespace {
+
+QChar lowered(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= 'A' && u <= 'Z') ? QChar(char16_t(u + ('a' - 'A'))) : c;
+    return c.toLower();
+}
+
+// The graph window writes one text per plotted point: the pieces are put
+// together in buffers on the stack.
+using Buffer = QVarLengthArray<QChar, 256>;
+
+void appendPointText(Buffer &text, double x, const QLocale &locale)
+{
+    // Wide enough for the largest double written with eleven decimals.
+    char digits[400];
+    const auto result
+        = std::to_chars(digits, digits + sizeof digits, x, std::chars_format::fixed, 11);
+    const QString decimal = locale.decimalPoint();
+    for (const char *c = digits; c != result.ptr; ++c) {
+        if (*c == '.')
+            text.append(decimal.constData(), decimal.size());
+        else
+            text.append(QLatin1Char(*c));
+    }
+}
+
+} // namespace
 
 QString PointText(double x, const QLocale &locale)
 {
-    // Wide enough for the largest double written with eleven decimals.
-    char buffer[400];
-    const auto result
-        = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 11);
-    QString text;
-    text.reserve(result.ptr - buffer);
-    const QString decimal = locale.decimalPoint();
-    for (const char *c = buffer; c != result.ptr; ++c) {
-        if (*c == '.')
-            text += decimal;
-        else
-            text += QLatin1Char(*c);
-    }
-    return text;
+    Buffer text;
+    appendPointText(text, x, locale);
+    return QString(text.constData(), text.size());
 }
 
 QString FormulaAt(const QString &formula, double x, const QLocale &locale)
 {
-    const QString lower = formula.toLower();
-    const QString value = QLatin1Char('(') + PointText(x, locale) + QLatin1Char(')');
-    QString text;
-    text.reserve(lower.size() + 4 * value.size());
-    const qsizetype size = lower.size();
+    Buffer value;
+    value.append(QLatin1Char('('));
+    appendPointText(value, x, locale);
+    value.append(QLatin1Char(')'));
+
+    Buffer text;
+    text.reserve(formula.size() + 4 * value.size());
+    const qsizetype size = formula.size();
+    const QChar *const chars = formula.constData();
     for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = lower[i];
-        const bool ofExp = i > 0 && i + 1 < size && lower[i - 1] == QLatin1Char('e')
-            && lower[i + 1] == QLatin1Char('p');
+        const QChar c = lowered(chars[i]);
+        // The "x" of "exp" stays.
+        const bool ofExp = i > 0 && i + 1 < size && lowered(chars[i - 1]) == QLatin1Char('e')
+            && lowered(chars[i + 1]) == QLatin1Char('p');
         if (c == QLatin1Char('x') && !ofExp)
-            text += value;
+            text.append(value.constData(), value.size());
         else
-            text += c;
+            text.append(c);
     }
-    return text;
+    return QString(text.constData(), text.size());
 }
 
 double FormulaValue(const QString &formula, double x, const QLocale &locale)

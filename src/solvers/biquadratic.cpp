@@ -30,14 +30,14 @@ QString rootsAnswer(Checked A, Checked B, Checked C, Checked D, Checked y1, Chec
         const Checked r = -B / A;
         if (r > 0)
             return QStringLiteral("Результат: X1 = 0, X2 = ") + T(sqrt(r))
-                    + QStringLiteral(", X3 = ") + T(-sqrt(r)) + QStringLiteral(" ");
+                + QStringLiteral(", X3 = ") + T(-sqrt(r)) + QStringLiteral(" ");
         return QStringLiteral("Результат: X1 = 0");
     }
     if (D > 0 && y1 == 0)
         return QStringLiteral("Результат: X1 = 0");
     if (D > 0 && y2 == 0)
         return QStringLiteral("Результат: X1 = 0, X2 = ") + T(sqrt(y1)) + QStringLiteral(", X3 = ")
-                + T(-sqrt(y1)) + QStringLiteral(" ");
+            + T(-sqrt(y1)) + QStringLiteral(" ");
     if (D == 0 && y1 > 0)
         return result + T(-sqrt(y1)) + QStringLiteral(", X2 = ") + T(sqrt(y1));
     if (D == 0 && y1 < 0)
@@ -48,8 +48,7 @@ QString rootsAnswer(Checked A, Checked B, Checked C, Checked D, Checked y1, Chec
     }
     if (y1 > 0 && y2 > 0)
         return result + T(-sqrt(y1)) + QStringLiteral(", X2 = ") + T(sqrt(y1))
-                + QStringLiteral(", X3 = ") + T(-sqrt(y2)) + QStringLiteral(", X4 = ")
-                + T(sqrt(y2));
+            + QStringLiteral(", X3 = ") + T(-sqrt(y2)) + QStringLiteral(", X4 = ") + T(sqrt(y2));
     if (y1 > 0)
         return result + T(-sqrt(y1)) + QStringLiteral(", X2 = ") + T(sqrt(y1));
     if (y2 > 0)
@@ -121,14 +120,14 @@ BiquadraticOutcome BiquadraticAnswer(double a, double b, double c)
     return outcome;
 }
 
-SolutionSteps BiquadraticSteps(double a, double b, double c, double d, double y1Value,
-                               double y2Value)
+SolutionSteps BiquadraticSteps(
+    double a, double b, double c, double d, double y1Value, double y2Value)
 {
     const Checked A(a), B(b), C(c), D(d), y1(y1Value), y2(y2Value);
     SolutionSteps steps;
     QStringList &lines = steps.lines;
     lines << QStringLiteral("Решить уравнение ") + T(A) + QStringLiteral(" * X^4 + ") + T(B)
-                    + QStringLiteral(" * X^2 + ") + T(C) + QStringLiteral(" = 0");
+            + QStringLiteral(" * X^2 + ") + T(C) + QStringLiteral(" = 0");
     if (A == 0 && !allZero(A, B, C)) {
         lines << QStringLiteral("Т.к. A = 0, уравнение не является биквадратным");
         return steps;
@@ -136,10 +135,10 @@ SolutionSteps BiquadraticSteps(double a, double b, double c, double d, double y1
     lines << QStringLiteral("Решение:") << QStringLiteral("Введём замену A = X^2")
           << QStringLiteral("Получим уравнение:")
           << T(A) + QStringLiteral(" * A^2 + ") + T(B) + QStringLiteral(" * A + ") + T(C)
-                    + QStringLiteral(" = 0")
+            + QStringLiteral(" = 0")
           << QStringLiteral("Теперь решаем полученное уравнение, как обычное квадратное:")
           << QStringLiteral("D = ") + T(B) + QStringLiteral("^2 - 4 * ") + T(A)
-                    + QStringLiteral(" * ") + T(C) + QStringLiteral(" = ") + T(D);
+            + QStringLiteral(" * ") + T(C) + QStringLiteral(" = ") + T(D);
 
     // A solve whose division overflowed leaves y1 infinite: there is no
     // number to explain with.
@@ -162,7 +161,7 @@ SolutionSteps BiquadraticSteps(double a, double b, double c, double d, double y1
         if (tooLargeToExplain(std::isfinite(y1.value())))
             return steps;
         lines << QStringLiteral("A = -") + T(B) + QStringLiteral(" / 2 * ") + T(A)
-                        + QStringLiteral(" = ") + T(y1)
+                + QStringLiteral(" = ") + T(y1)
               << substitution;
         if (y1 < 0) {
             lines << QStringLiteral("Т.к A < 0, следовательно исходное уравнение корней не имеет")
@@ -173,7 +172,7 @@ SolutionSteps BiquadraticSteps(double a, double b, double c, double d, double y1
         } else {
             lines << QStringLiteral("X1 = ") + T(sqrt(y1)) << QStringLiteral("X2 = ") + T(-sqrt(y1))
                   << QStringLiteral("Ответ: X1 = ") + T(sqrt(y1)) + QStringLiteral(", X2 = ")
-                            + T(-sqrt(y1));
+                    + T(-sqrt(y1));
         }
     } else if (D == 0) {
         // 0 = 0: every number is a root.
@@ -184,38 +183,40 @@ SolutionSteps BiquadraticSteps(double a, double b, double c, double d, double y1
         lines << QStringLiteral("Т.к. D > 0, следовательно уравнение имеет два корня");
         if (tooLargeToExplain(std::isfinite(y1.value()) && std::isfinite(y2.value())))
             return steps;
-        lines << QStringLiteral("A = ") + T(y1) + QStringLiteral(", A2 = ") + T(y2)
-              << substitution;
+        lines << QStringLiteral("A = ") + T(y1) + QStringLiteral(", A2 = ") + T(y2) << substitution;
         QString roots;
         if (y1 == 0 && y2 > 0) {
             lines << QStringLiteral(
-                    "Т.к A = 0, а A2 > 0, следовательно X = корень из A и корень из A2");
+                "Т.к A = 0, а A2 > 0, следовательно X = корень из A и корень из A2");
             roots = QStringLiteral("X1 = 0, X2 = ") + T(sqrt(y2)) + QStringLiteral(", X3 = -")
-                    + T(sqrt(y2));
+                + T(sqrt(y2));
         } else if (y1 == 0) {
             lines << QStringLiteral(
-                    "Т.к A = 0, а A2 < 0, следовательно X = корень из A, т.е корень из нуля")
+                "Т.к A = 0, а A2 < 0, следовательно X = корень из A, т.е корень из нуля")
                   << QStringLiteral("Ответ: уравнение имеет один корень X = 0");
         } else if (y2 == 0 && y1 < 0) {
             lines << QStringLiteral(
-                    "Т.к A2 = 0, а A < 0, следовательно X = корень из A2, т.е корень из нуля")
+                "Т.к A2 = 0, а A < 0, следовательно X = корень из A2, т.е корень из нуля")
                   << QStringLiteral("Ответ: уравнение имеет один корень X = 0");
         } else if (y2 == 0) {
             lines << QStringLiteral(
-                    "Т.к A2 = 0, а A > 0, следовательно X = корень из A и корень из A2");
+                "Т.к A2 = 0, а A > 0, следовательно X = корень из A и корень из A2");
             roots = QStringLiteral("X1 = 0, X2 = ") + T(sqrt(y1)) + QStringLiteral(", X3 = -")
-                    + T(sqrt(y1));
+                + T(sqrt(y1));
         } else if (y1 > 0 && y2 > 0) {
-            lines << QStringLiteral("Т.к A2 > 0, A > 0, следовательно X = корень из A и корень из A2");
+            lines << QStringLiteral(
+                "Т.к A2 > 0, A > 0, следовательно X = корень из A и корень из A2");
             roots = QStringLiteral("X1 = ") + T(sqrt(y2)) + QStringLiteral(", X2 = -") + T(sqrt(y2))
-                    + QStringLiteral(" , X3 = ") + T(sqrt(y1)) + QStringLiteral(", X4 = -")
-                    + T(sqrt(y1));
+                + QStringLiteral(" , X3 = ") + T(sqrt(y1)) + QStringLiteral(", X4 = -")
+                + T(sqrt(y1));
         } else if (y1 > 0) {
             lines << QStringLiteral("Т.к A2 < 0, а A > 0, следовательно X = корень из A");
-            roots = QStringLiteral("X1 = ") + T(sqrt(y1)) + QStringLiteral(", X2 = -") + T(sqrt(y1));
+            roots
+                = QStringLiteral("X1 = ") + T(sqrt(y1)) + QStringLiteral(", X2 = -") + T(sqrt(y1));
         } else if (y2 > 0) {
             lines << QStringLiteral("Т.к A2 > 0, а A < 0, следовательно X = корень из A2");
-            roots = QStringLiteral("X1 = ") + T(sqrt(y2)) + QStringLiteral(", X2 = -") + T(sqrt(y2));
+            roots
+                = QStringLiteral("X1 = ") + T(sqrt(y2)) + QStringLiteral(", X2 = -") + T(sqrt(y2));
         } else {
             lines << QStringLiteral("Т.к A2 < 0,  A < 0, следовательно корней нет")
                   << QStringLiteral("Ответ: уравнение корней не имеет");

@@ -4,7 +4,10 @@
 #include "app/appearance.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
+#include "graph/equationformula.h"
+#include "graph/frmgraph.h"
 #include "solvers/biquadratic.h"
+#include "app/formtext.h"
 
 namespace {
 
@@ -13,13 +16,14 @@ constexpr int shownSolutionTwips = 4950;
 
 } // namespace
 
-frmBikvadro::frmBikvadro(FormRegistry &forms) : Form(forms, Frame::Thin)
+frmBikvadro::frmBikvadro(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
-    lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4,
-                ui.lblInfo_5, ui.lblInfo_6, ui.lblInfo_7, ui.lblInfo_8 };
+    lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4, ui.lblInfo_5,
+        ui.lblInfo_6, ui.lblInfo_7, ui.lblInfo_8 };
 
     Members members;
     members.titlePicture = ui.imgMain;
@@ -31,6 +35,12 @@ frmBikvadro::frmBikvadro(FormRegistry &forms) : Form(forms, Frame::Thin)
     members.defaultButton = ui.cmdMath;
     members.cancelButton = ui.cmdExit;
     setMembers(members);
+
+    // Captions are laid out once the installed fonts are in place.
+    for (QLabel *caption : lblInfo)
+        widenToText(caption);
+    placeExponent(ui.lblInfo_3, ui.lblInfo_1, QStringLiteral("Ax"));
+    placeExponent(ui.lblInfo_2, ui.lblInfo_1, QStringLiteral("Ax + Bx"));
 
     connect(ui.cmdMath, &QPushButton::clicked, this, &frmBikvadro::cmdMath_Click);
     connect(ui.cmdShow, &QPushButton::clicked, this, &frmBikvadro::cmdShow_Click);
@@ -74,8 +84,8 @@ void frmBikvadro::cmdShow_Click()
 void frmBikvadro::ShowResult()
 {
     ui.lstResult->clear();
-    const bool allEmpty =
-            ui.txtA->text().isEmpty() && ui.txtB->text().isEmpty() && ui.txtC->text().isEmpty();
+    const bool allEmpty
+        = ui.txtA->text().isEmpty() && ui.txtB->text().isEmpty() && ui.txtC->text().isEmpty();
     if (!allEmpty)
         ui.lstResult->addItems(BiquadraticSteps(m_A, m_B, m_C, m_D, m_y1, m_y2).lines);
     const int shown = pixelsFromTwips(shownSolutionTwips);
@@ -85,5 +95,6 @@ void frmBikvadro::ShowResult()
 
 void frmBikvadro::cmdGraph_Click()
 {
-    // The graph of the stored equation opens here once the graph window exists.
+    // The equation as last solved, not as the boxes hold it now.
+    frmGraph::showGraphOf(forms(), BiquadraticFormula(m_A, m_B, m_C));
 }

@@ -4,6 +4,9 @@
 #include "app/appearance.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
+#include "app/formtext.h"
+#include "graph/equationformula.h"
+#include "graph/frmgraph.h"
 #include "solvers/quadratic.h"
 
 namespace {
@@ -13,13 +16,14 @@ constexpr int shownSolutionTwips = 4545;
 
 } // namespace
 
-frmKvadro::frmKvadro(FormRegistry &forms) : Form(forms, Frame::Thin)
+frmKvadro::frmKvadro(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
     setFixedSize(size());
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
-    lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3,
-                ui.lblInfo_4, ui.lblInfo_5, ui.lblInfo_6, ui.lblInfo_7 };
+    lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4, ui.lblInfo_5,
+        ui.lblInfo_6, ui.lblInfo_7 };
 
     Members members;
     members.titlePicture = ui.imgMain;
@@ -31,6 +35,11 @@ frmKvadro::frmKvadro(FormRegistry &forms) : Form(forms, Frame::Thin)
     members.defaultButton = ui.cmdMath;
     members.cancelButton = ui.cmdExit;
     setMembers(members);
+
+    // Captions are laid out once the installed fonts are in place.
+    for (QLabel *caption : lblInfo)
+        widenToText(caption);
+    placeExponent(ui.lblInfo_2, ui.lblInfo_1, QStringLiteral("Ax"));
 
     connect(ui.cmdMath, &QPushButton::clicked, this, &frmKvadro::cmdMath_Click);
     connect(ui.cmdShow, &QPushButton::clicked, this, &frmKvadro::cmdShow_Click);
@@ -68,5 +77,6 @@ void frmKvadro::cmdShow_Click()
 
 void frmKvadro::cmdGraph_Click()
 {
-    // The graph of the stored equation opens here once the graph window exists.
+    // The equation as last solved, not as the boxes hold it now.
+    frmGraph::showGraphOf(forms(), QuadraticFormula(m_A, m_B, m_C));
 }

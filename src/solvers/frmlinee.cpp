@@ -4,6 +4,9 @@
 #include "app/appearance.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
+#include "app/formtext.h"
+#include "graph/equationformula.h"
+#include "graph/frmgraph.h"
 #include "solvers/linear.h"
 
 namespace {
@@ -13,7 +16,8 @@ constexpr int shownSolutionTwips = 4215;
 
 } // namespace
 
-frmLinee::frmLinee(FormRegistry &forms) : Form(forms, Frame::Thin)
+frmLinee::frmLinee(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
     setFixedSize(size());
@@ -30,6 +34,10 @@ frmLinee::frmLinee(FormRegistry &forms) : Form(forms, Frame::Thin)
     members.closeButton = ui.cmdExit;
     members.defaultButton = ui.cmdMath;
     setMembers(members);
+
+    // Captions are laid out once the installed fonts are in place.
+    for (QLabel *caption : lblInfo)
+        widenToText(caption);
 
     connect(ui.cmdMath, &QPushButton::clicked, this, &frmLinee::cmdMath_Click);
     connect(ui.cmdShow, &QPushButton::clicked, this, &frmLinee::cmdShow_Click);
@@ -66,5 +74,6 @@ void frmLinee::cmdShow_Click()
 
 void frmLinee::cmdGraph_Click()
 {
-    // The graph of the stored equation opens here once the graph window exists.
+    // The equation as last solved, not as the boxes hold it now.
+    frmGraph::showGraphOf(forms(), LinearFormula(m_A, m_B));
 }

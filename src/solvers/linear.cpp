@@ -53,7 +53,7 @@ QStringList LinearSteps(double A, double B, double X)
 {
     QStringList lines;
     lines << QStringLiteral("Решить уравнение ") + T(A) + QStringLiteral(" * X + ") + T(B)
-                    + QStringLiteral(" = 0");
+            + QStringLiteral(" = 0");
     if (A == 0 && B != 0) {
         lines << QStringLiteral("Т.к a = 0, b >< 0, следовательно уравнение решений не имеет")
               << QStringLiteral("Ответ: уравнение не имеет решений");

@@ -87,12 +87,11 @@ QuadraticOutcome QuadraticAnswer(double a, double b, double c)
         } else if (D == 0) {
             const Checked x = -B / (A + A);
             outcome.answer = QStringLiteral("Результат: Дискриминант равен ") + T(D)
-                    + QStringLiteral(". X1= ") + T(x);
+                + QStringLiteral(". X1= ") + T(x);
         } else {
             const Roots roots = twoRoots(A, B, C);
             outcome.answer = QStringLiteral("Результат: Дискриминант равен ") + T(D)
-                    + QStringLiteral(". X1 = ") + T(roots.x1) + QStringLiteral(", X2 = ")
-                    + T(roots.x2);
+                + QStringLiteral(". X1 = ") + T(roots.x1) + QStringLiteral(", X2 = ") + T(roots.x2);
         }
     } catch (const RuntimeError &error) {
         QuadraticOutcome failed = QuadraticFailure(error.errorClass());
@@ -108,20 +107,20 @@ SolutionSteps QuadraticSteps(double a, double b, double c, double d)
     SolutionSteps steps;
     QStringList &lines = steps.lines;
     lines << QStringLiteral("Решить уравнение: ") + T(A) + QStringLiteral(" * X2 + ") + T(B)
-                    + QStringLiteral(" * X + ") + T(C) + QStringLiteral(" = 0");
+            + QStringLiteral(" * X + ") + T(C) + QStringLiteral(" = 0");
     if (A == 0 && !allZero(A, B, C)) {
         lines << QStringLiteral("Т.к. A = 0, уравнение не является квадратным");
         return steps;
     }
     lines << QStringLiteral("D = ") + T(B) + QStringLiteral("^2 - 4 * ") + T(A)
-                    + QStringLiteral(" * ") + T(C) + QStringLiteral(" = ") + T(D);
+            + QStringLiteral(" * ") + T(C) + QStringLiteral(" = ") + T(D);
     try {
         if (D < 0) {
             lines << QStringLiteral("Т.к. D < 0, следовательно уравнение решений не имеет")
                   << QStringLiteral("Ответ: уравнение решений не имеет");
         } else if (D == 0 && B != 0) {
             lines << QStringLiteral(
-                    "Т.к. D = 0, b >< 0, следовательно уравнение имеет одно решение");
+                "Т.к. D = 0, b >< 0, следовательно уравнение имеет одно решение");
             const Checked x = -B / (A + A);
             lines << QStringLiteral("X1 = ") + T(x) << QStringLiteral("Ответ: X1 = ") + T(x);
         } else if (D == 0 && A == 0) {
@@ -137,8 +136,8 @@ SolutionSteps QuadraticSteps(double a, double b, double c, double d)
         } else {
             lines << QStringLiteral("Т.к. D > 0, следовательноe уравнение имеет два корня");
             const Roots roots = twoRoots(A, B, C);
-            const QString both = QStringLiteral("X1 = ") + T(roots.x1) + QStringLiteral(", X2 = ")
-                    + T(roots.x2);
+            const QString both
+                = QStringLiteral("X1 = ") + T(roots.x1) + QStringLiteral(", X2 = ") + T(roots.x2);
             lines << both << QStringLiteral("Ответ: ") + both;
         }
     } catch (const RuntimeError &error) {
@@ -147,8 +146,8 @@ SolutionSteps QuadraticSteps(double a, double b, double c, double d)
         // coefficients than those read since.
         steps.error = error.errorClass();
         lines << (steps.error == ErrorClass::Overflow
-                          ? QStringLiteral("Введены слишком большие данные!")
-                          : QStringLiteral("Ошибка ввода данных!"));
+                ? QStringLiteral("Введены слишком большие данные!")
+                : QStringLiteral("Ошибка ввода данных!"));
     }
     return steps;
 }

@@ -199,6 +199,16 @@ void TestCalculate::postfixAndValue_data()
                                           << "1e 15 + " << 15.0;
     QTest::newRow("decimal point is no number here") << "0.5"
                                                      << "0.5 " << 0.0;
+    QTest::newRow("separator last") << "7,*2"
+                                    << "7, 2 * " << 14.0;
+    QTest::newRow("separator first") << ",5*2"
+                                     << ",5 2 * " << 1.0;
+    QTest::newRow("long number text")
+        << "0,10000000000000000000000000000000000000000000000000000000000000000000000001"
+        << "0,10000000000000000000000000000000000000000000000000000000000000000000000001 " << 0.1;
+    QTest::newRow("number beyond the range")
+        << "2+1" + QString(400, QLatin1Char('0')) << "2 1" + QString(400, QLatin1Char('0')) + " + "
+        << 4.0;
 }
 
 void TestCalculate::postfixAndValue()

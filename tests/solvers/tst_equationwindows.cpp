@@ -1,3 +1,4 @@
+#include "app/activelabel.h"
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
 #include "solvers/frmbikvadro.h"
@@ -72,8 +73,8 @@ QList<double> stored(Form *window)
     if (auto *linear = qobject_cast<frmLinee *>(window))
         return { linear->A(), linear->B(), linear->X() };
     auto *biquadratic = qobject_cast<frmBikvadro *>(window);
-    return { biquadratic->A(), biquadratic->B(), biquadratic->C(),
-             biquadratic->D(), biquadratic->y1(), biquadratic->y2() };
+    return { biquadratic->A(), biquadratic->B(), biquadratic->C(), biquadratic->D(),
+        biquadratic->y1(), biquadratic->y2() };
 }
 
 int pixels(int twips)
@@ -105,6 +106,8 @@ private slots:
     void biquadraticMessagesSendFocusToA();
     void stateKeptAfterCloseAndReopen_data();
     void stateKeptAfterCloseAndReopen();
+    void sharedMembers_data();
+    void sharedMembers();
 
 private:
     std::unique_ptr<TestForms> m_env;
@@ -126,9 +129,12 @@ void TestEquationWindows::enterOnFirstShowReadsEmptyA_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("message");
-    QTest::newRow("quadratic") << "frmKvadro" << "Ошибка ввода данных!";
-    QTest::newRow("linear") << "frmLinee" << "Ошибка ввода данных!";
-    QTest::newRow("biquadratic") << "frmBikvadro" << "Ошибка ввода данных";
+    QTest::newRow("quadratic") << "frmKvadro"
+                               << "Ошибка ввода данных!";
+    QTest::newRow("linear") << "frmLinee"
+                            << "Ошибка ввода данных!";
+    QTest::newRow("biquadratic") << "frmBikvadro"
+                                 << "Ошибка ввода данных";
 }
 
 void TestEquationWindows::enterOnFirstShowReadsEmptyA()
@@ -212,9 +218,12 @@ void TestEquationWindows::showUsesStoredValues_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("quadratic") << "frmKvadro" << "Решить уравнение: 1 * X2 + -3 * X + 2 = 0";
-    QTest::newRow("linear") << "frmLinee" << "Решить уравнение 1 * X + -3 = 0";
-    QTest::newRow("biquadratic") << "frmBikvadro" << "Решить уравнение 1 * X^4 + -3 * X^2 + 2 = 0";
+    QTest::newRow("quadratic") << "frmKvadro"
+                               << "Решить уравнение: 1 * X2 + -3 * X + 2 = 0";
+    QTest::newRow("linear") << "frmLinee"
+                            << "Решить уравнение 1 * X + -3 = 0";
+    QTest::newRow("biquadratic") << "frmBikvadro"
+                                 << "Решить уравнение 1 * X^4 + -3 * X^2 + 2 = 0";
 }
 
 void TestEquationWindows::showUsesStoredValues()
@@ -242,22 +251,22 @@ void TestEquationWindows::failedReadKeepsLaterValues_data()
     // Each row solves 1, -3, 2 first; the failing box leaves the later
     // numbers, D and the roots as they were.
     QTest::newRow("quadratic, point under a Russian locale")
-            << "frmKvadro" << QStringList { "0,5", "0.5", "1" } << "Ошибка ввода данных!"
-            << QList<double> { 0.5, -3, 2, 1 };
+        << "frmKvadro" << QStringList { "0,5", "0.5", "1" } << "Ошибка ввода данных!"
+        << QList<double> { 0.5, -3, 2, 1 };
     QTest::newRow("quadratic, beyond the range")
-            << "frmKvadro" << QStringList { "7", "1", "1E400" } << "Введены слишком большие данные!"
-            << QList<double> { 7, 1, 2, 1 };
+        << "frmKvadro" << QStringList { "7", "1", "1E400" } << "Введены слишком большие данные!"
+        << QList<double> { 7, 1, 2, 1 };
     QTest::newRow("linear, letters in B") << "frmLinee" << QStringList { "4", "abc" }
                                           << "Ошибка ввода данных!" << QList<double> { 4, -3, 3 };
     QTest::newRow("linear, beyond the range")
-            << "frmLinee" << QStringList { "1e400", "2" } << "Введены слишком большие данные!"
-            << QList<double> { 1, -3, 3 };
+        << "frmLinee" << QStringList { "1e400", "2" } << "Введены слишком большие данные!"
+        << QList<double> { 1, -3, 3 };
     QTest::newRow("biquadratic, empty C")
-            << "frmBikvadro" << QStringList { "5", "6", "" } << "Ошибка ввода данных"
-            << QList<double> { 5, 6, 2, 1, 2, 1 };
+        << "frmBikvadro" << QStringList { "5", "6", "" } << "Ошибка ввода данных"
+        << QList<double> { 5, 6, 2, 1, 2, 1 };
     QTest::newRow("biquadratic, beyond the range")
-            << "frmBikvadro" << QStringList { "1e400", "6", "7" } << "Слишком большие данные"
-            << QList<double> { 1, -3, 2, 1, 2, 1 };
+        << "frmBikvadro" << QStringList { "1e400", "6", "7" } << "Слишком большие данные"
+        << QList<double> { 1, -3, 2, 1, 2, 1 };
 }
 
 void TestEquationWindows::failedReadKeepsLaterValues()
@@ -286,8 +295,8 @@ void TestEquationWindows::biquadraticMessagesSendFocusToA_data()
     QTest::newRow("no roots") << QStringList { "1", "1", "1" } << "Корней нет" << true;
     QTest::newRow("too large") << QStringList { "1", "1E200", "1" } << "Слишком большие данные"
                                << true;
-    QTest::newRow("not biquadratic") << QStringList { "0", "2", "1" }
-                                     << "Уравнение не является биквадратным: A = 0" << true;
+    QTest::newRow("not biquadratic")
+        << QStringList { "0", "2", "1" } << "Уравнение не является биквадратным: A = 0" << true;
     QTest::newRow("roots found") << QStringList { "1", "-5", "4" }
                                  << "Результат: X1 = -2, X2 = 2, X3 = -1, X4 = 1" << false;
 }
@@ -364,6 +373,49 @@ void TestEquationWindows::stateKeptAfterCloseAndReopen()
     });
     frmMenu::openLink(m_env->forms, link);
     QVERIFY(checked);
+}
+
+void TestEquationWindows::sharedMembers_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("escCloses");
+    QTest::newRow("quadratic") << "frmKvadro" << true;
+    QTest::newRow("linear, no cancel button") << "frmLinee" << false;
+    QTest::newRow("biquadratic") << "frmBikvadro" << true;
+}
+
+void TestEquationWindows::sharedMembers()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, escCloses);
+
+    Form *form = openWindow(m_env->forms, window);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+
+    // "Построить график" is underlined under the pointer (its click is
+    // tested with the graph window).
+    auto *cmdGraph = form->findChild<ActiveLabel *>(QStringLiteral("cmdGraph"));
+    sendMouse(cmdGraph, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+    QVERIFY(cmdGraph->isUnderlined());
+    sendMouse(form, QEvent::MouseMove, QPoint(form->width() - 3, 90), Qt::NoButton, Qt::NoButton);
+    QVERIFY(!cmdGraph->isUnderlined());
+
+    // Clear resets the boxes and the answer, and keeps the solution.
+    typeCoefficients(form, { "1", "-3", "2" });
+    button(form, "cmdMath")->click();
+    button(form, "cmdShow")->click();
+    const QList<double> values = stored(form);
+    button(form, "cmdClear")->click();
+    QCOMPARE(box(form, "txtA")->text(), QStringLiteral("0"));
+    QCOMPARE(box(form, "txtB")->text(), QStringLiteral("0"));
+    QCOMPARE(answer(form), QString());
+    QVERIFY(solutionList(form)->count() > 0);
+    QVERIFY(button(form, "cmdShow")->isEnabled());
+    QCOMPARE(stored(form), values);
+
+    QTest::keyClick(form, Qt::Key_Escape);
+    QCOMPARE(form->isVisible(), !escCloses);
 }
 
 SOLVIKA_TEST_MAIN(TestEquationWindows)

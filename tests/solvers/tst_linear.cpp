@@ -32,9 +32,9 @@ void TestLinear::answer_data()
     QTest::newRow("every number") << 0.0 << 0.0 << notWritten
                                   << QVariant("Уравнение имеет бесконечное множество решений")
                                   << none;
-    QTest::newRow("quotient overflows") << 1e-300 << 1e300 << notWritten
-                                        << QVariant("Введены слишком большие данные!")
-                                        << ErrorClass::Overflow;
+    QTest::newRow("quotient overflows")
+        << 1e-300 << 1e300 << notWritten << QVariant("Введены слишком большие данные!")
+        << ErrorClass::Overflow;
 }
 
 void TestLinear::answer()
@@ -57,8 +57,8 @@ void TestLinear::failureOfReading_data()
     QTest::addColumn<QVariant>("answer");
 
     QTest::newRow("not a number") << ErrorClass::TypeMismatch << QVariant("Ошибка ввода данных!");
-    QTest::newRow("beyond the range") << ErrorClass::Overflow
-                                      << QVariant("Введены слишком большие данные!");
+    QTest::newRow("beyond the range")
+        << ErrorClass::Overflow << QVariant("Введены слишком большие данные!");
 }
 
 void TestLinear::failureOfReading()
@@ -80,27 +80,27 @@ void TestLinear::steps_data()
 
     QTest::newRow("negative root") << 2.0 << 3.0 << -1.5
                                    << QStringList { "Решить уравнение 2 * X + 3 = 0", "2 * X = -3",
-                                                    "X = -3 / 2", "X = -1,5", "Ответ: X = -1,5" };
+                                          "X = -3 / 2", "X = -1,5", "Ответ: X = -1,5" };
     QTest::newRow("negative B, two minus signs")
-            << 2.0 << -3.0 << 1.5
-            << QStringList { "Решить уравнение 2 * X + -3 = 0", "2 * X = --3", "X = --3 / 2",
-                             "X = 1,5", "Ответ: X = 1,5" };
+        << 2.0 << -3.0 << 1.5
+        << QStringList { "Решить уравнение 2 * X + -3 = 0", "2 * X = --3", "X = --3 / 2", "X = 1,5",
+               "Ответ: X = 1,5" };
     QTest::newRow("B = 0") << 5.0 << 0.0 << 0.0
                            << QStringList { "Решить уравнение 5 * X + 0 = 0", "5 * X = 0",
-                                            "X = 0 / 5", "X = 0", "Ответ: X = 0" };
+                                  "X = 0 / 5", "X = 0", "Ответ: X = 0" };
     // X keeps the root of an earlier solve; A = 0 does not show it.
     QTest::newRow("no solution") << 0.0 << 7.0 << -1.5
                                  << QStringList { "Решить уравнение 0 * X + 7 = 0",
-                                                  "Т.к a = 0, b >< 0, следовательно уравнение "
-                                                  "решений не имеет",
-                                                  "Ответ: уравнение не имеет решений" };
+                                        "Т.к a = 0, b >< 0, следовательно уравнение "
+                                        "решений не имеет",
+                                        "Ответ: уравнение не имеет решений" };
     QTest::newRow("every number") << 0.0 << 0.0 << -1.5
                                   << QStringList { "Решить уравнение 0 * X + 0 = 0",
-                                                   "Т.к a = 0, b = 0, следовательно уравнение "
-                                                   "имеет бесконечное",
-                                                   "множество решений",
-                                                   "Ответ: уравнение имеет бесконечное множество "
-                                                   "решений" };
+                                         "Т.к a = 0, b = 0, следовательно уравнение "
+                                         "имеет бесконечное",
+                                         "множество решений",
+                                         "Ответ: уравнение имеет бесконечное множество "
+                                         "решений" };
 }
 
 void TestLinear::steps()

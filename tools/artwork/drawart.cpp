@@ -1,6 +1,7 @@
 // Draws the pictures of the standard look: the title strip, the picture at
 // the top right of the main window, the three title-area buttons in their
-// three states, the seven button icons and the program icon.
+// three states, the seven button icons, the program icon and the about
+// window's logo.
 //
 // Build and run from the repository root:
 //   g++ -std=c++17 -fPIC tools/artwork/drawart.cpp -o /tmp/drawart \
@@ -281,6 +282,59 @@ void programIcon(const QString &dir)
     save(image, dir + "/icons/solvika.png");
 }
 
+// The about window's logo, 200 x 70: the program's mark and its name.
+void logo(const QString &dir)
+{
+    QImage image = canvas(200, 70);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    QLinearGradient g(0, 7, 0, 63);
+    g.setColorAt(0, QColor(0x3D, 0x8B, 0xD0));
+    g.setColorAt(1, QColor(0x1B, 0x3F, 0x63));
+    p.setPen(QPen(QColor(0x10, 0x26, 0x3C), 2));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(6, 8, 54, 54), 12, 12);
+    p.setPen(QPen(warm, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath root;
+    root.moveTo(13, 39);
+    root.lineTo(19, 35);
+    root.lineTo(26, 51);
+    root.lineTo(35, 19);
+    root.lineTo(53, 19);
+    p.drawPath(root);
+    QFont x("Liberation Serif");
+    x.setPixelSize(26);
+    x.setItalic(true);
+    x.setBold(true);
+    p.setFont(x);
+    p.setPen(ink);
+    p.drawText(QRectF(33, 22, 22, 28), Qt::AlignCenter, "x");
+
+    QFont name("Liberation Sans");
+    name.setPixelSize(32);
+    name.setBold(true);
+    p.setFont(name);
+    p.setPen(QColor(0, 0, 0, 90));
+    p.drawText(QRectF(70, 9, 130, 38), Qt::AlignLeft | Qt::AlignVCenter, "Solvika");
+    QLinearGradient shade(0, 10, 0, 46);
+    shade.setColorAt(0, ink);
+    shade.setColorAt(1, QColor(0xB8, 0xD4, 0xEE));
+    p.setPen(QPen(QBrush(shade), 1));
+    p.drawText(QRectF(68, 7, 130, 38), Qt::AlignLeft | Qt::AlignVCenter, "Solvika");
+
+    p.setPen(QPen(accent, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(70, 46), QPointF(192, 46));
+    QFont motto("Liberation Sans");
+    motto.setPixelSize(11);
+    p.setFont(motto);
+    p.setPen(warm);
+    p.drawText(QRectF(70, 49, 126, 16), Qt::AlignLeft | Qt::AlignVCenter,
+        QString::fromUtf8("шаг за шагом"));
+    save(image, dir + "/pictures/logo.png");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -302,5 +356,6 @@ int main(int argc, char **argv)
     iconMail(dir);
     iconExit(dir);
     programIcon(dir);
+    logo(dir);
     return 0;
 }

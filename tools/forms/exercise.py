@@ -10,6 +10,12 @@ ARIAL = "Arial"
 TIMES = "Times New Roman"
 
 
+def face(family, points, bold=False):
+    """A font of the design (an exact size such as 8.25 travels as the
+    property designPointSize, see uiwidgets.font)."""
+    return font(family, points, bold=bold)
+
+
 def title_picture(width):
     # The picture itself is set by the window from the standard look.
     return widget("QLabel", "imgMain", geometry(0, 0, width, 225), bool_prop("scaledContents", True))
@@ -25,17 +31,17 @@ def label(name, text, left, top, width, height, face=None):
 
 def link(name, text, left, top, width, height):
     return widget("ActiveLabel", name, geometry(left, top, width, height),
-                  font(SANS, 8.25, bold=True), string_prop("text", text))
+                  face(SANS, 8.25, bold=True), string_prop("text", text))
 
 
 def box(name, left, top, width, height):
     return widget("QLineEdit", name, geometry(left, top, width, height),
-                  font(TIMES, 14.25), string_prop("text", "0"))
+                  face(TIMES, 14.25), string_prop("text", "0"))
 
 
 def answer_label(left, top, width, height):
     return widget("QLabel", "lblMath", geometry(left, top, width, height),
-                  font(TIMES, 11.25, bold=True), string_prop("text", ""),
+                  face(TIMES, 11.25, bold=True), string_prop("text", ""),
                   raw_prop("textFormat", "<enum>Qt::PlainText</enum>"),
                   raw_prop("alignment", "<set>Qt::AlignLeading|Qt::AlignLeft|Qt::AlignTop</set>"),
                   bool_prop("wordWrap", True))
@@ -53,7 +59,7 @@ def button(name, text, left, top, width, height, face=None, enabled=True, toolti
 
 
 def solve_button(left, top, width, height):
-    return button("cmdMath", "&Решить", left, top, width, height, font(TIMES, 11.25, bold=True))
+    return button("cmdMath", "&Решить", left, top, width, height, face(TIMES, 11.25, bold=True))
 
 
 def list_box(name, left, top, width, height):

@@ -1,0 +1,25 @@
+#include "app/frmresult.h"
+
+#include "app/standardpicture.h"
+#include "app/formtext.h"
+
+frmResult::frmResult(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
+{
+    ui.setupUi(this);
+    setFixedSize(size());
+    ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
+
+    Members members;
+    members.titlePicture = ui.imgMain;
+    members.closeButton = ui.cmdExit;
+    setMembers(members);
+}
+
+void frmResult::showSolution(const QString &text)
+{
+    // The box breaks lines at LF; CR LF would show the CR.
+    ui.txtResult->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ui.txtResult->moveCursor(QTextCursor::Start);
+    showModal();
+}

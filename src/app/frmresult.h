@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/form.h"
+
+#include "ui_frmresult.h"
+
+// The detailed-solution window: a long solution text written by another
+// window, shown modally.
+class frmResult : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmResult(FormRegistry &forms);
+
+    Ui::frmResult ui;
+
+    // Replaces the whole text (lines ended by CR LF) and shows the window
+    // modally; returns when it is closed.
+    void showSolution(const QString &text);
+};

@@ -1,0 +1,109 @@
+#include "geometry/fraction.h"
+
+#include "app/checked.h"
+#include "app/numbertext.h"
+#include "app/runtimeerror.h"
+
+#include <cmath>
+
+namespace {
+
+bool isWhole(double value)
+{
+    return std::isfinite(value) && std::trunc(value) == value;
+}
+
+// Euclid on whole doubles. fmod is exact, so this is the true greatest
+// common divisor even far beyond 2 to the power 53, in a few hundred steps
+// at most.
+double greatestCommonDivisor(double a, double b)
+{
+    a = std::fabs(a);
+    b = std::fabs(b);
+    while (b != 0) {
+        const double rest = std::fmod(a, b);
+        a = b;
+        b = rest;
+    }
+    return a;
+}
+
+void reduce(MixedNumber &result)
+{
+    double &R = result.numerator;
+    double &Q = result.denominator;
+    if (R >= 2 && isWhole(R) && isWhole(Q)) {
+        // Both divisions are exact: the quotients' odd parts are no larger
+        // than those of R and Q.
+        const double divisor = greatestCommonDivisor(R, Q);
+        R /= divisor;
+        Q /= divisor;
+    }
+    if (R == 0)
+        Q = 0;
+}
+
+enum class Operation { Sum, Product };
+
+std::optional<FractionTexts> answer(Operation operation, const QString &textA, const QString &textB,
+    const QString &textC, const QString &textD)
+{
+    MixedNumber result;
+    try {
+        const double A = NumberFromText(textA);
+        const double B = NumberFromText(textB);
+        const double C = NumberFromText(textC);
+        const double D = NumberFromText(textD);
+        if (B == 0 || D == 0)
+            return std::nullopt;
+        Checked N;
+        Checked S;
+        if (operation == Operation::Product) {
+            N = Checked(C) * A;
+            S = Checked(D) * B;
+        } else if (B == D) {
+            N = Checked(A) + C;
+            S = B;
+        } else {
+            N = Checked(C) * B + Checked(D) * A;
+            S = Checked(D) * B;
+        }
+        FractionResultStep(N.value(), S.value(), result);
+    } catch (const RuntimeError &) {
+        // The boxes show the result as far as it was reached.
+    }
+    return FractionTexts { TextFromNumber(result.whole), TextFromNumber(result.numerator),
+        TextFromNumber(result.denominator) };
+}
+
+} // namespace
+
+void FractionResultStep(double N, double S, MixedNumber &result)
+{
+    if (N > S) {
+        result.whole = std::trunc((Checked(N) / S).value());
+        result.numerator = (Checked(N) - Checked(result.whole) * S).value();
+        result.denominator = S;
+    } else if (N < S) {
+        result.whole = 0;
+        result.numerator = N;
+        result.denominator = S;
+    } else {
+        result.whole = 1;
+        result.numerator = 0;
+        result.denominator = 0;
+    }
+    reduce(result);
+}
+
+std::optional<FractionTexts> FractionSum(
+    const QString &textA, const QString &textB, const QString &textC, const QString &textD)
+{
+    return answer(Operation::Sum, textA, textB, textC, textD);
+}
+
+std::optional<FractionTexts> FractionProduct(
+    const QString &textA, const QString &textB, const QString &textC, const QString &textD)
+{
+    return answer(Operation::Product, textA, textB, textC, textD);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/form.h"
+#include "geometry/fraction.h"
+
+class QLineEdit;
+class QPushButton;
+
+// What the two fraction windows share: four input boxes, three read-only
+// result boxes, Solve, Clear and Close. Each window gives its operation.
+class FractionForm : public Form
+{
+    Q_OBJECT
+
+public:
+    using Operation = std::optional<FractionTexts> (*)(
+        const QString &, const QString &, const QString &, const QString &);
+
+    struct Controls {
+        QLabel *imgMain;
+        QLineEdit *txtA, *txtB, *txtC, *txtD;
+        QLineEdit *txtO, *txtO1, *txtO2;
+        QPushButton *cmdMath, *cmdClear, *cmdExit;
+    };
+
+    explicit FractionForm(FormRegistry &forms);
+
+public slots:
+    void cmdMath_Click();
+
+protected:
+    void setUpFraction(const Controls &controls, Operation operation);
+
+private:
+    Controls m_controls {};
+    Operation m_operation = nullptr;
+};

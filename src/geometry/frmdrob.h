@@ -1,0 +1,16 @@
+#pragma once
+
+#include "geometry/fractionform.h"
+
+#include "ui_frmdrob.h"
+
+// Sum of two fractions; a difference is entered with a negative numerator.
+class frmDrob : public FractionForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDrob(FormRegistry &forms);
+
+    Ui::frmDrob ui;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "geometry/fractionform.h"
+
+#include "ui_frmdrob2.h"
+
+// Product of two fractions; a quotient is entered with the second fraction upside down.
+class frmDrob2 : public FractionForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDrob2(FormRegistry &forms);
+
+    Ui::frmDrob2 ui;
+};

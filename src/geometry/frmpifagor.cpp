@@ -1,0 +1,77 @@
+#include "geometry/frmpifagor.h"
+
+#include "app/formregistry.h"
+#include "app/frmresult.h"
+#include "app/numbertext.h"
+#include "app/standardpicture.h"
+#include "app/formtext.h"
+
+frmPifagor::frmPifagor(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
+{
+    ui.setupUi(this);
+    setFixedSize(size());
+    ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
+
+    Members members;
+    members.titlePicture = ui.imgMain;
+    members.zeroBoxes = { ui.txtA, ui.txtB };
+    members.clearTargets = { ui.txtA, ui.txtB, ui.lblMath };
+    members.clearButton = ui.cmdClear;
+    members.closeButton = ui.cmdExit;
+    members.defaultButton = ui.cmdMath;
+    setMembers(members);
+
+    // Captions are laid out once the installed fonts are in place.
+    for (QLabel *caption : { ui.lblInfo_0, ui.lblDano1, ui.lblDano2 })
+        widenToText(caption);
+
+    connect(ui.chkPif1, &QRadioButton::clicked, this, &frmPifagor::chkPif1_Click);
+    connect(ui.chkPif2, &QRadioButton::clicked, this, &frmPifagor::chkPif2_Click);
+    connect(ui.cmdMath, &QPushButton::clicked, this, &frmPifagor::cmdMath_Click);
+    connect(ui.cmdShow, &QPushButton::clicked, this, &frmPifagor::cmdShow_Click);
+}
+
+PythagorasMode frmPifagor::mode() const
+{
+    return ui.chkPif1->isChecked() ? PythagorasMode::LegAndHypotenuse : PythagorasMode::TwoLegs;
+}
+
+void frmPifagor::chkPif1_Click()
+{
+    ui.lblDano2->setText(QStringLiteral("Введите гипотенузу:"));
+    widenToText(ui.lblDano2);
+    ui.txtA->setFocus();
+}
+
+void frmPifagor::chkPif2_Click()
+{
+    ui.lblDano2->setText(QStringLiteral("Введите 2-ой катет:"));
+    widenToText(ui.lblDano2);
+    ui.txtA->setFocus();
+}
+
+void frmPifagor::cmdMath_Click()
+{
+    PythagorasAnswerResult result;
+    try {
+        m_a = NumberFromText(ui.txtA->text());
+        m_b = NumberFromText(ui.txtB->text());
+        result = PythagorasAnswer(mode(), m_a, m_b);
+    } catch (const RuntimeError &error) {
+        const std::optional<PythagorasAnswerResult> failure = PythagorasFailure(error.errorClass());
+        if (!failure)
+            return;
+        result = *failure;
+    }
+    if (result.c)
+        m_c = *result.c;
+    ui.lblMath->setText(result.text);
+    ui.cmdShow->setEnabled(result.showEnabled);
+}
+
+void frmPifagor::cmdShow_Click()
+{
+    forms().form<frmResult>()->showSolution(
+        PythagorasSteps(mode(), ui.txtA->text(), ui.txtB->text(), m_a, m_b, m_c));
+}

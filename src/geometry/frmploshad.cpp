@@ -1,0 +1,137 @@
+#include "geometry/frmploshad.h"
+
+#include "app/numbertext.h"
+#include "app/standardpicture.h"
+#include "app/formtext.h"
+
+frmPloshad::frmPloshad(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
+{
+    ui.setupUi(this);
+    setFixedSize(size());
+    ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
+
+    Members members;
+    members.titlePicture = ui.imgMain;
+    members.zeroBoxes = { ui.txtA, ui.txtB, ui.txtC };
+    members.clearTargets = { ui.txtA, ui.txtB, ui.txtC, ui.lblMath };
+    members.clearButton = ui.cmdClear;
+    members.closeButton = ui.cmdExit;
+    members.defaultButton = ui.cmdMath;
+    setMembers(members);
+    widenToText(ui.lblInfo_0);
+
+    connect(ui.o1, &QRadioButton::clicked, this, &frmPloshad::o1_Click);
+    connect(ui.o2, &QRadioButton::clicked, this, &frmPloshad::o2_Click);
+    connect(ui.o3, &QRadioButton::clicked, this, &frmPloshad::o3_Click);
+    connect(ui.s1, &QRadioButton::clicked, this, &frmPloshad::s1_Click);
+    connect(ui.s2, &QRadioButton::clicked, this, &frmPloshad::s2_Click);
+    connect(ui.cmdMath, &QPushButton::clicked, this, &frmPloshad::cmdMath_Click);
+}
+
+AreaFigure frmPloshad::figure() const
+{
+    if (ui.o1->isChecked())
+        return AreaFigure::RightTriangle;
+    if (ui.o2->isChecked())
+        return AreaFigure::Trapezoid;
+    return AreaFigure::Circle;
+}
+
+AreaGiven frmPloshad::given() const
+{
+    return ui.s1->isChecked() ? AreaGiven::First : AreaGiven::Second;
+}
+
+void frmPloshad::s1_Click()
+{
+    ui.txtA->setFocus();
+    if (ui.o1->isChecked()) {
+        ui.m1->setText(QStringLiteral("Введите 1-ый катет:"));
+        ui.m2->setText(QStringLiteral("Введите 2-ой катет:"));
+    } else if (ui.o3->isChecked()) {
+        ui.m1->setText(QStringLiteral("Введите радиус круга:"));
+    }
+}
+
+void frmPloshad::s2_Click()
+{
+    ui.txtA->setFocus();
+    if (ui.o1->isChecked()) {
+        ui.m1->setText(QStringLiteral("Введите 1-ый катет:"));
+        ui.m2->setText(QStringLiteral("Введите гипотенузу:"));
+    } else if (ui.o3->isChecked()) {
+        ui.m1->setText(QStringLiteral("Введите длину круга:"));
+    }
+}
+
+void frmPloshad::o1_Click()
+{
+    s1_Click();
+    ui.s1->setChecked(true);
+    ui.s1->setVisible(true);
+    ui.s2->setVisible(true);
+    ui.s1->setText(QStringLiteral("Два катета"));
+    ui.s2->setText(QStringLiteral("Катет и гипотенуза"));
+    ui.txtC->setEnabled(false);
+    ui.txtB->setEnabled(true);
+    ui.m3->clear();
+    ui.txtB->setText(QStringLiteral("0"));
+    ui.txtA->setText(QStringLiteral("0"));
+    ui.s1->setFocus();
+}
+
+void frmPloshad::o2_Click()
+{
+    ui.s1->setChecked(true);
+    ui.s1->setText(QStringLiteral("Параллельные стороны и высота"));
+    ui.s2->setVisible(false);
+    ui.txtC->setEnabled(true);
+    ui.txtB->setEnabled(true);
+    ui.txtA->setText(QStringLiteral("0"));
+    ui.txtB->setText(QStringLiteral("0"));
+    ui.txtC->setText(QStringLiteral("0"));
+    ui.m1->setText(QStringLiteral("Введите 1-ую сторону:"));
+    ui.m2->setText(QStringLiteral("Введите 2-ую сторону:"));
+    ui.m3->setText(QStringLiteral("Введите высоту трапеции:"));
+    ui.s1->setFocus();
+}
+
+void frmPloshad::o3_Click()
+{
+    s1_Click();
+    ui.s1->setChecked(true);
+    ui.s1->setVisible(true);
+    ui.s2->setVisible(true);
+    ui.s1->setText(QStringLiteral("Радиус круга"));
+    ui.s2->setText(QStringLiteral("Длина круга"));
+    ui.txtC->setEnabled(false);
+    ui.m2->clear();
+    ui.txtB->setEnabled(false);
+    ui.m3->clear();
+    ui.s1->setFocus();
+    ui.txtA->setText(QStringLiteral("0"));
+    ui.txtB->setText(QStringLiteral("0"));
+    ui.txtC->setText(QStringLiteral("0"));
+}
+
+void frmPloshad::cmdMath_Click()
+{
+    const AreaFigure chosenFigure = figure();
+    const AreaGiven chosenGiven = given();
+    QLineEdit *const boxes[] = { ui.txtA, ui.txtB, ui.txtC };
+    double numbers[3] = {};
+    AreaAnswerResult result;
+    try {
+        // Only the boxes that the case uses are read, in their order.
+        for (int i = 0; i < AreaInputCount(chosenFigure, chosenGiven); ++i)
+            numbers[i] = NumberFromText(boxes[i]->text());
+        result = AreaAnswer(chosenFigure, chosenGiven, numbers[0], numbers[1], numbers[2]);
+    } catch (const RuntimeError &error) {
+        result.error = error.errorClass();
+    }
+    if (result.error == ErrorClass::None)
+        ui.lblMath->setText(result.text);
+    else if (const std::optional<QString> message = AreaFailureText(result.error))
+        ui.lblMath->setText(*message);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/form.h"
+#include "geometry/area.h"
+
+#include "ui_frmploshad.h"
+
+// Areas of a right triangle, a trapezoid and a circle from the chosen givens.
+class frmPloshad : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmPloshad(FormRegistry &forms);
+
+    Ui::frmPloshad ui;
+
+public slots:
+    void o1_Click();
+    void o2_Click();
+    void o3_Click();
+    void s1_Click();
+    void s2_Click();
+    void cmdMath_Click();
+
+private:
+    AreaFigure figure() const;
+    AreaGiven given() const;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+
+// The graph window's drawing area: a picture that keeps what is drawn
+// (also while the window is hidden), a coordinate system of the caller's
+// choosing, a pen with a width, solid and dotted lines.
+//
+// Placing a point raises error 6 when it lies too far from the area to be
+// drawn; a scale of zero width or height and a width below 1 raise error 5.
+class DrawingSurface : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // A point is too large to place beyond this many pixels from the area.
+    static constexpr double pixelLimit = 1e9;
+
+    explicit DrawingSurface(QWidget *parent = nullptr);
+
+    // The left edge is x = left, the right edge x = right, the top edge
+    // y = top and the bottom edge y = bottom.
+    void setScale(double left, double top, double right, double bottom);
+
+    QColor foreColor() const { return m_foreColor; }
+    void setForeColor(const QColor &color) { m_foreColor = color; }
+    QColor backColor() const { return m_backColor; }
+    // Erases everything drawn, the kept picture included.
+    void setBackColor(const QColor &color);
+
+    int drawWidth() const { return m_drawWidth; }
+    void setDrawWidth(int width);
+
+    // Clears the picture to the background colour.
+    void clear();
+    void moveTo(double x, double y);
+    // A line from the pen to (x, y) in the pen's width; the pen moves there.
+    void lineTo(double x, double y, const QColor &color);
+    void line(double x1, double y1, double x2, double y2, const QColor &color,
+        Qt::PenStyle style = Qt::SolidLine);
+
+    const QImage &picture() const { return m_picture; }
+    // The user coordinates of a point in pixels; raises 6 when too large.
+    QPointF pixelOf(double x, double y) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void drawPixelLine(QPointF from, QPointF to, const QColor &color, Qt::PenStyle style);
+
+    QImage m_picture;
+    QColor m_foreColor = Qt::white;
+    QColor m_backColor = Qt::black;
+    int m_drawWidth = 1;
+    double m_left = 0;
+    double m_top = 0;
+    double m_width = 1;
+    double m_height = 1;
+    QPointF m_pen;
+};

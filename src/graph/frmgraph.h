@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/form.h"
+#include "graph/messageboxes.h"
+
+#include "ui_frmgraph.h"
+
+#include <QColor>
+
+#include <memory>
+#include <optional>
+
+class CdlgEx;
+
+// The graph window: draws the graph of a formula in x typed after "y =",
+// with the axes, an optional dotted grid and colours of the user's choice,
+// and saves the drawing as a bitmap. The equation windows put their formula
+// into txtFormula and call cmdDraw_Click, also while the window is hidden.
+class frmGraph : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmGraph(FormRegistry &forms);
+    ~frmGraph() override;
+
+    Ui::frmGraph ui;
+
+    // Puts formula into the window (loading it first if need be), draws
+    // it while the window is still hidden, then shows the window modally.
+    static void showGraphOf(FormRegistry &forms, const QString &formula);
+
+    // The value of the formula at x.
+    double GetY(double x) const;
+    // True when every box holds text; otherwise tells which one is empty.
+    bool CheckFields();
+
+    // Where the window's information boxes go (tests record them).
+    void setMessageBoxes(MessageBoxes *boxes);
+
+    QColor lineColor() const { return m_lineColor; }
+    QColor drawColor() const { return m_drawColor; }
+    QColor tableColor() const { return m_tableColor; }
+    void setLineColor(const QColor &color);
+    void setDrawColor(const QColor &color);
+    void setTableColor(const QColor &color);
+
+    // Whether a drawing is under way (it lets events run between points).
+    bool isDrawing() const { return m_drawingDepth > 0; }
+
+    void unloadEvent() override;
+
+public slots:
+    void cmdDraw_Click();
+    void optSet_Click();
+    void cmdLineColor_Click();
+    void cmdDrawColor_Click();
+    void cmdTableColor_Click();
+    void cmdSave_Click();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void Form_Load();
+    void Form_QueryUnload();
+    void saveGraphSettings();
+
+    // One drawing; false when a newer drawing, hiding or unloading ended it.
+    bool drawPoints(int generation);
+    void drawGrid();
+    // The window's one dialog object, shared by its buttons.
+    CdlgEx &dialog();
+    // The colour chosen in the colour dialog; nothing when cancelled.
+    std::optional<QColor> chooseColor();
+    void showInformation(const QString &title, const QString &text);
+    int roundedLineWidth() const;
+
+    std::unique_ptr<CdlgEx> m_dialog;
+    DesktopMessageBoxes m_desktopBoxes;
+    MessageBoxes *m_boxes = &m_desktopBoxes;
+    QColor m_lineColor;
+    QColor m_drawColor;
+    QColor m_tableColor;
+    int m_generation = 0;
+    int m_drawingDepth = 0;
+};

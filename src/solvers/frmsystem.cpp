@@ -1,0 +1,62 @@
+#include "solvers/frmsystem.h"
+
+#include "app/formregistry.h"
+#include "app/frmresult.h"
+#include "app/numbertext.h"
+#include "app/standardpicture.h"
+#include "app/formtext.h"
+
+frmSystem::frmSystem(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
+{
+    ui.setupUi(this);
+    setFixedSize(size());
+    ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
+
+    Members members;
+    members.titlePicture = ui.imgMain;
+    members.zeroBoxes = { ui.txtA, ui.txtB, ui.txtC, ui.txtA1, ui.txtB1, ui.txtC1 };
+    members.clearTargets = { ui.txtA, ui.txtB, ui.txtC, ui.lblMath, ui.txtA1, ui.txtB1, ui.txtC1 };
+    members.clearButton = ui.cmdClear;
+    members.closeButton = ui.cmdExit;
+    members.defaultButton = ui.cmdMath;
+    members.cancelButton = ui.cmdExit;
+    setMembers(members);
+
+    // Captions are laid out once the installed fonts are in place.
+    for (QLabel *caption : { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4,
+             ui.lblInfo_5, ui.lblInfo_6, ui.lblInfo_7, ui.lblInfo_8, ui.lblInfo_9, ui.lblInfo_10 })
+        widenToText(caption);
+
+    connect(ui.cmdMath, &QPushButton::clicked, this, &frmSystem::cmdMath_Click);
+    connect(ui.cmdShow, &QPushButton::clicked, this, &frmSystem::cmdShow_Click);
+}
+
+void frmSystem::cmdMath_Click()
+{
+    SystemAnswerResult result;
+    try {
+        // Each number is kept as soon as it is read.
+        m_values.A = NumberFromText(ui.txtA->text());
+        m_values.B = NumberFromText(ui.txtB->text());
+        m_values.C = NumberFromText(ui.txtC->text());
+        m_values.A1 = NumberFromText(ui.txtA1->text());
+        m_values.B1 = NumberFromText(ui.txtB1->text());
+        m_values.C1 = NumberFromText(ui.txtC1->text());
+        result = SystemAnswer(
+            m_values.A, m_values.B, m_values.C, m_values.A1, m_values.B1, m_values.C1);
+    } catch (const RuntimeError &error) {
+        const std::optional<SystemAnswerResult> failure = SystemFailure(error.errorClass());
+        if (!failure)
+            return;
+        result = *failure;
+    }
+    storeSystemAnswer(result, m_values);
+    ui.lblMath->setText(result.text);
+    ui.cmdShow->setEnabled(result.showEnabled);
+}
+
+void frmSystem::cmdShow_Click()
+{
+    forms().form<frmResult>()->showSolution(SystemSteps(m_values));
+}

@@ -1,0 +1,89 @@
+#include "app/frmmenu.h"
+#include "app/frmresult.h"
+#include "common/uitesting.h"
+
+#include <QScrollBar>
+#include <QtTest>
+
+class TestFrmResult : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheWholeTextAndReplacesIt();
+    void menuLinksOpenTheirWindows_data();
+    void menuLinksOpenTheirWindows();
+
+private:
+    std::unique_ptr<TestForms> m_env;
+};
+
+void TestFrmResult::init()
+{
+    m_env = std::make_unique<TestForms>();
+}
+
+void TestFrmResult::cleanup()
+{
+    m_env.reset();
+}
+
+void TestFrmResult::showsTheWholeTextAndReplacesIt()
+{
+    frmResult *window = m_env->forms.form<frmResult>();
+    QStringList lines;
+    for (int i = 1; i <= 60; ++i)
+        lines << QStringLiteral("Строка %1").arg(i);
+
+    QString shown;
+    int scrollRange = 0;
+    whenModal([&](QWidget *modal) {
+        shown = window->ui.txtResult->toPlainText();
+        scrollRange = window->ui.txtResult->verticalScrollBar()->maximum();
+        QCOMPARE(modal, window);
+        window->ui.cmdExit->click();
+    });
+    window->showSolution(lines.join(QStringLiteral("\r\n")));
+    QCOMPARE(shown, lines.join(QLatin1Char('\n')));
+    QVERIFY(scrollRange > 0); // a long text scrolls
+    QVERIFY(!window->isVisible());
+
+    whenModal([&](QWidget *) {
+        shown = window->ui.txtResult->toPlainText();
+        window->ui.cmdExit->click();
+    });
+    window->showSolution(QStringLiteral("Ответ: X = 2\r\n"));
+    QCOMPARE(shown, QStringLiteral("Ответ: X = 2\n"));
+}
+
+void TestFrmResult::menuLinksOpenTheirWindows_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("system") << 3 << "frmSystem";
+    QTest::newRow("addition") << 4 << "frmDrob";
+    QTest::newRow("multiplication") << 5 << "frmDrob2";
+    QTest::newRow("Pythagorean theorem") << 7 << "frmPifagor";
+    QTest::newRow("areas") << 8 << "frmPloshad";
+}
+
+void TestFrmResult::menuLinksOpenTheirWindows()
+{
+    QFETCH(int, link);
+    QFETCH(QString, window);
+
+    QString opened;
+    whenModal([&](QWidget *modal) {
+        opened = modal->objectName();
+        modal->hide();
+    });
+    frmMenu::openLink(m_env->forms, link);
+    QCOMPARE(opened, window);
+}
+
+SOLVIKA_TEST_MAIN(TestFrmResult)
+#include "tst_frmresult.moc"

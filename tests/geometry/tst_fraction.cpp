@@ -1,0 +1,144 @@
+#include "common/uitesting.h"
+#include "geometry/fraction.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// "W R Q" as the three result boxes show them; "no change" for nullopt.
+QString shown(const std::optional<FractionTexts> &texts)
+{
+    if (!texts)
+        return QStringLiteral("no change");
+    return texts->whole + QLatin1Char(' ') + texts->numerator + QLatin1Char(' ')
+        + texts->denominator;
+}
+
+// Every digit, so that large values compare exactly; -0 shows as 0.
+QString exact(double value)
+{
+    return QString::number(value + 0.0, 'g', 17);
+}
+
+} // namespace
+
+class TestFraction : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sum_data();
+    void sum();
+    void product_data();
+    void product();
+    void resultStep_data();
+    void resultStep();
+};
+
+void TestFraction::sum_data()
+{
+    QTest::addColumn<QStringList>("boxes"); // A, B, C, D
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("1/4 + 1/4") << QStringList { "1", "4", "1", "4" } << "0 1 2";
+    QTest::newRow("1/6 + 1/3") << QStringList { "1", "6", "1", "3" } << "0 1 2";
+    QTest::newRow("2/3 + 2/3") << QStringList { "2", "3", "2", "3" } << "1 1 3";
+    QTest::newRow("3/2 + 0/1") << QStringList { "3", "2", "0", "1" } << "1 1 2";
+    QTest::newRow("1/2 + 1/2") << QStringList { "1", "2", "1", "2" } << "1 0 0";
+    QTest::newRow("1/2 + (-1)/2") << QStringList { "1", "2", "-1", "2" } << "0 0 0";
+    QTest::newRow("5/3 + 1/3") << QStringList { "5", "3", "1", "3" } << "2 0 0";
+    // Negative sums have no whole part and a negative R is not reduced.
+    QTest::newRow("1/2 + (-3)/4") << QStringList { "1", "2", "-3", "4" } << "0 -2 8";
+    QTest::newRow("(-7)/2 + 0/2") << QStringList { "-7", "2", "0", "2" } << "0 -7 2";
+    QTest::newRow("decimal numerators") << QStringList { "1,5", "2", "1", "2" } << "1 0,5 2";
+    QTest::newRow("R below 2") << QStringList { "0,5", "1", "0", "1" } << "0 0,5 1";
+    QTest::newRow("large prime numerator")
+        << QStringList { "999983", "1000000", "0", "1" } << "0 999983 1000000";
+    QTest::newRow("reduced by 4") << QStringList { "27", "100", "9", "100" } << "0 9 25";
+    QTest::newRow("B = 0") << QStringList { "1", "0", "1", "2" } << "no change";
+    QTest::newRow("D = 0") << QStringList { "1", "2", "1", "0" } << "no change";
+    // Every box is read before the denominators are tested.
+    QTest::newRow("letter before zero denominator")
+        << QStringList { "abc", "0", "1", "2" } << "0 0 0";
+    QTest::newRow("letter") << QStringList { "1", "2", "x", "3" } << "0 0 0";
+    QTest::newRow("empty box") << QStringList { "1", "2", "", "3" } << "0 0 0";
+    QTest::newRow("beyond the range") << QStringList { "1E400", "2", "1", "3" } << "0 0 0";
+    QTest::newRow("sum overflows") << QStringList { "1E308", "2", "1E308", "3" } << "0 0 0";
+}
+
+void TestFraction::sum()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, expected);
+    QCOMPARE(shown(FractionSum(boxes[0], boxes[1], boxes[2], boxes[3])), expected);
+}
+
+void TestFraction::product_data()
+{
+    QTest::addColumn<QStringList>("boxes"); // A, B, C, D
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("2/3 x 3/4") << QStringList { "2", "3", "3", "4" } << "0 1 2";
+    QTest::newRow("3/2 x 4/3") << QStringList { "3", "2", "4", "3" } << "2 0 0";
+    QTest::newRow("5/6 x 3/2") << QStringList { "5", "6", "3", "2" } << "1 1 4";
+    QTest::newRow("1/2 : 1/4 as 1/2 x 4/1") << QStringList { "1", "2", "4", "1" } << "2 0 0";
+    QTest::newRow("(-1)/2 x 1/3") << QStringList { "-1", "2", "1", "3" } << "0 -1 6";
+    QTest::newRow("zero numerator") << QStringList { "0", "5", "2", "3" } << "0 0 0";
+    QTest::newRow("(-3)/2 x 1/2") << QStringList { "-3", "2", "1", "2" } << "0 -3 4";
+    QTest::newRow("D = 0") << QStringList { "1", "2", "1", "0" } << "no change";
+    QTest::newRow("product overflows") << QStringList { "1E200", "1", "1E200", "1" } << "0 0 0";
+    QTest::newRow("quotient overflows") << QStringList { "1E300", "1E-300", "1", "1" } << "0 0 0";
+}
+
+void TestFraction::product()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, expected);
+    QCOMPARE(shown(FractionProduct(boxes[0], boxes[1], boxes[2], boxes[3])), expected);
+}
+
+void TestFraction::resultStep_data()
+{
+    QTest::addColumn<double>("N");
+    QTest::addColumn<double>("S");
+    QTest::addColumn<double>("W");
+    QTest::addColumn<double>("R");
+    QTest::addColumn<double>("Q");
+
+    QTest::newRow("proper, reduced") << 6.0 << 8.0 << 0.0 << 3.0 << 4.0;
+    QTest::newRow("improper") << 14.0 << 4.0 << 3.0 << 1.0 << 2.0;
+    QTest::newRow("equal") << 5.0 << 5.0 << 1.0 << 0.0 << 0.0;
+    QTest::newRow("whole quotient") << 12.0 << 4.0 << 3.0 << 0.0 << 0.0;
+    QTest::newRow("fractional R stays") << 7.5 << 2.0 << 3.0 << 1.5 << 2.0;
+    QTest::newRow("fractional Q stays") << 4.0 << 6.5 << 0.0 << 4.0 << 6.5;
+    QTest::newRow("negative S") << 4.0 << -6.0 << 0.0 << 2.0 << -3.0;
+    // Far beyond 2^53 every double is whole; the reduction is still exact and instant.
+    QTest::newRow("2^53 + 2 over 2^54") << 9007199254740994.0 << 18014398509481984.0 << 0.0
+                                        << 4503599627370497.0 << 9007199254740992.0;
+    QTest::newRow("3 * 2^60 over 9 * 2^61")
+        << std::ldexp(3.0, 60) << std::ldexp(9.0, 61) << 0.0 << 1.0 << 6.0;
+    QTest::newRow("2^1000 over 3 * 2^1001")
+        << std::ldexp(1.0, 1000) << std::ldexp(3.0, 1001) << 0.0 << 1.0 << 6.0;
+    QTest::newRow("2^1023 over 3 * 2^1022")
+        << std::ldexp(1.0, 1023) << std::ldexp(3.0, 1022) << 0.0 << 2.0 << 3.0;
+}
+
+void TestFraction::resultStep()
+{
+    QFETCH(double, N);
+    QFETCH(double, S);
+    QFETCH(double, W);
+    QFETCH(double, R);
+    QFETCH(double, Q);
+
+    MixedNumber result;
+    FractionResultStep(N, S, result);
+    QCOMPARE(exact(result.whole), exact(W));
+    QCOMPARE(exact(result.numerator), exact(R));
+    QCOMPARE(exact(result.denominator), exact(Q));
+}
+
+SOLVIKA_TEST_MAIN(TestFraction)
+#include "tst_fraction.moc"

@@ -1,0 +1,160 @@
+#include "common/uitesting.h"
+#include "graph/equationformula.h"
+#include "graph/formulavalue.h"
+#include "graph/frmgraph.h"
+#include "solvers/frmbikvadro.h"
+#include "solvers/frmkvadro.h"
+#include "solvers/frmlinee.h"
+
+#include <QtTest>
+
+namespace {
+
+class RecordingBoxes : public MessageBoxes
+{
+public:
+    void information(QWidget *, const QString &, const QString &text) override
+    {
+        shown.append(text);
+    }
+    QStringList shown;
+};
+
+Form *openWindow(FormRegistry &forms, const QString &name)
+{
+    if (name == QLatin1String("frmKvadro"))
+        return forms.form<frmKvadro>();
+    if (name == QLatin1String("frmLinee"))
+        return forms.form<frmLinee>();
+    return forms.form<frmBikvadro>();
+}
+
+void solve(Form *window, const QStringList &texts)
+{
+    const char *names[] = { "txtA", "txtB", "txtC" };
+    for (int i = 0; i < texts.size(); ++i)
+        window->findChild<QLineEdit *>(QLatin1String(names[i]))->setText(texts[i]);
+    window->findChild<QPushButton *>(QStringLiteral("cmdMath"))->click();
+}
+
+QColor pixelAt(const frmGraph *graph, double x, double y)
+{
+    const QPointF pixel = graph->ui.picDraw->pixelOf(x, y);
+    return graph->ui.picDraw->picture().pixelColor(qRound(pixel.x()), qRound(pixel.y()));
+}
+
+} // namespace
+
+class TestEquationGraphs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formulas_data();
+    void formulas();
+    void graphOfSolvedEquation_data();
+    void graphOfSolvedEquation();
+    void emptyGraphBoxStillShowsWindow();
+};
+
+void TestEquationGraphs::formulas_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("quadratic before a solve")
+        << QuadraticFormula(0, 0, 0) << "0 * (x ^ 2) + 0 * x + 0";
+    QTest::newRow("linear before a solve") << LinearFormula(0, 0) << "0 * x + 0";
+    QTest::newRow("biquadratic before a solve")
+        << BiquadraticFormula(0, 0, 0) << "0 * (x ^ 4) + 0 * (x ^ 2) + 0";
+    QTest::newRow("negative coefficient")
+        << QuadraticFormula(1, -3, 2) << "1 * (x ^ 2) + -3 * x + 2";
+    QTest::newRow("fraction") << LinearFormula(0.5, -1.25) << "0,5 * x + -1,25";
+    QTest::newRow("biquadratic") << BiquadraticFormula(1, -5, 4)
+                                 << "1 * (x ^ 4) + -5 * (x ^ 2) + 4";
+}
+
+void TestEquationGraphs::formulas()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, expected);
+    QCOMPARE(formula, expected);
+}
+
+void TestEquationGraphs::graphOfSolvedEquation_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("coefficients");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QList<QPointF>>("points");
+
+    QTest::newRow("quadratic 1, -3, 2")
+        << "frmKvadro" << QStringList { "1", "-3", "2" } << "1 * (x ^ 2) + -3 * x + 2"
+        << QList<QPointF> { { 1, 0 }, { 2, 0 }, { 0, 2 }, { 1.5, -0.25 } };
+    QTest::newRow("linear 0,5, -1") << "frmLinee" << QStringList { "0,5", "-1" } << "0,5 * x + -1"
+                                    << QList<QPointF> { { 2, 0 }, { -2, -2 } };
+    QTest::newRow("biquadratic 1, -5, 4")
+        << "frmBikvadro" << QStringList { "1", "-5", "4" } << "1 * (x ^ 4) + -5 * (x ^ 2) + 4"
+        << QList<QPointF> { { 1, 0 }, { -2, 0 }, { 0, 4 } };
+    QTest::newRow("before any solve")
+        << "frmLinee" << QStringList {} << "0 * x + 0" << QList<QPointF> { { -5, 0 }, { 5, 0 } };
+}
+
+void TestEquationGraphs::graphOfSolvedEquation()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, coefficients);
+    QFETCH(QString, formula);
+    QFETCH(QList<QPointF>, points);
+
+    TestForms test;
+    RecordingBoxes boxes;
+    test.forms.form<frmGraph>()->setMessageBoxes(&boxes);
+    Form *equation = openWindow(test.forms, window);
+    if (!coefficients.isEmpty()) {
+        solve(equation, coefficients);
+        // The graph follows the stored equation, not the boxes typed since.
+        solve(equation, {});
+        equation->findChild<QLineEdit *>(QStringLiteral("txtA"))->setText(QStringLiteral("7"));
+    }
+
+    frmGraph *graph = test.forms.form<frmGraph>();
+    graph->ui.optSet->setChecked(false);
+    bool drawnBeforeShown = false;
+    whenModal([&](QWidget *modal) {
+        drawnBeforeShown = modal == graph;
+        for (const QPointF &point : points)
+            drawnBeforeShown
+                = drawnBeforeShown && pixelAt(graph, point.x(), point.y()) == Qt::white;
+        graph->cmdClose_Click();
+    });
+    QMetaObject::invokeMethod(equation, "cmdGraph_Click");
+    QCOMPARE(graph->ui.txtFormula->text(), formula);
+    QVERIFY(drawnBeforeShown);
+    QVERIFY(boxes.shown.isEmpty());
+    QVERIFY(!graph->isVisible());
+    test.forms.unloadAll();
+    processDeferredDeletes();
+}
+
+void TestEquationGraphs::emptyGraphBoxStillShowsWindow()
+{
+    TestForms test;
+    RecordingBoxes boxes;
+    frmGraph *graph = test.forms.form<frmGraph>();
+    graph->setMessageBoxes(&boxes);
+    graph->ui.txtMY->clear();
+    bool shown = false;
+    whenModal([&](QWidget *modal) {
+        shown = modal == graph;
+        graph->cmdClose_Click();
+    });
+    QMetaObject::invokeMethod(test.forms.form<frmKvadro>(), "cmdGraph_Click");
+    QVERIFY(shown);
+    QCOMPARE(boxes.shown, QStringList { QStringLiteral("Вы забыли ввести масштаб!") });
+    test.forms.unloadAll();
+    processDeferredDeletes();
+}
+
+SOLVIKA_TEST_MAIN(TestEquationGraphs)
+#include "tst_equationgraphs.moc"

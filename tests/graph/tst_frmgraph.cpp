@@ -1,0 +1,479 @@
+#include "app/appearance.h"
+#include "app/frmmenu.h"
+#include "app/numbertext.h"
+#include "common/uitesting.h"
+#include "graph/frmgraph.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+struct Message {
+    QString title;
+    QString text;
+};
+
+class RecordingBoxes : public MessageBoxes
+{
+public:
+    void information(QWidget *, const QString &title, const QString &text) override
+    {
+        shown.append({ title, text });
+    }
+    QList<Message> shown;
+};
+
+// A pixel of the drawing in the user coordinates of the default scale
+// (x from -12 to 12, y from -4 to 4 on 480 by 384 pixels).
+QColor pixelAt(const frmGraph *graph, double x, double y)
+{
+    const QPointF pixel = graph->ui.picDraw->pixelOf(x, y);
+    return graph->ui.picDraw->picture().pixelColor(qRound(pixel.x()), qRound(pixel.y()));
+}
+
+bool isBlank(const QImage &picture, const QColor &color)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) != color)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool columnHolds(const QImage &picture, int column, const QColor &color)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        if (picture.pixelColor(column, y) == color)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestFrmGraph : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controls();
+    void emptyBoxIsReported_data();
+    void emptyBoxIsReported();
+    void zeroStepDrawsNothing();
+    void drawsWhileHidden();
+    void drawingEnds_data();
+    void drawingEnds();
+    void gridLiesOverTheGraph();
+    void uncheckingRedrawsWithoutGrid();
+    void colorsPersistThroughReload();
+    void colorButtons_data();
+    void colorButtons();
+    void savesBitmap();
+    void unreadableStoredColorKeepsDesignColor();
+    void newClickReplacesRunningDrawing();
+    void hidingStopsDrawing();
+    void menuLinkOpensWindow();
+
+private:
+    std::unique_ptr<TestForms> m_test;
+    frmGraph *m_graph = nullptr;
+    RecordingBoxes m_boxes;
+};
+
+void TestFrmGraph::init()
+{
+    m_test = std::make_unique<TestForms>();
+    m_graph = m_test->forms.form<frmGraph>();
+    m_graph->setMessageBoxes(&m_boxes);
+    m_boxes.shown.clear();
+}
+
+void TestFrmGraph::cleanup()
+{
+    m_test->forms.unloadAll();
+    processDeferredDeletes();
+    m_test.reset();
+}
+
+void TestFrmGraph::controls()
+{
+    const Ui::frmGraph &ui = m_graph->ui;
+    QCOMPARE(ui.lblInfo_0->text(), QStringLiteral("Построение графиков"));
+    QCOMPARE(ui.lblY->text(), QStringLiteral("y ="));
+    QCOMPARE(ui.txtFormula->text(), QString());
+    QVERIFY(ui.txtFormula->font().bold());
+    QCOMPARE(ui.txtMX->text(), QStringLiteral("12"));
+    QCOMPARE(ui.txtMX->maxLength(), 3);
+    QCOMPARE(ui.txtMY->text(), QStringLiteral("4"));
+    QCOMPARE(ui.txtMY->maxLength(), 3);
+    QCOMPARE(ui.txtLineWidth->text(), QStringLiteral("2"));
+    QCOMPARE(ui.txtLineWidth->maxLength(), 1);
+    QCOMPARE(ui.txtX1->text(), QStringLiteral("-10"));
+    QCOMPARE(ui.txtX1->maxLength(), 4);
+    QCOMPARE(ui.txtX2->text(), QStringLiteral("10"));
+    QCOMPARE(ui.txtX2->maxLength(), 4);
+    QCOMPARE(ui.txtX3->text(), QStringLiteral("0,09"));
+    QCOMPARE(ui.txtX3->maxLength(), 5);
+    QCOMPARE(ui.cmdDraw->text(), QStringLiteral("&Строить"));
+    QCOMPARE(ui.cmdClose->text(), QStringLiteral("&Закрыть"));
+    QCOMPARE(ui.cmdSave->toolTip(), QStringLiteral("Сохранить график как рисунок"));
+    QCOMPARE(ui.optSet->text(), QStringLiteral("Показывать сетку"));
+    // A first run: white lines on black, a green grid, shown.
+    QCOMPARE(m_graph->lineColor(), colorFromBgr(0xFFFFFF));
+    QCOMPARE(m_graph->drawColor(), colorFromBgr(0x000000));
+    QCOMPARE(m_graph->tableColor(), colorFromBgr(0x00C000));
+    QVERIFY(ui.optSet->isChecked());
+    QVERIFY(isBlank(ui.picDraw->picture(), Qt::black));
+}
+
+void TestFrmGraph::emptyBoxIsReported_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("MX") << "txtMX"
+                        << "Вы забыли ввести масштаб!";
+    QTest::newRow("MY") << "txtMY"
+                        << "Вы забыли ввести масштаб!";
+    QTest::newRow("line width") << "txtLineWidth"
+                                << "Вы забыли ввести толщину линии!";
+    QTest::newRow("X1") << "txtX1"
+                        << "Вы забыли ввести значение пределов Х!";
+    QTest::newRow("X2") << "txtX2"
+                        << "Вы забыли ввести значение пределов Х!";
+    QTest::newRow("step") << "txtX3"
+                          << "Вы забыли ввести шаг!";
+    QTest::newRow("formula") << "txtFormula"
+                             << "Вы забыли ввести уравнение!";
+}
+
+void TestFrmGraph::emptyBoxIsReported()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, message);
+
+    m_graph->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_graph));
+    m_graph->ui.txtFormula->setText(QStringLiteral("x"));
+    m_graph->cmdDraw_Click();
+    const QImage drawn = m_graph->ui.picDraw->picture();
+
+    auto *emptied = m_graph->findChild<QLineEdit *>(box);
+    emptied->clear();
+    m_graph->ui.cmdDraw->setFocus();
+    m_boxes.shown.clear();
+    m_graph->cmdDraw_Click();
+
+    QCOMPARE(m_boxes.shown.size(), 1);
+    QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Информация!"));
+    QCOMPARE(m_boxes.shown.first().text, message);
+    QCOMPARE(QApplication::focusWidget(), emptied);
+    QCOMPARE(m_graph->ui.picDraw->picture(), drawn); // nothing cleared
+}
+
+void TestFrmGraph::zeroStepDrawsNothing()
+{
+    m_graph->ui.txtFormula->setText(QStringLiteral("x"));
+    m_graph->ui.txtX3->setText(QStringLiteral("0,0"));
+    m_graph->cmdDraw_Click();
+    QCOMPARE(m_boxes.shown.size(), 1);
+    QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Информация!"));
+    QCOMPARE(m_boxes.shown.first().text, QStringLiteral("Шаг не может быть равен нулю!"));
+    QVERIFY(isBlank(m_graph->ui.picDraw->picture(), Qt::black));
+}
+
+void TestFrmGraph::drawsWhileHidden()
+{
+    m_graph->ui.optSet->setChecked(false);
+    m_graph->ui.txtFormula->setText(QStringLiteral("x^2"));
+    QVERIFY(!m_graph->isVisible());
+    m_graph->cmdDraw_Click();
+    QVERIFY(m_boxes.shown.isEmpty());
+    QCOMPARE(pixelAt(m_graph, 0, 0), QColor(Qt::white));       // the axes cross
+    QCOMPARE(pixelAt(m_graph, -6, 0), QColor(Qt::white));      // x axis
+    QCOMPARE(pixelAt(m_graph, -1.5, 2.25), QColor(Qt::white)); // on the parabola
+    QCOMPARE(pixelAt(m_graph, 1.5, 0.5), QColor(Qt::black));   // beside it
+}
+
+void TestFrmGraph::drawingEnds_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("overflowMessage");
+    QTest::addColumn<bool>("axesDrawn");
+
+    QTest::newRow("1/x through 0") << "1/x"
+                                   << "txtX3"
+                                   << "0,5" << true << true;
+    QTest::newRow("x/x through 0") << "x/x"
+                                   << "txtX3"
+                                   << "0,5" << true << true;
+    QTest::newRow("huge y") << "x*1E300"
+                            << "txtX3"
+                            << "0,5" << true << true;
+    QTest::newRow("letters draw y = 0") << "abc"
+                                        << "txtX3"
+                                        << "0,5" << false << true;
+    QTest::newRow("step away from X2") << "x"
+                                       << "txtX3"
+                                       << "-1" << false << true;
+    QTest::newRow("scale of 0") << "x"
+                                << "txtMX"
+                                << "0" << false << false;
+    QTest::newRow("scale not a number") << "x"
+                                        << "txtMY"
+                                        << "abc" << false << false;
+    QTest::newRow("line width 0") << "x"
+                                  << "txtLineWidth"
+                                  << "0" << false << true;
+    QTest::newRow("line width 9") << "x"
+                                  << "txtLineWidth"
+                                  << "9" << false << true;
+    QTest::newRow("step not a number") << "x"
+                                       << "txtX3"
+                                       << "." << false << true;
+}
+
+void TestFrmGraph::drawingEnds()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(bool, overflowMessage);
+    QFETCH(bool, axesDrawn);
+
+    m_graph->ui.optSet->setChecked(false);
+    m_graph->ui.txtFormula->setText(formula);
+    m_graph->ui.txtX1->setText(QStringLiteral("-1"));
+    m_graph->ui.txtX2->setText(QStringLiteral("1"));
+    m_graph->findChild<QLineEdit *>(box)->setText(text);
+    m_graph->cmdDraw_Click();
+
+    if (overflowMessage) {
+        QCOMPARE(m_boxes.shown.size(), 1);
+        QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Ошибка"));
+        QCOMPARE(m_boxes.shown.first().text, QStringLiteral("Введены слишком большие данные!"));
+    } else {
+        QVERIFY(m_boxes.shown.isEmpty());
+    }
+    QCOMPARE(!isBlank(m_graph->ui.picDraw->picture(), Qt::black), axesDrawn);
+    QVERIFY(!m_graph->isDrawing());
+}
+
+void TestFrmGraph::gridLiesOverTheGraph()
+{
+    m_graph->ui.txtFormula->setText(QStringLiteral("0"));
+    m_graph->ui.optSet->setChecked(true);
+    m_graph->cmdDraw_Click();
+    const QImage &picture = m_graph->ui.picDraw->picture();
+    const QColor green = colorFromBgr(0x00C000);
+    // Every tenth of the range on both sides, dotted.
+    for (double x : { -10.8, -1.2, 1.2, 6.0, 10.8 })
+        QVERIFY2(columnHolds(picture, qRound(m_graph->ui.picDraw->pixelOf(x, 0).x()), green),
+            qPrintable(QString::number(x)));
+    // Over the x axis and the graph y = 0 at x = 1.2.
+    QCOMPARE(pixelAt(m_graph, 1.2, 0), green);
+}
+
+void TestFrmGraph::uncheckingRedrawsWithoutGrid()
+{
+    m_graph->ui.txtFormula->setText(QStringLiteral("0"));
+    m_graph->cmdDraw_Click();
+    const QColor green = colorFromBgr(0x00C000);
+    const int column = qRound(m_graph->ui.picDraw->pixelOf(1.2, 0).x());
+    QVERIFY(columnHolds(m_graph->ui.picDraw->picture(), column, green));
+
+    m_graph->ui.optSet->click();
+    QVERIFY(!m_graph->ui.optSet->isChecked());
+    QVERIFY(!columnHolds(m_graph->ui.picDraw->picture(), column, green));
+    QCOMPARE(pixelAt(m_graph, 1.2, 0), QColor(Qt::white));
+    QCOMPARE(
+        m_test->settings.GetSetting(Settings::graph, Settings::tableShow), QStringLiteral(" 0"));
+}
+
+void TestFrmGraph::colorsPersistThroughReload()
+{
+    m_graph->setLineColor(QColor(255, 0, 0));
+    m_graph->setDrawColor(QColor(0, 0, 128));
+    m_graph->setTableColor(QColor(1, 2, 3));
+    m_graph->ui.optSet->click(); // saves the choices at once
+    QCOMPARE(m_test->settings.GetSetting(Settings::graph, Settings::lines), QStringLiteral(" 255"));
+    QCOMPARE(m_test->settings.GetSetting(Settings::graph, Settings::backColor),
+        QStringLiteral(" 8388608"));
+    QCOMPARE(
+        m_test->settings.GetSetting(Settings::graph, Settings::table), QStringLiteral(" 197121"));
+    QCOMPARE(
+        m_test->settings.GetSetting(Settings::graph, Settings::tableShow), QStringLiteral(" 0"));
+
+    m_test->forms.unload(m_graph);
+    processDeferredDeletes();
+    frmGraph *reloaded = m_test->forms.form<frmGraph>();
+    QVERIFY(reloaded != nullptr);
+    QCOMPARE(reloaded->lineColor(), QColor(255, 0, 0));
+    QCOMPARE(reloaded->drawColor(), QColor(0, 0, 128));
+    QCOMPARE(reloaded->tableColor(), QColor(1, 2, 3));
+    QVERIFY(!reloaded->ui.optSet->isChecked());
+    QVERIFY(isBlank(reloaded->ui.picDraw->picture(), QColor(0, 0, 128)));
+}
+
+void TestFrmGraph::colorButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("lines") << "cmdLineColor" << Settings::lines;
+    QTest::newRow("background") << "cmdDrawColor" << Settings::backColor;
+    QTest::newRow("grid") << "cmdTableColor" << Settings::table;
+}
+
+void TestFrmGraph::colorButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, key);
+
+    m_graph->ui.optSet->setChecked(false);
+    m_graph->ui.txtFormula->setText(QStringLiteral("1"));
+    m_graph->cmdDraw_Click();
+    const QImage drawn = m_graph->ui.picDraw->picture();
+    const auto colors = [this] {
+        return QList<QColor> { m_graph->lineColor(), m_graph->drawColor(), m_graph->tableColor() };
+    };
+    const QList<QColor> before = colors();
+    auto *pressed = m_graph->findChild<QPushButton *>(button);
+
+    // Cancelled: nothing changes, nothing is saved.
+    m_test->dialogs.colorAnswers = { std::nullopt };
+    pressed->click();
+    QCOMPARE(colors(), before);
+    QCOMPARE(m_graph->ui.picDraw->picture(), drawn);
+    QCOMPARE(m_test->settings.GetSetting(Settings::graph, key, QStringLiteral("none")),
+        QStringLiteral("none"));
+
+    const QColor chosen(10, 20, 30);
+    m_test->dialogs.colorAnswers = { chosen };
+    pressed->click();
+    QCOMPARE(m_test->dialogs.colorRequests.size(), 2);
+    QCOMPARE(m_test->settings.GetSetting(Settings::graph, key), SignedText(bgrFromColor(chosen)));
+    if (button == QLatin1String("cmdLineColor")) {
+        QCOMPARE(m_graph->lineColor(), chosen);
+        QCOMPARE(m_graph->ui.picDraw->picture(), drawn); // the next drawing takes it
+        m_graph->cmdDraw_Click();
+        QCOMPARE(pixelAt(m_graph, -5, 1), chosen);
+    } else if (button == QLatin1String("cmdDrawColor")) {
+        QCOMPARE(m_graph->drawColor(), chosen);
+        QVERIFY(isBlank(m_graph->ui.picDraw->picture(), chosen)); // the drawing is erased
+    } else {
+        QCOMPARE(m_graph->tableColor(), chosen);
+        QCOMPARE(m_graph->ui.picDraw->picture(), drawn);
+    }
+}
+
+void TestFrmGraph::savesBitmap()
+{
+    QTemporaryDir folder;
+    m_graph->ui.txtFormula->setText(QStringLiteral("x"));
+    m_graph->cmdDraw_Click();
+
+    m_test->dialogs.fileAnswers = { std::nullopt };
+    m_graph->ui.cmdSave->click();
+    QVERIFY(QDir(folder.path()).isEmpty());
+
+    const QString name = folder.filePath(QStringLiteral("graph"));
+    m_test->dialogs.fileAnswers = { QStringLiteral("  ") + name + QStringLiteral(" ") };
+    m_graph->ui.cmdSave->click();
+    QCOMPARE(m_test->dialogs.saveRequests.last().nameFilters,
+        QStringList { QStringLiteral("Рисунок в формате BMP (*.bmp)") });
+    QImage saved(name + QStringLiteral(".bmp"), "BMP");
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.size(), m_graph->ui.picDraw->size());
+    QCOMPARE(saved.pixelColor(saved.width() / 2, saved.height() / 2), QColor(Qt::white));
+
+    // The dialog proposes the name chosen last; a name with ".bmp" keeps it.
+    m_test->dialogs.fileAnswers = { name + QStringLiteral("2.BMP") };
+    m_graph->ui.cmdSave->click();
+    QCOMPARE(m_test->dialogs.saveRequests.last().fileName,
+        QStringLiteral("  ") + name + QStringLiteral(" "));
+    QVERIFY(QFile::exists(name + QStringLiteral("2.BMP")));
+    QVERIFY(m_boxes.shown.isEmpty());
+
+    // A folder that cannot be written is reported.
+    m_test->dialogs.fileAnswers = { folder.filePath(QStringLiteral("missing/graph")) };
+    m_graph->ui.cmdSave->click();
+    QCOMPARE(m_boxes.shown.size(), 1);
+    QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Ошибка"));
+}
+
+void TestFrmGraph::unreadableStoredColorKeepsDesignColor()
+{
+    m_test->forms.unload(m_graph);
+    processDeferredDeletes();
+    m_test->settings.SaveSetting(Settings::graph, Settings::lines, QStringLiteral("красный"));
+    m_test->settings.SaveSetting(Settings::graph, Settings::table, QStringLiteral(" 255"));
+    m_test->settings.SaveSetting(Settings::graph, Settings::tableShow, QStringLiteral("7"));
+    frmGraph *graph = m_test->forms.form<frmGraph>();
+    QCOMPARE(graph->lineColor(), QColor(Qt::white));
+    QCOMPARE(graph->tableColor(), QColor(255, 0, 0));
+    QVERIFY(!graph->ui.optSet->isChecked());
+}
+
+void TestFrmGraph::newClickReplacesRunningDrawing()
+{
+    m_graph->ui.optSet->setChecked(false);
+    m_graph->ui.txtFormula->setText(QStringLiteral("3"));
+    m_graph->ui.txtX3->setText(QStringLiteral("0,001"));
+    QTimer::singleShot(0, m_graph, [this] {
+        QVERIFY(m_graph->isDrawing());
+        m_graph->ui.txtFormula->setText(QStringLiteral("-3"));
+        m_graph->cmdDraw_Click();
+    });
+    m_graph->cmdDraw_Click();
+    QVERIFY(!m_graph->isDrawing());
+    // Only the second drawing is in the picture.
+    QCOMPARE(pixelAt(m_graph, 0.5, -3), QColor(Qt::white));
+    QCOMPARE(pixelAt(m_graph, -5, 3), QColor(Qt::black));
+}
+
+void TestFrmGraph::hidingStopsDrawing()
+{
+    m_graph->ui.txtFormula->setText(QStringLiteral("1"));
+    m_graph->ui.txtX3->setText(QStringLiteral("0,001"));
+    m_graph->show();
+    QTimer::singleShot(0, m_graph, [this] { m_graph->cmdClose_Click(); });
+    m_graph->cmdDraw_Click();
+    QVERIFY(!m_graph->isDrawing());
+    // Stopped near the start: no line at x = 5, no grid drawn afterwards.
+    QCOMPARE(pixelAt(m_graph, 5, 1), QColor(Qt::black));
+    QVERIFY(!columnHolds(m_graph->ui.picDraw->picture(),
+        qRound(m_graph->ui.picDraw->pixelOf(6, 0).x()), colorFromBgr(0x00C000)));
+
+    // Unloading in the middle: nothing runs on the deleted window.
+    QPointer<frmGraph> graph(m_graph);
+    graph->show();
+    QTimer::singleShot(0, m_graph, [this] { m_test->forms.unload(m_graph); });
+    graph->cmdDraw_Click();
+    processDeferredDeletes();
+    QVERIFY(!graph);
+    m_graph = m_test->forms.form<frmGraph>();
+}
+
+void TestFrmGraph::menuLinkOpensWindow()
+{
+    bool shown = false;
+    whenModal([&](QWidget *modal) {
+        shown = modal == m_graph;
+        m_graph->cmdClose_Click();
+    });
+    frmMenu::openLink(m_test->forms, 9);
+    QVERIFY(shown);
+}
+
+SOLVIKA_TEST_MAIN(TestFrmGraph)
+#include "tst_frmgraph.moc"
