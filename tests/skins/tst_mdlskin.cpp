@@ -139,9 +139,23 @@ void TestMdlSkin::everyWindowTakesTheSkin_data()
         return names;
     };
     QTest::newRow("frmBikvadro") << "frmBikvadro" << withInfo({ "cmdGraph", "lblMath" }, 8);
+    QTest::newRow("frmDrob") << "frmDrob" << withInfo({}, 4);
+    QTest::newRow("frmDrob2") << "frmDrob2" << withInfo({}, 4);
+    QTest::newRow("frmGraph") << "frmGraph" << withInfo({}, 11);
     QTest::newRow("frmKvadro") << "frmKvadro" << withInfo({ "cmdGraph", "lblMath" }, 7);
     QTest::newRow("frmLinee") << "frmLinee" << withInfo({ "cmdGraph", "lblMath" }, 4);
     QTest::newRow("frmMain") << "frmMain" << QStringList { "lblStatus", "lblTime" };
+    QTest::newRow("frmPifagor") << "frmPifagor"
+                                << withInfo({ "lblDano1", "lblDano2", "lblMath", "chkPif1",
+                                                "chkPif2", "fmDano" },
+                                       1);
+    QTest::newRow("frmPloshad") << "frmPloshad"
+                                << withInfo({ "o1", "o2", "o3", "s1", "s2", "ram_0", "ram_1",
+                                                "lblMath", "m1", "m2", "m3" },
+                                       0);
+    QTest::newRow("frmSkin") << "frmSkin" << withInfo({}, 3);
+    QTest::newRow("frmSystem") << "frmSystem" << withInfo({ "lblMath" }, 10);
+    QTest::newRow("frmResult") << "frmResult" << withInfo({}, 0);
 }
 
 void TestMdlSkin::everyWindowTakesTheSkin()
@@ -158,6 +172,7 @@ void TestMdlSkin::everyWindowTakesTheSkin()
     }
     QVERIFY(form);
     QVERIFY(!form->isVisible());
+    QCOMPARE(env.forms.loadedForms().size(), 12); // the menu and the about window take no skin
     QCOMPARE(form->backColor(), red);
     QCOMPARE(pictureColor(form->backgroundPicture()), QColor(0, 0, 255));
     QCOMPARE(pictureColor(form->titlePicture()), QColor(1, 2, 3));
@@ -165,6 +180,14 @@ void TestMdlSkin::everyWindowTakesTheSkin()
         auto *control = form->findChild<QWidget *>(name);
         QVERIFY2(control, qPrintable(name));
         QVERIFY2(textColor(control) == skyBlue, qPrintable(name));
+    }
+    // Frames and switches take the background colour too.
+    for (const char *name : { "Frame1", "chkPif1", "fmDano", "ram_1", "o3", "s2" }) {
+        auto *control = form->findChild<QWidget *>(QLatin1String(name));
+        if (control && !qobject_cast<QLabel *>(control)) { // not a picture of the main window
+            QVERIFY2(control->palette().color(QPalette::Window) == red, name);
+            QVERIFY2(control->autoFillBackground(), name);
+        }
     }
 }
 
