@@ -2,12 +2,14 @@
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
 #include "app/settingsstore.h"
+#include "app/usersettingsstore.h"
 #include "common/uitesting.h"
 #include "skins/mdlskin.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,6 +49,7 @@ private slots:
     void badInputIsSkipped_data();
     void badInputIsSkipped();
     void chosenSkinAtStartUp();
+    void registerAndListInTheUserStore();
     void menuTakesTheSkin_data();
     void menuTakesTheSkin();
 
@@ -299,6 +302,32 @@ void TestMdlSkin::chosenSkinAtStartUp()
     QCOMPARE(removed.forms.form<frmMain>()->backColor(), QColor(Qt::black));
     QCOMPARE(pictureColor(removed.forms.loaded<frmMain>()->ui.imgMain),
         pictureColor(standard.forms.loaded<frmMain>()->ui.imgMain));
+}
+
+void TestMdlSkin::registerAndListInTheUserStore()
+{
+    // Skin names with Cyrillic letters, blanks and slashes are keys of the
+    // settings file as they are.
+    const QString odd = writeFile(
+        QStringLiteral("odd/Скин.vkn"), "[Main]\r\nSkinName=Моя тема / вариант \\2\r\n");
+    UserSettingsStore store(m_folder.filePath(QStringLiteral("settings/Solvika.ini")));
+    QListWidget registered;
+    mdlSkin::RegisterSkin(store, fullSkin(), &registered);
+    mdlSkin::RegisterSkin(store, odd, &registered);
+    mdlSkin::RegisterSkin(store, odd, &registered); // listed twice, stored once
+
+    UserSettingsStore reopened(m_folder.filePath(QStringLiteral("settings/Solvika.ini")));
+    QCOMPARE(reopened.GetSetting(Settings::skins, QStringLiteral("Моя тема / вариант \\2")), odd);
+    QListWidget listed;
+    mdlSkin::LoadSkinList(reopened, &listed);
+    QCOMPARE(registered.count(), 3);
+    QCOMPARE(listed.count(), 2);
+    QStringList names;
+    for (int row = 0; row < listed.count(); ++row)
+        names.append(listed.item(row)->text());
+    names.sort();
+    QCOMPARE(
+        names, (QStringList { QStringLiteral("Лето"), QStringLiteral("Моя тема / вариант \\2") }));
 }
 
 void TestMdlSkin::menuTakesTheSkin_data()
