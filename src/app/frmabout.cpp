@@ -6,7 +6,6 @@
 #include "app/programinfo.h"
 #include "app/shellservice.h"
 #include "app/standardpicture.h"
-#include "app/formtext.h"
 
 #include <QMouseEvent>
 #include <QTimer>

@@ -1,7 +1,6 @@
 #include "app/frmresult.h"
 
 #include "app/standardpicture.h"
-#include "app/formtext.h"
 
 frmResult::frmResult(FormRegistry &forms)
     : Form(forms, Frame::Thin)

@@ -1,7 +1,7 @@
 #include "geometry/fractionform.h"
 
-#include "app/standardpicture.h"
 #include "app/formtext.h"
+#include "app/standardpicture.h"
 
 #include <QLabel>
 #include <QLineEdit>

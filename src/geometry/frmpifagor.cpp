@@ -1,10 +1,10 @@
 #include "geometry/frmpifagor.h"
 
 #include "app/formregistry.h"
+#include "app/formtext.h"
 #include "app/frmresult.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
-#include "app/formtext.h"
 
 frmPifagor::frmPifagor(FormRegistry &forms)
     : Form(forms, Frame::Thin)

@@ -1,8 +1,8 @@
 #include "geometry/frmploshad.h"
 
+#include "app/formtext.h"
 #include "app/numbertext.h"
 #include "app/standardpicture.h"
-#include "app/formtext.h"
 
 frmPloshad::frmPloshad(FormRegistry &forms)
     : Form(forms, Frame::Thin)
