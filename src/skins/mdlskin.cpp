@@ -285,7 +285,9 @@ void setBackColor(QWidget *control, qint32 color)
     if (isTextBox(control)) {
         palette.setColor(QPalette::Base, colorFromBgr(quint32(color)));
     } else {
+        // Switches fill their background with the button colour.
         palette.setColor(QPalette::Window, colorFromBgr(quint32(color)));
+        palette.setColor(control->backgroundRole(), colorFromBgr(quint32(color)));
         control->setAutoFillBackground(true);
     }
     control->setPalette(palette);
