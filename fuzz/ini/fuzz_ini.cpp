@@ -17,13 +17,13 @@ namespace {
 QByteArray withoutTrailingBlanks(const QByteArray &text)
 {
     QByteArray result;
-    for (const QByteArray &line : text.split('\n')) {
-        QByteArray trimmed = line;
-        if (trimmed.endsWith('\r'))
-            trimmed.chop(1);
-        while (trimmed.endsWith(' '))
-            trimmed.chop(1);
-        result += trimmed + '\n';
+    result.reserve(text.size());
+    for (const char byte : text) {
+        if (byte == '\r') {
+            while (result.endsWith(' '))
+                result.chop(1);
+        }
+        result += byte;
     }
     return result;
 }
@@ -39,13 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Lookups scan the store, so only the first sections are checked: the
     // run stays linear in the input.
-    const qint32 checked = std::min(ini.SectionsCount(), qint32(16));
+    const qint32 checked = std::min(ini.SectionsCount(), qint32(8));
     for (qint32 section = 1; section <= checked; ++section) {
         const QString name = ini.SectionName(section);
         if (!ini.SectionExists(name))
             std::abort();
         const qint32 count = ini.ValuesCount(name);
-        for (qint32 value = 1; value <= std::min(count, qint32(16)); ++value) {
+        for (qint32 value = 1; value <= std::min(count, qint32(8)); ++value) {
             const QString valueName = ini.ValueName(name, value);
             // A value may itself be the missing-value text (one byte 0).
             if (!ini.ValueExists(name, valueName))

@@ -230,7 +230,7 @@ void clsINI::loadFileText(const QByteArray &bytes)
         while (
             end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
             ++end;
-        loadLine(text.mid(start, end - start), current);
+        loadLine(QStringView(text).mid(start, end - start), current);
         if (end < text.size() && text[end] == QLatin1Char('\r') && end + 1 < text.size()
             && text[end + 1] == QLatin1Char('\n'))
             ++end;
@@ -238,9 +238,12 @@ void clsINI::loadFileText(const QByteArray &bytes)
     }
 }
 
-void clsINI::loadLine(QString line, int &current)
+void clsINI::loadLine(QStringView line, int &current)
 {
-    line = TrimSpaces(line);
+    while (line.startsWith(QLatin1Char(' ')))
+        line = line.mid(1);
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
     if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
         return;
     // A comment is cut off; the spaces before it stay.
@@ -253,14 +256,15 @@ void clsINI::loadLine(QString line, int &current)
         // section stays. Text behind the "]" is ignored.
         const qsizetype close = line.indexOf(QLatin1Char(']'));
         if (close >= 2) {
-            appendSection(line.mid(1, close - 1));
+            appendSection(line.mid(1, close - 1).toString());
             current = int(m_sections.size()) - 1;
         }
         return;
     }
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     if (current >= 0 && equals >= 1)
-        appendValue(m_sections[current], line.left(equals), line.mid(equals + 1));
+        appendValue(
+            m_sections[current], line.left(equals).toString(), line.mid(equals + 1).toString());
 }
 
 QByteArray clsINI::fileText() const

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <stdexcept>
@@ -82,7 +83,7 @@ private:
     static int valueIndex(const IniSection &section, const QString &ValueName);
     void appendSection(const QString &Section);
     static void appendValue(IniSection &section, const QString &ValueName, const QString &value);
-    void loadLine(QString line, int &current);
+    void loadLine(QStringView line, int &current);
 
     QString m_fileName;
     QList<IniSection> m_sections;

@@ -2,18 +2,26 @@
 
 #include "app/activelabel.h"
 #include "app/formregistry.h"
+#include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
+#include "app/frmresult.h"
 #include "app/programinfo.h"
 #include "app/settingsstore.h"
 #include "app/shellservice.h"
 #include "app/standardpicture.h"
 #include "dialogs/cdlgex.h"
+#include "geometry/frmdrob.h"
+#include "geometry/frmdrob2.h"
+#include "geometry/frmpifagor.h"
+#include "geometry/frmploshad.h"
+#include "graph/frmgraph.h"
 #include "skins/clsini.h"
 #include "skins/mdlskin.h"
 #include "solvers/frmbikvadro.h"
 #include "solvers/frmkvadro.h"
 #include "solvers/frmlinee.h"
+#include "solvers/frmsystem.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -241,11 +249,19 @@ void frmSkin::UnloadAll()
 {
     FormRegistry &registry = forms();
     registry.unload<frmSkin>();
+    registry.unload<frmAbout>();
     registry.unload<frmBikvadro>();
+    registry.unload<frmDrob>();
+    registry.unload<frmDrob2>();
+    registry.unload<frmGraph>();
     registry.unload<frmKvadro>();
     registry.unload<frmLinee>();
     registry.unload<frmMenu>();
-    // Whatever else is loaded goes before the main window.
+    registry.unload<frmPifagor>();
+    registry.unload<frmPloshad>();
+    registry.unload<frmSystem>();
+    registry.unload<frmResult>();
+    // Any other window goes before the main window too.
     const QList<Form *> others = registry.loadedForms();
     for (Form *form : others) {
         if (!qobject_cast<frmMain *>(form))

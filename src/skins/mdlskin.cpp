@@ -3,13 +3,20 @@
 #include "app/appearance.h"
 #include "app/formregistry.h"
 #include "app/frmmain.h"
+#include "app/frmresult.h"
 #include "app/settingsstore.h"
+#include "geometry/frmdrob.h"
+#include "geometry/frmdrob2.h"
+#include "geometry/frmpifagor.h"
+#include "geometry/frmploshad.h"
+#include "graph/frmgraph.h"
 #include "skins/clsini.h"
 #include "skins/frmskin.h"
 #include "skins/skinfile.h"
 #include "solvers/frmbikvadro.h"
 #include "solvers/frmkvadro.h"
 #include "solvers/frmlinee.h"
+#include "solvers/frmsystem.h"
 
 #include <QAbstractScrollArea>
 #include <QFileInfo>
@@ -119,6 +126,15 @@ private:
 // background and title picture.
 using WindowSkin = void (*)(FormRegistry &forms, SkinLook &look);
 
+// A window whose labels lblInfo_0 to lblInfo_<lastInfo> take the text colour.
+template <class Window> Window *skinWithInfo(FormRegistry &forms, SkinLook &look, int lastInfo)
+{
+    Window *window = forms.form<Window>();
+    look.window(window);
+    look.arrayTextColors(window, "lblInfo", 0, lastInfo);
+    return window;
+}
+
 // The equation windows: the graph link, the short answer and the labels.
 template <class Window> void skinEquation(FormRegistry &forms, SkinLook &look, int lastInfo)
 {
@@ -131,6 +147,24 @@ template <class Window> void skinEquation(FormRegistry &forms, SkinLook &look, i
 void skinBikvadro(FormRegistry &forms, SkinLook &look)
 {
     skinEquation<frmBikvadro>(forms, look, 8);
+}
+
+void skinDrob(FormRegistry &forms, SkinLook &look)
+{
+    skinWithInfo<frmDrob>(forms, look, 4);
+}
+
+void skinDrob2(FormRegistry &forms, SkinLook &look)
+{
+    skinWithInfo<frmDrob2>(forms, look, 4);
+}
+
+void skinGraph(FormRegistry &forms, SkinLook &look)
+{
+    frmGraph *window = forms.form<frmGraph>();
+    look.window(window);
+    look.backColors(window, { "Frame1" });
+    look.arrayTextColors(window, "lblInfo", 0, 11);
 }
 
 void skinKvadro(FormRegistry &forms, SkinLook &look)
@@ -168,20 +202,65 @@ void skinMain(FormRegistry &forms, SkinLook &look)
     ui.imgWS->setPixmap(ui.a1->pixmap());
 }
 
+void skinPifagor(FormRegistry &forms, SkinLook &look)
+{
+    frmPifagor *window = forms.form<frmPifagor>();
+    look.window(window);
+    look.textColors(window, { "lblDano1", "lblDano2", "lblMath" });
+    look.textColors(window, { "chkPif1", "chkPif2" });
+    look.backColors(window, { "chkPif1", "chkPif2" });
+    look.arrayTextColors(window, "lblInfo", 0, 1);
+    look.backColors(window, { "fmDano" });
+    look.textColors(window, { "fmDano" });
+}
+
+void skinPloshad(FormRegistry &forms, SkinLook &look)
+{
+    frmPloshad *window = forms.form<frmPloshad>();
+    look.window(window);
+    look.textColors(window, { "o1", "o2", "o3", "s1", "s2" });
+    look.backColors(window, { "ram_0" });
+    look.textColors(window, { "ram_0" });
+    look.backColors(window, { "ram_1" });
+    look.textColors(window, { "ram_1" });
+    look.textColors(window, { "lblMath" });
+    look.arrayTextColors(window, "lblInfo", 0, 0);
+    look.textColors(window, { "m1", "m2", "m3" });
+    look.backColors(window, { "o1", "o2", "o3", "s1", "s2" });
+}
+
 void skinSkin(FormRegistry &forms, SkinLook &look)
 {
-    frmSkin *window = forms.form<frmSkin>();
+    skinWithInfo<frmSkin>(forms, look, 3);
+}
+
+void skinSystem(FormRegistry &forms, SkinLook &look)
+{
+    frmSystem *window = forms.form<frmSystem>();
     look.window(window);
-    look.arrayTextColors(window, "lblInfo", 0, 3);
+    look.textColors(window, { "lblMath" });
+    look.arrayTextColors(window, "lblInfo", 0, 10);
+}
+
+void skinResult(FormRegistry &forms, SkinLook &look)
+{
+    skinWithInfo<frmResult>(forms, look, 0);
 }
 
 // The windows in the order the skin is applied to them.
 const WindowSkin windowSkins[] = {
     skinBikvadro,
+    skinDrob,
+    skinDrob2,
+    skinGraph,
     skinKvadro,
     skinLinee,
     skinMain,
+    skinPifagor,
+    skinPloshad,
     skinSkin,
+    skinSystem,
+    skinResult,
 };
 
 } // namespace
@@ -206,7 +285,9 @@ void setBackColor(QWidget *control, qint32 color)
     if (isTextBox(control)) {
         palette.setColor(QPalette::Base, colorFromBgr(quint32(color)));
     } else {
+        // Switches fill their background with the button colour.
         palette.setColor(QPalette::Window, colorFromBgr(quint32(color)));
+        palette.setColor(control->backgroundRole(), colorFromBgr(quint32(color)));
         control->setAutoFillBackground(true);
     }
     control->setPalette(palette);

@@ -5,6 +5,7 @@
 #include "common/uitesting.h"
 #include "skins/clsini.h"
 #include "skins/frmskin.h"
+#include "skins/mdlskin.h"
 
 #include <QFile>
 #include <QPointer>
@@ -48,6 +49,7 @@ private slots:
     void applySkinReloadsEveryWindow();
     void applyStandardSkin();
     void applyWithoutPathChangesNothing();
+    void unloadAllUnloadsEveryWindow();
     void enterAppliesEscCloses();
     void listComesFromTheSkinFiles();
 
@@ -283,6 +285,25 @@ void TestFrmSkin::applyWithoutPathChangesNothing()
     QCOMPARE(m_env->forms.loaded<frmSkin>(), window);
     QCOMPARE(m_env->forms.loaded<frmMain>(), main);
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestFrmSkin::unloadAllUnloadsEveryWindow()
+{
+    mdlSkin::ApplySkin(m_env->forms, m_autumn);
+    QList<QPointer<Form>> windows;
+    for (Form *form : m_env->forms.loadedForms())
+        windows.append(form);
+    QCOMPARE(windows.size(), 12);
+
+    m_env->forms.loaded<frmSkin>()->UnloadAll();
+    QVERIFY(m_env->forms.loadedForms().isEmpty());
+    processDeferredDeletes();
+    for (const QPointer<Form> &window : std::as_const(windows))
+        QVERIFY(!window);
+    // The graph window wrote its settings as it went.
+    QVERIFY(!m_env->settings.GetAllSettings(Settings::graph).isEmpty());
+    // A window loaded again has its design look.
+    QCOMPARE(m_env->forms.form<frmMain>()->backColor(), QColor(53, 53, 53));
 }
 
 void TestFrmSkin::enterAppliesEscCloses()

@@ -2,12 +2,14 @@
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
 #include "app/settingsstore.h"
+#include "app/usersettingsstore.h"
 #include "common/uitesting.h"
 #include "skins/mdlskin.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,6 +49,7 @@ private slots:
     void badInputIsSkipped_data();
     void badInputIsSkipped();
     void chosenSkinAtStartUp();
+    void registerAndListInTheUserStore();
     void menuTakesTheSkin_data();
     void menuTakesTheSkin();
 
@@ -139,9 +142,23 @@ void TestMdlSkin::everyWindowTakesTheSkin_data()
         return names;
     };
     QTest::newRow("frmBikvadro") << "frmBikvadro" << withInfo({ "cmdGraph", "lblMath" }, 8);
+    QTest::newRow("frmDrob") << "frmDrob" << withInfo({}, 4);
+    QTest::newRow("frmDrob2") << "frmDrob2" << withInfo({}, 4);
+    QTest::newRow("frmGraph") << "frmGraph" << withInfo({}, 11);
     QTest::newRow("frmKvadro") << "frmKvadro" << withInfo({ "cmdGraph", "lblMath" }, 7);
     QTest::newRow("frmLinee") << "frmLinee" << withInfo({ "cmdGraph", "lblMath" }, 4);
     QTest::newRow("frmMain") << "frmMain" << QStringList { "lblStatus", "lblTime" };
+    QTest::newRow("frmPifagor") << "frmPifagor"
+                                << withInfo({ "lblDano1", "lblDano2", "lblMath", "chkPif1",
+                                                "chkPif2", "fmDano" },
+                                       1);
+    QTest::newRow("frmPloshad") << "frmPloshad"
+                                << withInfo({ "o1", "o2", "o3", "s1", "s2", "ram_0", "ram_1",
+                                                "lblMath", "m1", "m2", "m3" },
+                                       0);
+    QTest::newRow("frmSkin") << "frmSkin" << withInfo({}, 3);
+    QTest::newRow("frmSystem") << "frmSystem" << withInfo({ "lblMath" }, 10);
+    QTest::newRow("frmResult") << "frmResult" << withInfo({}, 0);
 }
 
 void TestMdlSkin::everyWindowTakesTheSkin()
@@ -158,6 +175,7 @@ void TestMdlSkin::everyWindowTakesTheSkin()
     }
     QVERIFY(form);
     QVERIFY(!form->isVisible());
+    QCOMPARE(env.forms.loadedForms().size(), 12); // the menu and the about window take no skin
     QCOMPARE(form->backColor(), red);
     QCOMPARE(pictureColor(form->backgroundPicture()), QColor(0, 0, 255));
     QCOMPARE(pictureColor(form->titlePicture()), QColor(1, 2, 3));
@@ -165,6 +183,14 @@ void TestMdlSkin::everyWindowTakesTheSkin()
         auto *control = form->findChild<QWidget *>(name);
         QVERIFY2(control, qPrintable(name));
         QVERIFY2(textColor(control) == skyBlue, qPrintable(name));
+    }
+    // Frames and switches take the background colour too.
+    for (const char *name : { "Frame1", "chkPif1", "fmDano", "ram_1", "o3", "s2" }) {
+        auto *control = form->findChild<QWidget *>(QLatin1String(name));
+        if (control && !qobject_cast<QLabel *>(control)) { // not a picture of the main window
+            QVERIFY2(control->palette().color(QPalette::Window) == red, name);
+            QVERIFY2(control->autoFillBackground(), name);
+        }
     }
 }
 
@@ -276,6 +302,32 @@ void TestMdlSkin::chosenSkinAtStartUp()
     QCOMPARE(removed.forms.form<frmMain>()->backColor(), QColor(Qt::black));
     QCOMPARE(pictureColor(removed.forms.loaded<frmMain>()->ui.imgMain),
         pictureColor(standard.forms.loaded<frmMain>()->ui.imgMain));
+}
+
+void TestMdlSkin::registerAndListInTheUserStore()
+{
+    // Skin names with Cyrillic letters, blanks and slashes are keys of the
+    // settings file as they are.
+    const QString odd = writeFile(
+        QStringLiteral("odd/Скин.vkn"), "[Main]\r\nSkinName=Моя тема / вариант \\2\r\n");
+    UserSettingsStore store(m_folder.filePath(QStringLiteral("settings/Solvika.ini")));
+    QListWidget registered;
+    mdlSkin::RegisterSkin(store, fullSkin(), &registered);
+    mdlSkin::RegisterSkin(store, odd, &registered);
+    mdlSkin::RegisterSkin(store, odd, &registered); // listed twice, stored once
+
+    UserSettingsStore reopened(m_folder.filePath(QStringLiteral("settings/Solvika.ini")));
+    QCOMPARE(reopened.GetSetting(Settings::skins, QStringLiteral("Моя тема / вариант \\2")), odd);
+    QListWidget listed;
+    mdlSkin::LoadSkinList(reopened, &listed);
+    QCOMPARE(registered.count(), 3);
+    QCOMPARE(listed.count(), 2);
+    QStringList names;
+    for (int row = 0; row < listed.count(); ++row)
+        names.append(listed.item(row)->text());
+    names.sort();
+    QCOMPARE(
+        names, (QStringList { QStringLiteral("Лето"), QStringLiteral("Моя тема / вариант \\2") }));
 }
 
 void TestMdlSkin::menuTakesTheSkin_data()

@@ -35,7 +35,8 @@ def button(name, text, left, top, width, height=26, checkable=False, tooltip="")
 
 children = [
     # The background picture of a skin; empty in the standard look.
-    widget("QLabel", "imgMain", at(0, 0, WIDTH, HEIGHT), string_prop("text", "")),
+    # The title strip along the top edge, as in every window; a skin puts its picture there.
+    widget("QLabel", "imgMain", at(0, 0, WIDTH, 15), string_prop("text", "")),
     label("lblInfo_0", "Построение графиков", 12, 8, 300, 24, bold=True, points=12),
     widget("QFrame", "Line1", at(12, 36, WIDTH - 24, 2),
            raw_prop("frameShape", "<enum>QFrame::HLine</enum>"),
