@@ -8,7 +8,6 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
     fonts-liberation locales
     xvfb xauth
-    clang
 )
 
 missing=()
