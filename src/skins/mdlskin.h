@@ -26,7 +26,8 @@ void ApplySkin(FormRegistry &forms, const QString &path);
 void RegisterSkin(SettingsStore &settings, const QString &path, QListWidget *lstSkins);
 
 // Appends the name of every registered skin file to the list, as each file
-// states it; a file that is gone gives an item without text.
+// states it; a file that is gone gives an item without text. A failing
+// settings store ends the filling without a message.
 void LoadSkinList(SettingsStore &settings, QListWidget *lstSkins);
 
 // Appends a skin name to the list. The item shows the name up to a
