@@ -2,6 +2,7 @@
 
 #include "app/activelabel.h"
 #include "app/appearance.h"
+#include "app/standardpicture.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -37,6 +38,9 @@ void Form::setMembers(const Members &members)
     applyDesignFonts(this);
 
     if (QLabel *title = m_members.titlePicture) {
+        // The standard title strip, unless the window's form names its own.
+        if (title->pixmap().isNull())
+            title->setPixmap(standardPicture(QStringLiteral("pictures/title")));
         title->setScaledContents(true);
         if (!m_members.dragHandles.contains(title))
             m_members.dragHandles.prepend(title);

@@ -1,13 +1,11 @@
 #include "app/frmresult.h"
 
-#include "app/standardpicture.h"
 
 frmResult::frmResult(FormRegistry &forms)
     : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
     setFixedSize(size());
-    ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 
     Members members;
     members.titlePicture = ui.imgMain;

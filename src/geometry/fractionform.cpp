@@ -1,7 +1,6 @@
 #include "geometry/fractionform.h"
 
 #include "app/formtext.h"
-#include "app/standardpicture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +16,6 @@ void FractionForm::setUpFraction(const Controls &controls, Operation operation)
 {
     m_controls = controls;
     m_operation = operation;
-    controls.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 
     Members members;
     members.titlePicture = controls.imgMain;

@@ -2,14 +2,12 @@
 
 #include "app/formtext.h"
 #include "app/numbertext.h"
-#include "app/standardpicture.h"
 
 frmPloshad::frmPloshad(FormRegistry &forms)
     : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
     setFixedSize(size());
-    ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 
     Members members;
     members.titlePicture = ui.imgMain;

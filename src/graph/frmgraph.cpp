@@ -5,7 +5,6 @@
 #include "app/numbertext.h"
 #include "app/runtimeerror.h"
 #include "app/settingsstore.h"
-#include "app/standardpicture.h"
 #include "dialogs/cdlgex.h"
 #include "graph/formulavalue.h"
 
@@ -33,7 +32,6 @@ frmGraph::frmGraph(FormRegistry &forms)
 {
     ui.setupUi(this);
     setFixedSize(size());
-    ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 
     // The step is typed with the user's decimal separator.
     ui.txtX3->setText(QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("09"));

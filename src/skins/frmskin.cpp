@@ -9,7 +9,6 @@
 #include "app/programinfo.h"
 #include "app/settingsstore.h"
 #include "app/shellservice.h"
-#include "app/standardpicture.h"
 #include "dialogs/cdlgex.h"
 #include "geometry/frmdrob.h"
 #include "geometry/frmdrob2.h"
@@ -68,7 +67,6 @@ frmSkin::frmSkin(FormRegistry &forms)
 {
     ui.setupUi(this);
     setFixedSize(size());
-    ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
     lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3 };
 
     Members members;

@@ -3,7 +3,6 @@
 #include "app/activelabel.h"
 #include "app/appearance.h"
 #include "app/numbertext.h"
-#include "app/standardpicture.h"
 #include "app/formtext.h"
 #include "graph/equationformula.h"
 #include "graph/frmgraph.h"
@@ -21,7 +20,6 @@ frmKvadro::frmKvadro(FormRegistry &forms)
 {
     ui.setupUi(this);
     setFixedSize(size());
-    ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
     lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4, ui.lblInfo_5,
         ui.lblInfo_6, ui.lblInfo_7 };
 

@@ -4,14 +4,12 @@
 #include "app/formtext.h"
 #include "app/frmresult.h"
 #include "app/numbertext.h"
-#include "app/standardpicture.h"
 
 frmSystem::frmSystem(FormRegistry &forms)
     : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
     setFixedSize(size());
-    ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
 
     Members members;
     members.titlePicture = ui.imgMain;
