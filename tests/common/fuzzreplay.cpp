@@ -1,15 +1,20 @@
+#include "common/uitesting.h"
+
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
 #include <cstdint>
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv);
+// The fuzz target under test, linked in beside this file; the
+// initialisation is optional, as with libFuzzer.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int *argc, char ***argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
 
-// Runs the evaluator's fuzz target over its committed corpus, so every
-// formula it found worth keeping is checked by the ordinary build too.
-class TestCalculateFuzzReplay : public QObject
+// Runs a fuzz target over its committed corpus (SOLVIKA_FUZZ_CORPUS), so
+// every input the fuzzer found worth keeping is checked by the ordinary
+// build too.
+class TestFuzzReplay : public QObject
 {
     Q_OBJECT
 
@@ -19,22 +24,23 @@ private slots:
     void corpus();
 };
 
-void TestCalculateFuzzReplay::initTestCase()
+void TestFuzzReplay::initTestCase()
 {
-    LLVMFuzzerInitialize(nullptr, nullptr);
+    if (LLVMFuzzerInitialize)
+        LLVMFuzzerInitialize(nullptr, nullptr);
 }
 
-void TestCalculateFuzzReplay::corpus_data()
+void TestFuzzReplay::corpus_data()
 {
     QTest::addColumn<QString>("path");
-    const QDir folder(QStringLiteral(SOLVIKA_CALCULATE_CORPUS));
+    const QDir folder(QStringLiteral(SOLVIKA_FUZZ_CORPUS));
     const QStringList names = folder.entryList(QDir::Files, QDir::Name);
     QVERIFY(!names.isEmpty());
     for (const QString &name : names)
         QTest::newRow(qPrintable(name)) << folder.filePath(name);
 }
 
-void TestCalculateFuzzReplay::corpus()
+void TestFuzzReplay::corpus()
 {
     QFETCH(QString, path);
     QFile file(path);
@@ -45,5 +51,5 @@ void TestCalculateFuzzReplay::corpus()
         0);
 }
 
-QTEST_GUILESS_MAIN(TestCalculateFuzzReplay)
-#include "tst_calculatefuzzreplay.moc"
+SOLVIKA_TEST_MAIN(TestFuzzReplay)
+#include "fuzzreplay.moc"
