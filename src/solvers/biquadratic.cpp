@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numbertext.h"
+#include "solvers/discriminant.h"
 
 #include <cmath>
 
@@ -10,11 +11,6 @@ namespace {
 QString T(Checked value)
 {
     return TextFromNumber(value.value());
-}
-
-bool allZero(Checked A, Checked B, Checked C)
-{
-    return A == 0 && B == 0 && C == 0;
 }
 
 const QString tooLarge = QStringLiteral("Слишком большие данные");
@@ -86,9 +82,7 @@ BiquadraticOutcome BiquadraticAnswer(double a, double b, double c)
     const Checked A(a), B(b), C(c);
     BiquadraticOutcome outcome;
     try {
-        const Checked squareOfB = B * B;
-        const Checked fourA = A * 4;
-        const Checked D = squareOfB - fourA * C;
+        const Checked D = discriminant(A, B, C);
         outcome.D = D.value();
         if (allZero(A, B, C)) {
             outcome.answer = QStringLiteral("Уравнение имеет бесконечное множество решений");

@@ -2,22 +2,13 @@
 
 #include "app/checked.h"
 #include "app/numbertext.h"
+#include "solvers/discriminant.h"
 
 namespace {
 
 QString T(Checked value)
 {
     return TextFromNumber(value.value());
-}
-
-// The discriminant in the order the solver computes it: B·B, A·4, that
-// times C, the difference.
-Checked discriminant(Checked A, Checked B, Checked C)
-{
-    const Checked squareOfB = B * B;
-    const Checked fourA = A * 4;
-    const Checked fourAC = fourA * C;
-    return squareOfB - fourAC;
 }
 
 // The two roots, each recomputed from the coefficients.
@@ -38,11 +29,6 @@ Roots twoRoots(Checked A, Checked B, Checked C)
         roots.x2 = numerator / (A + A);
     }
     return roots;
-}
-
-bool allZero(Checked A, Checked B, Checked C)
-{
-    return A == 0 && B == 0 && C == 0;
 }
 
 } // namespace
