@@ -5,7 +5,7 @@
 #include "app/formregistry.h"
 #include "app/frmmain.h"
 #include "app/shellservice.h"
-#include "app/usersettingsstore.h"
+#include "core/usersettingsstore.h"
 
 #include <QApplication>
 #include <QLabel>

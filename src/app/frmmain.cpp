@@ -6,12 +6,12 @@
 #include "app/frmabout.h"
 #include "app/frmmenu.h"
 #include "app/programinfo.h"
-#include "app/settingsstore.h"
+#include "core/settingsstore.h"
 #include "app/shellservice.h"
 #include "app/standardpicture.h"
 #include "skins/clsini.h"
-#include "skins/frmskin.h"
-#include "skins/mdlskin.h"
+#include "skins/ui/frmskin.h"
+#include "skins/ui/mdlskin.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

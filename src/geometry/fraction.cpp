@@ -1,8 +1,8 @@
 #include "geometry/fraction.h"
 
-#include "app/checked.h"
-#include "app/numbertext.h"
-#include "app/runtimeerror.h"
+#include "core/checked.h"
+#include "core/numbertext.h"
+#include "core/runtimeerror.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "graph/calculate.h"
 
-#include "app/numbertext.h"
-#include "app/runtimeerror.h"
+#include "core/numbertext.h"
+#include "core/runtimeerror.h"
 
 #include <QLocale>
 #include <QVarLengthArray>

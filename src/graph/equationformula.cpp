@@ -1,6 +1,6 @@
 #include "graph/equationformula.h"
 
-#include "app/numbertext.h"
+#include "core/numbertext.h"
 
 QString QuadraticFormula(double a, double b, double c, const QLocale &locale)
 {

@@ -1,7 +1,7 @@
 #include "skins/skinfile.h"
 
-#include "app/numbertext.h"
-#include "app/runtimeerror.h"
+#include "core/numbertext.h"
+#include "core/runtimeerror.h"
 #include "skins/clsini.h"
 #include "skins/skinstate.h"
 

@@ -1,7 +1,7 @@
 #include "solvers/biquadratic.h"
 
-#include "app/checked.h"
-#include "app/numbertext.h"
+#include "core/checked.h"
+#include "core/numbertext.h"
 #include "solvers/discriminant.h"
 
 #include <cmath>

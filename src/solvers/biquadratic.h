@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtimeerror.h"
+#include "core/runtimeerror.h"
 #include "solvers/solution.h"
 
 #include <QString>

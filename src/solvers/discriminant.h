@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/checked.h"
+#include "core/checked.h"
 
 // What the quadratic and biquadratic solvers share about A·t² + B·t + C.
 

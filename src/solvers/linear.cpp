@@ -1,7 +1,7 @@
 #include "solvers/linear.h"
 
-#include "app/checked.h"
-#include "app/numbertext.h"
+#include "core/checked.h"
+#include "core/numbertext.h"
 
 namespace {
 

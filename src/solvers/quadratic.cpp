@@ -1,7 +1,7 @@
 #include "solvers/quadratic.h"
 
-#include "app/checked.h"
-#include "app/numbertext.h"
+#include "core/checked.h"
+#include "core/numbertext.h"
 #include "solvers/discriminant.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "common/uitesting.h"
-
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -51,5 +49,5 @@ void TestFuzzReplay::corpus()
         0);
 }
 
-SOLVIKA_TEST_MAIN(TestFuzzReplay)
+QTEST_GUILESS_MAIN(TestFuzzReplay)
 #include "fuzzreplay.moc"

@@ -1,6 +1,6 @@
 #include "common/memorysettingsstore.h"
 
-#include "app/runtimeerror.h"
+#include "core/runtimeerror.h"
 
 int MemorySettingsStore::find(const QString &section, const QString &key) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settingsstore.h"
+#include "core/settingsstore.h"
 
 // Settings held in memory for window tests; same rules as the real store.
 class MemorySettingsStore : public SettingsStore

@@ -1,4 +1,3 @@
-#include "common/uitesting.h"
 #include "geometry/area.h"
 
 #include <QtTest>
@@ -88,5 +87,5 @@ void TestArea::failureText()
     QCOMPARE(AreaFailureText(ErrorClass(error)).value_or(QString()), text);
 }
 
-SOLVIKA_TEST_MAIN(TestArea)
+QTEST_GUILESS_MAIN(TestArea)
 #include "tst_area.moc"

@@ -1,4 +1,3 @@
-#include "common/uitesting.h"
 #include "geometry/fraction.h"
 
 #include <QtTest>
@@ -140,5 +139,5 @@ void TestFraction::resultStep()
     QCOMPARE(exact(result.denominator), exact(Q));
 }
 
-SOLVIKA_TEST_MAIN(TestFraction)
+QTEST_GUILESS_MAIN(TestFraction)
 #include "tst_fraction.moc"

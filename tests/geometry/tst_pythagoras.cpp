@@ -1,5 +1,4 @@
-#include "app/numbertext.h"
-#include "common/uitesting.h"
+#include "core/numbertext.h"
 #include "geometry/pythagoras.h"
 
 #include <QtTest>
@@ -169,5 +168,5 @@ void TestPythagoras::steps()
     QCOMPARE(PythagorasSteps(mode, textA, textB, a, b, c), expected);
 }
 
-SOLVIKA_TEST_MAIN(TestPythagoras)
+QTEST_GUILESS_MAIN(TestPythagoras)
 #include "tst_pythagoras.moc"

@@ -1,10 +1,10 @@
 #include "common/uitesting.h"
 #include "graph/equationformula.h"
 #include "graph/formulavalue.h"
-#include "graph/frmgraph.h"
-#include "solvers/frmbikvadro.h"
-#include "solvers/frmkvadro.h"
-#include "solvers/frmlinee.h"
+#include "graph/ui/frmgraph.h"
+#include "solvers/ui/frmbikvadro.h"
+#include "solvers/ui/frmkvadro.h"
+#include "solvers/ui/frmlinee.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "app/appearance.h"
 #include "app/frmmenu.h"
-#include "app/numbertext.h"
+#include "core/numbertext.h"
 #include "common/uitesting.h"
-#include "graph/frmgraph.h"
+#include "graph/ui/frmgraph.h"
 
 #include <QTemporaryDir>
 #include <QTimer>

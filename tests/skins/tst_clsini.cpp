@@ -1,4 +1,3 @@
-#include "common/uitesting.h"
 #include "skins/clsini.h"
 
 #include <QDir>
@@ -268,5 +267,5 @@ void TestClsIni::hugeFileIsReadUpToTheLimit()
     QVERIFY(!ini.SectionExists(QStringLiteral("Pictures")));
 }
 
-SOLVIKA_TEST_MAIN(TestClsIni)
+QTEST_GUILESS_MAIN(TestClsIni)
 #include "tst_clsini.moc"

@@ -1,11 +1,11 @@
 #include "app/activelabel.h"
 #include "app/frmmain.h"
 #include "app/programinfo.h"
-#include "app/settingsstore.h"
+#include "core/settingsstore.h"
 #include "common/uitesting.h"
 #include "skins/clsini.h"
-#include "skins/frmskin.h"
-#include "skins/mdlskin.h"
+#include "skins/ui/frmskin.h"
+#include "skins/ui/mdlskin.h"
 
 #include <QFile>
 #include <QPointer>

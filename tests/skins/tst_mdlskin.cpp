@@ -1,10 +1,10 @@
 #include "app/activelabel.h"
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
-#include "app/settingsstore.h"
-#include "app/usersettingsstore.h"
+#include "core/settingsstore.h"
+#include "core/usersettingsstore.h"
 #include "common/uitesting.h"
-#include "skins/mdlskin.h"
+#include "skins/ui/mdlskin.h"
 
 #include <QDir>
 #include <QFile>

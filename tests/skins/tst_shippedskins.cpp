@@ -1,11 +1,11 @@
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
-#include "app/settingsstore.h"
+#include "core/settingsstore.h"
 #include "common/uitesting.h"
-#include "graph/frmgraph.h"
+#include "graph/ui/frmgraph.h"
 #include "skins/clsini.h"
-#include "skins/mdlskin.h"
-#include "solvers/frmkvadro.h"
+#include "skins/ui/mdlskin.h"
+#include "solvers/ui/frmkvadro.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,4 +1,3 @@
-#include "common/uitesting.h"
 #include "skins/clsini.h"
 #include "skins/skinfile.h"
 #include "skins/skinstate.h"
@@ -114,5 +113,5 @@ void TestSkinFile::missingFileKeepsEverything()
     QCOMPARE(state.imgMain, m_folder.path() + QLatin1Char('/') + clsINI::missingValue());
 }
 
-SOLVIKA_TEST_MAIN(TestSkinFile)
+QTEST_GUILESS_MAIN(TestSkinFile)
 #include "tst_skinfile.moc"

@@ -1,4 +1,3 @@
-#include "common/uitesting.h"
 #include "solvers/biquadratic.h"
 #include "solvertesting.h"
 
@@ -277,5 +276,5 @@ void TestBiquadratic::steps()
     QCOMPARE(steps.error, error);
 }
 
-SOLVIKA_TEST_MAIN(TestBiquadratic)
+QTEST_GUILESS_MAIN(TestBiquadratic)
 #include "tst_biquadratic.moc"

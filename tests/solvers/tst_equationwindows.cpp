@@ -1,9 +1,9 @@
 #include "app/activelabel.h"
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
-#include "solvers/frmbikvadro.h"
-#include "solvers/frmkvadro.h"
-#include "solvers/frmlinee.h"
+#include "solvers/ui/frmbikvadro.h"
+#include "solvers/ui/frmkvadro.h"
+#include "solvers/ui/frmlinee.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,3 @@
-#include "common/uitesting.h"
 #include "solvers/linear.h"
 #include "solvertesting.h"
 
@@ -113,5 +112,5 @@ void TestLinear::steps()
     QCOMPARE(LinearSteps(A, B, X), lines);
 }
 
-SOLVIKA_TEST_MAIN(TestLinear)
+QTEST_GUILESS_MAIN(TestLinear)
 #include "tst_linear.moc"

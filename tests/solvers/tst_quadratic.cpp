@@ -1,4 +1,3 @@
-#include "common/uitesting.h"
 #include "solvers/quadratic.h"
 #include "solvertesting.h"
 
@@ -187,5 +186,5 @@ void TestQuadratic::steps()
     QCOMPARE(steps.error, error);
 }
 
-SOLVIKA_TEST_MAIN(TestQuadratic)
+QTEST_GUILESS_MAIN(TestQuadratic)
 #include "tst_quadratic.moc"

@@ -1,4 +1,4 @@
-"""Writes src/solvers/frmbikvadro.ui from the biquadratic equation window's twip layout."""
+"""Writes src/solvers/ui/frmbikvadro.ui from the biquadratic equation window's twip layout."""
 from exercise import *
 
 # Focusable controls are created in tab order: the first one takes the focus
@@ -30,4 +30,4 @@ children = [
 ]
 
 tabs = ["txtA", "txtB", "txtC", "cmdMath", "cmdExit", "cmdShow", "lstResult", "cmdClear"]
-write_form("src/solvers/frmbikvadro.ui", "frmBikvadro", 7305, 3450, children, tabs)
+write_form("src/solvers/ui/frmbikvadro.ui", "frmBikvadro", 7305, 3450, children, tabs)

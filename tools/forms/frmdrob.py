@@ -1,4 +1,4 @@
-"""Writes src/geometry/frmdrob.ui, the fraction addition window.
+"""Writes src/geometry/ui/frmdrob.ui, the fraction addition window.
 
 The window reads as A/B + C/D = W R/Q: each fraction is its numerator box
 over a bar over its denominator box, the whole part W sits at mid height in
@@ -55,4 +55,4 @@ def fraction_form(file, cls_name, caption, caption_width, operator):
 
 
 if __name__ == "__main__":
-    fraction_form("src/geometry/frmdrob.ui", "frmDrob", "Сложение / Вычитание дробей", 2790, "+")
+    fraction_form("src/geometry/ui/frmdrob.ui", "frmDrob", "Сложение / Вычитание дробей", 2790, "+")

@@ -1,4 +1,4 @@
-"""Writes src/graph/frmgraph.ui: the graph window's layout (in pixels)."""
+"""Writes src/graph/ui/frmgraph.ui: the graph window's layout (in pixels)."""
 import os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 from uiwidgets import *
@@ -85,6 +85,6 @@ children = [
 
 tabs = ["txtFormula", "txtMX", "txtMY", "txtLineWidth", "txtX1", "txtX2", "txtX3", "cmdDraw",
         "cmdLineColor", "cmdDrawColor", "cmdTableColor", "optSet", "cmdSave", "cmdClose"]
-write(os.path.join(ROOT, "src/graph/frmgraph.ui"),
+write(os.path.join(ROOT, "src/graph/ui/frmgraph.ui"),
       form("frmGraph", WIDTH * 15, HEIGHT * 15, children, tabs,
-           [("DrawingSurface", "QWidget", "graph/drawingsurface.h")]))
+           [("DrawingSurface", "QWidget", "graph/ui/drawingsurface.h")]))

@@ -1,4 +1,4 @@
-"""Writes src/solvers/frmkvadro.ui from the quadratic equation window's twip layout."""
+"""Writes src/solvers/ui/frmkvadro.ui from the quadratic equation window's twip layout."""
 from exercise import *
 
 # Focusable controls are created in tab order: the first one takes the focus
@@ -29,4 +29,4 @@ children = [
 ]
 
 tabs = ["txtA", "txtB", "txtC", "cmdMath", "cmdClear", "cmdExit", "lstShow", "cmdShow"]
-write_form("src/solvers/frmkvadro.ui", "frmKvadro", 7245, 3180, children, tabs)
+write_form("src/solvers/ui/frmkvadro.ui", "frmKvadro", 7245, 3180, children, tabs)

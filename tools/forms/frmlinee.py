@@ -1,4 +1,4 @@
-"""Writes src/solvers/frmlinee.ui from the linear equation window's twip layout."""
+"""Writes src/solvers/ui/frmlinee.ui from the linear equation window's twip layout."""
 from exercise import *
 
 # Focusable controls are created in tab order: the first one takes the focus
@@ -22,4 +22,4 @@ children = [
 ]
 
 tabs = ["txtA", "txtB", "cmdMath", "cmdExit", "cmdClear", "cmdShow", "lstShow"]
-write_form("src/solvers/frmlinee.ui", "frmLinee", 5640, 2955, children, tabs)
+write_form("src/solvers/ui/frmlinee.ui", "frmLinee", 5640, 2955, children, tabs)

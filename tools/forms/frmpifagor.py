@@ -1,4 +1,4 @@
-"""Writes src/geometry/frmpifagor.ui from the Pythagorean window's twip layout."""
+"""Writes src/geometry/ui/frmpifagor.ui from the Pythagorean window's twip layout."""
 from controls import *
 
 # Focusable controls are created in tab order; the window widens captions
@@ -23,5 +23,5 @@ children = [
     answer_label(120, 2760, 6615, 615),
 ]
 
-write_form("src/geometry/frmpifagor.ui", "frmPifagor", 6855, 3975, children,
+write_form("src/geometry/ui/frmpifagor.ui", "frmPifagor", 6855, 3975, children,
            ["chkPif1", "chkPif2", "txtA", "txtB", "cmdMath", "cmdClear", "cmdExit", "cmdShow"])

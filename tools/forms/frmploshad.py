@@ -1,4 +1,4 @@
-"""Writes src/geometry/frmploshad.ui from the areas window's twip layout."""
+"""Writes src/geometry/ui/frmploshad.ui from the areas window's twip layout."""
 from controls import *
 
 # Focusable controls are created in tab order. The prompts have no designed
@@ -27,6 +27,6 @@ children = [
     answer_label(120, 2760, 6615, 615),
 ]
 
-write_form("src/geometry/frmploshad.ui", "frmPloshad", 6870, 3945, children,
+write_form("src/geometry/ui/frmploshad.ui", "frmPloshad", 6870, 3945, children,
            ["o1", "o2", "o3", "s1", "s2", "txtA", "txtB", "txtC", "cmdMath", "cmdClear",
             "cmdExit"])

@@ -1,4 +1,4 @@
-"""Writes src/skins/frmskin.ui from the skin manager's twip layout."""
+"""Writes src/skins/ui/frmskin.ui from the skin manager's twip layout."""
 from exercise import *
 
 # Focusable controls in tab order; the labels sized to their text by the window.
@@ -20,4 +20,4 @@ children = [
 ]
 
 tabs = ["lstSkins", "cmdSkin", "cmdAdd", "cmdDelete", "cmdClose", "cmdUpdate", "cmdNew"]
-write_form("src/skins/frmskin.ui", "frmSkin", 5295, 5100, children, tabs)
+write_form("src/skins/ui/frmskin.ui", "frmSkin", 5295, 5100, children, tabs)

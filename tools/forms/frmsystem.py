@@ -1,4 +1,4 @@
-"""Writes src/solvers/frmsystem.ui from the system window's twip layout."""
+"""Writes src/solvers/ui/frmsystem.ui from the system window's twip layout."""
 from controls import *
 
 # Focusable controls are created in tab order; the window widens captions
@@ -30,6 +30,6 @@ children = [
     answer_label(120, 3480, 6255, 615),
 ]
 
-write_form("src/solvers/frmsystem.ui", "frmSystem", 6525, 4605, children,
+write_form("src/solvers/ui/frmsystem.ui", "frmSystem", 6525, 4605, children,
            ["txtA", "txtB", "txtC", "txtA1", "txtB1", "txtC1", "cmdMath", "cmdClear", "cmdExit",
             "cmdShow"])

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settingsstore.h"
+#include "core/settingsstore.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "geometry/fractionform.h"
+#include "geometry/ui/fractionform.h"
 
 #include "app/formtext.h"
 

@@ -1,4 +1,4 @@
-#include "geometry/frmdrob2.h"
+#include "geometry/ui/frmdrob2.h"
 
 frmDrob2::frmDrob2(FormRegistry &forms)
     : FractionForm(forms)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/fractionform.h"
+#include "geometry/ui/fractionform.h"
 
 #include "ui_frmdrob.h"
 

@@ -1,9 +1,9 @@
-#include "solvers/frmsystem.h"
+#include "solvers/ui/frmsystem.h"
 
 #include "app/formregistry.h"
 #include "app/formtext.h"
 #include "app/frmresult.h"
-#include "app/numbertext.h"
+#include "core/numbertext.h"
 
 frmSystem::frmSystem(FormRegistry &forms)
     : Form(forms, Frame::Thin)

@@ -1,11 +1,11 @@
-#include "solvers/frmlinee.h"
+#include "solvers/ui/frmlinee.h"
 
 #include "app/activelabel.h"
 #include "app/appearance.h"
-#include "app/numbertext.h"
+#include "core/numbertext.h"
 #include "app/formtext.h"
 #include "graph/equationformula.h"
-#include "graph/frmgraph.h"
+#include "graph/ui/frmgraph.h"
 #include "solvers/linear.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "solvers/frmbikvadro.h"
+#include "solvers/ui/frmbikvadro.h"
 
 #include "app/activelabel.h"
 #include "app/appearance.h"
-#include "app/numbertext.h"
+#include "core/numbertext.h"
 #include "graph/equationformula.h"
-#include "graph/frmgraph.h"
+#include "graph/ui/frmgraph.h"
 #include "solvers/biquadratic.h"
 #include "app/formtext.h"
 

@@ -1,9 +1,9 @@
-#include "geometry/frmpifagor.h"
+#include "geometry/ui/frmpifagor.h"
 
 #include "app/formregistry.h"
 #include "app/formtext.h"
 #include "app/frmresult.h"
-#include "app/numbertext.h"
+#include "core/numbertext.h"
 
 frmPifagor::frmPifagor(FormRegistry &forms)
     : Form(forms, Frame::Thin)

@@ -1,6 +1,6 @@
-#include "app/usersettingsstore.h"
+#include "core/usersettingsstore.h"
 
-#include "app/runtimeerror.h"
+#include "core/runtimeerror.h"
 
 #include <QDateTime>
 #include <QFileInfo>

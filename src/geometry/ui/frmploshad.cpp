@@ -1,7 +1,7 @@
-#include "geometry/frmploshad.h"
+#include "geometry/ui/frmploshad.h"
 
 #include "app/formtext.h"
-#include "app/numbertext.h"
+#include "core/numbertext.h"
 
 frmPloshad::frmPloshad(FormRegistry &forms)
     : Form(forms, Frame::Thin)

@@ -1,6 +1,6 @@
-#include "app/checked.h"
+#include "core/checked.h"
 
-#include "app/runtimeerror.h"
+#include "core/runtimeerror.h"
 
 #include <cmath>
 

@@ -1,3 +1,3 @@
-#include "app/settingsstore.h"
+#include "core/settingsstore.h"
 
 SettingsStore::~SettingsStore() = default;

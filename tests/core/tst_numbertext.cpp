@@ -1,7 +1,6 @@
-#include "app/checked.h"
-#include "app/numbertext.h"
-#include "app/runtimeerror.h"
-#include "common/uitesting.h"
+#include "core/checked.h"
+#include "core/numbertext.h"
+#include "core/runtimeerror.h"
 
 #include <QtTest>
 
@@ -284,5 +283,5 @@ void TestNumberText::checkedArithmetic()
     QCOMPARE(raised, error);
 }
 
-SOLVIKA_TEST_MAIN(TestNumberText)
+QTEST_GUILESS_MAIN(TestNumberText)
 #include "tst_numbertext.moc"

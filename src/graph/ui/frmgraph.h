@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/form.h"
-#include "graph/messageboxes.h"
+#include "graph/ui/messageboxes.h"
 
 #include "ui_frmgraph.h"
 

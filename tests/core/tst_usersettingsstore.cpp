@@ -1,5 +1,5 @@
-#include "app/runtimeerror.h"
-#include "app/usersettingsstore.h"
+#include "core/runtimeerror.h"
+#include "core/usersettingsstore.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "geometry/frmdrob.h"
+#include "geometry/ui/frmdrob.h"
 
 frmDrob::frmDrob(FormRegistry &forms)
     : FractionForm(forms)

@@ -1,11 +1,11 @@
-#include "solvers/frmkvadro.h"
+#include "solvers/ui/frmkvadro.h"
 
 #include "app/activelabel.h"
 #include "app/appearance.h"
-#include "app/numbertext.h"
+#include "core/numbertext.h"
 #include "app/formtext.h"
 #include "graph/equationformula.h"
-#include "graph/frmgraph.h"
+#include "graph/ui/frmgraph.h"
 #include "solvers/quadratic.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "graph/messageboxes.h"
+#include "graph/ui/messageboxes.h"
 
 #include <QMessageBox>
 

@@ -1,10 +1,10 @@
-#include "graph/frmgraph.h"
+#include "graph/ui/frmgraph.h"
 
 #include "app/appearance.h"
 #include "app/formregistry.h"
-#include "app/numbertext.h"
-#include "app/runtimeerror.h"
-#include "app/settingsstore.h"
+#include "core/numbertext.h"
+#include "core/runtimeerror.h"
+#include "core/settingsstore.h"
 #include "dialogs/cdlgex.h"
 #include "graph/formulavalue.h"
 

@@ -1,6 +1,6 @@
-#include "app/numbertext.h"
+#include "core/numbertext.h"
 
-#include "app/runtimeerror.h"
+#include "core/runtimeerror.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "graph/drawingsurface.h"
+#include "graph/ui/drawingsurface.h"
 
-#include "app/runtimeerror.h"
+#include "core/runtimeerror.h"
 
 #include <QPainter>
 #include <QPen>
