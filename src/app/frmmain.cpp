@@ -6,9 +6,9 @@
 #include "app/frmabout.h"
 #include "app/frmmenu.h"
 #include "app/programinfo.h"
-#include "core/settingsstore.h"
 #include "app/shellservice.h"
 #include "app/standardpicture.h"
+#include "core/settingsstore.h"
 #include "skins/clsini.h"
 #include "skins/ui/frmskin.h"
 #include "skins/ui/mdlskin.h"
@@ -182,8 +182,8 @@ frmMain::frmMain(FormRegistry &forms)
 void frmMain::Form_Load()
 {
     SettingsStore &settings = forms().settings();
-    const QString skinName =
-            TrimSpaces(settings.GetSetting(Settings::options, Settings::skinName, Settings::standardSkin));
+    const QString skinName = TrimSpaces(
+        settings.GetSetting(Settings::options, Settings::skinName, Settings::standardSkin));
     if (skinName == Settings::standardSkin)
         return;
     // A skin removed while still chosen has no path; the skin then only

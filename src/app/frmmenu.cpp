@@ -3,15 +3,15 @@
 #include "app/activelabel.h"
 #include "app/appearance.h"
 #include "app/formregistry.h"
-#include "core/settingsstore.h"
 #include "app/shellservice.h"
-#include "graph/ui/frmgraph.h"
-#include "skins/clsini.h"
-#include "skins/ui/mdlskin.h"
+#include "core/settingsstore.h"
 #include "geometry/ui/frmdrob.h"
 #include "geometry/ui/frmdrob2.h"
 #include "geometry/ui/frmpifagor.h"
 #include "geometry/ui/frmploshad.h"
+#include "graph/ui/frmgraph.h"
+#include "skins/clsini.h"
+#include "skins/ui/mdlskin.h"
 #include "solvers/ui/frmbikvadro.h"
 #include "solvers/ui/frmkvadro.h"
 #include "solvers/ui/frmlinee.h"
@@ -47,7 +47,8 @@ frmMenu::frmMenu(FormRegistry &forms)
 void frmMenu::Form_Load()
 {
     SettingsStore &settings = forms().settings();
-    if (TrimSpaces(settings.GetSetting(Settings::options, Settings::skinName, Settings::standardSkin))
+    if (TrimSpaces(
+            settings.GetSetting(Settings::options, Settings::skinName, Settings::standardSkin))
         == Settings::standardSkin)
         return;
     const SkinState &state = forms().skinState();

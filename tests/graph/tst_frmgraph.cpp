@@ -1,7 +1,7 @@
 #include "app/appearance.h"
 #include "app/frmmenu.h"
-#include "core/numbertext.h"
 #include "common/uitesting.h"
+#include "core/numbertext.h"
 #include "graph/ui/frmgraph.h"
 
 #include <QTemporaryDir>

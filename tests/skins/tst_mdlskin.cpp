@@ -1,9 +1,9 @@
 #include "app/activelabel.h"
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
+#include "common/uitesting.h"
 #include "core/settingsstore.h"
 #include "core/usersettingsstore.h"
-#include "common/uitesting.h"
 #include "skins/ui/mdlskin.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
-#include "core/settingsstore.h"
 #include "common/uitesting.h"
+#include "core/settingsstore.h"
 #include "graph/ui/frmgraph.h"
 #include "skins/clsini.h"
 #include "skins/ui/mdlskin.h"

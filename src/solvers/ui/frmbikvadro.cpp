@@ -2,11 +2,11 @@
 
 #include "app/activelabel.h"
 #include "app/appearance.h"
+#include "app/formtext.h"
 #include "core/numbertext.h"
 #include "graph/equationformula.h"
 #include "graph/ui/frmgraph.h"
 #include "solvers/biquadratic.h"
-#include "app/formtext.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "app/activelabel.h"
 #include "app/appearance.h"
-#include "core/numbertext.h"
 #include "app/formtext.h"
+#include "core/numbertext.h"
 #include "graph/equationformula.h"
 #include "graph/ui/frmgraph.h"
 #include "solvers/linear.h"
