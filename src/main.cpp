@@ -5,6 +5,9 @@
 #include "app/usersettingsstore.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +17,12 @@ int main(int argc, char *argv[])
     // Hidden windows never end the program; only the home window does.
     QApplication::setQuitOnLastWindowClosed(false);
     applyAppearance(app);
+    // The standard dialogs (file, colour, message boxes) speak the user's
+    // language, as the desktop's own dialogs do.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     DesktopShellService shell;
     UserSettingsStore settings;
