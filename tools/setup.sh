@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building and testing Solvika needs on Debian 12, when it is
-# missing, and generates the Russian locale that the tests run under.
+# Installs what building, testing and packaging Solvika needs on Debian 12,
+# when it is missing, and generates the Russian locale that the tests run under.
 set -euo pipefail
 
 packages=(
@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
     fonts-liberation locales
     xvfb xauth
+    qt6-translations-l10n
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
