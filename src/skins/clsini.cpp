@@ -5,7 +5,6 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-
 namespace {
 
 // Windows-1251 from 0x80 to 0xFF; 0x98 is unassigned.

@@ -316,18 +316,28 @@ void TestCalculate::unknownWord_data()
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("word");
 
-    QTest::newRow("none") << "2*x^2-sin(x)+pi*e" << "";
-    QTest::newRow("school names") << "sqrt(x)+tg(x)-ctg x*arctg(x)/ln(x)^lg(x)" << "";
-    QTest::newRow("name glued to x") << "sinx+expx" << "";
-    QTest::newRow("exponent form") << "1E5*x" << "";
+    QTest::newRow("none") << "2*x^2-sin(x)+pi*e"
+                          << "";
+    QTest::newRow("school names") << "sqrt(x)+tg(x)-ctg x*arctg(x)/ln(x)^lg(x)"
+                                  << "";
+    QTest::newRow("name glued to x") << "sinx+expx"
+                                     << "";
+    QTest::newRow("exponent form") << "1E5*x"
+                                   << "";
     // The sign splits the number text, which then means nothing.
-    QTest::newRow("signed exponent") << "x+2,5e-3" << "2,5e";
-    QTest::newRow("misspelt root") << "sqr(x)" << "sqr";
-    QTest::newRow("first of two") << "abc*x+def" << "abc";
-    QTest::newRow("upper case is lowered") << "SQR(X)" << "sqr";
+    QTest::newRow("signed exponent") << "x+2,5e-3"
+                                     << "2,5e";
+    QTest::newRow("misspelt root") << "sqr(x)"
+                                   << "sqr";
+    QTest::newRow("first of two") << "abc*x+def"
+                                  << "abc";
+    QTest::newRow("upper case is lowered") << "SQR(X)"
+                                           << "sqr";
     QTest::newRow("Cyrillic word") << QStringLiteral("2*корень(x)") << QStringLiteral("корень");
-    QTest::newRow("letters after digits") << "2y" << "2y";
-    QTest::newRow("point in a comma locale is no letter") << "0.5*x" << "";
+    QTest::newRow("letters after digits") << "2y"
+                                          << "2y";
+    QTest::newRow("point in a comma locale is no letter") << "0.5*x"
+                                                          << "";
 }
 
 void TestCalculate::unknownWord()

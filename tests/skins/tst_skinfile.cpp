@@ -119,8 +119,8 @@ void TestSkinFile::oversizedFileChangesNothing()
     SkinState state;
     state.ForeColor = 7;
     state.imgMain = QStringLiteral("title.bmp");
-    const QString path = writeSkin("[Pictures]\r\nForeColor=1\r\nimgMain=\r\n;"
-        + QByteArray(clsINI::largestFile, 'x'));
+    const QString path = writeSkin(
+        "[Pictures]\r\nForeColor=1\r\nimgMain=\r\n;" + QByteArray(clsINI::largestFile, 'x'));
     QVERIFY(!ReadSkinFile(path, state));
     QCOMPARE(state.ForeColor, 7);
     QCOMPARE(state.imgMain, QStringLiteral("title.bmp"));
