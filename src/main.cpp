@@ -1,6 +1,7 @@
 #include "app/appearance.h"
 #include "app/formregistry.h"
 #include "app/frmmain.h"
+#include "app/qttranslation.h"
 #include "app/shellservice.h"
 #include "core/usersettingsstore.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     // Hidden windows never end the program; only the home window does.
     QApplication::setQuitOnLastWindowClosed(false);
     applyAppearance(app);
+    installQtTranslation(app);
 
     DesktopShellService shell;
     UserSettingsStore settings;

@@ -59,5 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The same formula as the graph window evaluates it at a point.
     const double x = size > 0 ? double(data[0]) - 128.5 : 0.0;
     FormulaValue(formula, x);
+    // The hint under the formula: a word of the formula, or nothing.
+    const QString unknown = UnknownWord(formula);
+    if (!unknown.isEmpty() && unknown.contains(QLatin1Char(' ')))
+        std::abort();
     return 0;
 }

@@ -84,12 +84,59 @@ void normalise(const QString &expression, Buffer &normalised, Items &items)
     endRun();
 }
 
+// The function names the evaluator knows: the classic ones and the names
+// pupils write at school. Each takes one factor as its argument.
+enum class Function : std::uint8_t {
+    None,
+    Sin,
+    Cos,
+    Tan,
+    Atn,
+    Exp,
+    Log,
+    Sqrt,
+    Abs,
+    Ctg,
+    Arcsin,
+    Arccos,
+    Lg,
+};
+
+Function functionNamed(QStringView name)
+{
+    struct Named {
+        const char16_t *name;
+        Function function;
+    };
+    static constexpr Named names[] = {
+        { u"sin", Function::Sin },
+        { u"cos", Function::Cos },
+        { u"tan", Function::Tan },
+        { u"tg", Function::Tan },
+        { u"atn", Function::Atn },
+        { u"arctg", Function::Atn },
+        { u"exp", Function::Exp },
+        { u"log", Function::Log },
+        { u"ln", Function::Log },
+        { u"sqrt", Function::Sqrt },
+        { u"abs", Function::Abs },
+        { u"ctg", Function::Ctg },
+        { u"arcsin", Function::Arcsin },
+        { u"arccos", Function::Arccos },
+        { u"lg", Function::Lg },
+    };
+    if (name.size() < 2 || name.size() > 6)
+        return Function::None;
+    for (const Named &named : names) {
+        if (name == QStringView(named.name))
+            return named.function;
+    }
+    return Function::None;
+}
+
 bool isFunctionName(QStringView name)
 {
-    if (name.size() != 3)
-        return false;
-    return name == u"sin" || name == u"cos" || name == u"tan" || name == u"atn" || name == u"exp"
-        || name == u"log";
+    return functionNamed(name) != Function::None;
 }
 
 bool isOneOf(QStringView token, const char16_t *operators)
@@ -263,34 +310,61 @@ bool power(double a, double b, double &result)
     return true;
 }
 
-bool function(QStringView name, double a, double &result)
+// A logarithm of zero or of a negative number cannot be computed.
+bool logarithm(double a, bool decimal, double &result)
 {
-    switch (name[0].unicode()) {
-    case 's':
+    if (!(a > 0) && !std::isnan(a))
+        return false;
+    result = decimal ? std::log10(a) : std::log(a);
+    return true;
+}
+
+bool function(Function name, double a, double &result)
+{
+    switch (name) {
+    case Function::Sin:
         result = std::sin(a);
         return true;
-    case 'c':
+    case Function::Cos:
         result = std::cos(a);
         return true;
-    case 't':
+    case Function::Tan:
         result = std::tan(a);
         return true;
-    case 'a':
+    case Function::Atn:
         result = std::atan(a);
         return true;
-    case 'e': {
+    case Function::Exp: {
         const double value = std::exp(a);
         if (std::isinf(value))
             return false;
         result = value;
         return true;
     }
-    default: // "log"
-        if (!(a > 0) && !std::isnan(a))
-            return false;
-        result = std::log(a);
+    case Function::Log:
+        return logarithm(a, false, result);
+    case Function::Lg:
+        return logarithm(a, true, result);
+    case Function::Sqrt:
+        // The root of a negative number is no number: the graph has a gap there.
+        result = a < 0 ? std::numeric_limits<double>::quiet_NaN() : std::sqrt(a);
         return true;
+    case Function::Abs:
+        result = std::fabs(a);
+        return true;
+    case Function::Ctg:
+        result = 1.0 / std::tan(a);
+        return true;
+    case Function::Arcsin:
+        result = std::asin(a);
+        return true;
+    case Function::Arccos:
+        result = std::acos(a);
+        return true;
+    case Function::None:
+        break;
     }
+    return false;
 }
 
 // The value of a number text made of digits with at most one decimal
@@ -338,6 +412,11 @@ double CalculateConstants::pi()
     double value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
+}
+
+bool Calculate::IsKnownWord(QStringView word)
+{
+    return isFunctionName(word) || word == u"pi" || word == u"e";
 }
 
 void Calculate::setExpression(const QString &expression)
@@ -420,8 +499,8 @@ double Calculate::Evaluate()
         const bool negated = token[0] == QLatin1Char('-');
         if (negated)
             token = token.mid(1);
-        if (isFunctionName(token)) {
-            function(token, pop(), w);
+        if (const Function name = functionNamed(token); name != Function::None) {
+            function(name, pop(), w);
         } else if (token == u"pi") {
             w = CalculateConstants::pi();
         } else if (token == u"e") {

@@ -32,6 +32,10 @@ public:
 
     double Evaluate();
 
+    // Whether the evaluator knows the word (in lower case) as a function
+    // name or a constant.
+    static bool IsKnownWord(QStringView word);
+
 private:
     void push(double value);
     double pop();

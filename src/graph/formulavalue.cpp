@@ -1,9 +1,12 @@
 #include "graph/formulavalue.h"
 
+#include "core/numbertext.h"
+#include "core/runtimeerror.h"
 #include "graph/calculate.h"
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -73,4 +76,32 @@ double FormulaValue(const QString &formula, double x, const QLocale &locale)
     Calculate calculate;
     calculate.setExpression(FormulaAt(formula, x, locale));
     return calculate.Evaluate();
+}
+
+QString UnknownWord(const QString &formula, const QLocale &locale)
+{
+    const QString text = FormulaAt(formula, 0.0, locale);
+    const auto isUnknown = [&](QStringView word) {
+        if (word.isEmpty() || Calculate::IsKnownWord(word))
+            return false;
+        if (std::none_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
+            return false;
+        try {
+            NumberFromText(word.toString(), locale);
+            return false;
+        } catch (const RuntimeError &) {
+            return true;
+        }
+    };
+    static const QString ends = QStringLiteral(" */+-%^()");
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !ends.contains(text[i]))
+            continue;
+        const QStringView word = QStringView(text).mid(begin, i - begin);
+        if (isUnknown(word))
+            return word.toString();
+        begin = i + 1;
+    }
+    return QString();
 }

@@ -17,3 +17,8 @@ QString FormulaAt(const QString &formula, double x, const QLocale &locale = QLoc
 
 // The value of the formula at x, by a fresh evaluator; never fails.
 double FormulaValue(const QString &formula, double x, const QLocale &locale = QLocale());
+
+// The first word of the formula that is neither a number, a constant nor a
+// function name ("sqr" in "sqr(x)"), as the evaluator sees it once x is
+// written in; empty when there is none. Such a word counts as nothing.
+QString UnknownWord(const QString &formula, const QLocale &locale = QLocale());

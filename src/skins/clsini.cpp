@@ -5,8 +5,6 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include <algorithm>
-
 namespace {
 
 // Windows-1251 from 0x80 to 0xFF; 0x98 is unassigned.
@@ -199,6 +197,7 @@ void clsINI::FileName(const QString &vData)
 {
     m_fileName = vData;
     m_sections.clear();
+    m_refused = false;
     // A folder, a device or a hidden file counts as no file: the store stays
     // empty and keeps the name, so UpdateFile can create the file.
     if (vData.isEmpty() || vData.contains(QChar(u'\0')))
@@ -207,13 +206,15 @@ void clsINI::FileName(const QString &vData)
     if (!info.isFile() || info.isHidden())
         return;
     QFile file(vData);
-    if (!file.open(QIODevice::ReadOnly))
+    if (info.size() > largestFile || !file.open(QIODevice::ReadOnly)) {
+        m_refused = true;
         return;
-    QByteArray bytes = file.read(largestFile);
-    if (!file.atEnd() || file.error() != QFileDevice::NoError) {
-        // Reading stopped early: keep the lines that ended before that.
-        const qsizetype lastEnd = std::max(bytes.lastIndexOf('\r'), bytes.lastIndexOf('\n'));
-        bytes.truncate(lastEnd + 1);
+    }
+    // One byte more than allowed tells a file that grew since it was looked at.
+    const QByteArray bytes = file.read(largestFile + 1);
+    if (bytes.size() > largestFile || file.error() != QFileDevice::NoError) {
+        m_refused = true;
+        return;
     }
     loadFileText(bytes);
 }
@@ -284,6 +285,9 @@ bool clsINI::UpdateFile()
 {
     if (m_fileName.isEmpty())
         return false;
+    // What was not read cannot be written back without losing the rest.
+    if (m_refused)
+        throw IniFileError(m_fileName);
     // The old file is replaced only once the new one is written whole.
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(fileText()) < 0 || !file.commit())

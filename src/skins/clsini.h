@@ -38,7 +38,7 @@ public:
     bool RemoveSection(const QString &Section);
     bool SectionExists(const QString &Section) const;
     // False, writing nothing, without a FileName; raises IniFileError when
-    // the file cannot be written.
+    // the file cannot be written, or when it is there but was refused.
     bool UpdateFile();
     bool ValueExists(const QString &Section, const QString &ValueName) const;
     QString ValueName(const QString &Section, qint32 Index) const;
@@ -56,6 +56,9 @@ public:
     // Empties the store, then loads the file when it is an ordinary one.
     void FileName(const QString &vData);
     QString FileName() const { return m_fileName; }
+    // A file larger than largestFile, or one whose reading failed, is read
+    // not at all: the store stays empty and the file is never written over.
+    bool Refused() const { return m_refused; }
 
     // The bytes UpdateFile writes.
     QByteArray fileText() const;
@@ -63,7 +66,7 @@ public:
     // FileName stays.
     void loadFileText(const QByteArray &bytes);
 
-    // A file is read up to this size: a skin file has a few dozen lines, and
+    // The largest file that is read: a skin file has a few dozen lines, and
     // a stranger's huge file must not take the program's memory.
     static constexpr qint64 largestFile = 1024 * 1024;
 
@@ -87,4 +90,5 @@ private:
 
     QString m_fileName;
     QList<IniSection> m_sections;
+    bool m_refused = false;
 };

@@ -34,10 +34,12 @@ QString SkinFolder(const QString &path)
     return path.left(separator + 1);
 }
 
-void ReadSkinFile(const QString &path, SkinState &state)
+bool ReadSkinFile(const QString &path, SkinState &state)
 {
     clsINI ini;
     ini.FileName(path);
+    if (ini.Refused())
+        return false;
     const QString folder = SkinFolder(path);
 
     QString *const fields[] = { &state.imgMain, &state.imgSubMain, &state.imgFon, &state.a1,
@@ -55,4 +57,5 @@ void ReadSkinFile(const QString &path, SkinState &state)
         if (!field->isEmpty())
             field->prepend(folder);
     }
+    return true;
 }

@@ -11,5 +11,6 @@ QString SkinFolder(const QString &path);
 // Reads the skin file into the state: the twelve picture values, each with
 // the folder put in front unless it is empty (so a missing key gives a path
 // that names no picture), and the two colours. An empty colour is white; one
-// that is not a whole number leaves the colour as it was. Never fails.
-void ReadSkinFile(const QString &path, SkinState &state);
+// that is not a whole number leaves the colour as it was. A file that is too
+// large to be read whole leaves the state alone and gives false.
+bool ReadSkinFile(const QString &path, SkinState &state);

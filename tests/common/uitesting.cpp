@@ -1,6 +1,7 @@
 #include "common/uitesting.h"
 
 #include "app/appearance.h"
+#include "app/qttranslation.h"
 
 #include <QMouseEvent>
 #include <QTimer>
@@ -52,4 +53,5 @@ void prepareTestApplication(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("Solvika"));
     QApplication::setQuitOnLastWindowClosed(false);
     applyAppearance(app);
+    installQtTranslation(app);
 }

@@ -51,6 +51,8 @@ private slots:
     void formulaAt_data();
     void formulaAt();
     void formulaValue();
+    void unknownWord_data();
+    void unknownWord();
 };
 
 void TestCalculate::initTestCase()
@@ -95,6 +97,29 @@ void TestCalculate::postfixAndValue_data()
     row("nested functions", "exp(log(3))", "3 log exp ", std::exp(std::log(3.0)));
     row("arc tangent", "atn(1)*4", "1 atn 4 * ", std::atan(1.0) * 4);
     row("tangent", "tan(1)", "1 tan ", std::tan(1.0));
+
+    // School names of functions, with the rules of the classic names.
+    row("square root", "sqrt(16)", "16 sqrt ", 4.0);
+    row("root of a negative number", "sqrt(-4)", "-4 sqrt ", notANumber);
+    row("absolute value", "abs(-2,5)", "-2,5 abs ", 2.5);
+    row("tg is tan", "tg(1)", "1 tg ", std::tan(1.0));
+    row("ctg", "ctg(1)", "1 ctg ", 1.0 / std::tan(1.0));
+    row("ctg of zero", "ctg(0)", "0 ctg ", inf);
+    row("arctg is atn", "arctg(1)*4", "1 arctg 4 * ", std::atan(1.0) * 4);
+    row("arcsin", "arcsin(1)", "1 arcsin ", std::asin(1.0));
+    row("arccos", "arccos(0)", "0 arccos ", std::acos(0.0));
+    row("arcsin outside its range", "arcsin(2)", "2 arcsin ", notANumber);
+    row("ln is log", "ln(3)", "3 ln ", std::log(3.0));
+    row("ln of zero is skipped", "ln(0)", "0 ln ", 0.0);
+    row("lg", "lg(1000)", "1000 lg ", 3.0);
+    row("lg of negative is skipped", "lg(-10)", "-10 lg ", -10.0);
+    row("school name without parentheses", "sqrt 9*2", "9 sqrt 2 * ", 6.0);
+    row("negated school name", "-sqrt(4)", "4 -sqrt ", -2.0);
+    row("nested school names", "sqrt(abs(-16))", "-16 abs sqrt ", 4.0);
+    row("school name in upper case", "SQRT(4)+LG(10)", "4 sqrt 10 lg + ", 3.0);
+    row("beside exp", "exp(ln(2))*sqrt(exp(0))", "2 ln exp 0 exp sqrt * ", 2.0);
+    row("school name without argument", "sqrt", " sqrt ", 0.0);
+    row("misspelt name", "sqr(4)", "sqr ", 0.0); // an operand; the group is left over
 
     // Negated groups are negated whole.
     row("negated sum", "-(2+3)", "2 3 + -1 * ", -5.0);
@@ -284,6 +309,42 @@ void TestCalculate::formulaValue()
     QCOMPARE(FormulaValue(QStringLiteral("exp(x)"), 0), 1.0);
     QVERIFY(std::isinf(FormulaValue(QStringLiteral("1/x"), 0)));
     QVERIFY(std::isnan(FormulaValue(QStringLiteral("x/x"), 0)));
+}
+
+void TestCalculate::unknownWord_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("word");
+
+    QTest::newRow("none") << "2*x^2-sin(x)+pi*e"
+                          << "";
+    QTest::newRow("school names") << "sqrt(x)+tg(x)-ctg x*arctg(x)/ln(x)^lg(x)"
+                                  << "";
+    QTest::newRow("name glued to x") << "sinx+expx"
+                                     << "";
+    QTest::newRow("exponent form") << "1E5*x"
+                                   << "";
+    // The sign splits the number text, which then means nothing.
+    QTest::newRow("signed exponent") << "x+2,5e-3"
+                                     << "2,5e";
+    QTest::newRow("misspelt root") << "sqr(x)"
+                                   << "sqr";
+    QTest::newRow("first of two") << "abc*x+def"
+                                  << "abc";
+    QTest::newRow("upper case is lowered") << "SQR(X)"
+                                           << "sqr";
+    QTest::newRow("Cyrillic word") << QStringLiteral("2*корень(x)") << QStringLiteral("корень");
+    QTest::newRow("letters after digits") << "2y"
+                                          << "2y";
+    QTest::newRow("point in a comma locale is no letter") << "0.5*x"
+                                                          << "";
+}
+
+void TestCalculate::unknownWord()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, word);
+    QCOMPARE(UnknownWord(formula), word);
 }
 
 QTEST_GUILESS_MAIN(TestCalculate)

@@ -40,7 +40,8 @@ private slots:
     void fileThatIsNone_data();
     void fileThatIsNone();
     void unwritableFileRaises();
-    void hugeFileIsReadUpToTheLimit();
+    void fileSizeLimit_data();
+    void fileSizeLimit();
 
 private:
     QTemporaryDir m_folder;
@@ -249,22 +250,41 @@ void TestClsIni::unwritableFileRaises()
     QVERIFY_THROWS_EXCEPTION(IniFileError, ini.UpdateFile());
 }
 
-void TestClsIni::hugeFileIsReadUpToTheLimit()
+void TestClsIni::fileSizeLimit_data()
 {
-    const QString path = m_folder.filePath(QStringLiteral("huge.vkn"));
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("at the limit") << clsINI::largestFile << true;
+    QTest::newRow("one byte over") << clsINI::largestFile + 1 << false;
+    QTest::newRow("far over") << 8 * clsINI::largestFile << false;
+}
+
+void TestClsIni::fileSizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    const QString path = m_folder.filePath(QStringLiteral("sized.vkn"));
+    QByteArray text("[Main]\r\nSkinName=Big\r\n;");
+    text += QByteArray(size - text.size() - 2, 'x') + "\r\n";
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Main]\r\nSkinName=Big\r\n");
-    const QByteArray line("Filler=0123456789\r\n");
-    while (file.size() < clsINI::largestFile + line.size())
-        file.write(line);
-    file.write("[Pictures]\r\nimgFon=late.png\r\n");
+    file.write(text);
     file.close();
 
     clsINI ini;
     ini.FileName(path);
-    QCOMPARE(ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName")), QStringLiteral("Big"));
-    QVERIFY(!ini.SectionExists(QStringLiteral("Pictures")));
+    QCOMPARE(ini.Refused(), !read);
+    QCOMPARE(ini.SectionExists(QStringLiteral("Main")), read);
+    ini.Value(QStringLiteral("Main"), QStringLiteral("Author"), QStringLiteral("Me"));
+    if (read) {
+        QVERIFY(ini.UpdateFile());
+    } else {
+        // A file read in part is never written back.
+        QVERIFY_THROWS_EXCEPTION(IniFileError, ini.UpdateFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestClsIni)

@@ -171,9 +171,12 @@ void TestFrmSkin::missingMailHandsOverMailtoAlone()
 void TestFrmSkin::addRefusesCancelAndNamelessFiles()
 {
     frmSkin *window = m_env->forms.form<frmSkin>();
-    m_env->dialogs.fileAnswers
-        = { m_autumn, std::nullopt, m_nameless, m_folder.filePath(QStringLiteral("gone.vkn")) };
-    for (int click = 0; click < 4; ++click)
+    // Named in its first line, but too large to be read whole.
+    const QString oversized = writeSkin(QStringLiteral("big.vkn"),
+        "[Main]\r\nSkinName=Big\r\n;" + QByteArray(clsINI::largestFile, 'x'));
+    m_env->dialogs.fileAnswers = { m_autumn, std::nullopt, m_nameless,
+        m_folder.filePath(QStringLiteral("gone.vkn")), oversized };
+    for (int click = 0; click < 5; ++click)
         window->cmdAdd_Click();
     QCOMPARE(
         listed(window), (QStringList { QStringLiteral("Стандартный"), QStringLiteral("Осень") }));

@@ -17,6 +17,7 @@ private slots:
     void colors_data();
     void colors();
     void missingFileKeepsEverything();
+    void oversizedFileChangesNothing();
 
 private:
     QString writeSkin(const QByteArray &text);
@@ -111,6 +112,18 @@ void TestSkinFile::missingFileKeepsEverything()
     QCOMPARE(state.ForeColor, 7);
     QCOMPARE(state.BackColor, 0);
     QCOMPARE(state.imgMain, m_folder.path() + QLatin1Char('/') + clsINI::missingValue());
+}
+
+void TestSkinFile::oversizedFileChangesNothing()
+{
+    SkinState state;
+    state.ForeColor = 7;
+    state.imgMain = QStringLiteral("title.bmp");
+    const QString path = writeSkin(
+        "[Pictures]\r\nForeColor=1\r\nimgMain=\r\n;" + QByteArray(clsINI::largestFile, 'x'));
+    QVERIFY(!ReadSkinFile(path, state));
+    QCOMPARE(state.ForeColor, 7);
+    QCOMPARE(state.imgMain, QStringLiteral("title.bmp"));
 }
 
 QTEST_GUILESS_MAIN(TestSkinFile)

@@ -31,6 +31,14 @@ struct Palette {
     QColor accent2; // second colour of gradients
     QColor symbol;  // symbols on the buttons
     double pen;     // stroke width of the button symbols
+    // The title strip: the windows' titles are written on it in the text
+    // colour, so it keeps them readable (a contrast of 4.5:1 at least).
+    QColor title;
+    QColor title2;
+    QColor titleLine; // the line along its bottom edge
+    // Behind "y =" of the graph window, whose text stays white in every
+    // skin; invalid where the background is dark enough already.
+    QColor formulaBadge;
 };
 
 QImage canvas(int width, int height, const QColor &fill = Qt::transparent)
@@ -61,10 +69,10 @@ QImage title(const Palette &colors)
     QImage image = canvas(500, 15);
     QPainter painter(&image);
     QLinearGradient gradient(0, 0, 500, 0);
-    gradient.setColorAt(0, colors.accent);
-    gradient.setColorAt(1, colors.accent2);
+    gradient.setColorAt(0, colors.title);
+    gradient.setColorAt(1, colors.title2);
     painter.fillRect(image.rect(), gradient);
-    painter.setPen(QPen(colors.symbol, 1));
+    painter.setPen(QPen(colors.titleLine, 1));
     painter.drawLine(0, 14, 500, 14);
     return image;
 }
@@ -106,6 +114,14 @@ QImage background(const Palette &colors, int strength)
         painter.drawLine(line, 0, line, 540);
         if (line < 540)
             painter.drawLine(0, line, 720, line);
+    }
+    if (colors.formulaBadge.isValid()) {
+        // Where the graph window writes "y =" before its formula box; the
+        // other windows are narrower or cover this place.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colors.formulaBadge);
+        painter.drawRoundedRect(QRectF(502, 90, 34, 24), 5, 5);
     }
     return image;
 }
@@ -243,16 +259,19 @@ int main(int argc, char *argv[])
     const Skin skins[] = {
         { QStringLiteral("light"), QStringLiteral("light.vkn"), QStringLiteral("Светлый"),
             { QColor(0xEA, 0xF2, 0xFA), QColor(0x14, 0x2A, 0x4A), QColor(0x5B, 0x9B, 0xD5),
-                QColor(0xB8, 0xD8, 0xF2), QColor(0xFF, 0xFF, 0xFF), 2.0 },
+                QColor(0xB8, 0xD8, 0xF2), QColor(0xFF, 0xFF, 0xFF), 2.0, QColor(0x5B, 0x9B, 0xD5),
+                QColor(0xB8, 0xD8, 0xF2), QColor(0xFF, 0xFF, 0xFF), QColor(0x1F, 0x4E, 0x79) },
             40, QString(), QStringLiteral("buttons"), QStringLiteral(".png"), false },
         { QStringLiteral("contrast"), QStringLiteral("contrast.vkn"),
             QStringLiteral("Высокий контраст"),
             { QColor(0, 0, 0), QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x00),
-                QColor(0xFF, 0xFF, 0x00), QColor(0, 0, 0), 3.2 },
+                QColor(0xFF, 0xFF, 0x00), QColor(0, 0, 0), 3.2, QColor(0, 0, 0), QColor(0, 0, 0),
+                QColor(0xFF, 0xFF, 0x00), QColor() },
             0, QString(), QString(), QStringLiteral(".png"), false },
         { QStringLiteral("autumn"), QStringLiteral("autumn.vkn"), QStringLiteral("Осень"),
             { QColor(0x4A, 0x2A, 0x1A), QColor(0xF8, 0xD8, 0x80), QColor(0xC8, 0x5A, 0x1E),
-                QColor(0xE8, 0xA8, 0x3C), QColor(0xFF, 0xF4, 0xD8), 2.0 },
+                QColor(0xE8, 0xA8, 0x3C), QColor(0xFF, 0xF4, 0xD8), 2.0, QColor(0x6E, 0x30, 0x12),
+                QColor(0x8A, 0x44, 0x18), QColor(0xE8, 0xA8, 0x3C), QColor() },
             34, QStringLiteral("pictures"), QStringLiteral("pictures\\buttons"),
             QStringLiteral(".bmp"), true },
     };

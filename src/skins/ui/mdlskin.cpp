@@ -324,7 +324,9 @@ bool LoadSkinPicture(const QString &path, QPixmap &picture)
 void ApplySkin(FormRegistry &forms, const QString &path)
 {
     SkinState &state = forms.skinState();
-    ReadSkinFile(path, state);
+    // A skin file that cannot be read whole is no skin: the look stays.
+    if (!ReadSkinFile(path, state))
+        return;
     SkinLook look(state);
     for (WindowSkin skin : windowSkins)
         skin(forms, look);
