@@ -8,7 +8,6 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
     fonts-liberation locales
     xvfb xauth
-    qt6-translations-l10n
     dpkg-dev file lintian desktop-file-utils appstream
 )
 
