@@ -179,6 +179,29 @@ frmMain::frmMain(FormRegistry &forms)
     tmrTime_Timer();
 }
 
+SkinRows frmMain::skinRows() const
+{
+    // The hidden a1 to s3 hold the button pictures for the pointer; the three
+    // visible buttons then show the normal ones.
+    return SkinRows()
+        .picture(ui.imgSubMain, &SkinState::imgSubMain)
+        .textColor({ ui.lblStatus, ui.lblTime })
+        .picture(ui.a1, &SkinState::a1)
+        .picture(ui.a2, &SkinState::a2)
+        .picture(ui.a3, &SkinState::a3)
+        .picture(ui.i1, &SkinState::i1)
+        .picture(ui.i2, &SkinState::i2)
+        .picture(ui.i3, &SkinState::i3)
+        .picture(ui.s1, &SkinState::s1)
+        .picture(ui.s2, &SkinState::s2)
+        .picture(ui.s3, &SkinState::s3)
+        .backThenTextColor({ ui.txtInfo })
+        .backColor({ ui.pict })
+        .samePicture(ui.imgEnd, ui.a3)
+        .samePicture(ui.imgHelp, ui.a2)
+        .samePicture(ui.imgWS, ui.a1);
+}
+
 void frmMain::Form_Load()
 {
     SettingsStore &settings = forms().settings();

@@ -17,6 +17,8 @@ public:
 
     Ui::frmMain ui;
 
+    SkinRows skinRows() const override;
+
     // The text of the information box, lines ended by CR LF.
     static QString infoText();
 

@@ -21,6 +21,10 @@ public:
     std::array<ActiveLabel *, 10> lblLink;
     std::array<QLabel *, 5> lblTree;
 
+    // The link that starts the desktop's calculator; the others open the
+    // window that the window list gives them.
+    static constexpr int calculatorLink = 6;
+
     // Opens what link index names: an exercise window, shown modally, or the
     // desktop's calculator.
     static void openLink(FormRegistry &forms, int index);

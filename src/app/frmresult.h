@@ -15,6 +15,8 @@ public:
 
     Ui::frmResult ui;
 
+    SkinRows skinRows() const override;
+
     // Replaces the whole text (lines ended by CR LF) and shows the window
     // modally; returns when it is closed.
     void showSolution(const QString &text);

@@ -13,4 +13,6 @@ public:
     explicit frmDrob(FormRegistry &forms);
 
     Ui::frmDrob ui;
+
+    SkinRows skinRows() const override;
 };

@@ -13,4 +13,6 @@ public:
     explicit frmDrob2(FormRegistry &forms);
 
     Ui::frmDrob2 ui;
+
+    SkinRows skinRows() const override;
 };

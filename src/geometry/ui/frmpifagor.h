@@ -16,6 +16,8 @@ public:
 
     Ui::frmPifagor ui;
 
+    SkinRows skinRows() const override;
+
     // The numbers of the last Solve: the two sides read and the side found.
     double a() const { return m_a; }
     double b() const { return m_b; }

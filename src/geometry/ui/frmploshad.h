@@ -15,6 +15,8 @@ public:
 
     Ui::frmPloshad ui;
 
+    SkinRows skinRows() const override;
+
 public slots:
     void o1_Click();
     void o2_Click();

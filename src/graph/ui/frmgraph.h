@@ -26,6 +26,8 @@ public:
 
     Ui::frmGraph ui;
 
+    SkinRows skinRows() const override;
+
     // Puts formula into the window (loading it first if need be), draws
     // it while the window is still hidden, then shows the window modally.
     static void showGraphOf(FormRegistry &forms, const QString &formula);

@@ -2,25 +2,13 @@
 
 #include "app/activelabel.h"
 #include "app/formregistry.h"
-#include "app/frmabout.h"
 #include "app/frmmain.h"
-#include "app/frmmenu.h"
-#include "app/frmresult.h"
 #include "app/programinfo.h"
 #include "app/shellservice.h"
 #include "core/settingsstore.h"
 #include "dialogs/cdlgex.h"
-#include "geometry/ui/frmdrob.h"
-#include "geometry/ui/frmdrob2.h"
-#include "geometry/ui/frmpifagor.h"
-#include "geometry/ui/frmploshad.h"
-#include "graph/ui/frmgraph.h"
 #include "skins/clsini.h"
 #include "skins/ui/mdlskin.h"
-#include "solvers/ui/frmbikvadro.h"
-#include "solvers/ui/frmkvadro.h"
-#include "solvers/ui/frmlinee.h"
-#include "solvers/ui/frmsystem.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -89,6 +77,11 @@ frmSkin::frmSkin(FormRegistry &forms)
     connect(ui.cmdUpdate, &QPushButton::clicked, this, &frmSkin::cmdUpdate_Click);
     connect(ui.lblInfo_2, &ActiveLabel::clicked, this, [this] { lblInfo_Click(2); });
     connect(ui.lblInfo_3, &ActiveLabel::clicked, this, [this] { lblInfo_Click(3); });
+}
+
+SkinRows frmSkin::skinRows() const
+{
+    return SkinRows().textColor(lblInfo);
 }
 
 frmSkin::~frmSkin() = default;
@@ -245,25 +238,5 @@ void frmSkin::lblInfo_Click(int index)
 
 void frmSkin::UnloadAll()
 {
-    FormRegistry &registry = forms();
-    registry.unload<frmSkin>();
-    registry.unload<frmAbout>();
-    registry.unload<frmBikvadro>();
-    registry.unload<frmDrob>();
-    registry.unload<frmDrob2>();
-    registry.unload<frmGraph>();
-    registry.unload<frmKvadro>();
-    registry.unload<frmLinee>();
-    registry.unload<frmMenu>();
-    registry.unload<frmPifagor>();
-    registry.unload<frmPloshad>();
-    registry.unload<frmSystem>();
-    registry.unload<frmResult>();
-    // Any other window goes before the main window too.
-    const QList<Form *> others = registry.loadedForms();
-    for (Form *form : others) {
-        if (!qobject_cast<frmMain *>(form))
-            registry.unload(form);
-    }
-    registry.unload<frmMain>();
+    forms().unloadAll();
 }

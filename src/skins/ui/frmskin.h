@@ -23,9 +23,12 @@ public:
     Ui::frmSkin ui;
     std::array<QLabel *, 4> lblInfo;
 
+    SkinRows skinRows() const override;
+
     void loadEvent() override { Form_Load(); }
 
-    // Unloads every window, this one first and the main window last.
+    // Unloads every window, this one first and the main window last (the
+    // order of the window list).
     void UnloadAll();
 
     // The hidden link values of the author and site lines.

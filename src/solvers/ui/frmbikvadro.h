@@ -18,6 +18,8 @@ public:
     Ui::frmBikvadro ui;
     std::array<QLabel *, 9> lblInfo;
 
+    SkinRows skinRows() const override;
+
     // The numbers of the last solve, which the solution and the graph use
     // rather than the boxes' current texts: the coefficients, the
     // discriminant and the roots y1, y2 of the substituted equation.

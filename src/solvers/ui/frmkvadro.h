@@ -18,6 +18,8 @@ public:
     Ui::frmKvadro ui;
     std::array<QLabel *, 8> lblInfo;
 
+    SkinRows skinRows() const override;
+
     // The numbers of the last solve, which the solution and the graph use
     // rather than the boxes' current texts.
     double A() const { return m_A; }

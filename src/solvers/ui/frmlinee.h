@@ -18,6 +18,8 @@ public:
     Ui::frmLinee ui;
     std::array<QLabel *, 5> lblInfo;
 
+    SkinRows skinRows() const override;
+
     // The numbers of the last solve, which the solution and the graph use
     // rather than the boxes' current texts. X is the last root computed.
     double A() const { return m_A; }

@@ -16,6 +16,8 @@ public:
 
     Ui::frmSystem ui;
 
+    SkinRows skinRows() const override;
+
     // The numbers of the last Solve, from which the solution is explained.
     const SystemValues &values() const { return m_values; }
 
