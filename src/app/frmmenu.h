@@ -16,8 +16,6 @@ class frmMenu : public Form
 public:
     explicit frmMenu(FormRegistry &forms);
 
-    Ui::frmMenu ui;
-
     std::array<ActiveLabel *, 10> lblLink;
     std::array<QLabel *, 5> lblTree;
 
@@ -41,6 +39,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    Ui::frmMenu ui;
+
     void Form_Deactivate();
 
     bool m_closing = false;

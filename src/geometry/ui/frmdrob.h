@@ -12,7 +12,8 @@ class frmDrob : public FractionForm
 public:
     explicit frmDrob(FormRegistry &forms);
 
-    Ui::frmDrob ui;
-
     SkinRows skinRows() const override;
+
+private:
+    Ui::frmDrob ui;
 };

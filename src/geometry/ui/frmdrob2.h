@@ -12,7 +12,8 @@ class frmDrob2 : public FractionForm
 public:
     explicit frmDrob2(FormRegistry &forms);
 
-    Ui::frmDrob2 ui;
-
     SkinRows skinRows() const override;
+
+private:
+    Ui::frmDrob2 ui;
 };

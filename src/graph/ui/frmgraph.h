@@ -24,8 +24,6 @@ public:
     explicit frmGraph(FormRegistry &forms);
     ~frmGraph() override;
 
-    Ui::frmGraph ui;
-
     SkinRows skinRows() const override;
 
     // Puts formula into the window (loading it first if need be), draws
@@ -64,6 +62,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    Ui::frmGraph ui;
+
     void Form_Load();
     void Form_QueryUnload();
     void saveGraphSettings();

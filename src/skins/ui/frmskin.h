@@ -20,7 +20,6 @@ public:
     explicit frmSkin(FormRegistry &forms);
     ~frmSkin() override;
 
-    Ui::frmSkin ui;
     std::array<QLabel *, 4> lblInfo;
 
     SkinRows skinRows() const override;
@@ -50,6 +49,8 @@ public slots:
     void lblInfo_Click(int index);
 
 private:
+    Ui::frmSkin ui;
+
     // The selected item, or nullptr when none is selected.
     QListWidgetItem *selectedItem() const;
     void setInfoText(int index, const QString &text);

@@ -15,7 +15,6 @@ class frmBikvadro : public Form
 public:
     explicit frmBikvadro(FormRegistry &forms);
 
-    Ui::frmBikvadro ui;
     std::array<QLabel *, 9> lblInfo;
 
     SkinRows skinRows() const override;
@@ -39,6 +38,8 @@ public slots:
     void cmdGraph_Click();
 
 private:
+    Ui::frmBikvadro ui;
+
     double m_A = 0;
     double m_B = 0;
     double m_C = 0;

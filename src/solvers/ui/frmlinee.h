@@ -15,7 +15,6 @@ class frmLinee : public Form
 public:
     explicit frmLinee(FormRegistry &forms);
 
-    Ui::frmLinee ui;
     std::array<QLabel *, 5> lblInfo;
 
     SkinRows skinRows() const override;
@@ -32,6 +31,8 @@ public slots:
     void cmdGraph_Click();
 
 private:
+    Ui::frmLinee ui;
+
     double m_A = 0;
     double m_B = 0;
     double m_X = 0;

@@ -14,8 +14,6 @@ class frmSystem : public Form
 public:
     explicit frmSystem(FormRegistry &forms);
 
-    Ui::frmSystem ui;
-
     SkinRows skinRows() const override;
 
     // The numbers of the last Solve, from which the solution is explained.
@@ -26,5 +24,7 @@ public slots:
     void cmdShow_Click();
 
 private:
+    Ui::frmSystem ui;
+
     SystemValues m_values;
 };
