@@ -24,13 +24,6 @@ constexpr quint32 captionColor = 0xE0E0E0;
 constexpr quint32 linkColor = 0xFFC0C0;
 constexpr quint32 versionColor = 0x808080;
 
-void setTextColor(QWidget *widget, quint32 bgr)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colorFromBgr(bgr));
-    widget->setPalette(palette);
-}
-
 void setBackground(QWidget *widget, quint32 bgr)
 {
     QPalette palette = widget->palette();
@@ -75,13 +68,14 @@ frmAbout::frmAbout(FormRegistry &forms)
 
     ui.lblLicense->setText(
         QString(licenseText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    setTextColor(ui.lblLicense, 0xFFFFFF);
-    setTextColor(ui.Label1, captionColor);
-    setTextColor(ui.Label3, captionColor);
-    setTextColor(ui.Label5, captionColor);
-    setTextColor(ui.Label2, versionColor);
-    setTextColor(ui.lblMail, linkColor);
-    setTextColor(ui.lblWeb, linkColor);
+    setControlTextColor(ui.lblLicense, 0xFFFFFF);
+    setControlTextColor(ui.Label1, captionColor);
+    setControlTextColor(ui.Label3, captionColor);
+    setControlTextColor(ui.Label5, captionColor);
+    setControlTextColor(ui.Label2, versionColor);
+    setControlTextColor(ui.lblMail, linkColor);
+    setControlTextColor(ui.lblWeb, linkColor);
+    ui.Label2->setText(QStringLiteral("Версия ") + ProgramInfo::version());
     ui.lblMail->setText(ProgramInfo::mailAddress);
     ui.lblWeb->setText(ProgramInfo::webAddress);
 

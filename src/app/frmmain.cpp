@@ -2,6 +2,7 @@
 
 #include "app/activelabel.h"
 #include "app/appearance.h"
+#include "app/datafolder.h"
 #include "app/formregistry.h"
 #include "app/frmabout.h"
 #include "app/frmmenu.h"
@@ -14,16 +15,10 @@
 #include "skins/ui/mdlskin.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTime>
 #include <QTimer>
-
-#ifndef SOLVIKA_DATA_DIR
-#define SOLVIKA_DATA_DIR "/usr/share/solvika"
-#endif
 
 namespace {
 
@@ -46,15 +41,7 @@ const StatusText statusTexts[] = {
 
 QString helpDocumentPath()
 {
-    const QString name = QStringLiteral("/help/solvika.html");
-    const QString beside = QCoreApplication::applicationDirPath() + name;
-    if (QFileInfo::exists(beside))
-        return beside;
-    const QString installed
-        = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/solvika") + name;
-    if (QFileInfo::exists(installed))
-        return QFileInfo(installed).canonicalFilePath();
-    return QStringLiteral(SOLVIKA_DATA_DIR) + name;
+    return dataPath(QStringLiteral("help/solvika.html"));
 }
 
 void frmMain::showStandardPictures()
@@ -101,10 +88,10 @@ void frmMain::showStandardPictures()
 QString frmMain::infoText()
 {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("Solvika v.1.6 - Универсальная программа по математике: решение "
-                          "уравнений, различные ")
+    return QStringLiteral("Solvika v.") + ProgramInfo::version()
+        + QStringLiteral(" - Универсальная программа по математике: решение уравнений, различные ")
         + crlf + QStringLiteral("вычисления и многое другое.") + crlf
-        + QStringLiteral("Новое в Solvika 1.6:") + crlf
+        + QStringLiteral("Новое в Solvika ") + ProgramInfo::version() + QStringLiteral(":") + crlf
         + QStringLiteral("+ Были исправлены найденные ошибки") + crlf
         + QStringLiteral("+ Полное решение систем уравнений (Методом Крамера)") + crlf
         + QStringLiteral("+ Полное решение задач по теореме Пифагора ") + crlf

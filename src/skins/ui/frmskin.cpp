@@ -1,6 +1,7 @@
 #include "skins/ui/frmskin.h"
 
 #include "app/activelabel.h"
+#include "app/datafolder.h"
 #include "app/formregistry.h"
 #include "app/frmmain.h"
 #include "app/programinfo.h"
@@ -16,10 +17,6 @@
 #include <QSignalBlocker>
 
 #include <exception>
-
-#ifndef SOLVIKA_DATA_DIR
-#define SOLVIKA_DATA_DIR "/usr/share/solvika"
-#endif
 
 namespace {
 
@@ -37,17 +34,8 @@ QString platformText(const QString &text)
 
 QString shippedSkinsFolder()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/skins");
-    if (QFileInfo(beside).isDir())
-        return beside;
-    const QString installed
-        = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/solvika/skins");
-    if (QFileInfo(installed).isDir())
-        return QFileInfo(installed).canonicalFilePath();
-    const QString data = QStringLiteral(SOLVIKA_DATA_DIR "/skins");
-    if (QFileInfo(data).isDir())
-        return data;
-    return QCoreApplication::applicationDirPath();
+    const QString folder = dataPath(QStringLiteral("skins"));
+    return QFileInfo(folder).isDir() ? folder : QCoreApplication::applicationDirPath();
 }
 
 frmSkin::frmSkin(FormRegistry &forms)
@@ -232,8 +220,8 @@ void frmSkin::lblInfo_Click(int index)
     if (index == 3)
         forms().shell().openAddress(platformText(m_siteLink));
     else if (index == 2)
-        forms().shell().openAddress(platformText(QStringLiteral("mailto:") + m_mailLink
-            + QStringLiteral("?Subject=") + QStringLiteral("Скин")));
+        forms().shell().openAddress(
+            platformText(ProgramInfo::mailLink(m_mailLink, QStringLiteral("Скин"))));
 }
 
 void frmSkin::UnloadAll()

@@ -7,13 +7,11 @@
 #include "skins/clsini.h"
 #include "skins/skinfile.h"
 
-#include <QAbstractScrollArea>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 
@@ -31,12 +29,6 @@ bool isReadableFormat(const QByteArray &format)
 {
     static const QList<QByteArray> formats = { "bmp", "gif", "png", "jpeg", "jpg" };
     return formats.contains(format.toLower());
-}
-
-bool isTextBox(const QWidget *control)
-{
-    return qobject_cast<const QLineEdit *>(control)
-        || qobject_cast<const QAbstractScrollArea *>(control);
 }
 
 // The pictures and colours of one skin application; each picture file is
@@ -112,28 +104,12 @@ namespace mdlSkin {
 
 void setTextColor(QWidget *control, qint32 color)
 {
-    if (!control)
-        return;
-    QPalette palette = control->palette();
-    palette.setColor(
-        isTextBox(control) ? QPalette::Text : QPalette::WindowText, colorFromBgr(quint32(color)));
-    control->setPalette(palette);
+    setControlTextColor(control, quint32(color));
 }
 
 void setBackColor(QWidget *control, qint32 color)
 {
-    if (!control)
-        return;
-    QPalette palette = control->palette();
-    if (isTextBox(control)) {
-        palette.setColor(QPalette::Base, colorFromBgr(quint32(color)));
-    } else {
-        // Switches fill their background with the button colour.
-        palette.setColor(QPalette::Window, colorFromBgr(quint32(color)));
-        palette.setColor(control->backgroundRole(), colorFromBgr(quint32(color)));
-        control->setAutoFillBackground(true);
-    }
-    control->setPalette(palette);
+    setControlBackColor(control, quint32(color));
 }
 
 bool LoadSkinPicture(const QString &path, QPixmap &picture)
