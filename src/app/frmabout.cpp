@@ -24,13 +24,6 @@ constexpr quint32 captionColor = 0xE0E0E0;
 constexpr quint32 linkColor = 0xFFC0C0;
 constexpr quint32 versionColor = 0x808080;
 
-void setBackground(QWidget *widget, quint32 bgr)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colorFromBgr(bgr));
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 QString frmAbout::licenseText()
@@ -61,8 +54,8 @@ frmAbout::frmAbout(FormRegistry &forms)
 
     // This window keeps its own look whatever the skin.
     setBackColor(colorFromBgr(aboutBackColor));
-    setBackground(ui.Frame1, aboutBackColor);
-    setBackground(ui.Frame2, aboutBackColor);
+    setControlBackColor(ui.Frame1, aboutBackColor);
+    setControlBackColor(ui.Frame2, aboutBackColor);
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
     ui.Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
 

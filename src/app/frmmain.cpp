@@ -120,10 +120,8 @@ frmMain::frmMain(FormRegistry &forms)
     setMembers(members);
     ui.imgSubMain->setScaledContents(true);
 
-    QPalette infoPalette = ui.txtInfo->palette();
-    infoPalette.setColor(QPalette::Base, colorFromBgr(formBackColor));
-    infoPalette.setColor(QPalette::Text, Qt::white);
-    ui.txtInfo->setPalette(infoPalette);
+    setControlBackColor(ui.txtInfo, formBackColor);
+    setControlTextColor(ui.txtInfo, 0xFFFFFF);
     // CR LF ends each line of the text; the box shows one line break for it.
     ui.txtInfo->setPlainText(
         QString(infoText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
