@@ -1,12 +1,14 @@
 #include "app/appearance.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
-#include <QVariant>
+#include <QLineEdit>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
@@ -19,6 +21,41 @@ QColor colorFromBgr(quint32 bgr)
 quint32 bgrFromColor(const QColor &color)
 {
     return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
+}
+
+namespace {
+
+bool isTextBox(const QWidget *control)
+{
+    return qobject_cast<const QLineEdit *>(control)
+        || qobject_cast<const QAbstractScrollArea *>(control);
+}
+
+} // namespace
+
+void setControlTextColor(QWidget *control, quint32 bgr)
+{
+    if (!control)
+        return;
+    QPalette palette = control->palette();
+    palette.setColor(isTextBox(control) ? QPalette::Text : QPalette::WindowText, colorFromBgr(bgr));
+    control->setPalette(palette);
+}
+
+void setControlBackColor(QWidget *control, quint32 bgr)
+{
+    if (!control)
+        return;
+    QPalette palette = control->palette();
+    if (isTextBox(control)) {
+        palette.setColor(QPalette::Base, colorFromBgr(bgr));
+    } else {
+        // Switches fill their background with the button colour.
+        palette.setColor(QPalette::Window, colorFromBgr(bgr));
+        palette.setColor(control->backgroundRole(), colorFromBgr(bgr));
+        control->setAutoFillBackground(true);
+    }
+    control->setPalette(palette);
 }
 
 int pixelsFromTwips(double twips)

@@ -19,6 +19,13 @@ double twipsFromPixels(int pixels);
 // The background of every window unless a skin changes it.
 inline constexpr quint32 formBackColor = 0x353535;
 
+// The text colour or the background colour of a control, as the program's
+// colours are set: labels, switches and frames take them as their text and
+// background, text boxes as the colours of their text and field. Nothing
+// happens without a control.
+void setControlTextColor(QWidget *control, quint32 bgr);
+void setControlBackColor(QWidget *control, quint32 bgr);
+
 // Style, palette and fonts shared by the program and its tests.
 void applyAppearance(QApplication &app);
 

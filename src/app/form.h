@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/skinrows.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
@@ -62,6 +64,10 @@ public:
     virtual void loadEvent() { }
     // Called by the registry just before the window is unloaded.
     virtual void unloadEvent() { }
+
+    // What a skin sets in this window besides its background colour,
+    // background picture and title picture, in that order.
+    virtual SkinRows skinRows() const { return {}; }
 
 public slots:
     void cmdClear_Click();

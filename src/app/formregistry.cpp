@@ -1,5 +1,6 @@
 #include "app/formregistry.h"
 
+#include "app/windowlist.h"
 #include "dialogs/qtdialogservice.h"
 
 #include <algorithm>
@@ -49,9 +50,22 @@ void FormRegistry::unload(Form *form)
 
 void FormRegistry::unloadAll()
 {
-    const QList<Form *> forms = loadedForms();
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
-        unload(*it);
+    const QList<WindowEntry> windows = WindowList::inUnloadOrder();
+    QList<Form *> last;
+    for (const WindowEntry &entry : windows) {
+        if (entry.unloadPlace == WindowList::unloadedLast)
+            last.append(entry.loaded(*this));
+        else
+            unload(entry.loaded(*this));
+    }
+    // Windows the list does not know go in the order of their creation.
+    const QList<Form *> others = loadedForms();
+    for (Form *form : others) {
+        if (!last.contains(form))
+            unload(form);
+    }
+    for (Form *form : std::as_const(last))
+        unload(form);
 }
 
 QList<Form *> FormRegistry::loadedForms() const

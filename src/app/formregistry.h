@@ -66,7 +66,8 @@ public:
             unload(window);
     }
 
-    // Unloads every loaded window, the most recently created first.
+    // Unloads every loaded window in the order of the window list: the
+    // windows it puts last (the main window) after all others.
     void unloadAll();
 
     // Every loaded window, in the order of creation.

@@ -24,20 +24,6 @@ constexpr quint32 captionColor = 0xE0E0E0;
 constexpr quint32 linkColor = 0xFFC0C0;
 constexpr quint32 versionColor = 0x808080;
 
-void setTextColor(QWidget *widget, quint32 bgr)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colorFromBgr(bgr));
-    widget->setPalette(palette);
-}
-
-void setBackground(QWidget *widget, quint32 bgr)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colorFromBgr(bgr));
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 QString frmAbout::licenseText()
@@ -68,20 +54,21 @@ frmAbout::frmAbout(FormRegistry &forms)
 
     // This window keeps its own look whatever the skin.
     setBackColor(colorFromBgr(aboutBackColor));
-    setBackground(ui.Frame1, aboutBackColor);
-    setBackground(ui.Frame2, aboutBackColor);
+    setControlBackColor(ui.Frame1, aboutBackColor);
+    setControlBackColor(ui.Frame2, aboutBackColor);
     ui.imgMain->setPixmap(standardPicture(QStringLiteral("pictures/title")));
     ui.Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
 
     ui.lblLicense->setText(
         QString(licenseText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    setTextColor(ui.lblLicense, 0xFFFFFF);
-    setTextColor(ui.Label1, captionColor);
-    setTextColor(ui.Label3, captionColor);
-    setTextColor(ui.Label5, captionColor);
-    setTextColor(ui.Label2, versionColor);
-    setTextColor(ui.lblMail, linkColor);
-    setTextColor(ui.lblWeb, linkColor);
+    setControlTextColor(ui.lblLicense, 0xFFFFFF);
+    setControlTextColor(ui.Label1, captionColor);
+    setControlTextColor(ui.Label3, captionColor);
+    setControlTextColor(ui.Label5, captionColor);
+    setControlTextColor(ui.Label2, versionColor);
+    setControlTextColor(ui.lblMail, linkColor);
+    setControlTextColor(ui.lblWeb, linkColor);
+    ui.Label2->setText(QStringLiteral("Версия ") + ProgramInfo::version());
     ui.lblMail->setText(ProgramInfo::mailAddress);
     ui.lblWeb->setText(ProgramInfo::webAddress);
 

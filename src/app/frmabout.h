@@ -15,8 +15,6 @@ class frmAbout : public Form
 public:
     explicit frmAbout(FormRegistry &forms);
 
-    Ui::frmAbout ui;
-
     // The description, lines ended by CR LF.
     static QString licenseText();
 
@@ -33,6 +31,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    Ui::frmAbout ui;
+
     void removeLinkUnderlines();
 
     QTimer *m_timer = nullptr;

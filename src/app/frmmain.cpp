@@ -2,6 +2,7 @@
 
 #include "app/activelabel.h"
 #include "app/appearance.h"
+#include "app/datafolder.h"
 #include "app/formregistry.h"
 #include "app/frmabout.h"
 #include "app/frmmenu.h"
@@ -14,16 +15,10 @@
 #include "skins/ui/mdlskin.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTime>
 #include <QTimer>
-
-#ifndef SOLVIKA_DATA_DIR
-#define SOLVIKA_DATA_DIR "/usr/share/solvika"
-#endif
 
 namespace {
 
@@ -46,15 +41,7 @@ const StatusText statusTexts[] = {
 
 QString helpDocumentPath()
 {
-    const QString name = QStringLiteral("/help/solvika.html");
-    const QString beside = QCoreApplication::applicationDirPath() + name;
-    if (QFileInfo::exists(beside))
-        return beside;
-    const QString installed
-        = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/solvika") + name;
-    if (QFileInfo::exists(installed))
-        return QFileInfo(installed).canonicalFilePath();
-    return QStringLiteral(SOLVIKA_DATA_DIR) + name;
+    return dataPath(QStringLiteral("help/solvika.html"));
 }
 
 void frmMain::showStandardPictures()
@@ -101,10 +88,10 @@ void frmMain::showStandardPictures()
 QString frmMain::infoText()
 {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("Solvika v.1.6 - Универсальная программа по математике: решение "
-                          "уравнений, различные ")
+    return QStringLiteral("Solvika v.") + ProgramInfo::version()
+        + QStringLiteral(" - Универсальная программа по математике: решение уравнений, различные ")
         + crlf + QStringLiteral("вычисления и многое другое.") + crlf
-        + QStringLiteral("Новое в Solvika 1.6:") + crlf
+        + QStringLiteral("Новое в Solvika ") + ProgramInfo::version() + QStringLiteral(":") + crlf
         + QStringLiteral("+ Были исправлены найденные ошибки") + crlf
         + QStringLiteral("+ Полное решение систем уравнений (Методом Крамера)") + crlf
         + QStringLiteral("+ Полное решение задач по теореме Пифагора ") + crlf
@@ -133,10 +120,8 @@ frmMain::frmMain(FormRegistry &forms)
     setMembers(members);
     ui.imgSubMain->setScaledContents(true);
 
-    QPalette infoPalette = ui.txtInfo->palette();
-    infoPalette.setColor(QPalette::Base, colorFromBgr(formBackColor));
-    infoPalette.setColor(QPalette::Text, Qt::white);
-    ui.txtInfo->setPalette(infoPalette);
+    setControlBackColor(ui.txtInfo, formBackColor);
+    setControlTextColor(ui.txtInfo, 0xFFFFFF);
     // CR LF ends each line of the text; the box shows one line break for it.
     ui.txtInfo->setPlainText(
         QString(infoText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -177,6 +162,29 @@ frmMain::frmMain(FormRegistry &forms)
     connect(m_clock, &QTimer::timeout, this, &frmMain::tmrTime_Timer);
     m_clock->start();
     tmrTime_Timer();
+}
+
+SkinRows frmMain::skinRows() const
+{
+    // The hidden a1 to s3 hold the button pictures for the pointer; the three
+    // visible buttons then show the normal ones.
+    return SkinRows()
+        .picture(ui.imgSubMain, &SkinState::imgSubMain)
+        .textColor({ ui.lblStatus, ui.lblTime })
+        .picture(ui.a1, &SkinState::a1)
+        .picture(ui.a2, &SkinState::a2)
+        .picture(ui.a3, &SkinState::a3)
+        .picture(ui.i1, &SkinState::i1)
+        .picture(ui.i2, &SkinState::i2)
+        .picture(ui.i3, &SkinState::i3)
+        .picture(ui.s1, &SkinState::s1)
+        .picture(ui.s2, &SkinState::s2)
+        .picture(ui.s3, &SkinState::s3)
+        .backThenTextColor({ ui.txtInfo })
+        .backColor({ ui.pict })
+        .samePicture(ui.imgEnd, ui.a3)
+        .samePicture(ui.imgHelp, ui.a2)
+        .samePicture(ui.imgWS, ui.a1);
 }
 
 void frmMain::Form_Load()

@@ -15,7 +15,7 @@ class frmMain : public Form
 public:
     explicit frmMain(FormRegistry &forms);
 
-    Ui::frmMain ui;
+    SkinRows skinRows() const override;
 
     // The text of the information box, lines ended by CR LF.
     static QString infoText();
@@ -41,6 +41,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    Ui::frmMain ui;
+
     struct TitleButton {
         ActiveLabel *button;
         QLabel *normal;

@@ -4,18 +4,10 @@
 #include "app/appearance.h"
 #include "app/formregistry.h"
 #include "app/shellservice.h"
+#include "app/windowlist.h"
 #include "core/settingsstore.h"
-#include "geometry/ui/frmdrob.h"
-#include "geometry/ui/frmdrob2.h"
-#include "geometry/ui/frmpifagor.h"
-#include "geometry/ui/frmploshad.h"
-#include "graph/ui/frmgraph.h"
 #include "skins/clsini.h"
 #include "skins/ui/mdlskin.h"
-#include "solvers/ui/frmbikvadro.h"
-#include "solvers/ui/frmkvadro.h"
-#include "solvers/ui/frmlinee.h"
-#include "solvers/ui/frmsystem.h"
 
 #include <QEvent>
 
@@ -71,40 +63,10 @@ void frmMenu::linkMouseMove(ActiveLabel *link)
 
 void frmMenu::openLink(FormRegistry &forms, int index)
 {
-    switch (index) {
-    case 0:
-        forms.form<frmLinee>()->showModal();
-        break;
-    case 1:
-        forms.form<frmKvadro>()->showModal();
-        break;
-    case 2:
-        forms.form<frmBikvadro>()->showModal();
-        break;
-    case 3:
-        forms.form<frmSystem>()->showModal();
-        break;
-    case 4:
-        forms.form<frmDrob>()->showModal();
-        break;
-    case 5:
-        forms.form<frmDrob2>()->showModal();
-        break;
-    case 6:
+    if (index == calculatorLink)
         startCalculator(forms.shell());
-        break;
-    case 7:
-        forms.form<frmPifagor>()->showModal();
-        break;
-    case 8:
-        forms.form<frmPloshad>()->showModal();
-        break;
-    case 9:
-        forms.form<frmGraph>()->showModal();
-        break;
-    default:
-        break;
-    }
+    else if (const WindowEntry *window = WindowList::atMenuLink(index))
+        window->form(forms)->showModal();
 }
 
 void frmMenu::lblLink_Click(int index)

@@ -16,10 +16,12 @@ class frmMenu : public Form
 public:
     explicit frmMenu(FormRegistry &forms);
 
-    Ui::frmMenu ui;
-
     std::array<ActiveLabel *, 10> lblLink;
     std::array<QLabel *, 5> lblTree;
+
+    // The link that starts the desktop's calculator; the others open the
+    // window that the window list gives them.
+    static constexpr int calculatorLink = 6;
 
     // Opens what link index names: an exercise window, shown modally, or the
     // desktop's calculator.
@@ -37,6 +39,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    Ui::frmMenu ui;
+
     void Form_Deactivate();
 
     bool m_closing = false;

@@ -1,6 +1,5 @@
 #include "app/frmresult.h"
 
-
 frmResult::frmResult(FormRegistry &forms)
     : Form(forms, Frame::Thin)
 {
@@ -11,6 +10,11 @@ frmResult::frmResult(FormRegistry &forms)
     members.titlePicture = ui.imgMain;
     members.closeButton = ui.cmdExit;
     setMembers(members);
+}
+
+SkinRows frmResult::skinRows() const
+{
+    return SkinRows().textColor({ ui.lblInfo_0 });
 }
 
 void frmResult::showSolution(const QString &text)

@@ -13,9 +13,12 @@ class frmResult : public Form
 public:
     explicit frmResult(FormRegistry &forms);
 
-    Ui::frmResult ui;
+    SkinRows skinRows() const override;
 
     // Replaces the whole text (lines ended by CR LF) and shows the window
     // modally; returns when it is closed.
     void showSolution(const QString &text);
+
+private:
+    Ui::frmResult ui;
 };

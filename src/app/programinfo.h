@@ -11,9 +11,19 @@ inline const QString mailAddress = QStringLiteral("tarnavin@solvika.ru");
 inline const QString mailSubject = QStringLiteral("Программа Solvika");
 inline const QString skinCatalogue = webAddress + QStringLiteral("/soft/zuzuvora/direredi.htm");
 
+// The program's version, as the build names it (project(VERSION)).
+QString version();
+
+// A link that opens a new mail to address with subject.
+inline QString mailLink(const QString &address, const QString &subject)
+{
+    return QStringLiteral("mailto:") + address + QStringLiteral("?Subject=") + subject;
+}
+
+// A mail to the program's author.
 inline QString mailLink(const QString &subject = mailSubject)
 {
-    return QStringLiteral("mailto:") + mailAddress + QStringLiteral("?Subject=") + subject;
+    return mailLink(mailAddress, subject);
 }
 
 } // namespace ProgramInfo

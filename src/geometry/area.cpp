@@ -2,12 +2,12 @@
 
 #include "core/checked.h"
 #include "core/numbertext.h"
+#include "core/programpi.h"
 
 namespace {
 
-// The program's own values of pi and 2 pi, as the answers have always used.
-constexpr double pi = 3.14159265358979;
-constexpr double twoPi = 6.28318530717958;
+constexpr double pi = programPi;
+constexpr double twoPi = 2 * programPi;
 
 } // namespace
 

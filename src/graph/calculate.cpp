@@ -1,6 +1,8 @@
 #include "graph/calculate.h"
 
+#include "core/lowered.h"
 #include "core/numbertext.h"
+#include "core/programpi.h"
 #include "core/runtimeerror.h"
 
 #include <QLocale>
@@ -8,7 +10,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -28,14 +29,6 @@ bool isOperatorChar(QChar c)
     default:
         return false;
     }
-}
-
-QChar lowered(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return (u >= 'A' && u <= 'Z') ? QChar(char16_t(u + ('a' - 'A'))) : c;
-    return c.toLower();
 }
 
 struct Item {
@@ -407,11 +400,7 @@ bool hasDigit(QStringView token)
 
 double CalculateConstants::pi()
 {
-    // 3.14159265358979, the double 400921FB54442D11.
-    const std::uint64_t bits = 0x400921FB54442D11ull;
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    return programPi;
 }
 
 bool Calculate::IsKnownWord(QStringView word)

@@ -1,5 +1,6 @@
 #include "graph/formulavalue.h"
 
+#include "core/lowered.h"
 #include "core/numbertext.h"
 #include "core/runtimeerror.h"
 #include "graph/calculate.h"
@@ -10,14 +11,6 @@
 #include <charconv>
 
 namespace {
-
-QChar lowered(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return (u >= 'A' && u <= 'Z') ? QChar(char16_t(u + ('a' - 'A'))) : c;
-    return c.toLower();
-}
 
 // The graph window writes one text per plotted point: the pieces are put
 // together in buffers on the stack.

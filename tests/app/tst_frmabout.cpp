@@ -89,7 +89,7 @@ void TestFrmAbout::scrollWraps()
     for (int i = 0; i < ticks; ++i)
         window->tmrLicense_Timer();
     QCOMPARE(window->frame2Top(), top);
-    QCOMPARE(window->ui.Frame2->y(), qRound(top / 15));
+    QCOMPARE(control<QFrame>(window, "Frame2")->y(), qRound(top / 15));
 }
 
 void TestFrmAbout::timerRunsWhileHidden()
@@ -149,13 +149,14 @@ void TestFrmAbout::linkUnderline()
         auto *target = window->findChild<QWidget *>(name);
         QVERIFY(target);
         const QPoint inside = name == QLatin1String("lblLicense")
-            ? window->ui.Frame1->geometry().center()
+            ? control<QFrame>(window, "Frame1")->geometry().center()
             : target->mapTo(window, target->rect().center());
         QCOMPARE(window->childAt(inside), target);
         sendMouse(window, QEvent::MouseMove, inside, Qt::NoButton, Qt::NoButton);
     }
     QStringList shown;
-    for (ActiveLabel *link : { window->ui.lblWeb, window->ui.lblMail }) {
+    for (ActiveLabel *link :
+        { control<ActiveLabel>(window, "lblWeb"), control<ActiveLabel>(window, "lblMail") }) {
         if (link->isUnderlined())
             shown << link->objectName();
     }
@@ -165,12 +166,12 @@ void TestFrmAbout::linkUnderline()
 void TestFrmAbout::linksOpenAddresses()
 {
     frmAbout *window = m_env->forms.form<frmAbout>();
-    QCOMPARE(window->ui.lblWeb->text(), ProgramInfo::webAddress);
-    QCOMPARE(window->ui.lblMail->text(), ProgramInfo::mailAddress);
+    QCOMPARE(control<ActiveLabel>(window, "lblWeb")->text(), ProgramInfo::webAddress);
+    QCOMPARE(control<ActiveLabel>(window, "lblMail")->text(), ProgramInfo::mailAddress);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::mouseClick(window->ui.lblWeb, Qt::LeftButton);
-    QTest::mouseClick(window->ui.lblMail, Qt::LeftButton);
+    QTest::mouseClick(control<ActiveLabel>(window, "lblWeb"), Qt::LeftButton);
+    QTest::mouseClick(control<ActiveLabel>(window, "lblMail"), Qt::LeftButton);
     QCOMPARE(m_env->shell.addresses,
         (QStringList { ProgramInfo::webAddress,
             QStringLiteral("mailto:") + ProgramInfo::mailAddress
@@ -185,7 +186,7 @@ void TestFrmAbout::escPressesOkAndAboutButtonOpensIt()
         shown = qobject_cast<frmAbout *>(modal) != nullptr;
         QTest::keyClick(modal, Qt::Key_Escape);
     });
-    main->ui.cmdAbout->click();
+    control<QPushButton>(main, "cmdAbout")->click();
     QVERIFY(shown);
     QVERIFY(!m_env->forms.loaded<frmAbout>()->isVisible());
 }

@@ -59,12 +59,12 @@ void TestFrmMain::layoutInTwips()
 {
     // 8940 x 5385 twips; the buttons at 120, 840 ... twips from the left.
     QCOMPARE(m_main->size(), QSize(596, 359));
-    QCOMPARE(m_main->ui.cmdFunctions->geometry(), QRect(8, 20, 41, 41));
-    QCOMPARE(m_main->ui.cmdEnd->geometry(), QRect(296, 20, 41, 41));
-    QCOMPARE(m_main->ui.txtInfo->geometry(), QRect(8, 68, 581, 253));
-    QCOMPARE(m_main->ui.imgEnd->geometry(), QRect(560, 8, 20, 20));
+    QCOMPARE(control<QPushButton>(m_main, "cmdFunctions")->geometry(), QRect(8, 20, 41, 41));
+    QCOMPARE(control<QPushButton>(m_main, "cmdEnd")->geometry(), QRect(296, 20, 41, 41));
+    QCOMPARE(control<QPlainTextEdit>(m_main, "txtInfo")->geometry(), QRect(8, 68, 581, 253));
+    QCOMPARE(control<ActiveLabel>(m_main, "imgEnd")->geometry(), QRect(560, 8, 20, 20));
     QCOMPARE(m_main->palette().color(QPalette::Window), QColor(53, 53, 53));
-    QCOMPARE(QApplication::focusWidget(), m_main->ui.txtInfo);
+    QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>(m_main, "txtInfo"));
 }
 
 void TestFrmMain::infoText()
@@ -85,7 +85,7 @@ void TestFrmMain::infoText()
     QCOMPARE(
         lines[9], QStringLiteral("По вопросам и предложениям пишите:") + ProgramInfo::mailAddress);
     QVERIFY(lines[10].startsWith(QStringLiteral("Автор программы: Тарнавин  ")));
-    QVERIFY(m_main->ui.txtInfo->isReadOnly());
+    QVERIFY(control<QPlainTextEdit>(m_main, "txtInfo")->isReadOnly());
 }
 
 void TestFrmMain::statusTexts_data()
@@ -115,44 +115,53 @@ void TestFrmMain::statusTexts()
     auto *widget = m_main->findChild<QWidget *>(button);
     QVERIFY(widget);
     sendMouse(widget, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
-    QCOMPARE(m_main->ui.lblStatus->text(), text);
+    QCOMPARE(control<QLabel>(m_main, "lblStatus")->text(), text);
     // The information text and the title pictures leave the status alone.
-    sendMouse(m_main->ui.txtInfo->viewport(), QEvent::MouseMove, QPoint(20, 20), Qt::NoButton,
-        Qt::NoButton);
-    sendMouse(m_main->ui.imgHelp, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
-    QCOMPARE(m_main->ui.lblStatus->text(), text);
+    sendMouse(control<QPlainTextEdit>(m_main, "txtInfo")->viewport(), QEvent::MouseMove,
+        QPoint(20, 20), Qt::NoButton, Qt::NoButton);
+    sendMouse(control<ActiveLabel>(m_main, "imgHelp"), QEvent::MouseMove, QPoint(5, 5),
+        Qt::NoButton, Qt::NoButton);
+    QCOMPARE(control<QLabel>(m_main, "lblStatus")->text(), text);
     // The background empties it.
     sendMouse(m_main, QEvent::MouseMove, QPoint(450, 40), Qt::NoButton, Qt::NoButton);
-    QCOMPARE(m_main->ui.lblStatus->text(), QString());
+    QCOMPARE(control<QLabel>(m_main, "lblStatus")->text(), QString());
 }
 
 void TestFrmMain::titleButtonStates()
 {
-    Ui::frmMain &ui = m_main->ui;
-    QVERIFY(samePicture(ui.imgHelp, ui.a2));
-    QVERIFY(!samePicture(ui.a2, ui.i2));
-    QVERIFY(!samePicture(ui.a2, ui.s2));
+    auto *imgHelp = control<ActiveLabel>(m_main, "imgHelp");
+    auto *a2 = control<QLabel>(m_main, "a2");
+    auto *i2 = control<QLabel>(m_main, "i2");
+    auto *s2 = control<QLabel>(m_main, "s2");
+    auto *imgWS = control<ActiveLabel>(m_main, "imgWS");
+    auto *a1 = control<QLabel>(m_main, "a1");
+    auto *imgEnd = control<ActiveLabel>(m_main, "imgEnd");
+    auto *i3 = control<QLabel>(m_main, "i3");
+    auto *a3 = control<QLabel>(m_main, "a3");
+    QVERIFY(samePicture(imgHelp, a2));
+    QVERIFY(!samePicture(a2, i2));
+    QVERIFY(!samePicture(a2, s2));
 
-    sendMouse(ui.imgHelp, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
-    QVERIFY(samePicture(ui.imgHelp, ui.i2));
-    QVERIFY(samePicture(ui.imgWS, ui.a1));
+    sendMouse(imgHelp, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    QVERIFY(samePicture(imgHelp, i2));
+    QVERIFY(samePicture(imgWS, a1));
 
     // Pressed, and held with the left button while moving: stays pressed.
-    sendMouse(ui.imgHelp, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
-    QVERIFY(samePicture(ui.imgHelp, ui.s2));
-    sendMouse(ui.imgHelp, QEvent::MouseMove, QPoint(7, 7), Qt::NoButton, Qt::LeftButton);
-    QVERIFY(samePicture(ui.imgHelp, ui.s2));
+    sendMouse(imgHelp, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(samePicture(imgHelp, s2));
+    sendMouse(imgHelp, QEvent::MouseMove, QPoint(7, 7), Qt::NoButton, Qt::LeftButton);
+    QVERIFY(samePicture(imgHelp, s2));
     // Released outside: no click, and the picture stays until the next move.
-    sendMouse(ui.imgHelp, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::LeftButton, Qt::NoButton);
-    QVERIFY(samePicture(ui.imgHelp, ui.s2));
+    sendMouse(imgHelp, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(samePicture(imgHelp, s2));
     QVERIFY(m_env->shell.documents.isEmpty());
 
     // Moving onto another title button or the background restores normal pictures.
-    sendMouse(ui.imgEnd, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
-    QVERIFY(samePicture(ui.imgEnd, ui.i3));
-    QVERIFY(samePicture(ui.imgHelp, ui.a2));
+    sendMouse(imgEnd, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    QVERIFY(samePicture(imgEnd, i3));
+    QVERIFY(samePicture(imgHelp, a2));
     sendMouse(m_main, QEvent::MouseMove, QPoint(450, 40), Qt::NoButton, Qt::NoButton);
-    QVERIFY(samePicture(ui.imgEnd, ui.a3));
+    QVERIFY(samePicture(imgEnd, a3));
 }
 
 void TestFrmMain::shellRequests_data()
@@ -185,9 +194,10 @@ void TestFrmMain::shellRequests()
 
 void TestFrmMain::endAndWindowManagerCloseEndTheProgram()
 {
-    QTest::mouseClick(m_main->ui.imgEnd, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(
+        control<ActiveLabel>(m_main, "imgEnd"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(m_env->shell.endRequests, 1);
-    m_main->ui.cmdEnd->click();
+    control<QPushButton>(m_main, "cmdEnd")->click();
     QCOMPARE(m_env->shell.endRequests, 2);
     m_main->close();
     QCOMPARE(m_env->shell.endRequests, 3);
@@ -199,10 +209,10 @@ void TestFrmMain::endAndWindowManagerCloseEndTheProgram()
 
 void TestFrmMain::clockShowsSeconds()
 {
-    const QString shown = m_main->ui.lblTime->text();
+    const QString shown = control<QLabel>(m_main, "lblTime")->text();
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d$")).match(shown).hasMatch(),
         qPrintable(shown));
-    QTRY_VERIFY_WITH_TIMEOUT(m_main->ui.lblTime->text() != shown, 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(control<QLabel>(m_main, "lblTime")->text() != shown, 1500);
 }
 
 void TestFrmMain::menuOpensUnderButtonRowOfMovedWindow()
@@ -215,7 +225,7 @@ void TestFrmMain::menuOpensUnderButtonRowOfMovedWindow()
     sendMouse(m_main, QEvent::MouseButtonRelease, QPoint(450, 40), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(m_main->pos(), QPoint(60, 55));
 
-    m_main->ui.cmdFunctions->click();
+    control<QPushButton>(m_main, "cmdFunctions")->click();
     frmMenu *menu = m_env->forms.loaded<frmMenu>();
     QVERIFY(menu);
     QVERIFY(menu->isVisible());
@@ -226,7 +236,7 @@ void TestFrmMain::menuOpensUnderButtonRowOfMovedWindow()
 
 void TestFrmMain::menuUnloadsWhenItLosesActivation()
 {
-    m_main->ui.cmdFunctions->click();
+    control<QPushButton>(m_main, "cmdFunctions")->click();
     QPointer<frmMenu> menu = m_env->forms.loaded<frmMenu>();
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowActive(menu));
@@ -235,13 +245,13 @@ void TestFrmMain::menuUnloadsWhenItLosesActivation()
     QCOMPARE(m_env->forms.loaded<frmMenu>(), nullptr);
 
     // The next opening loads a fresh menu.
-    m_main->ui.cmdFunctions->click();
+    control<QPushButton>(m_main, "cmdFunctions")->click();
     QVERIFY(m_env->forms.loaded<frmMenu>());
 }
 
 void TestFrmMain::menuLinkUnderline()
 {
-    m_main->ui.cmdFunctions->click();
+    control<QPushButton>(m_main, "cmdFunctions")->click();
     frmMenu *menu = m_env->forms.loaded<frmMenu>();
     QCOMPARE(menu->lblLink[0]->text(), QStringLiteral("Линейное уравнение"));
     QCOMPARE(menu->lblLink[7]->text(), QStringLiteral("Нахождение гипотенузы и катетов "));
@@ -260,7 +270,7 @@ void TestFrmMain::menuLinkUnderline()
 void TestFrmMain::calculatorFirstInstalled()
 {
     m_env->shell.installed = { QStringLiteral("galculator"), QStringLiteral("xcalc") };
-    m_main->ui.cmdFunctions->click();
+    control<QPushButton>(m_main, "cmdFunctions")->click();
     frmMenu *menu = m_env->forms.loaded<frmMenu>();
     QTest::mouseClick(menu->lblLink[6], Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QCOMPARE(

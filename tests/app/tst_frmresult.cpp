@@ -41,10 +41,10 @@ void TestFrmResult::showsTheWholeTextAndReplacesIt()
     QString shown;
     int scrollRange = 0;
     whenModal([&](QWidget *modal) {
-        shown = window->ui.txtResult->toPlainText();
-        scrollRange = window->ui.txtResult->verticalScrollBar()->maximum();
+        shown = control<QPlainTextEdit>(window, "txtResult")->toPlainText();
+        scrollRange = control<QPlainTextEdit>(window, "txtResult")->verticalScrollBar()->maximum();
         QCOMPARE(modal, window);
-        window->ui.cmdExit->click();
+        control<QPushButton>(window, "cmdExit")->click();
     });
     window->showSolution(lines.join(QStringLiteral("\r\n")));
     QCOMPARE(shown, lines.join(QLatin1Char('\n')));
@@ -52,8 +52,8 @@ void TestFrmResult::showsTheWholeTextAndReplacesIt()
     QVERIFY(!window->isVisible());
 
     whenModal([&](QWidget *) {
-        shown = window->ui.txtResult->toPlainText();
-        window->ui.cmdExit->click();
+        shown = control<QPlainTextEdit>(window, "txtResult")->toPlainText();
+        control<QPushButton>(window, "cmdExit")->click();
     });
     window->showSolution(QStringLiteral("Ответ: X = 2\r\n"));
     QCOMPARE(shown, QStringLiteral("Ответ: X = 2\n"));

@@ -8,10 +8,9 @@
 #include <QApplication>
 #include <QPoint>
 #include <QTest>
+#include <QWidget>
 
 #include <functional>
-
-class QWidget;
 
 // The services and the window registry of one window test.
 struct TestForms {
@@ -32,6 +31,17 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPoint local, Qt::MouseButton
 // Runs action once a modal window is showing (the modal loop has started),
 // for tests that open a window modally.
 void whenModal(std::function<void(QWidget *)> action, int timeoutMs = 5000);
+
+// The control of window whose objectName is name, of kind Control. A window
+// without such a control ends the test run with a message naming it.
+template <class Control> Control *control(const QWidget *window, const char *name)
+{
+    auto *found = window->findChild<Control *>(QLatin1String(name));
+    if (!found)
+        qFatal("%s has no %s named %s", qPrintable(window->objectName()),
+            Control::staticMetaObject.className(), name);
+    return found;
+}
 
 // Deletes windows that were unloaded (deleted when control returns to the
 // event loop).

@@ -17,8 +17,8 @@ QString solutionShownBy(QAbstractButton *button)
         auto *result = qobject_cast<frmResult *>(modal);
         if (!result)
             return;
-        shown = result->ui.txtResult->toPlainText();
-        result->ui.cmdExit->click();
+        shown = control<QPlainTextEdit>(result, "txtResult")->toPlainText();
+        control<QPushButton>(result, "cmdExit")->click();
     });
     button->click();
     return shown;
@@ -67,31 +67,33 @@ void TestGeometryForms::cleanup()
 void TestGeometryForms::pifagorShowFollowsTheLastSolve()
 {
     frmPifagor *window = m_env->forms.form<frmPifagor>();
-    QVERIFY(!window->ui.cmdShow->isEnabled());
+    QVERIFY(!control<QPushButton>(window, "cmdShow")->isEnabled());
 
     const auto solve = [window](const char *a, const char *b) {
-        window->ui.txtA->setText(QString::fromUtf8(a));
-        window->ui.txtB->setText(QString::fromUtf8(b));
-        window->ui.cmdMath->click();
+        control<QLineEdit>(window, "txtA")->setText(QString::fromUtf8(a));
+        control<QLineEdit>(window, "txtB")->setText(QString::fromUtf8(b));
+        control<QPushButton>(window, "cmdMath")->click();
     };
     solve("3", "5");
-    QCOMPARE(window->ui.lblMath->text(), QStringLiteral("Результат: Второй катет равен 4"));
-    QVERIFY(window->ui.cmdShow->isEnabled());
+    QCOMPARE(control<QLabel>(window, "lblMath")->text(),
+        QStringLiteral("Результат: Второй катет равен 4"));
+    QVERIFY(control<QPushButton>(window, "cmdShow")->isEnabled());
     solve("abc", "5");
-    QCOMPARE(window->ui.lblMath->text(), QStringLiteral("Ошибка ввода данных!"));
-    QVERIFY(!window->ui.cmdShow->isEnabled());
+    QCOMPARE(control<QLabel>(window, "lblMath")->text(), QStringLiteral("Ошибка ввода данных!"));
+    QVERIFY(!control<QPushButton>(window, "cmdShow")->isEnabled());
     solve("3", "5");
     solve("5", "5");
-    QVERIFY(!window->ui.cmdShow->isEnabled());
+    QVERIFY(!control<QPushButton>(window, "cmdShow")->isEnabled());
     solve("3", "5");
     solve("6", "5");
-    QCOMPARE(window->ui.lblMath->text(),
+    QCOMPARE(control<QLabel>(window, "lblMath")->text(),
         QStringLiteral("Ошибка: Катет не может быть больше гипотенузы!"));
-    QVERIFY(!window->ui.cmdShow->isEnabled());
+    QVERIFY(!control<QPushButton>(window, "cmdShow")->isEnabled());
     solve("3", "5");
     solve("1E400", "5");
-    QCOMPARE(window->ui.lblMath->text(), QStringLiteral("Введены слишком большие данные!"));
-    QVERIFY(!window->ui.cmdShow->isEnabled());
+    QCOMPARE(control<QLabel>(window, "lblMath")->text(),
+        QStringLiteral("Введены слишком большие данные!"));
+    QVERIFY(!control<QPushButton>(window, "cmdShow")->isEnabled());
 }
 
 void TestGeometryForms::pifagorModeChangesPromptOnly()
@@ -99,33 +101,34 @@ void TestGeometryForms::pifagorModeChangesPromptOnly()
     frmPifagor *window = m_env->forms.form<frmPifagor>();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    window->ui.txtA->setText(QStringLiteral("3"));
-    window->ui.txtB->setText(QStringLiteral("5"));
-    window->ui.cmdMath->click();
+    control<QLineEdit>(window, "txtA")->setText(QStringLiteral("3"));
+    control<QLineEdit>(window, "txtB")->setText(QStringLiteral("5"));
+    control<QPushButton>(window, "cmdMath")->click();
 
-    window->ui.chkPif2->click();
-    QCOMPARE(window->ui.lblDano2->text(), QStringLiteral("Введите 2-ой катет:"));
-    QCOMPARE(QApplication::focusWidget(), window->ui.txtA);
-    QCOMPARE(window->ui.lblMath->text(), QStringLiteral("Результат: Второй катет равен 4"));
-    QVERIFY(window->ui.cmdShow->isEnabled());
+    control<QRadioButton>(window, "chkPif2")->click();
+    QCOMPARE(control<QLabel>(window, "lblDano2")->text(), QStringLiteral("Введите 2-ой катет:"));
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(window, "txtA"));
+    QCOMPARE(control<QLabel>(window, "lblMath")->text(),
+        QStringLiteral("Результат: Второй катет равен 4"));
+    QVERIFY(control<QPushButton>(window, "cmdShow")->isEnabled());
 
-    window->ui.chkPif1->click();
-    QCOMPARE(window->ui.lblDano2->text(), QStringLiteral("Введите гипотенузу:"));
+    control<QRadioButton>(window, "chkPif1")->click();
+    QCOMPARE(control<QLabel>(window, "lblDano2")->text(), QStringLiteral("Введите гипотенузу:"));
 }
 
 void TestGeometryForms::pifagorSolutionTakesCurrentBoxTexts()
 {
     frmPifagor *window = m_env->forms.form<frmPifagor>();
-    window->ui.txtA->setText(QStringLiteral("3"));
-    window->ui.txtB->setText(QStringLiteral("5"));
-    window->ui.cmdMath->click();
-    window->ui.txtA->setText(QStringLiteral("7"));
+    control<QLineEdit>(window, "txtA")->setText(QStringLiteral("3"));
+    control<QLineEdit>(window, "txtB")->setText(QStringLiteral("5"));
+    control<QPushButton>(window, "cmdMath")->click();
+    control<QLineEdit>(window, "txtA")->setText(QStringLiteral("7"));
 
-    QCOMPARE(solutionShownBy(window->ui.cmdShow),
+    QCOMPARE(solutionShownBy(control<QPushButton>(window, "cmdShow")),
         displayed(PythagorasSteps(PythagorasMode::LegAndHypotenuse, "7", "5", 3, 5, 4)));
     // After a switch of mode, the solution follows the mode with the same numbers.
-    window->ui.chkPif2->click();
-    QCOMPARE(solutionShownBy(window->ui.cmdShow),
+    control<QRadioButton>(window, "chkPif2")->click();
+    QCOMPARE(solutionShownBy(control<QPushButton>(window, "cmdShow")),
         displayed(PythagorasSteps(PythagorasMode::TwoLegs, "7", "5", 3, 5, 4)));
 }
 
@@ -189,7 +192,8 @@ void TestGeometryForms::ploshadOptions()
     frmPloshad *window = m_env->forms.form<frmPloshad>();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QLineEdit *const boxes[] = { window->ui.txtA, window->ui.txtB, window->ui.txtC };
+    QLineEdit *const boxes[] = { control<QLineEdit>(window, "txtA"),
+        control<QLineEdit>(window, "txtB"), control<QLineEdit>(window, "txtC") };
     for (QLineEdit *box : boxes)
         box->setText(QStringLiteral("7"));
     for (const QString &name : clicks)
@@ -198,15 +202,20 @@ void TestGeometryForms::ploshadOptions()
     const auto caption = [](QRadioButton *button) {
         return button->isVisibleTo(button->window()) ? button->text() : QStringLiteral("-");
     };
-    QCOMPARE(caption(window->ui.s1) + QStringLiteral(" / ") + caption(window->ui.s2), givens);
-    QCOMPARE(window->ui.s1->isChecked() ? QStringLiteral("s1") : QStringLiteral("s2"), selected);
+    QCOMPARE(caption(control<QRadioButton>(window, "s1")) + QStringLiteral(" / ")
+            + caption(control<QRadioButton>(window, "s2")),
+        givens);
+    QCOMPARE(control<QRadioButton>(window, "s1")->isChecked() ? QStringLiteral("s1")
+                                                              : QStringLiteral("s2"),
+        selected);
     QStringList enabledBoxes;
     for (QLineEdit *box : boxes) {
         if (box->isEnabled())
             enabledBoxes << box->objectName();
     }
     QCOMPARE(enabledBoxes.join(QLatin1Char(' ')), enabled);
-    QCOMPARE((QStringList { window->ui.m1->text(), window->ui.m2->text(), window->ui.m3->text() }),
+    QCOMPARE((QStringList { control<QLabel>(window, "m1")->text(),
+                 control<QLabel>(window, "m2")->text(), control<QLabel>(window, "m3")->text() }),
         prompts);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     // A figure button resets the boxes; a given button leaves them.
@@ -222,52 +231,57 @@ void TestGeometryForms::ploshadOptions()
 void TestGeometryForms::ploshadReadsOnlyTheBoxesOfItsCase()
 {
     frmPloshad *window = m_env->forms.form<frmPloshad>();
-    window->ui.o3->click();
-    window->ui.txtA->setText(QStringLiteral("1"));
-    window->ui.txtB->setText(QStringLiteral("abc"));
-    window->ui.cmdMath->click();
-    QCOMPARE(window->ui.lblMath->text(), QStringLiteral("Площадь круга равна: 3,14159265358979"));
+    control<QRadioButton>(window, "o3")->click();
+    control<QLineEdit>(window, "txtA")->setText(QStringLiteral("1"));
+    control<QLineEdit>(window, "txtB")->setText(QStringLiteral("abc"));
+    control<QPushButton>(window, "cmdMath")->click();
+    QCOMPARE(control<QLabel>(window, "lblMath")->text(),
+        QStringLiteral("Площадь круга равна: 3,14159265358979"));
 
-    window->ui.o1->click();
-    window->ui.txtA->setText(QStringLiteral("3"));
-    window->ui.txtB->setText(QStringLiteral("abc"));
-    window->ui.cmdMath->click();
-    QCOMPARE(window->ui.lblMath->text(), QStringLiteral("Ошибка ввода данных!"));
+    control<QRadioButton>(window, "o1")->click();
+    control<QLineEdit>(window, "txtA")->setText(QStringLiteral("3"));
+    control<QLineEdit>(window, "txtB")->setText(QStringLiteral("abc"));
+    control<QPushButton>(window, "cmdMath")->click();
+    QCOMPARE(control<QLabel>(window, "lblMath")->text(), QStringLiteral("Ошибка ввода данных!"));
 }
 
 void TestGeometryForms::fractionZeroDenominatorChangesNothing()
 {
     frmDrob2 *window = m_env->forms.form<frmDrob2>();
     const auto enter = [window](const QStringList &texts) {
-        window->ui.txtA->setText(texts[0]);
-        window->ui.txtB->setText(texts[1]);
-        window->ui.txtC->setText(texts[2]);
-        window->ui.txtD->setText(texts[3]);
-        window->ui.cmdMath->click();
-        return QStringList { window->ui.txtO->text(), window->ui.txtO1->text(),
-            window->ui.txtO2->text() };
+        control<QLineEdit>(window, "txtA")->setText(texts[0]);
+        control<QLineEdit>(window, "txtB")->setText(texts[1]);
+        control<QLineEdit>(window, "txtC")->setText(texts[2]);
+        control<QLineEdit>(window, "txtD")->setText(texts[3]);
+        control<QPushButton>(window, "cmdMath")->click();
+        return QStringList { control<QLineEdit>(window, "txtO")->text(),
+            control<QLineEdit>(window, "txtO1")->text(),
+            control<QLineEdit>(window, "txtO2")->text() };
     };
     QCOMPARE(enter({ "5", "6", "3", "2" }), (QStringList { "1", "1", "4" }));
     QCOMPARE(enter({ "5", "6", "3", "0" }), (QStringList { "1", "1", "4" }));
-    QCOMPARE(window->ui.txtD->text(), QStringLiteral("0"));
+    QCOMPARE(control<QLineEdit>(window, "txtD")->text(), QStringLiteral("0"));
     QCOMPARE(enter({ "5", "x", "3", "2" }), (QStringList { "0", "0", "0" }));
-    QVERIFY(window->ui.txtO->isReadOnly() && window->ui.txtO1->isReadOnly()
-        && window->ui.txtO2->isReadOnly());
+    QVERIFY(control<QLineEdit>(window, "txtO")->isReadOnly()
+        && control<QLineEdit>(window, "txtO1")->isReadOnly()
+        && control<QLineEdit>(window, "txtO2")->isReadOnly());
 }
 
 void TestGeometryForms::fractionClearResetsAllSeven()
 {
     frmDrob *window = m_env->forms.form<frmDrob>();
-    QLineEdit *const boxes[] = { window->ui.txtA, window->ui.txtB, window->ui.txtC, window->ui.txtD,
-        window->ui.txtO, window->ui.txtO1, window->ui.txtO2 };
-    window->ui.txtA->setText(QStringLiteral("2"));
-    window->ui.txtB->setText(QStringLiteral("3"));
-    window->ui.txtC->setText(QStringLiteral("2"));
-    window->ui.txtD->setText(QStringLiteral("3"));
-    window->ui.cmdMath->click();
-    QCOMPARE(window->ui.txtO1->text(), QStringLiteral("1"));
-    QCOMPARE(window->ui.txtO2->text(), QStringLiteral("3"));
-    window->ui.cmdClear->click();
+    QLineEdit *const boxes[] = { control<QLineEdit>(window, "txtA"),
+        control<QLineEdit>(window, "txtB"), control<QLineEdit>(window, "txtC"),
+        control<QLineEdit>(window, "txtD"), control<QLineEdit>(window, "txtO"),
+        control<QLineEdit>(window, "txtO1"), control<QLineEdit>(window, "txtO2") };
+    control<QLineEdit>(window, "txtA")->setText(QStringLiteral("2"));
+    control<QLineEdit>(window, "txtB")->setText(QStringLiteral("3"));
+    control<QLineEdit>(window, "txtC")->setText(QStringLiteral("2"));
+    control<QLineEdit>(window, "txtD")->setText(QStringLiteral("3"));
+    control<QPushButton>(window, "cmdMath")->click();
+    QCOMPARE(control<QLineEdit>(window, "txtO1")->text(), QStringLiteral("1"));
+    QCOMPARE(control<QLineEdit>(window, "txtO2")->text(), QStringLiteral("3"));
+    control<QPushButton>(window, "cmdClear")->click();
     for (QLineEdit *box : boxes)
         QCOMPARE(box->text(), QStringLiteral("0"));
 }

@@ -39,8 +39,10 @@ void solve(Form *window, const QStringList &texts)
 
 QColor pixelAt(const frmGraph *graph, double x, double y)
 {
-    const QPointF pixel = graph->ui.picDraw->pixelOf(x, y);
-    return graph->ui.picDraw->picture().pixelColor(qRound(pixel.x()), qRound(pixel.y()));
+    const QPointF pixel = control<DrawingSurface>(graph, "picDraw")->pixelOf(x, y);
+    return control<DrawingSurface>(graph, "picDraw")
+        ->picture()
+        .pixelColor(qRound(pixel.x()), qRound(pixel.y()));
 }
 
 } // namespace
@@ -119,7 +121,7 @@ void TestEquationGraphs::graphOfSolvedEquation()
     }
 
     frmGraph *graph = test.forms.form<frmGraph>();
-    graph->ui.optSet->setChecked(false);
+    control<QPushButton>(graph, "optSet")->setChecked(false);
     bool drawnBeforeShown = false;
     whenModal([&](QWidget *modal) {
         drawnBeforeShown = modal == graph;
@@ -129,7 +131,7 @@ void TestEquationGraphs::graphOfSolvedEquation()
         graph->cmdClose_Click();
     });
     QMetaObject::invokeMethod(equation, "cmdGraph_Click");
-    QCOMPARE(graph->ui.txtFormula->text(), formula);
+    QCOMPARE(control<QLineEdit>(graph, "txtFormula")->text(), formula);
     QVERIFY(drawnBeforeShown);
     QVERIFY(boxes.shown.isEmpty());
     QVERIFY(!graph->isVisible());
@@ -143,7 +145,7 @@ void TestEquationGraphs::emptyGraphBoxStillShowsWindow()
     RecordingBoxes boxes;
     frmGraph *graph = test.forms.form<frmGraph>();
     graph->setMessageBoxes(&boxes);
-    graph->ui.txtMY->clear();
+    control<QLineEdit>(graph, "txtMY")->clear();
     bool shown = false;
     whenModal([&](QWidget *modal) {
         shown = modal == graph;

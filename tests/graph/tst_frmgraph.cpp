@@ -29,8 +29,10 @@ public:
 // (x from -12 to 12, y from -4 to 4 on 480 by 384 pixels).
 QColor pixelAt(const frmGraph *graph, double x, double y)
 {
-    const QPointF pixel = graph->ui.picDraw->pixelOf(x, y);
-    return graph->ui.picDraw->picture().pixelColor(qRound(pixel.x()), qRound(pixel.y()));
+    const QPointF pixel = control<DrawingSurface>(graph, "picDraw")->pixelOf(x, y);
+    return control<DrawingSurface>(graph, "picDraw")
+        ->picture()
+        .pixelColor(qRound(pixel.x()), qRound(pixel.y()));
 }
 
 bool isBlank(const QImage &picture, const QColor &color)
@@ -104,33 +106,38 @@ void TestFrmGraph::cleanup()
 
 void TestFrmGraph::controls()
 {
-    const Ui::frmGraph &ui = m_graph->ui;
-    QCOMPARE(ui.lblInfo_0->text(), QStringLiteral("Построение графиков"));
-    QCOMPARE(ui.lblY->text(), QStringLiteral("y ="));
-    QCOMPARE(ui.txtFormula->text(), QString());
-    QVERIFY(ui.txtFormula->font().bold());
-    QCOMPARE(ui.txtMX->text(), QStringLiteral("12"));
-    QCOMPARE(ui.txtMX->maxLength(), 3);
-    QCOMPARE(ui.txtMY->text(), QStringLiteral("4"));
-    QCOMPARE(ui.txtMY->maxLength(), 3);
-    QCOMPARE(ui.txtLineWidth->text(), QStringLiteral("2"));
-    QCOMPARE(ui.txtLineWidth->maxLength(), 1);
-    QCOMPARE(ui.txtX1->text(), QStringLiteral("-10"));
-    QCOMPARE(ui.txtX1->maxLength(), 4);
-    QCOMPARE(ui.txtX2->text(), QStringLiteral("10"));
-    QCOMPARE(ui.txtX2->maxLength(), 4);
-    QCOMPARE(ui.txtX3->text(), QStringLiteral("0,09"));
-    QCOMPARE(ui.txtX3->maxLength(), 5);
-    QCOMPARE(ui.cmdDraw->text(), QStringLiteral("&Строить"));
-    QCOMPARE(ui.cmdClose->text(), QStringLiteral("&Закрыть"));
-    QCOMPARE(ui.cmdSave->toolTip(), QStringLiteral("Сохранить график как рисунок"));
-    QCOMPARE(ui.optSet->text(), QStringLiteral("Показывать сетку"));
+    auto *lblInfo_0 = control<QLabel>(m_graph, "lblInfo_0");
+    auto *lblY = control<QLabel>(m_graph, "lblY");
+    auto *txtFormula = control<QLineEdit>(m_graph, "txtFormula");
+    auto *cmdDraw = control<QPushButton>(m_graph, "cmdDraw");
+    auto *cmdClose = control<QPushButton>(m_graph, "cmdClose");
+    auto *cmdSave = control<QPushButton>(m_graph, "cmdSave");
+    auto *optSet = control<QPushButton>(m_graph, "optSet");
+    auto *picDraw = control<DrawingSurface>(m_graph, "picDraw");
+    QCOMPARE(lblInfo_0->text(), QStringLiteral("Построение графиков"));
+    QCOMPARE(lblY->text(), QStringLiteral("y ="));
+    QCOMPARE(txtFormula->text(), QString());
+    QVERIFY(txtFormula->font().bold());
+    const struct {
+        const char *name;
+        const char *text;
+        int maxLength;
+    } boxes[] = { { "txtMX", "12", 3 }, { "txtMY", "4", 3 }, { "txtLineWidth", "2", 1 },
+        { "txtX1", "-10", 4 }, { "txtX2", "10", 4 }, { "txtX3", "0,09", 5 } };
+    for (const auto &box : boxes) {
+        QCOMPARE(control<QLineEdit>(m_graph, box.name)->text(), QString::fromUtf8(box.text));
+        QCOMPARE(control<QLineEdit>(m_graph, box.name)->maxLength(), box.maxLength);
+    }
+    QCOMPARE(cmdDraw->text(), QStringLiteral("&Строить"));
+    QCOMPARE(cmdClose->text(), QStringLiteral("&Закрыть"));
+    QCOMPARE(cmdSave->toolTip(), QStringLiteral("Сохранить график как рисунок"));
+    QCOMPARE(optSet->text(), QStringLiteral("Показывать сетку"));
     // A first run: white lines on black, a green grid, shown.
     QCOMPARE(m_graph->lineColor(), colorFromBgr(0xFFFFFF));
     QCOMPARE(m_graph->drawColor(), colorFromBgr(0x000000));
     QCOMPARE(m_graph->tableColor(), colorFromBgr(0x00C000));
-    QVERIFY(ui.optSet->isChecked());
-    QVERIFY(isBlank(ui.picDraw->picture(), Qt::black));
+    QVERIFY(optSet->isChecked());
+    QVERIFY(isBlank(picDraw->picture(), Qt::black));
 }
 
 void TestFrmGraph::emptyBoxIsReported_data()
@@ -157,13 +164,13 @@ void TestFrmGraph::emptyBoxIsReported()
 
     m_graph->show();
     QVERIFY(QTest::qWaitForWindowActive(m_graph));
-    m_graph->ui.txtFormula->setText(QStringLiteral("x"));
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
     m_graph->cmdDraw_Click();
-    const QImage drawn = m_graph->ui.picDraw->picture();
+    const QImage drawn = control<DrawingSurface>(m_graph, "picDraw")->picture();
 
     auto *emptied = m_graph->findChild<QLineEdit *>(box);
     emptied->clear();
-    m_graph->ui.cmdDraw->setFocus();
+    control<QPushButton>(m_graph, "cmdDraw")->setFocus();
     m_boxes.shown.clear();
     m_graph->cmdDraw_Click();
 
@@ -171,24 +178,24 @@ void TestFrmGraph::emptyBoxIsReported()
     QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Информация!"));
     QCOMPARE(m_boxes.shown.first().text, message);
     QCOMPARE(QApplication::focusWidget(), emptied);
-    QCOMPARE(m_graph->ui.picDraw->picture(), drawn); // nothing cleared
+    QCOMPARE(control<DrawingSurface>(m_graph, "picDraw")->picture(), drawn); // nothing cleared
 }
 
 void TestFrmGraph::zeroStepDrawsNothing()
 {
-    m_graph->ui.txtFormula->setText(QStringLiteral("x"));
-    m_graph->ui.txtX3->setText(QStringLiteral("0,0"));
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
+    control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("0,0"));
     m_graph->cmdDraw_Click();
     QCOMPARE(m_boxes.shown.size(), 1);
     QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Информация!"));
     QCOMPARE(m_boxes.shown.first().text, QStringLiteral("Шаг не может быть равен нулю!"));
-    QVERIFY(isBlank(m_graph->ui.picDraw->picture(), Qt::black));
+    QVERIFY(isBlank(control<DrawingSurface>(m_graph, "picDraw")->picture(), Qt::black));
 }
 
 void TestFrmGraph::drawsWhileHidden()
 {
-    m_graph->ui.optSet->setChecked(false);
-    m_graph->ui.txtFormula->setText(QStringLiteral("x^2"));
+    control<QPushButton>(m_graph, "optSet")->setChecked(false);
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x^2"));
     QVERIFY(!m_graph->isVisible());
     m_graph->cmdDraw_Click();
     QVERIFY(m_boxes.shown.isEmpty());
@@ -233,10 +240,10 @@ void TestFrmGraph::drawingEnds()
     QFETCH(bool, overflowMessage);
     QFETCH(bool, axesDrawn);
 
-    m_graph->ui.optSet->setChecked(false);
-    m_graph->ui.txtFormula->setText(formula);
-    m_graph->ui.txtX1->setText(QStringLiteral("-1"));
-    m_graph->ui.txtX2->setText(QStringLiteral("1"));
+    control<QPushButton>(m_graph, "optSet")->setChecked(false);
+    control<QLineEdit>(m_graph, "txtFormula")->setText(formula);
+    control<QLineEdit>(m_graph, "txtX1")->setText(QStringLiteral("-1"));
+    control<QLineEdit>(m_graph, "txtX2")->setText(QStringLiteral("1"));
     m_graph->findChild<QLineEdit *>(box)->setText(text);
     m_graph->cmdDraw_Click();
 
@@ -247,20 +254,22 @@ void TestFrmGraph::drawingEnds()
     } else {
         QVERIFY(m_boxes.shown.isEmpty());
     }
-    QCOMPARE(!isBlank(m_graph->ui.picDraw->picture(), Qt::black), axesDrawn);
+    QCOMPARE(
+        !isBlank(control<DrawingSurface>(m_graph, "picDraw")->picture(), Qt::black), axesDrawn);
     QVERIFY(!m_graph->isDrawing());
 }
 
 void TestFrmGraph::gridLiesOverTheGraph()
 {
-    m_graph->ui.txtFormula->setText(QStringLiteral("0"));
-    m_graph->ui.optSet->setChecked(true);
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("0"));
+    control<QPushButton>(m_graph, "optSet")->setChecked(true);
     m_graph->cmdDraw_Click();
-    const QImage &picture = m_graph->ui.picDraw->picture();
+    const QImage &picture = control<DrawingSurface>(m_graph, "picDraw")->picture();
     const QColor green = colorFromBgr(0x00C000);
     // Every tenth of the range on both sides, dotted.
     for (double x : { -10.8, -1.2, 1.2, 6.0, 10.8 })
-        QVERIFY2(columnHolds(picture, qRound(m_graph->ui.picDraw->pixelOf(x, 0).x()), green),
+        QVERIFY2(columnHolds(picture,
+                     qRound(control<DrawingSurface>(m_graph, "picDraw")->pixelOf(x, 0).x()), green),
             qPrintable(QString::number(x)));
     // Over the x axis and the graph y = 0 at x = 1.2.
     QCOMPARE(pixelAt(m_graph, 1.2, 0), green);
@@ -268,15 +277,15 @@ void TestFrmGraph::gridLiesOverTheGraph()
 
 void TestFrmGraph::uncheckingRedrawsWithoutGrid()
 {
-    m_graph->ui.txtFormula->setText(QStringLiteral("0"));
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("0"));
     m_graph->cmdDraw_Click();
     const QColor green = colorFromBgr(0x00C000);
-    const int column = qRound(m_graph->ui.picDraw->pixelOf(1.2, 0).x());
-    QVERIFY(columnHolds(m_graph->ui.picDraw->picture(), column, green));
+    const int column = qRound(control<DrawingSurface>(m_graph, "picDraw")->pixelOf(1.2, 0).x());
+    QVERIFY(columnHolds(control<DrawingSurface>(m_graph, "picDraw")->picture(), column, green));
 
-    m_graph->ui.optSet->click();
-    QVERIFY(!m_graph->ui.optSet->isChecked());
-    QVERIFY(!columnHolds(m_graph->ui.picDraw->picture(), column, green));
+    control<QPushButton>(m_graph, "optSet")->click();
+    QVERIFY(!control<QPushButton>(m_graph, "optSet")->isChecked());
+    QVERIFY(!columnHolds(control<DrawingSurface>(m_graph, "picDraw")->picture(), column, green));
     QCOMPARE(pixelAt(m_graph, 1.2, 0), QColor(Qt::white));
     QCOMPARE(
         m_test->settings.GetSetting(Settings::graph, Settings::tableShow), QStringLiteral(" 0"));
@@ -287,7 +296,7 @@ void TestFrmGraph::colorsPersistThroughReload()
     m_graph->setLineColor(QColor(255, 0, 0));
     m_graph->setDrawColor(QColor(0, 0, 128));
     m_graph->setTableColor(QColor(1, 2, 3));
-    m_graph->ui.optSet->click(); // saves the choices at once
+    control<QPushButton>(m_graph, "optSet")->click(); // saves the choices at once
     QCOMPARE(m_test->settings.GetSetting(Settings::graph, Settings::lines), QStringLiteral(" 255"));
     QCOMPARE(m_test->settings.GetSetting(Settings::graph, Settings::backColor),
         QStringLiteral(" 8388608"));
@@ -303,8 +312,8 @@ void TestFrmGraph::colorsPersistThroughReload()
     QCOMPARE(reloaded->lineColor(), QColor(255, 0, 0));
     QCOMPARE(reloaded->drawColor(), QColor(0, 0, 128));
     QCOMPARE(reloaded->tableColor(), QColor(1, 2, 3));
-    QVERIFY(!reloaded->ui.optSet->isChecked());
-    QVERIFY(isBlank(reloaded->ui.picDraw->picture(), QColor(0, 0, 128)));
+    QVERIFY(!control<QPushButton>(reloaded, "optSet")->isChecked());
+    QVERIFY(isBlank(control<DrawingSurface>(reloaded, "picDraw")->picture(), QColor(0, 0, 128)));
 }
 
 void TestFrmGraph::colorButtons_data()
@@ -322,10 +331,10 @@ void TestFrmGraph::colorButtons()
     QFETCH(QString, button);
     QFETCH(QString, key);
 
-    m_graph->ui.optSet->setChecked(false);
-    m_graph->ui.txtFormula->setText(QStringLiteral("1"));
+    control<QPushButton>(m_graph, "optSet")->setChecked(false);
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("1"));
     m_graph->cmdDraw_Click();
-    const QImage drawn = m_graph->ui.picDraw->picture();
+    const QImage drawn = control<DrawingSurface>(m_graph, "picDraw")->picture();
     const auto colors = [this] {
         return QList<QColor> { m_graph->lineColor(), m_graph->drawColor(), m_graph->tableColor() };
     };
@@ -336,7 +345,7 @@ void TestFrmGraph::colorButtons()
     m_test->dialogs.colorAnswers = { std::nullopt };
     pressed->click();
     QCOMPARE(colors(), before);
-    QCOMPARE(m_graph->ui.picDraw->picture(), drawn);
+    QCOMPARE(control<DrawingSurface>(m_graph, "picDraw")->picture(), drawn);
     QCOMPARE(m_test->settings.GetSetting(Settings::graph, key, QStringLiteral("none")),
         QStringLiteral("none"));
 
@@ -347,41 +356,43 @@ void TestFrmGraph::colorButtons()
     QCOMPARE(m_test->settings.GetSetting(Settings::graph, key), SignedText(bgrFromColor(chosen)));
     if (button == QLatin1String("cmdLineColor")) {
         QCOMPARE(m_graph->lineColor(), chosen);
-        QCOMPARE(m_graph->ui.picDraw->picture(), drawn); // the next drawing takes it
+        QCOMPARE(control<DrawingSurface>(m_graph, "picDraw")->picture(),
+            drawn); // the next drawing takes it
         m_graph->cmdDraw_Click();
         QCOMPARE(pixelAt(m_graph, -5, 1), chosen);
     } else if (button == QLatin1String("cmdDrawColor")) {
         QCOMPARE(m_graph->drawColor(), chosen);
-        QVERIFY(isBlank(m_graph->ui.picDraw->picture(), chosen)); // the drawing is erased
+        QVERIFY(isBlank(control<DrawingSurface>(m_graph, "picDraw")->picture(),
+            chosen)); // the drawing is erased
     } else {
         QCOMPARE(m_graph->tableColor(), chosen);
-        QCOMPARE(m_graph->ui.picDraw->picture(), drawn);
+        QCOMPARE(control<DrawingSurface>(m_graph, "picDraw")->picture(), drawn);
     }
 }
 
 void TestFrmGraph::savesBitmap()
 {
     QTemporaryDir folder;
-    m_graph->ui.txtFormula->setText(QStringLiteral("x"));
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
     m_graph->cmdDraw_Click();
 
     m_test->dialogs.fileAnswers = { std::nullopt };
-    m_graph->ui.cmdSave->click();
+    control<QPushButton>(m_graph, "cmdSave")->click();
     QVERIFY(QDir(folder.path()).isEmpty());
 
     const QString name = folder.filePath(QStringLiteral("graph"));
     m_test->dialogs.fileAnswers = { QStringLiteral("  ") + name + QStringLiteral(" ") };
-    m_graph->ui.cmdSave->click();
+    control<QPushButton>(m_graph, "cmdSave")->click();
     QCOMPARE(m_test->dialogs.saveRequests.last().nameFilters,
         QStringList { QStringLiteral("Рисунок в формате BMP (*.bmp)") });
     QImage saved(name + QStringLiteral(".bmp"), "BMP");
     QVERIFY(!saved.isNull());
-    QCOMPARE(saved.size(), m_graph->ui.picDraw->size());
+    QCOMPARE(saved.size(), control<DrawingSurface>(m_graph, "picDraw")->size());
     QCOMPARE(saved.pixelColor(saved.width() / 2, saved.height() / 2), QColor(Qt::white));
 
     // The dialog proposes the name chosen last; a name with ".bmp" keeps it.
     m_test->dialogs.fileAnswers = { name + QStringLiteral("2.BMP") };
-    m_graph->ui.cmdSave->click();
+    control<QPushButton>(m_graph, "cmdSave")->click();
     QCOMPARE(m_test->dialogs.saveRequests.last().fileName,
         QStringLiteral("  ") + name + QStringLiteral(" "));
     QVERIFY(QFile::exists(name + QStringLiteral("2.BMP")));
@@ -389,7 +400,7 @@ void TestFrmGraph::savesBitmap()
 
     // A folder that cannot be written is reported.
     m_test->dialogs.fileAnswers = { folder.filePath(QStringLiteral("missing/graph")) };
-    m_graph->ui.cmdSave->click();
+    control<QPushButton>(m_graph, "cmdSave")->click();
     QCOMPARE(m_boxes.shown.size(), 1);
     QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Ошибка"));
 }
@@ -404,17 +415,17 @@ void TestFrmGraph::unreadableStoredColorKeepsDesignColor()
     frmGraph *graph = m_test->forms.form<frmGraph>();
     QCOMPARE(graph->lineColor(), QColor(Qt::white));
     QCOMPARE(graph->tableColor(), QColor(255, 0, 0));
-    QVERIFY(!graph->ui.optSet->isChecked());
+    QVERIFY(!control<QPushButton>(graph, "optSet")->isChecked());
 }
 
 void TestFrmGraph::newClickReplacesRunningDrawing()
 {
-    m_graph->ui.optSet->setChecked(false);
-    m_graph->ui.txtFormula->setText(QStringLiteral("3"));
-    m_graph->ui.txtX3->setText(QStringLiteral("0,001"));
+    control<QPushButton>(m_graph, "optSet")->setChecked(false);
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("3"));
+    control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("0,001"));
     QTimer::singleShot(0, m_graph, [this] {
         QVERIFY(m_graph->isDrawing());
-        m_graph->ui.txtFormula->setText(QStringLiteral("-3"));
+        control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("-3"));
         m_graph->cmdDraw_Click();
     });
     m_graph->cmdDraw_Click();
@@ -426,16 +437,17 @@ void TestFrmGraph::newClickReplacesRunningDrawing()
 
 void TestFrmGraph::hidingStopsDrawing()
 {
-    m_graph->ui.txtFormula->setText(QStringLiteral("1"));
-    m_graph->ui.txtX3->setText(QStringLiteral("0,001"));
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("1"));
+    control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("0,001"));
     m_graph->show();
     QTimer::singleShot(0, m_graph, [this] { m_graph->cmdClose_Click(); });
     m_graph->cmdDraw_Click();
     QVERIFY(!m_graph->isDrawing());
     // Stopped near the start: no line at x = 5, no grid drawn afterwards.
     QCOMPARE(pixelAt(m_graph, 5, 1), QColor(Qt::black));
-    QVERIFY(!columnHolds(m_graph->ui.picDraw->picture(),
-        qRound(m_graph->ui.picDraw->pixelOf(6, 0).x()), colorFromBgr(0x00C000)));
+    QVERIFY(!columnHolds(control<DrawingSurface>(m_graph, "picDraw")->picture(),
+        qRound(control<DrawingSurface>(m_graph, "picDraw")->pixelOf(6, 0).x()),
+        colorFromBgr(0x00C000)));
 
     // Unloading in the middle: nothing runs on the deleted window.
     QPointer<frmGraph> graph(m_graph);

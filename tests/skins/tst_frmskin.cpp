@@ -17,14 +17,14 @@ namespace {
 QStringList listed(const frmSkin *window)
 {
     QStringList names;
-    for (int row = 0; row < window->ui.lstSkins->count(); ++row)
-        names.append(frmSkin::skinName(window->ui.lstSkins->item(row)));
+    for (int row = 0; row < control<QListWidget>(window, "lstSkins")->count(); ++row)
+        names.append(frmSkin::skinName(control<QListWidget>(window, "lstSkins")->item(row)));
     return names;
 }
 
 void select(frmSkin *window, int row)
 {
-    window->ui.lstSkins->setCurrentRow(row);
+    control<QListWidget>(window, "lstSkins")->setCurrentRow(row);
 }
 
 } // namespace
@@ -105,11 +105,11 @@ void TestFrmSkin::layout()
 {
     frmSkin *window = m_env->forms.form<frmSkin>();
     QCOMPARE(window->size(), QSize(353, 340));
-    QCOMPARE(window->ui.lstSkins->geometry(), QRect(8, 32, 193, 186));
-    QCOMPARE(window->ui.cmdNew->geometry(), QRect(4, 308, 345, 25));
-    QCOMPARE(window->ui.cmdAdd->text(), QStringLiteral("Добавит&ь"));
-    QCOMPARE(window->ui.lblInfo_3->text(), QStringLiteral("Web-Site:"));
-    QVERIFY(window->ui.cmdSkin->isDefault());
+    QCOMPARE(control<QListWidget>(window, "lstSkins")->geometry(), QRect(8, 32, 193, 186));
+    QCOMPARE(control<QPushButton>(window, "cmdNew")->geometry(), QRect(4, 308, 345, 25));
+    QCOMPARE(control<QPushButton>(window, "cmdAdd")->text(), QStringLiteral("Добавит&ь"));
+    QCOMPARE(control<QLabel>(window, "lblInfo_3")->text(), QStringLiteral("Web-Site:"));
+    QVERIFY(control<QPushButton>(window, "cmdSkin")->isDefault());
 }
 
 void TestFrmSkin::firstUseListsOnlyTheStandardSkin()
@@ -121,8 +121,9 @@ void TestFrmSkin::standardSkinInformation()
 {
     frmSkin *window = m_env->forms.form<frmSkin>();
     select(window, 0);
-    QCOMPARE(window->ui.lblInfo_2->text(), QStringLiteral("Автор: Тарнавин"));
-    QCOMPARE(window->ui.lblInfo_3->text(), QStringLiteral("Сайт: ") + ProgramInfo::webAddress);
+    QCOMPARE(control<QLabel>(window, "lblInfo_2")->text(), QStringLiteral("Автор: Тарнавин"));
+    QCOMPARE(control<QLabel>(window, "lblInfo_3")->text(),
+        QStringLiteral("Сайт: ") + ProgramInfo::webAddress);
     QCOMPARE(window->mailLink(), ProgramInfo::mailAddress);
     QCOMPARE(window->siteLink(), ProgramInfo::webAddress);
 }
@@ -141,8 +142,9 @@ void TestFrmSkin::addedSkinInformationAndLinks()
     QCOMPARE(m_env->settings.GetSetting(Settings::skins, QStringLiteral("осень")), m_autumn);
 
     select(window, 1);
-    QCOMPARE(window->ui.lblInfo_2->text(), QStringLiteral("Автор: Петров"));
-    QCOMPARE(window->ui.lblInfo_3->text(), QStringLiteral("Сайт: http://autumn.example"));
+    QCOMPARE(control<QLabel>(window, "lblInfo_2")->text(), QStringLiteral("Автор: Петров"));
+    QCOMPARE(control<QLabel>(window, "lblInfo_3")->text(),
+        QStringLiteral("Сайт: http://autumn.example"));
     window->lblInfo_Click(3);
     window->lblInfo_Click(2);
     window->lblInfo_Click(1);
@@ -152,7 +154,7 @@ void TestFrmSkin::addedSkinInformationAndLinks()
 
     // The standard skin's lines come back; its links stay the last skin's.
     select(window, 0);
-    QCOMPARE(window->ui.lblInfo_2->text(), QStringLiteral("Автор: Тарнавин"));
+    QCOMPARE(control<QLabel>(window, "lblInfo_2")->text(), QStringLiteral("Автор: Тарнавин"));
     QCOMPARE(window->siteLink(), QStringLiteral("http://autumn.example"));
 }
 
@@ -162,7 +164,7 @@ void TestFrmSkin::missingMailHandsOverMailtoAlone()
     m_env->dialogs.fileAnswers = { m_noMail };
     window->cmdAdd_Click();
     select(window, 1);
-    QCOMPARE(window->ui.lblInfo_2->text(), QStringLiteral("Автор: "));
+    QCOMPARE(control<QLabel>(window, "lblInfo_2")->text(), QStringLiteral("Автор: "));
     QCOMPARE(window->mailLink(), clsINI::missingValue());
     window->lblInfo_Click(2);
     QCOMPARE(m_env->shell.addresses, QStringList { QStringLiteral("mailto:") });
@@ -213,7 +215,7 @@ void TestFrmSkin::removeStandardOrNothingChangesNothing()
     window->cmdAdd_Click();
     select(window, 0);
     window->cmdDelete_Click();
-    window->ui.lstSkins->clearSelection();
+    control<QListWidget>(window, "lstSkins")->clearSelection();
     window->cmdDelete_Click();
     window->cmdSkin_Click();
     QCOMPARE(listed(window).size(), 2);
@@ -230,7 +232,7 @@ void TestFrmSkin::applySkinReloadsEveryWindow()
         QPointer<frmSkin> window = qobject_cast<frmSkin *>(modal);
         QVERIFY(window);
         select(window, 1);
-        window->ui.cmdSkin->click();
+        control<QPushButton>(window, "cmdSkin")->click();
         if (window && window->isVisible())
             window->hide(); // nothing applied: end the modal display
     });
@@ -241,14 +243,16 @@ void TestFrmSkin::applySkinReloadsEveryWindow()
     frmMain *fresh = m_env->forms.loaded<frmMain>();
     QVERIFY(fresh && fresh->isVisible());
     QCOMPARE(fresh->backColor(), QColor(0x99, 0x66, 0x33));
-    QCOMPARE(fresh->ui.lblStatus->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0));
+    QCOMPARE(control<QLabel>(fresh, "lblStatus")->palette().color(QPalette::WindowText),
+        QColor(0xFF, 0xFF, 0));
     QCOMPARE(
         m_env->settings.GetSetting(Settings::options, Settings::skinName), QStringLiteral("Осень"));
     QVERIFY(!QApplication::overrideCursor());
     // The skin manager is loaded anew, hidden, with the skin's colours.
     frmSkin *manager = m_env->forms.loaded<frmSkin>();
     QVERIFY(manager && !manager->isVisible());
-    QCOMPARE(manager->ui.lblInfo_0->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0));
+    QCOMPARE(control<QLabel>(manager, "lblInfo_0")->palette().color(QPalette::WindowText),
+        QColor(0xFF, 0xFF, 0));
 }
 
 void TestFrmSkin::applyStandardSkin()
@@ -314,10 +318,10 @@ void TestFrmSkin::enterAppliesEscCloses()
     frmSkin *window = openedFromMain();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QSignalSpy applied(window->ui.cmdSkin, &QPushButton::clicked);
-    QTest::keyClick(window->ui.lstSkins, Qt::Key_Return);
+    QSignalSpy applied(control<QPushButton>(window, "cmdSkin"), &QPushButton::clicked);
+    QTest::keyClick(control<QListWidget>(window, "lstSkins"), Qt::Key_Return);
     QCOMPARE(applied.size(), 1);
-    QTest::keyClick(window->ui.lstSkins, Qt::Key_Escape);
+    QTest::keyClick(control<QListWidget>(window, "lstSkins"), Qt::Key_Escape);
     QVERIFY(!window->isVisible());
     QCOMPARE(m_env->forms.loaded<frmSkin>(), window);
 }
@@ -333,7 +337,7 @@ void TestFrmSkin::listComesFromTheSkinFiles()
     QCOMPARE(listed(window),
         (QStringList {
             QStringLiteral("Стандартный"), QStringLiteral("Осень"), clsINI::missingValue() }));
-    QCOMPARE(window->ui.lstSkins->item(2)->text(), QString());
+    QCOMPARE(control<QListWidget>(window, "lstSkins")->item(2)->text(), QString());
 }
 
 SOLVIKA_TEST_MAIN(TestFrmSkin)

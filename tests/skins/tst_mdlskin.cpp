@@ -110,21 +110,31 @@ void TestMdlSkin::colorsAndPicturesReachTheWindows()
     frmMain *main = env.forms.loaded<frmMain>();
     QVERIFY(main);
     QVERIFY(!main->isVisible()); // a skin shows no window
-    const Ui::frmMain &ui = main->ui;
+    auto *imgMain = control<QLabel>(main, "imgMain");
+    auto *imgSubMain = control<QLabel>(main, "imgSubMain");
+    auto *lblStatus = control<QLabel>(main, "lblStatus");
+    auto *lblTime = control<QLabel>(main, "lblTime");
+    auto *txtInfo = control<QPlainTextEdit>(main, "txtInfo");
+    auto *pict = control<QWidget>(main, "pict");
+    auto *a1 = control<QLabel>(main, "a1");
+    auto *s3 = control<QLabel>(main, "s3");
+    auto *imgWS = control<ActiveLabel>(main, "imgWS");
+    auto *imgHelp = control<ActiveLabel>(main, "imgHelp");
+    auto *imgEnd = control<ActiveLabel>(main, "imgEnd");
     QCOMPARE(main->backColor(), red);
     QCOMPARE(pictureColor(main->backgroundPicture()), QColor(0, 0, 255));
-    QCOMPARE(pictureColor(ui.imgMain), QColor(1, 2, 3));
-    QCOMPARE(pictureColor(ui.imgSubMain), QColor(4, 5, 6));
-    QCOMPARE(textColor(ui.lblStatus), skyBlue);
-    QCOMPARE(textColor(ui.lblTime), skyBlue);
-    QCOMPARE(ui.txtInfo->palette().color(QPalette::Base), red);
-    QCOMPARE(ui.txtInfo->palette().color(QPalette::Text), skyBlue);
-    QCOMPARE(ui.pict->palette().color(QPalette::Window), red);
-    QCOMPARE(pictureColor(ui.a1), QColor(10, 20, 30));
-    QCOMPARE(pictureColor(ui.s3), QColor(18, 20, 30));
-    QCOMPARE(pictureColor(ui.imgWS), QColor(10, 20, 30));
-    QCOMPARE(pictureColor(ui.imgHelp), QColor(11, 20, 30));
-    QCOMPARE(pictureColor(ui.imgEnd), QColor(12, 20, 30));
+    QCOMPARE(pictureColor(imgMain), QColor(1, 2, 3));
+    QCOMPARE(pictureColor(imgSubMain), QColor(4, 5, 6));
+    QCOMPARE(textColor(lblStatus), skyBlue);
+    QCOMPARE(textColor(lblTime), skyBlue);
+    QCOMPARE(txtInfo->palette().color(QPalette::Base), red);
+    QCOMPARE(txtInfo->palette().color(QPalette::Text), skyBlue);
+    QCOMPARE(pict->palette().color(QPalette::Window), red);
+    QCOMPARE(pictureColor(a1), QColor(10, 20, 30));
+    QCOMPARE(pictureColor(s3), QColor(18, 20, 30));
+    QCOMPARE(pictureColor(imgWS), QColor(10, 20, 30));
+    QCOMPARE(pictureColor(imgHelp), QColor(11, 20, 30));
+    QCOMPARE(pictureColor(imgEnd), QColor(12, 20, 30));
 
     const SkinState &state = env.forms.skinState();
     QCOMPARE(state.ForeColor, 0xEBCE87);
@@ -200,26 +210,31 @@ void TestMdlSkin::missingKeyKeepsAndEmptyValueRemoves()
     mdlSkin::ApplySkin(env.forms, fullSkin());
     mdlSkin::ApplySkin(env.forms, m_folder.filePath(QStringLiteral("Летний скин/partial.vkn")));
 
-    const Ui::frmMain &ui = env.forms.loaded<frmMain>()->ui;
-    QVERIFY(ui.imgMain->pixmap().isNull());
+    frmMain *window = env.forms.loaded<frmMain>();
+    auto *imgMain = control<QLabel>(window, "imgMain");
+    auto *imgSubMain = control<QLabel>(window, "imgSubMain");
+    auto *a1 = control<QLabel>(window, "a1");
+    auto *imgWS = control<ActiveLabel>(window, "imgWS");
+    auto *a2 = control<QLabel>(window, "a2");
+    QVERIFY(imgMain->pixmap().isNull());
     QVERIFY(env.forms.loaded<frmMain>()->backgroundPicture().isNull());
-    QCOMPARE(pictureColor(ui.imgSubMain), QColor(4, 5, 6));
-    QCOMPARE(pictureColor(ui.a1), QColor(18, 20, 30));
-    QCOMPARE(pictureColor(ui.imgWS), QColor(18, 20, 30));
-    QCOMPARE(pictureColor(ui.a2), QColor(11, 20, 30));
+    QCOMPARE(pictureColor(imgSubMain), QColor(4, 5, 6));
+    QCOMPARE(pictureColor(a1), QColor(18, 20, 30));
+    QCOMPARE(pictureColor(imgWS), QColor(18, 20, 30));
+    QCOMPARE(pictureColor(a2), QColor(11, 20, 30));
     QCOMPARE(env.forms.loaded<frmMain>()->backColor(), red); // colours as before
 }
 
 void TestMdlSkin::missingFileColoursWithSkinState()
 {
     TestForms env;
-    const QImage title = env.forms.form<frmMain>()->ui.imgMain->pixmap().toImage();
+    const QImage title = control<QLabel>(env.forms.form<frmMain>(), "imgMain")->pixmap().toImage();
     mdlSkin::ApplySkin(env.forms, m_folder.filePath(QStringLiteral("нет такого.vkn")));
     const frmMain *main = env.forms.loaded<frmMain>();
     // The first skin of a run without colours gives black.
     QCOMPARE(main->backColor(), QColor(Qt::black));
-    QCOMPARE(textColor(main->ui.lblStatus), QColor(Qt::black));
-    QCOMPARE(main->ui.imgMain->pixmap().toImage(), title);
+    QCOMPARE(textColor(control<QLabel>(main, "lblStatus")), QColor(Qt::black));
+    QCOMPARE(control<QLabel>(main, "imgMain")->pixmap().toImage(), title);
 }
 
 void TestMdlSkin::badInputIsSkipped_data()
@@ -268,15 +283,15 @@ void TestMdlSkin::badInputIsSkipped()
     QFETCH(QString, skin);
     TestForms env;
     frmMain *main = env.forms.form<frmMain>();
-    const QImage title = main->ui.imgMain->pixmap().toImage();
-    const QImage sub = main->ui.imgSubMain->pixmap().toImage();
-    const QImage button = main->ui.a1->pixmap().toImage();
+    const QImage title = control<QLabel>(main, "imgMain")->pixmap().toImage();
+    const QImage sub = control<QLabel>(main, "imgSubMain")->pixmap().toImage();
+    const QImage button = control<QLabel>(main, "a1")->pixmap().toImage();
     mdlSkin::ApplySkin(env.forms, skin);
     QCOMPARE(env.forms.loaded<frmMain>(), main);
-    QCOMPARE(main->ui.imgMain->pixmap().toImage(), title);
-    QCOMPARE(main->ui.imgSubMain->pixmap().toImage(), sub);
-    QCOMPARE(main->ui.a1->pixmap().toImage(), button);
-    QCOMPARE(main->ui.i1->pixmap().isNull(), false);
+    QCOMPARE(control<QLabel>(main, "imgMain")->pixmap().toImage(), title);
+    QCOMPARE(control<QLabel>(main, "imgSubMain")->pixmap().toImage(), sub);
+    QCOMPARE(control<QLabel>(main, "a1")->pixmap().toImage(), button);
+    QCOMPARE(control<QLabel>(main, "i1")->pixmap().isNull(), false);
     QVERIFY(main->backgroundPicture().isNull());
 }
 
@@ -287,7 +302,7 @@ void TestMdlSkin::chosenSkinAtStartUp()
     env.settings.SaveSetting(Settings::options, Settings::skinName, QStringLiteral(" Лето  "));
     frmMain *main = env.forms.form<frmMain>();
     QCOMPARE(main->backColor(), red);
-    QCOMPARE(pictureColor(main->ui.imgMain), QColor(1, 2, 3));
+    QCOMPARE(pictureColor(control<QLabel>(main, "imgMain")), QColor(1, 2, 3));
 
     // The standard skin, blanks around it or not, applies no file.
     TestForms standard;
@@ -300,8 +315,8 @@ void TestMdlSkin::chosenSkinAtStartUp()
     TestForms removed;
     removed.settings.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Лето"));
     QCOMPARE(removed.forms.form<frmMain>()->backColor(), QColor(Qt::black));
-    QCOMPARE(pictureColor(removed.forms.loaded<frmMain>()->ui.imgMain),
-        pictureColor(standard.forms.loaded<frmMain>()->ui.imgMain));
+    QCOMPARE(pictureColor(control<QLabel>(removed.forms.loaded<frmMain>(), "imgMain")),
+        pictureColor(control<QLabel>(standard.forms.loaded<frmMain>(), "imgMain")));
 }
 
 void TestMdlSkin::registerAndListInTheUserStore()

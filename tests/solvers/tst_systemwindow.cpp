@@ -6,6 +6,19 @@
 
 #include <QtTest>
 
+namespace {
+
+// Types the six coefficients, first equation first, and presses Solve.
+void solveSystem(frmSystem *window, const QStringList &texts)
+{
+    const char *const boxes[] = { "txtA", "txtB", "txtC", "txtA1", "txtB1", "txtC1" };
+    for (int i = 0; i < 6; ++i)
+        control<QLineEdit>(window, boxes[i])->setText(texts[i]);
+    control<QPushButton>(window, "cmdMath")->click();
+}
+
+} // namespace
+
 class TestSystemWindow : public QObject
 {
     Q_OBJECT
@@ -20,41 +33,35 @@ void TestSystemWindow::showFollowsTheLastSolve()
 {
     TestForms env;
     frmSystem *window = env.forms.form<frmSystem>();
-    QVERIFY(!window->ui.cmdShow->isEnabled());
+    QVERIFY(!control<QPushButton>(window, "cmdShow")->isEnabled());
 
-    const auto solve = [&](const QStringList &texts) {
-        QLineEdit *const boxes[] = { window->ui.txtA, window->ui.txtB, window->ui.txtC,
-            window->ui.txtA1, window->ui.txtB1, window->ui.txtC1 };
-        for (int i = 0; i < 6; ++i)
-            boxes[i]->setText(texts[i]);
-        window->ui.cmdMath->click();
-    };
+    const auto solve = [window](const QStringList &texts) { solveSystem(window, texts); };
 
     solve({ "1", "1", "3", "1", "-1", "1" });
-    QCOMPARE(window->ui.lblMath->text(), QStringLiteral("X = 2 Y = 1"));
-    QVERIFY(window->ui.cmdShow->isEnabled());
+    QCOMPARE(control<QLabel>(window, "lblMath")->text(), QStringLiteral("X = 2 Y = 1"));
+    QVERIFY(control<QPushButton>(window, "cmdShow")->isEnabled());
 
     solve({ "1", "abc", "3", "1", "-1", "1" });
-    QCOMPARE(window->ui.lblMath->text(), QStringLiteral("Ошибка ввода данных!"));
-    QVERIFY(!window->ui.cmdShow->isEnabled());
+    QCOMPARE(control<QLabel>(window, "lblMath")->text(), QStringLiteral("Ошибка ввода данных!"));
+    QVERIFY(!control<QPushButton>(window, "cmdShow")->isEnabled());
 
     solve({ "1", "1", "3", "1", "-1", "1" });
-    QVERIFY(window->ui.cmdShow->isEnabled());
+    QVERIFY(control<QPushButton>(window, "cmdShow")->isEnabled());
     solve({ "1", "1", "1E400", "1", "-1", "1" });
-    QCOMPARE(window->ui.lblMath->text(), QStringLiteral("Неверный ввод данных"));
-    QVERIFY(!window->ui.cmdShow->isEnabled());
+    QCOMPARE(control<QLabel>(window, "lblMath")->text(), QStringLiteral("Неверный ввод данных"));
+    QVERIFY(!control<QPushButton>(window, "cmdShow")->isEnabled());
 
     solve({ "1", "1", "3", "1", "-1", "1" });
     solve({ "2", "4", "6", "1", "2", "3" });
-    QCOMPARE(
-        window->ui.lblMath->text(), QStringLiteral("Система имеет бесконечное множество решений"));
-    QVERIFY(!window->ui.cmdShow->isEnabled());
+    QCOMPARE(control<QLabel>(window, "lblMath")->text(),
+        QStringLiteral("Система имеет бесконечное множество решений"));
+    QVERIFY(!control<QPushButton>(window, "cmdShow")->isEnabled());
 
     // Clear leaves the button and the stored numbers alone.
     solve({ "1", "1", "3", "1", "-1", "1" });
-    window->ui.cmdClear->click();
-    QVERIFY(window->ui.cmdShow->isEnabled());
-    QCOMPARE(window->ui.lblMath->text(), QString());
+    control<QPushButton>(window, "cmdClear")->click();
+    QVERIFY(control<QPushButton>(window, "cmdShow")->isEnabled());
+    QCOMPARE(control<QLabel>(window, "lblMath")->text(), QString());
     QCOMPARE(window->values().X, 2.0);
 }
 
@@ -62,17 +69,11 @@ void TestSystemWindow::failedReadKeepsLaterStoredNumbers()
 {
     TestForms env;
     frmSystem *window = env.forms.form<frmSystem>();
-    window->ui.txtA->setText(QStringLiteral("1"));
-    window->ui.txtB->setText(QStringLiteral("1"));
-    window->ui.txtC->setText(QStringLiteral("3"));
-    window->ui.txtA1->setText(QStringLiteral("1"));
-    window->ui.txtB1->setText(QStringLiteral("-1"));
-    window->ui.txtC1->setText(QStringLiteral("1"));
-    window->ui.cmdMath->click();
+    solveSystem(window, { "1", "1", "3", "1", "-1", "1" });
 
-    window->ui.txtA->setText(QStringLiteral("5"));
-    window->ui.txtB->setText(QStringLiteral("x"));
-    window->ui.cmdMath->click();
+    control<QLineEdit>(window, "txtA")->setText(QStringLiteral("5"));
+    control<QLineEdit>(window, "txtB")->setText(QStringLiteral("x"));
+    control<QPushButton>(window, "cmdMath")->click();
     const SystemValues &values = window->values();
     QCOMPARE(values.A, 5.0); // read before the failing box
     QCOMPARE(values.B, 1.0);
@@ -84,22 +85,16 @@ void TestSystemWindow::solutionGoesToResultWindow()
 {
     TestForms env;
     frmSystem *window = env.forms.form<frmSystem>();
-    window->ui.txtA->setText(QStringLiteral("1"));
-    window->ui.txtB->setText(QStringLiteral("1"));
-    window->ui.txtC->setText(QStringLiteral("3"));
-    window->ui.txtA1->setText(QStringLiteral("1"));
-    window->ui.txtB1->setText(QStringLiteral("-1"));
-    window->ui.txtC1->setText(QStringLiteral("1"));
-    window->ui.cmdMath->click();
+    solveSystem(window, { "1", "1", "3", "1", "-1", "1" });
 
     QString shown;
     whenModal([&](QWidget *modal) {
         auto *result = qobject_cast<frmResult *>(modal);
         QVERIFY(result);
-        shown = result->ui.txtResult->toPlainText();
-        result->ui.cmdExit->click();
+        shown = control<QPlainTextEdit>(result, "txtResult")->toPlainText();
+        control<QPushButton>(result, "cmdExit")->click();
     });
-    window->ui.cmdShow->click();
+    control<QPushButton>(window, "cmdShow")->click();
     QCOMPARE(
         shown, SystemSteps(window->values()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

@@ -9,3 +9,9 @@ frmDrob::frmDrob(FormRegistry &forms)
                       ui.cmdMath, ui.cmdClear, ui.cmdExit },
         &FractionSum);
 }
+
+SkinRows frmDrob::skinRows() const
+{
+    return SkinRows().textColor(
+        { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4 });
+}

@@ -12,5 +12,8 @@ class frmDrob : public FractionForm
 public:
     explicit frmDrob(FormRegistry &forms);
 
+    SkinRows skinRows() const override;
+
+private:
     Ui::frmDrob ui;
 };

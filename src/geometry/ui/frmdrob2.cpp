@@ -9,3 +9,9 @@ frmDrob2::frmDrob2(FormRegistry &forms)
                       ui.cmdMath, ui.cmdClear, ui.cmdExit },
         &FractionProduct);
 }
+
+SkinRows frmDrob2::skinRows() const
+{
+    return SkinRows().textColor(
+        { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4 });
+}

@@ -12,5 +12,8 @@ class frmDrob2 : public FractionForm
 public:
     explicit frmDrob2(FormRegistry &forms);
 
+    SkinRows skinRows() const override;
+
+private:
     Ui::frmDrob2 ui;
 };

@@ -30,6 +30,16 @@ frmPifagor::frmPifagor(FormRegistry &forms)
     connect(ui.cmdShow, &QPushButton::clicked, this, &frmPifagor::cmdShow_Click);
 }
 
+SkinRows frmPifagor::skinRows() const
+{
+    return SkinRows()
+        .textColor({ ui.lblDano1, ui.lblDano2, ui.lblMath })
+        .textColor({ ui.chkPif1, ui.chkPif2 })
+        .backColor({ ui.chkPif1, ui.chkPif2 })
+        .textColor({ ui.lblInfo_0, ui.lblInfo_1 })
+        .backThenTextColor({ ui.fmDano });
+}
+
 PythagorasMode frmPifagor::mode() const
 {
     return ui.chkPif1->isChecked() ? PythagorasMode::LegAndHypotenuse : PythagorasMode::TwoLegs;

@@ -14,7 +14,7 @@ class frmPifagor : public Form
 public:
     explicit frmPifagor(FormRegistry &forms);
 
-    Ui::frmPifagor ui;
+    SkinRows skinRows() const override;
 
     // The numbers of the last Solve: the two sides read and the side found.
     double a() const { return m_a; }
@@ -28,6 +28,8 @@ public slots:
     void cmdShow_Click();
 
 private:
+    Ui::frmPifagor ui;
+
     PythagorasMode mode() const;
 
     double m_a = 0;

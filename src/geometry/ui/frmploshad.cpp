@@ -27,6 +27,15 @@ frmPloshad::frmPloshad(FormRegistry &forms)
     connect(ui.cmdMath, &QPushButton::clicked, this, &frmPloshad::cmdMath_Click);
 }
 
+SkinRows frmPloshad::skinRows() const
+{
+    return SkinRows()
+        .textColor({ ui.o1, ui.o2, ui.o3, ui.s1, ui.s2 })
+        .backThenTextColor({ ui.ram_0, ui.ram_1 })
+        .textColor({ ui.lblMath, ui.lblInfo_0, ui.m1, ui.m2, ui.m3 })
+        .backColor({ ui.o1, ui.o2, ui.o3, ui.s1, ui.s2 });
+}
+
 AreaFigure frmPloshad::figure() const
 {
     if (ui.o1->isChecked())

@@ -13,7 +13,7 @@ class frmPloshad : public Form
 public:
     explicit frmPloshad(FormRegistry &forms);
 
-    Ui::frmPloshad ui;
+    SkinRows skinRows() const override;
 
 public slots:
     void o1_Click();
@@ -24,6 +24,8 @@ public slots:
     void cmdMath_Click();
 
 private:
+    Ui::frmPloshad ui;
+
     AreaFigure figure() const;
     AreaGiven given() const;
 };

@@ -68,6 +68,15 @@ frmGraph::frmGraph(FormRegistry &forms)
     Form_Load();
 }
 
+SkinRows frmGraph::skinRows() const
+{
+    return SkinRows()
+        .backColor({ ui.Frame1 })
+        .textColor({ ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4,
+            ui.lblInfo_5, ui.lblInfo_6, ui.lblInfo_7, ui.lblInfo_8, ui.lblInfo_9, ui.lblInfo_10,
+            ui.lblInfo_11 });
+}
+
 frmGraph::~frmGraph() = default;
 
 void frmGraph::showGraphOf(FormRegistry &forms, const QString &formula)

@@ -24,7 +24,7 @@ public:
     explicit frmGraph(FormRegistry &forms);
     ~frmGraph() override;
 
-    Ui::frmGraph ui;
+    SkinRows skinRows() const override;
 
     // Puts formula into the window (loading it first if need be), draws
     // it while the window is still hidden, then shows the window modally.
@@ -62,6 +62,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    Ui::frmGraph ui;
+
     void Form_Load();
     void Form_QueryUnload();
     void saveGraphSettings();

@@ -1,26 +1,15 @@
 #include "skins/ui/frmskin.h"
 
 #include "app/activelabel.h"
+#include "app/datafolder.h"
 #include "app/formregistry.h"
-#include "app/frmabout.h"
 #include "app/frmmain.h"
-#include "app/frmmenu.h"
-#include "app/frmresult.h"
 #include "app/programinfo.h"
 #include "app/shellservice.h"
 #include "core/settingsstore.h"
 #include "dialogs/cdlgex.h"
-#include "geometry/ui/frmdrob.h"
-#include "geometry/ui/frmdrob2.h"
-#include "geometry/ui/frmpifagor.h"
-#include "geometry/ui/frmploshad.h"
-#include "graph/ui/frmgraph.h"
 #include "skins/clsini.h"
 #include "skins/ui/mdlskin.h"
-#include "solvers/ui/frmbikvadro.h"
-#include "solvers/ui/frmkvadro.h"
-#include "solvers/ui/frmlinee.h"
-#include "solvers/ui/frmsystem.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -28,10 +17,6 @@
 #include <QSignalBlocker>
 
 #include <exception>
-
-#ifndef SOLVIKA_DATA_DIR
-#define SOLVIKA_DATA_DIR "/usr/share/solvika"
-#endif
 
 namespace {
 
@@ -49,17 +34,8 @@ QString platformText(const QString &text)
 
 QString shippedSkinsFolder()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/skins");
-    if (QFileInfo(beside).isDir())
-        return beside;
-    const QString installed
-        = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/solvika/skins");
-    if (QFileInfo(installed).isDir())
-        return QFileInfo(installed).canonicalFilePath();
-    const QString data = QStringLiteral(SOLVIKA_DATA_DIR "/skins");
-    if (QFileInfo(data).isDir())
-        return data;
-    return QCoreApplication::applicationDirPath();
+    const QString folder = dataPath(QStringLiteral("skins"));
+    return QFileInfo(folder).isDir() ? folder : QCoreApplication::applicationDirPath();
 }
 
 frmSkin::frmSkin(FormRegistry &forms)
@@ -89,6 +65,11 @@ frmSkin::frmSkin(FormRegistry &forms)
     connect(ui.cmdUpdate, &QPushButton::clicked, this, &frmSkin::cmdUpdate_Click);
     connect(ui.lblInfo_2, &ActiveLabel::clicked, this, [this] { lblInfo_Click(2); });
     connect(ui.lblInfo_3, &ActiveLabel::clicked, this, [this] { lblInfo_Click(3); });
+}
+
+SkinRows frmSkin::skinRows() const
+{
+    return SkinRows().textColor(lblInfo);
 }
 
 frmSkin::~frmSkin() = default;
@@ -239,31 +220,11 @@ void frmSkin::lblInfo_Click(int index)
     if (index == 3)
         forms().shell().openAddress(platformText(m_siteLink));
     else if (index == 2)
-        forms().shell().openAddress(platformText(QStringLiteral("mailto:") + m_mailLink
-            + QStringLiteral("?Subject=") + QStringLiteral("Скин")));
+        forms().shell().openAddress(
+            platformText(ProgramInfo::mailLink(m_mailLink, QStringLiteral("Скин"))));
 }
 
 void frmSkin::UnloadAll()
 {
-    FormRegistry &registry = forms();
-    registry.unload<frmSkin>();
-    registry.unload<frmAbout>();
-    registry.unload<frmBikvadro>();
-    registry.unload<frmDrob>();
-    registry.unload<frmDrob2>();
-    registry.unload<frmGraph>();
-    registry.unload<frmKvadro>();
-    registry.unload<frmLinee>();
-    registry.unload<frmMenu>();
-    registry.unload<frmPifagor>();
-    registry.unload<frmPloshad>();
-    registry.unload<frmSystem>();
-    registry.unload<frmResult>();
-    // Any other window goes before the main window too.
-    const QList<Form *> others = registry.loadedForms();
-    for (Form *form : others) {
-        if (!qobject_cast<frmMain *>(form))
-            registry.unload(form);
-    }
-    registry.unload<frmMain>();
+    forms().unloadAll();
 }

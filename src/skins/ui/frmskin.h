@@ -20,12 +20,14 @@ public:
     explicit frmSkin(FormRegistry &forms);
     ~frmSkin() override;
 
-    Ui::frmSkin ui;
     std::array<QLabel *, 4> lblInfo;
+
+    SkinRows skinRows() const override;
 
     void loadEvent() override { Form_Load(); }
 
-    // Unloads every window, this one first and the main window last.
+    // Unloads every window, this one first and the main window last (the
+    // order of the window list).
     void UnloadAll();
 
     // The hidden link values of the author and site lines.
@@ -47,6 +49,8 @@ public slots:
     void lblInfo_Click(int index);
 
 private:
+    Ui::frmSkin ui;
+
     // The selected item, or nullptr when none is selected.
     QListWidgetItem *selectedItem() const;
     void setInfoText(int index, const QString &text);

@@ -42,8 +42,7 @@ void appendSkinName(QListWidget *lstSkins, const QString &name);
 bool LoadSkinPicture(const QString &path, QPixmap &picture);
 
 // The text colour or the background colour (&H00BBGGRR) of a control, the
-// way a skin sets it: labels, switches and frames take it as their text and
-// background, text boxes as the colours of their text and field.
+// way a skin sets it (setControlTextColor, setControlBackColor).
 void setTextColor(QWidget *control, qint32 color);
 void setBackColor(QWidget *control, qint32 color);
 

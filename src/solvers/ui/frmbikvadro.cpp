@@ -45,6 +45,11 @@ frmBikvadro::frmBikvadro(FormRegistry &forms)
     connect(ui.cmdGraph, &ActiveLabel::clicked, this, &frmBikvadro::cmdGraph_Click);
 }
 
+SkinRows frmBikvadro::skinRows() const
+{
+    return SkinRows().textColor({ ui.cmdGraph, ui.lblMath }).textColor(lblInfo);
+}
+
 void frmBikvadro::cmdMath_Click()
 {
     BiquadraticOutcome outcome;

@@ -15,8 +15,9 @@ class frmBikvadro : public Form
 public:
     explicit frmBikvadro(FormRegistry &forms);
 
-    Ui::frmBikvadro ui;
     std::array<QLabel *, 9> lblInfo;
+
+    SkinRows skinRows() const override;
 
     // The numbers of the last solve, which the solution and the graph use
     // rather than the boxes' current texts: the coefficients, the
@@ -37,6 +38,8 @@ public slots:
     void cmdGraph_Click();
 
 private:
+    Ui::frmBikvadro ui;
+
     double m_A = 0;
     double m_B = 0;
     double m_C = 0;

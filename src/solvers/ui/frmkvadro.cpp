@@ -44,6 +44,11 @@ frmKvadro::frmKvadro(FormRegistry &forms)
     connect(ui.cmdGraph, &ActiveLabel::clicked, this, &frmKvadro::cmdGraph_Click);
 }
 
+SkinRows frmKvadro::skinRows() const
+{
+    return SkinRows().textColor({ ui.cmdGraph, ui.lblMath }).textColor(lblInfo);
+}
+
 void frmKvadro::cmdMath_Click()
 {
     QuadraticOutcome outcome;

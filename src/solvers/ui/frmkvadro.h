@@ -15,8 +15,9 @@ class frmKvadro : public Form
 public:
     explicit frmKvadro(FormRegistry &forms);
 
-    Ui::frmKvadro ui;
     std::array<QLabel *, 8> lblInfo;
+
+    SkinRows skinRows() const override;
 
     // The numbers of the last solve, which the solution and the graph use
     // rather than the boxes' current texts.
@@ -31,6 +32,8 @@ public slots:
     void cmdGraph_Click();
 
 private:
+    Ui::frmKvadro ui;
+
     double m_A = 0;
     double m_B = 0;
     double m_C = 0;

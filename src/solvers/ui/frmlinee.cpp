@@ -42,6 +42,11 @@ frmLinee::frmLinee(FormRegistry &forms)
     connect(ui.cmdGraph, &ActiveLabel::clicked, this, &frmLinee::cmdGraph_Click);
 }
 
+SkinRows frmLinee::skinRows() const
+{
+    return SkinRows().textColor({ ui.cmdGraph, ui.lblMath }).textColor(lblInfo);
+}
+
 void frmLinee::cmdMath_Click()
 {
     LinearOutcome outcome;

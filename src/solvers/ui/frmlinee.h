@@ -15,8 +15,9 @@ class frmLinee : public Form
 public:
     explicit frmLinee(FormRegistry &forms);
 
-    Ui::frmLinee ui;
     std::array<QLabel *, 5> lblInfo;
+
+    SkinRows skinRows() const override;
 
     // The numbers of the last solve, which the solution and the graph use
     // rather than the boxes' current texts. X is the last root computed.
@@ -30,6 +31,8 @@ public slots:
     void cmdGraph_Click();
 
 private:
+    Ui::frmLinee ui;
+
     double m_A = 0;
     double m_B = 0;
     double m_X = 0;

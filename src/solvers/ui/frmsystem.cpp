@@ -30,6 +30,14 @@ frmSystem::frmSystem(FormRegistry &forms)
     connect(ui.cmdShow, &QPushButton::clicked, this, &frmSystem::cmdShow_Click);
 }
 
+SkinRows frmSystem::skinRows() const
+{
+    return SkinRows()
+        .textColor({ ui.lblMath })
+        .textColor({ ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4,
+            ui.lblInfo_5, ui.lblInfo_6, ui.lblInfo_7, ui.lblInfo_8, ui.lblInfo_9, ui.lblInfo_10 });
+}
+
 void frmSystem::cmdMath_Click()
 {
     SystemAnswerResult result;

@@ -14,7 +14,7 @@ class frmSystem : public Form
 public:
     explicit frmSystem(FormRegistry &forms);
 
-    Ui::frmSystem ui;
+    SkinRows skinRows() const override;
 
     // The numbers of the last Solve, from which the solution is explained.
     const SystemValues &values() const { return m_values; }
@@ -24,5 +24,7 @@ public slots:
     void cmdShow_Click();
 
 private:
+    Ui::frmSystem ui;
+
     SystemValues m_values;
 };
