@@ -25,6 +25,7 @@ struct SystemWritten {
 
 using SystemOutcome = Outcome<SystemWritten>;
 
+// Solve after the six coefficients were read from their boxes.
 SystemOutcome SystemAnswer(double A, double B, double C, double A1, double B1, double C1);
 
 // The outcome of a Solve stopped by error (a box that is not a number, a

@@ -54,6 +54,7 @@ void EquationForm::cmdMath_Click()
 {
     SolveAnswer answer;
     try {
+        // Each number is kept as soon as it is read.
         for (int index = 0; index < m_controls.boxes.size(); ++index)
             m_coefficients[index] = NumberFromText(m_controls.boxes[index]->text());
         answer = m_equation.solve();
