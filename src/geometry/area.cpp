@@ -1,13 +1,22 @@
 #include "geometry/area.h"
 
 #include "core/checked.h"
-#include "core/numbertext.h"
 #include "core/programpi.h"
 
 namespace {
 
 constexpr double pi = programPi;
 constexpr double twoPi = 2 * programPi;
+
+// "Показать решение" has no place here.
+const ErrorAnswers errorAnswers {
+    {
+        wrongInputAnswer(ErrorClass::InvalidArgument, ShowButton::Keeps),
+        wrongInputAnswer(ErrorClass::TypeMismatch, ShowButton::Keeps),
+        tooLargeAnswer(ShowButton::Keeps),
+    },
+    ShowButton::Keeps,
+};
 
 } // namespace
 
@@ -24,9 +33,9 @@ int AreaInputCount(AreaFigure figure, AreaGiven)
     return 0;
 }
 
-AreaAnswerResult AreaAnswer(AreaFigure figure, AreaGiven given, double a, double b, double c)
+AreaOutcome AreaAnswer(AreaFigure figure, AreaGiven given, double a, double b, double c)
 {
-    AreaAnswerResult result;
+    AreaOutcome outcome;
     try {
         switch (figure) {
         case AreaFigure::RightTriangle: {
@@ -37,14 +46,13 @@ AreaAnswerResult AreaAnswer(AreaFigure figure, AreaGiven given, double a, double
                 const Checked k = sqrt(Checked(b) * b - Checked(a) * a);
                 S = k * a / 2;
             }
-            result.text
-                = QStringLiteral("Площадь треугольника равна: ") + TextFromNumber(S.value());
+            outcome.answer = QStringLiteral("Площадь треугольника равна: ") + numberText(S.value());
             break;
         }
         case AreaFigure::Trapezoid: {
             const Checked h = c;
             const Checked S = (Checked(b) + a) / 2 * h;
-            result.text = QStringLiteral("Площадь трапеции равна: ") + TextFromNumber(S.value());
+            outcome.answer = QStringLiteral("Площадь трапеции равна: ") + numberText(S.value());
             break;
         }
         case AreaFigure::Circle: {
@@ -55,25 +63,17 @@ AreaAnswerResult AreaAnswer(AreaFigure figure, AreaGiven given, double a, double
                 const Checked q = Checked(a) / twoPi;
                 S = q * q * pi;
             }
-            result.text = QStringLiteral("Площадь круга равна: ") + TextFromNumber(S.value());
+            outcome.answer = QStringLiteral("Площадь круга равна: ") + numberText(S.value());
             break;
         }
         }
     } catch (const RuntimeError &error) {
-        result.error = error.errorClass();
+        return AreaFailure(error.errorClass());
     }
-    return result;
+    return outcome;
 }
 
-std::optional<QString> AreaFailureText(ErrorClass error)
+AreaOutcome AreaFailure(ErrorClass error)
 {
-    switch (error) {
-    case ErrorClass::InvalidArgument:
-    case ErrorClass::TypeMismatch:
-        return QStringLiteral("Ошибка ввода данных!");
-    case ErrorClass::Overflow:
-        return QStringLiteral("Введены слишком большие данные!");
-    default:
-        return std::nullopt;
-    }
+    return failedOutcome<NothingWritten>(error, errorAnswers);
 }

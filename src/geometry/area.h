@@ -1,10 +1,6 @@
 #pragma once
 
-#include "core/runtimeerror.h"
-
-#include <QString>
-
-#include <optional>
+#include "solvers/solution.h"
 
 // Areas of a right triangle, a trapezoid and a circle.
 
@@ -22,16 +18,13 @@ enum class AreaGiven {
 // How many boxes, from txtA on, Solve reads for this case.
 int AreaInputCount(AreaFigure figure, AreaGiven given);
 
-struct AreaAnswerResult {
-    QString text;                        // the area, when computed
-    ErrorClass error = ErrorClass::None; // otherwise the run-time error
-};
+// A solve of the area stores no number.
+using AreaOutcome = Outcome<NothingWritten>;
 
 // The area from the numbers of the boxes that the case reads (a from txtA,
 // b from txtB, c from txtC); the others are not used.
-AreaAnswerResult AreaAnswer(
-    AreaFigure figure, AreaGiven given, double a, double b = 0, double c = 0);
+AreaOutcome AreaAnswer(AreaFigure figure, AreaGiven given, double a, double b = 0, double c = 0);
 
-// The short answer for a run-time error of Solve (reading a box included);
-// nullopt for an error that leaves the short answer unchanged.
-std::optional<QString> AreaFailureText(ErrorClass error);
+// The outcome of a Solve stopped by error (a box that is not a number, a
+// number beyond the range). Other errors leave the short answer as it is.
+AreaOutcome AreaFailure(ErrorClass error);

@@ -45,7 +45,7 @@ void reduce(MixedNumber &result)
 
 enum class Operation { Sum, Product };
 
-std::optional<FractionTexts> answer(Operation operation, const QString &textA, const QString &textB,
+FractionOutcome answer(Operation operation, const QString &textA, const QString &textB,
     const QString &textC, const QString &textD)
 {
     MixedNumber result;
@@ -55,7 +55,7 @@ std::optional<FractionTexts> answer(Operation operation, const QString &textA, c
         const double C = NumberFromText(textC);
         const double D = NumberFromText(textD);
         if (B == 0 || D == 0)
-            return std::nullopt;
+            return {};
         Checked N;
         Checked S;
         if (operation == Operation::Product) {
@@ -72,8 +72,10 @@ std::optional<FractionTexts> answer(Operation operation, const QString &textA, c
     } catch (const RuntimeError &) {
         // The boxes show the result as far as it was reached.
     }
-    return FractionTexts { TextFromNumber(result.whole), TextFromNumber(result.numerator),
-        TextFromNumber(result.denominator) };
+    FractionOutcome outcome;
+    outcome.written.result = FractionTexts { numberText(result.whole), numberText(result.numerator),
+        numberText(result.denominator) };
+    return outcome;
 }
 
 } // namespace
@@ -96,13 +98,13 @@ void FractionResultStep(double N, double S, MixedNumber &result)
     reduce(result);
 }
 
-std::optional<FractionTexts> FractionSum(
+FractionOutcome FractionSum(
     const QString &textA, const QString &textB, const QString &textC, const QString &textD)
 {
     return answer(Operation::Sum, textA, textB, textC, textD);
 }
 
-std::optional<FractionTexts> FractionProduct(
+FractionOutcome FractionProduct(
     const QString &textA, const QString &textB, const QString &textC, const QString &textD)
 {
     return answer(Operation::Product, textA, textB, textC, textD);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "solvers/solution.h"
+
 #include <QString>
 
 #include <optional>
@@ -37,10 +39,18 @@ struct FractionTexts {
     }
 };
 
-// From the four box texts to the three result texts. nullopt when B or D is
-// 0: the result boxes are left as they are. A box that is not a number, or a
-// number too large, shows the result as it stood (0, 0, 0 for the inputs).
-std::optional<FractionTexts> FractionSum(
+// What one Solve writes: the three result texts, or none when B or D is 0
+// (the result boxes are left as they are).
+struct FractionWritten {
+    std::optional<FractionTexts> result;
+};
+
+using FractionOutcome = Outcome<FractionWritten>;
+
+// From the four box texts to the three result texts. A box that is not a
+// number, or a number too large, shows the result as it stood (0, 0, 0 for
+// the inputs).
+FractionOutcome FractionSum(
     const QString &textA, const QString &textB, const QString &textC, const QString &textD);
-std::optional<FractionTexts> FractionProduct(
+FractionOutcome FractionProduct(
     const QString &textA, const QString &textB, const QString &textC, const QString &textD);

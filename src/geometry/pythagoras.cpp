@@ -1,75 +1,65 @@
 #include "geometry/pythagoras.h"
 
 #include "core/checked.h"
-#include "core/numbertext.h"
 
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-QString T(double value)
-{
-    return TextFromNumber(value);
-}
+const ErrorAnswers errorAnswers {
+    {
+        { ErrorClass::InvalidArgument,
+            QStringLiteral("Ошибка: Катет не может быть больше гипотенузы!"),
+            ShowButton::Disabled },
+        tooLargeAnswer(ShowButton::Disabled),
+        wrongInputAnswer(ErrorClass::TypeMismatch, ShowButton::Disabled),
+    },
+    ShowButton::Keeps,
+};
 
 } // namespace
 
-PythagorasAnswerResult PythagorasAnswer(PythagorasMode mode, double a, double b)
+PythagorasOutcome PythagorasAnswer(PythagorasMode mode, double a, double b)
 {
-    PythagorasAnswerResult result;
+    PythagorasOutcome outcome;
+    outcome.show = ShowButton::Disabled;
     try {
         if (mode == PythagorasMode::LegAndHypotenuse) {
             // The root comes before the sign test: a leg longer than the
             // hypotenuse is reported whatever the signs.
             const Checked d = Checked(b) * b - Checked(a) * a;
             const Checked c = sqrt(d);
-            result.c = c.value();
+            outcome.written.c = c.value();
             if (a <= 0 || b <= 0) {
-                result.text
+                outcome.answer
                     = QStringLiteral("Стороны треугольника не могут быть меньше или равными нулю");
             } else if (c > 0.0) {
-                result.text = QStringLiteral("Результат: Второй катет равен ") + T(c.value());
-                result.showEnabled = true;
+                outcome.answer
+                    = QStringLiteral("Результат: Второй катет равен ") + numberText(c.value());
+                outcome.show = ShowButton::Enabled;
             } else {
-                result.text = QStringLiteral("Ошибка: Катет не может быть равен гипотенузе!");
+                outcome.answer = QStringLiteral("Ошибка: Катет не может быть равен гипотенузе!");
             }
         } else {
             if (a <= 0 || b <= 0) {
-                result.text
+                outcome.answer
                     = QStringLiteral("Стороны треугольника не могут быть меньше или равны нулю");
-                return result;
+                return outcome;
             }
             const Checked c = sqrt(Checked(a) * a + Checked(b) * b);
-            result.c = c.value();
-            result.text = QStringLiteral("Результат: Гипотенуза равна ") + T(c.value());
-            result.showEnabled = true;
+            outcome.written.c = c.value();
+            outcome.answer = QStringLiteral("Результат: Гипотенуза равна ") + numberText(c.value());
+            outcome.show = ShowButton::Enabled;
         }
     } catch (const RuntimeError &error) {
-        const std::optional<PythagorasAnswerResult> failure = PythagorasFailure(error.errorClass());
-        if (!failure)
-            throw;
-        result.text = failure->text;
-        result.showEnabled = false;
+        return failedOutcome(error.errorClass(), errorAnswers, outcome.written);
     }
-    return result;
+    return outcome;
 }
 
-std::optional<PythagorasAnswerResult> PythagorasFailure(ErrorClass error)
+PythagorasOutcome PythagorasFailure(ErrorClass error)
 {
-    PythagorasAnswerResult result;
-    switch (error) {
-    case ErrorClass::InvalidArgument:
-        result.text = QStringLiteral("Ошибка: Катет не может быть больше гипотенузы!");
-        return result;
-    case ErrorClass::Overflow:
-        result.text = QStringLiteral("Введены слишком большие данные!");
-        return result;
-    case ErrorClass::TypeMismatch:
-        result.text = QStringLiteral("Ошибка ввода данных!");
-        return result;
-    default:
-        return std::nullopt;
-    }
+    return failedOutcome<PythagorasWritten>(error, errorAnswers);
 }
 
 QString PythagorasSteps(
@@ -103,16 +93,16 @@ QString PythagorasSteps(
     if (mode == PythagorasMode::LegAndHypotenuse) {
         text += QStringLiteral("BC ^ 2 = AC ^ 2 - AB ^ 2 =>") + crlf;
         text += QStringLiteral("BC равен квадратному корню из AC ^ 2 - AB ^ 2.") + crlf;
-        text += QStringLiteral("Т.к. AC = ") + T(b) + QStringLiteral(", AB = ") + T(a)
-            + QStringLiteral(" =>") + crlf;
-        text += QStringLiteral("BC =") + T(c) + crlf;
-        text += QStringLiteral("Ответ: BC =") + T(c) + crlf;
+        text += QStringLiteral("Т.к. AC = ") + numberText(b) + QStringLiteral(", AB = ")
+            + numberText(a) + QStringLiteral(" =>") + crlf;
+        text += QStringLiteral("BC =") + numberText(c) + crlf;
+        text += QStringLiteral("Ответ: BC =") + numberText(c) + crlf;
     } else {
         text += QStringLiteral("AC равен квадратному корню из AB ^ 2 + BC ^ 2.") + crlf;
-        text += QStringLiteral("Т.к. AB = ") + T(a) + QStringLiteral(", BC = ") + T(b)
-            + QStringLiteral(" =>") + crlf;
-        text += QStringLiteral("AC =") + T(c) + crlf;
-        text += QStringLiteral("Ответ: AC =") + T(c) + crlf;
+        text += QStringLiteral("Т.к. AB = ") + numberText(a) + QStringLiteral(", BC = ")
+            + numberText(b) + QStringLiteral(" =>") + crlf;
+        text += QStringLiteral("AC =") + numberText(c) + crlf;
+        text += QStringLiteral("Ответ: AC =") + numberText(c) + crlf;
     }
     text += QStringLiteral("Условные обозначения: ^ - возведение в степень");
     return text;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/runtimeerror.h"
-
-#include <QString>
+#include "solvers/solution.h"
 
 #include <optional>
 
@@ -13,19 +11,19 @@ enum class PythagorasMode {
     TwoLegs,          // a and b are the legs: the hypotenuse is sought
 };
 
-struct PythagorasAnswerResult {
-    std::optional<double> c; // the computed side, when Solve got that far
-    QString text;
-    bool showEnabled = false;
+// The number one Solve writes: the computed side, when it got that far.
+struct PythagorasWritten {
+    std::optional<double> c;
 };
 
-// Solve after a and b were read from their boxes.
-// Errors that the window does not know are passed on.
-PythagorasAnswerResult PythagorasAnswer(PythagorasMode mode, double a, double b);
+using PythagorasOutcome = Outcome<PythagorasWritten>;
 
-// The short answer for a run-time error of Solve (reading a box included);
-// nullopt for an error that leaves the window unchanged.
-std::optional<PythagorasAnswerResult> PythagorasFailure(ErrorClass error);
+// Solve after a and b were read from their boxes.
+PythagorasOutcome PythagorasAnswer(PythagorasMode mode, double a, double b);
+
+// The outcome of a Solve stopped by error (a box that is not a number, a
+// number beyond the range). Other errors leave the window as it is.
+PythagorasOutcome PythagorasFailure(ErrorClass error);
 
 // The worked solution, lines ended by CR LF. The "given" lines show the box
 // texts as they are now; the solution lines the numbers of the last Solve.

@@ -1,19 +1,31 @@
 #include "solvers/biquadratic.h"
 
 #include "core/checked.h"
-#include "core/numbertext.h"
 #include "solvers/discriminant.h"
 
 #include <cmath>
 
 namespace {
 
-QString T(Checked value)
-{
-    return TextFromNumber(value.value());
-}
-
 const QString tooLarge = QStringLiteral("Слишком большие данные");
+
+// Every error ends in the handler, which enables "Показать решение"; a
+// message sends the pupil back to the first box.
+const SecondDegreeAnswers answers {
+    QStringLiteral("Уравнение не является биквадратным: A = 0"),
+    AnswerFocus::ToFirstBoxBeforeAnswer,
+    {
+        {
+            { ErrorClass::InvalidArgument, QStringLiteral("Корней нет"), ShowButton::Enabled,
+                AnswerFocus::ToFirstBoxBeforeAnswer },
+            { ErrorClass::Overflow, tooLarge, ShowButton::Enabled,
+                AnswerFocus::ToFirstBoxBeforeAnswer },
+            { ErrorClass::TypeMismatch, QStringLiteral("Ошибка ввода данных"), ShowButton::Enabled,
+                AnswerFocus::ToFirstBoxAfterAnswer },
+        },
+        ShowButton::Enabled,
+    },
+};
 
 // The short answer by the first rule that holds, from the roots y1 and y2 of
 // the substituted equation.
@@ -25,17 +37,17 @@ QString rootsAnswer(Checked A, Checked B, Checked C, Checked D, Checked y1, Chec
         // rules for a zero root below take A > 0 for granted.
         const Checked r = -B / A;
         if (r > 0)
-            return QStringLiteral("Результат: X1 = 0, X2 = ") + T(sqrt(r))
-                + QStringLiteral(", X3 = ") + T(-sqrt(r)) + QStringLiteral(" ");
+            return QStringLiteral("Результат: X1 = 0, X2 = ") + numberText(sqrt(r))
+                + QStringLiteral(", X3 = ") + numberText(-sqrt(r)) + QStringLiteral(" ");
         return QStringLiteral("Результат: X1 = 0");
     }
     if (D > 0 && y1 == 0)
         return QStringLiteral("Результат: X1 = 0");
     if (D > 0 && y2 == 0)
-        return QStringLiteral("Результат: X1 = 0, X2 = ") + T(sqrt(y1)) + QStringLiteral(", X3 = ")
-            + T(-sqrt(y1)) + QStringLiteral(" ");
+        return QStringLiteral("Результат: X1 = 0, X2 = ") + numberText(sqrt(y1))
+            + QStringLiteral(", X3 = ") + numberText(-sqrt(y1)) + QStringLiteral(" ");
     if (D == 0 && y1 > 0)
-        return result + T(-sqrt(y1)) + QStringLiteral(", X2 = ") + T(sqrt(y1));
+        return result + numberText(-sqrt(y1)) + QStringLiteral(", X2 = ") + numberText(sqrt(y1));
     if (D == 0 && y1 < 0)
         return QStringLiteral("Корней нет");
     if (D == 0) {
@@ -43,12 +55,13 @@ QString rootsAnswer(Checked A, Checked B, Checked C, Checked D, Checked y1, Chec
         return QStringLiteral("Результат: X1 = 0");
     }
     if (y1 > 0 && y2 > 0)
-        return result + T(-sqrt(y1)) + QStringLiteral(", X2 = ") + T(sqrt(y1))
-            + QStringLiteral(", X3 = ") + T(-sqrt(y2)) + QStringLiteral(", X4 = ") + T(sqrt(y2));
+        return result + numberText(-sqrt(y1)) + QStringLiteral(", X2 = ") + numberText(sqrt(y1))
+            + QStringLiteral(", X3 = ") + numberText(-sqrt(y2)) + QStringLiteral(", X4 = ")
+            + numberText(sqrt(y2));
     if (y1 > 0)
-        return result + T(-sqrt(y1)) + QStringLiteral(", X2 = ") + T(sqrt(y1));
+        return result + numberText(-sqrt(y1)) + QStringLiteral(", X2 = ") + numberText(sqrt(y1));
     if (y2 > 0)
-        return result + T(-sqrt(y2)) + QStringLiteral(", X2 = ") + T(sqrt(y2));
+        return result + numberText(-sqrt(y2)) + QStringLiteral(", X2 = ") + numberText(sqrt(y2));
     return QStringLiteral("Корней нет");
 }
 
@@ -56,62 +69,25 @@ QString rootsAnswer(Checked A, Checked B, Checked C, Checked D, Checked y1, Chec
 
 BiquadraticOutcome BiquadraticFailure(ErrorClass error)
 {
-    BiquadraticOutcome outcome;
-    outcome.error = error;
-    switch (error) {
-    case ErrorClass::InvalidArgument:
-        outcome.answer = QStringLiteral("Корней нет");
-        outcome.focus = BiquadraticFocus::ToTxtABeforeAnswer;
-        break;
-    case ErrorClass::Overflow:
-        outcome.answer = tooLarge;
-        outcome.focus = BiquadraticFocus::ToTxtABeforeAnswer;
-        break;
-    case ErrorClass::TypeMismatch:
-        outcome.answer = QStringLiteral("Ошибка ввода данных");
-        outcome.focus = BiquadraticFocus::ToTxtAAfterAnswer;
-        break;
-    default:
-        break;
-    }
-    return outcome;
+    return failedOutcome<BiquadraticWritten>(error, answers.errors);
 }
 
 BiquadraticOutcome BiquadraticAnswer(double a, double b, double c)
 {
     const Checked A(a), B(b), C(c);
-    BiquadraticOutcome outcome;
-    try {
-        const Checked D = discriminant(A, B, C);
-        outcome.D = D.value();
-        if (allZero(A, B, C)) {
-            outcome.answer = QStringLiteral("Уравнение имеет бесконечное множество решений");
-            outcome.handlerPartRuns = false;
-            return outcome;
-        }
-        if (A == 0) {
-            outcome.answer = QStringLiteral("Уравнение не является биквадратным: A = 0");
-            outcome.focus = BiquadraticFocus::ToTxtABeforeAnswer;
-            return outcome;
-        }
-        const Checked root = sqrt(D);
-        const Checked numerator1 = -B + root;
-        const Checked twoA = A + A;
-        // y1 is kept as divided, even when the quotient overflows.
-        outcome.y1 = numerator1.value() / twoA.value();
-        const Checked y1 = numerator1 / twoA;
-        const Checked numerator2 = -B - root;
-        const Checked y2 = numerator2 / (A + A);
-        outcome.y2 = y2.value();
-        outcome.answer = rootsAnswer(A, B, C, D, y1, y2);
-    } catch (const RuntimeError &error) {
-        BiquadraticOutcome failed = BiquadraticFailure(error.errorClass());
-        failed.D = outcome.D;
-        failed.y1 = outcome.y1;
-        failed.y2 = outcome.y2;
-        return failed;
-    }
-    return outcome;
+    return solveSecondDegree<BiquadraticWritten>(
+        A, B, C, answers, [&](Checked D, BiquadraticWritten &written) {
+            const Checked root = sqrt(D);
+            const Checked numerator1 = -B + root;
+            const Checked twoA = A + A;
+            // y1 is kept as divided, even when the quotient overflows.
+            written.y1 = numerator1.value() / twoA.value();
+            const Checked y1 = numerator1 / twoA;
+            const Checked numerator2 = -B - root;
+            const Checked y2 = numerator2 / (A + A);
+            written.y2 = y2.value();
+            return rootsAnswer(A, B, C, D, y1, y2);
+        });
 }
 
 SolutionSteps BiquadraticSteps(
@@ -120,19 +96,19 @@ SolutionSteps BiquadraticSteps(
     const Checked A(a), B(b), C(c), D(d), y1(y1Value), y2(y2Value);
     SolutionSteps steps;
     QStringList &lines = steps.lines;
-    lines << QStringLiteral("Решить уравнение ") + T(A) + QStringLiteral(" * X^4 + ") + T(B)
-            + QStringLiteral(" * X^2 + ") + T(C) + QStringLiteral(" = 0");
+    lines << QStringLiteral("Решить уравнение ") + numberText(A) + QStringLiteral(" * X^4 + ")
+            + numberText(B) + QStringLiteral(" * X^2 + ") + numberText(C) + QStringLiteral(" = 0");
     if (A == 0 && !allZero(A, B, C)) {
         lines << QStringLiteral("Т.к. A = 0, уравнение не является биквадратным");
         return steps;
     }
     lines << QStringLiteral("Решение:") << QStringLiteral("Введём замену A = X^2")
           << QStringLiteral("Получим уравнение:")
-          << T(A) + QStringLiteral(" * A^2 + ") + T(B) + QStringLiteral(" * A + ") + T(C)
-            + QStringLiteral(" = 0")
+          << numberText(A) + QStringLiteral(" * A^2 + ") + numberText(B) + QStringLiteral(" * A + ")
+            + numberText(C) + QStringLiteral(" = 0")
           << QStringLiteral("Теперь решаем полученное уравнение, как обычное квадратное:")
-          << QStringLiteral("D = ") + T(B) + QStringLiteral("^2 - 4 * ") + T(A)
-            + QStringLiteral(" * ") + T(C) + QStringLiteral(" = ") + T(D);
+          << QStringLiteral("D = ") + numberText(B) + QStringLiteral("^2 - 4 * ") + numberText(A)
+            + QStringLiteral(" * ") + numberText(C) + QStringLiteral(" = ") + numberText(D);
 
     // A solve whose division overflowed leaves y1 infinite: there is no
     // number to explain with.
@@ -154,8 +130,8 @@ SolutionSteps BiquadraticSteps(
                          : QStringLiteral("Т.к. D = 0, следовательно уравнение имеет один корень"));
         if (tooLargeToExplain(std::isfinite(y1.value())))
             return steps;
-        lines << QStringLiteral("A = -") + T(B) + QStringLiteral(" / 2 * ") + T(A)
-                + QStringLiteral(" = ") + T(y1)
+        lines << QStringLiteral("A = -") + numberText(B) + QStringLiteral(" / 2 * ") + numberText(A)
+                + QStringLiteral(" = ") + numberText(y1)
               << substitution;
         if (y1 < 0) {
             lines << QStringLiteral("Т.к A < 0, следовательно исходное уравнение корней не имеет")
@@ -164,9 +140,10 @@ SolutionSteps BiquadraticSteps(
             lines << QStringLiteral("Т.к A = 0, следовательно X = корень из A, т.е корень из нуля")
                   << QStringLiteral("Ответ: уравнение имеет один корень X = 0");
         } else {
-            lines << QStringLiteral("X1 = ") + T(sqrt(y1)) << QStringLiteral("X2 = ") + T(-sqrt(y1))
-                  << QStringLiteral("Ответ: X1 = ") + T(sqrt(y1)) + QStringLiteral(", X2 = ")
-                    + T(-sqrt(y1));
+            lines << QStringLiteral("X1 = ") + numberText(sqrt(y1))
+                  << QStringLiteral("X2 = ") + numberText(-sqrt(y1))
+                  << QStringLiteral("Ответ: X1 = ") + numberText(sqrt(y1))
+                    + QStringLiteral(", X2 = ") + numberText(-sqrt(y1));
         }
     } else if (D == 0) {
         // 0 = 0: every number is a root.
@@ -177,13 +154,15 @@ SolutionSteps BiquadraticSteps(
         lines << QStringLiteral("Т.к. D > 0, следовательно уравнение имеет два корня");
         if (tooLargeToExplain(std::isfinite(y1.value()) && std::isfinite(y2.value())))
             return steps;
-        lines << QStringLiteral("A = ") + T(y1) + QStringLiteral(", A2 = ") + T(y2) << substitution;
+        lines << QStringLiteral("A = ") + numberText(y1) + QStringLiteral(", A2 = ")
+                + numberText(y2)
+              << substitution;
         QString roots;
         if (y1 == 0 && y2 > 0) {
             lines << QStringLiteral(
                 "Т.к A = 0, а A2 > 0, следовательно X = корень из A и корень из A2");
-            roots = QStringLiteral("X1 = 0, X2 = ") + T(sqrt(y2)) + QStringLiteral(", X3 = -")
-                + T(sqrt(y2));
+            roots = QStringLiteral("X1 = 0, X2 = ") + numberText(sqrt(y2))
+                + QStringLiteral(", X3 = -") + numberText(sqrt(y2));
         } else if (y1 == 0) {
             lines << QStringLiteral(
                 "Т.к A = 0, а A2 < 0, следовательно X = корень из A, т.е корень из нуля")
@@ -195,22 +174,22 @@ SolutionSteps BiquadraticSteps(
         } else if (y2 == 0) {
             lines << QStringLiteral(
                 "Т.к A2 = 0, а A > 0, следовательно X = корень из A и корень из A2");
-            roots = QStringLiteral("X1 = 0, X2 = ") + T(sqrt(y1)) + QStringLiteral(", X3 = -")
-                + T(sqrt(y1));
+            roots = QStringLiteral("X1 = 0, X2 = ") + numberText(sqrt(y1))
+                + QStringLiteral(", X3 = -") + numberText(sqrt(y1));
         } else if (y1 > 0 && y2 > 0) {
             lines << QStringLiteral(
                 "Т.к A2 > 0, A > 0, следовательно X = корень из A и корень из A2");
-            roots = QStringLiteral("X1 = ") + T(sqrt(y2)) + QStringLiteral(", X2 = -") + T(sqrt(y2))
-                + QStringLiteral(" , X3 = ") + T(sqrt(y1)) + QStringLiteral(", X4 = -")
-                + T(sqrt(y1));
+            roots = QStringLiteral("X1 = ") + numberText(sqrt(y2)) + QStringLiteral(", X2 = -")
+                + numberText(sqrt(y2)) + QStringLiteral(" , X3 = ") + numberText(sqrt(y1))
+                + QStringLiteral(", X4 = -") + numberText(sqrt(y1));
         } else if (y1 > 0) {
             lines << QStringLiteral("Т.к A2 < 0, а A > 0, следовательно X = корень из A");
-            roots
-                = QStringLiteral("X1 = ") + T(sqrt(y1)) + QStringLiteral(", X2 = -") + T(sqrt(y1));
+            roots = QStringLiteral("X1 = ") + numberText(sqrt(y1)) + QStringLiteral(", X2 = -")
+                + numberText(sqrt(y1));
         } else if (y2 > 0) {
             lines << QStringLiteral("Т.к A2 > 0, а A < 0, следовательно X = корень из A2");
-            roots
-                = QStringLiteral("X1 = ") + T(sqrt(y2)) + QStringLiteral(", X2 = -") + T(sqrt(y2));
+            roots = QStringLiteral("X1 = ") + numberText(sqrt(y2)) + QStringLiteral(", X2 = -")
+                + numberText(sqrt(y2));
         } else {
             lines << QStringLiteral("Т.к A2 < 0,  A < 0, следовательно корней нет")
                   << QStringLiteral("Ответ: уравнение корней не имеет");

@@ -12,3 +12,22 @@ bool allZero(Checked A, Checked B, Checked C)
 {
     return A == 0 && B == 0 && C == 0;
 }
+
+std::optional<Checked> openSolve(Checked A, Checked B, Checked C, SolveAnswer &answer,
+    std::optional<double> &writtenD, const SecondDegreeAnswers &answers)
+{
+    answer.show = ShowButton::Enabled;
+    const Checked D = discriminant(A, B, C);
+    writtenD = D.value();
+    if (allZero(A, B, C)) {
+        answer.answer = QStringLiteral("Уравнение имеет бесконечное множество решений");
+        answer.show = ShowButton::Keeps;
+        return std::nullopt;
+    }
+    if (A == 0) {
+        answer.answer = answers.notOfDegree;
+        answer.focus = answers.notOfDegreeFocus;
+        return std::nullopt;
+    }
+    return D;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/checked.h"
+#include "solvers/solution.h"
+
+#include <optional>
 
 // What the quadratic and biquadratic solvers share about A·t² + B·t + C.
 
@@ -9,3 +12,36 @@
 Checked discriminant(Checked A, Checked B, Checked C);
 
 bool allZero(Checked A, Checked B, Checked C);
+
+// How a solver answers what is not a root: coefficients that make no
+// equation of the second degree (A = 0) and run-time errors.
+struct SecondDegreeAnswers {
+    QString notOfDegree;
+    AnswerFocus notOfDegreeFocus;
+    ErrorAnswers errors;
+};
+
+// The first steps of both solves. The discriminant is written as soon as it
+// is computed; then come the answers for all three coefficients zero (the
+// solve ends before its error handler, so "Показать решение" keeps its
+// state) and for A = 0. Returns the discriminant, or none when the answer is
+// given here.
+std::optional<Checked> openSolve(Checked A, Checked B, Checked C, SolveAnswer &answer,
+    std::optional<double> &writtenD, const SecondDegreeAnswers &answers);
+
+// A whole solve: roots gives the answer from the discriminant and writes
+// what it computes; a failing step gets the solver's answer to its error.
+template <class Written, class Roots>
+Outcome<Written> solveSecondDegree(
+    Checked A, Checked B, Checked C, const SecondDegreeAnswers &answers, Roots roots)
+{
+    Outcome<Written> outcome;
+    try {
+        if (const std::optional<Checked> D
+            = openSolve(A, B, C, outcome, outcome.written.D, answers))
+            outcome.answer = roots(*D, outcome.written);
+    } catch (const RuntimeError &error) {
+        return failedOutcome(error.errorClass(), answers.errors, outcome.written);
+    }
+    return outcome;
+}

@@ -1,38 +1,28 @@
 #include "solvers/linear.h"
 
 #include "core/checked.h"
-#include "core/numbertext.h"
 
 namespace {
 
-QString T(double value)
-{
-    return TextFromNumber(value);
-}
+// Every error ends in the handler, which enables "Показать решение".
+const ErrorAnswers errorAnswers {
+    { tooLargeAnswer(ShowButton::Enabled),
+        wrongInputAnswer(ErrorClass::TypeMismatch, ShowButton::Enabled) },
+    ShowButton::Enabled,
+};
 
 } // namespace
 
 LinearOutcome LinearFailure(ErrorClass error)
 {
-    LinearOutcome outcome;
-    outcome.error = error;
-    switch (error) {
-    case ErrorClass::Overflow:
-        outcome.answer = QStringLiteral("Введены слишком большие данные!");
-        break;
-    case ErrorClass::TypeMismatch:
-        outcome.answer = QStringLiteral("Ошибка ввода данных!");
-        break;
-    default:
-        break;
-    }
-    return outcome;
+    return failedOutcome<LinearWritten>(error, errorAnswers);
 }
 
 LinearOutcome LinearAnswer(double a, double b)
 {
     const Checked A(a), B(b);
     LinearOutcome outcome;
+    outcome.show = ShowButton::Enabled;
     if (A == 0 && B != 0) {
         outcome.answer = QStringLiteral("Уравнение не имеет решений");
     } else if (A == 0) {
@@ -40,8 +30,8 @@ LinearOutcome LinearAnswer(double a, double b)
     } else {
         try {
             const Checked X = -B / A;
-            outcome.X = X.value();
-            outcome.answer = QStringLiteral("X = ") + T(X.value());
+            outcome.written.X = X.value();
+            outcome.answer = QStringLiteral("X = ") + numberText(X.value());
         } catch (const RuntimeError &error) {
             return LinearFailure(error.errorClass());
         }
@@ -52,8 +42,8 @@ LinearOutcome LinearAnswer(double a, double b)
 QStringList LinearSteps(double A, double B, double X)
 {
     QStringList lines;
-    lines << QStringLiteral("Решить уравнение ") + T(A) + QStringLiteral(" * X + ") + T(B)
-            + QStringLiteral(" = 0");
+    lines << QStringLiteral("Решить уравнение ") + numberText(A) + QStringLiteral(" * X + ")
+            + numberText(B) + QStringLiteral(" = 0");
     if (A == 0 && B != 0) {
         lines << QStringLiteral("Т.к a = 0, b >< 0, следовательно уравнение решений не имеет")
               << QStringLiteral("Ответ: уравнение не имеет решений");
@@ -65,9 +55,11 @@ QStringList LinearSteps(double A, double B, double X)
         // The minus stands right before the text of B, as the pupil moves B
         // across: a negative B shows two minus signs.
         const QString minus = B != 0 ? QStringLiteral("-") : QString();
-        lines << T(A) + QStringLiteral(" * X = ") + minus + T(B)
-              << QStringLiteral("X = ") + minus + T(B) + QStringLiteral(" / ") + T(A)
-              << QStringLiteral("X = ") + T(X) << QStringLiteral("Ответ: X = ") + T(X);
+        lines << numberText(A) + QStringLiteral(" * X = ") + minus + numberText(B)
+              << QStringLiteral("X = ") + minus + numberText(B) + QStringLiteral(" / ")
+                + numberText(A)
+              << QStringLiteral("X = ") + numberText(X)
+              << QStringLiteral("Ответ: X = ") + numberText(X);
     }
     return lines;
 }

@@ -1,21 +1,16 @@
 #pragma once
 
-#include "core/runtimeerror.h"
-
-#include <QString>
-#include <QStringList>
+#include "solvers/solution.h"
 
 #include <optional>
 
-// What one solve of a·x + b = 0 leaves behind.
-struct LinearOutcome {
-    // The root, when A ≠ 0 and it was computed; the window stores it.
+// The number one solve of a·x + b = 0 writes: the root, when A ≠ 0 and it
+// was computed.
+struct LinearWritten {
     std::optional<double> X;
-    // The error that stopped the solve, None when it ran to the end.
-    ErrorClass error = ErrorClass::None;
-    // The new short answer; empty when the old one stays.
-    std::optional<QString> answer;
 };
+
+using LinearOutcome = Outcome<LinearWritten>;
 
 // The short answer for the coefficients just read from the boxes. Every
 // solve ends in the error handler, so "Показать решение" is always enabled.

@@ -1,24 +1,17 @@
 #pragma once
 
-#include "core/runtimeerror.h"
 #include "solvers/solution.h"
-
-#include <QString>
 
 #include <optional>
 
-// What one solve of A·x² + B·x + C = 0 leaves behind.
-struct QuadraticOutcome {
-    // The discriminant, once computed; the window stores it.
+// The number one solve of A·x² + B·x + C = 0 writes: the discriminant, once
+// computed. When all three coefficients are zero the solve ends before its
+// error handler, and "Показать решение" keeps its state.
+struct QuadraticWritten {
     std::optional<double> D;
-    // The error that stopped the solve, None when it ran to the end.
-    ErrorClass error = ErrorClass::None;
-    // The new short answer; empty when the old one stays.
-    std::optional<QString> answer;
-    // False only when all three coefficients are zero: then the solve ends
-    // before its error handler, and "Показать решение" keeps its state.
-    bool handlerPartRuns = true;
 };
+
+using QuadraticOutcome = Outcome<QuadraticWritten>;
 
 // The short answer for the coefficients just read from the boxes.
 QuadraticOutcome QuadraticAnswer(double A, double B, double C);

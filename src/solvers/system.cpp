@@ -1,16 +1,16 @@
 #include "solvers/system.h"
 
 #include "core/checked.h"
-#include "core/numbertext.h"
 
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-QString T(double value)
-{
-    return TextFromNumber(value);
-}
+const ErrorAnswers errorAnswers {
+    { wrongInputAnswer(ErrorClass::TypeMismatch, ShowButton::Disabled),
+        { ErrorClass::Overflow, QStringLiteral("Неверный ввод данных"), ShowButton::Disabled } },
+    ShowButton::Keeps,
+};
 
 // Whether the two equations are multiples of each other. A quotient of zero
 // by zero says nothing about proportion and is left out; a non-zero number
@@ -47,100 +47,88 @@ bool proportional(double A, double B, double C, double A1, double B1, double C1)
 
 } // namespace
 
-SystemAnswerResult SystemAnswer(double A, double B, double C, double A1, double B1, double C1)
+SystemOutcome SystemAnswer(double A, double B, double C, double A1, double B1, double C1)
 {
-    SystemAnswerResult result;
+    SystemOutcome outcome;
+    outcome.show = ShowButton::Disabled;
+    SystemWritten &written = outcome.written;
     try {
         if (proportional(A, B, C, A1, B1, C1)) {
-            result.text = QStringLiteral("Система имеет бесконечное множество решений");
-            return result;
+            outcome.answer = QStringLiteral("Система имеет бесконечное множество решений");
+            return outcome;
         }
         const Checked T = Checked(B1) * A - Checked(A1) * B;
-        result.T = T.value();
+        written.T = T.value();
         if (T == 0.0) {
-            result.text = QStringLiteral("Система решений не имеет");
-            return result;
+            outcome.answer = QStringLiteral("Система решений не имеет");
+            return outcome;
         }
         const Checked TX = Checked(C) * B1 - Checked(C1) * B;
-        result.TX = TX.value();
+        written.TX = TX.value();
         const Checked TY = Checked(C1) * A - Checked(A1) * C;
-        result.TY = TY.value();
+        written.TY = TY.value();
         const Checked X = TX / T;
-        result.X = X.value();
+        written.X = X.value();
         const Checked Y = TY / T;
-        result.Y = Y.value();
-        result.text
-            = QStringLiteral("X = ") + ::T(X.value()) + QStringLiteral(" Y = ") + ::T(Y.value());
-        result.showEnabled = true;
+        written.Y = Y.value();
+        outcome.answer
+            = QStringLiteral("X = ") + numberText(X) + QStringLiteral(" Y = ") + numberText(Y);
+        outcome.show = ShowButton::Enabled;
     } catch (const RuntimeError &error) {
-        const std::optional<SystemAnswerResult> failure = SystemFailure(error.errorClass());
-        if (!failure)
-            throw;
-        result.text = failure->text;
-        result.showEnabled = failure->showEnabled;
+        return failedOutcome(error.errorClass(), errorAnswers, written);
     }
-    return result;
+    return outcome;
 }
 
-std::optional<SystemAnswerResult> SystemFailure(ErrorClass error)
+SystemOutcome SystemFailure(ErrorClass error)
 {
-    SystemAnswerResult result;
-    switch (error) {
-    case ErrorClass::TypeMismatch:
-        result.text = QStringLiteral("Ошибка ввода данных!");
-        return result;
-    case ErrorClass::Overflow:
-        result.text = QStringLiteral("Неверный ввод данных");
-        return result;
-    default:
-        return std::nullopt;
-    }
+    return failedOutcome<SystemWritten>(error, errorAnswers);
 }
 
-void storeSystemAnswer(const SystemAnswerResult &result, SystemValues &values)
+void storeSystemAnswer(const SystemWritten &written, SystemValues &values)
 {
-    if (result.T)
-        values.T = *result.T;
-    if (result.TX)
-        values.TX = *result.TX;
-    if (result.TY)
-        values.TY = *result.TY;
-    if (result.X)
-        values.X = *result.X;
-    if (result.Y)
-        values.Y = *result.Y;
+    if (written.T)
+        values.T = *written.T;
+    if (written.TX)
+        values.TX = *written.TX;
+    if (written.TY)
+        values.TY = *written.TY;
+    if (written.X)
+        values.X = *written.X;
+    if (written.Y)
+        values.Y = *written.Y;
 }
 
 QString SystemSteps(const SystemValues &v)
 {
     QString text;
     text += QStringLiteral("Решить систему уравнений:") + crlf + crlf;
-    text += QStringLiteral(" ") + T(v.A) + QStringLiteral(" * X") + QStringLiteral(" + ") + T(v.B)
-        + QStringLiteral(" * Y = ") + T(v.C) + crlf;
-    text += QStringLiteral(" ") + T(v.A1) + QStringLiteral(" * X") + QStringLiteral(" + ") + T(v.B1)
-        + QStringLiteral(" * Y = ") + T(v.C1) + crlf + crlf;
+    text += QStringLiteral(" ") + numberText(v.A) + QStringLiteral(" * X") + QStringLiteral(" + ")
+        + numberText(v.B) + QStringLiteral(" * Y = ") + numberText(v.C) + crlf;
+    text += QStringLiteral(" ") + numberText(v.A1) + QStringLiteral(" * X") + QStringLiteral(" + ")
+        + numberText(v.B1) + QStringLiteral(" * Y = ") + numberText(v.C1) + crlf + crlf;
     text += QStringLiteral("Решение:") + crlf + crlf;
     text += QStringLiteral("Решим систему, пользуясь методом Крамера:") + crlf + crlf;
     text += QStringLiteral("1. Находим главный определитель системы:") + crlf;
-    text += QStringLiteral("T = ") + T(v.A) + QStringLiteral(" * ") + T(v.B1)
-        + QStringLiteral(" - ") + T(v.B) + QStringLiteral(" * ") + T(v.A1) + QStringLiteral(" = ")
-        + T(v.T) + QStringLiteral(" >< 0") + crlf;
+    text += QStringLiteral("T = ") + numberText(v.A) + QStringLiteral(" * ") + numberText(v.B1)
+        + QStringLiteral(" - ") + numberText(v.B) + QStringLiteral(" * ") + numberText(v.A1)
+        + QStringLiteral(" = ") + numberText(v.T) + QStringLiteral(" >< 0") + crlf;
     text += QStringLiteral("2. Вычислим определитель для первого неизвестного x:") + crlf;
-    text += QStringLiteral("TX = ") + T(v.C) + QStringLiteral(" * ") + T(v.B1)
-        + QStringLiteral(" - ") + T(v.C1) + QStringLiteral(" * ") + T(v.B) + QStringLiteral(" = ")
-        + T(v.TX) + crlf;
+    text += QStringLiteral("TX = ") + numberText(v.C) + QStringLiteral(" * ") + numberText(v.B1)
+        + QStringLiteral(" - ") + numberText(v.C1) + QStringLiteral(" * ") + numberText(v.B)
+        + QStringLiteral(" = ") + numberText(v.TX) + crlf;
     text += QStringLiteral("3. Аналогично вычислим определитель для y:") + crlf;
-    text += QStringLiteral("TY = ") + T(v.C1) + QStringLiteral(" * ") + T(v.A)
-        + QStringLiteral(" - ") + T(v.C) + QStringLiteral(" * ") + T(v.A1) + QStringLiteral(" = ")
-        + T(v.TY) + crlf;
+    text += QStringLiteral("TY = ") + numberText(v.C1) + QStringLiteral(" * ") + numberText(v.A)
+        + QStringLiteral(" - ") + numberText(v.C) + QStringLiteral(" * ") + numberText(v.A1)
+        + QStringLiteral(" = ") + numberText(v.TY) + crlf;
     text += QStringLiteral("4. Находим решение системы:") + crlf;
-    text += QStringLiteral("x = TX / T = ") + T(v.TX) + QStringLiteral(" / ") + T(v.T)
-        + QStringLiteral(" = ") + T(v.X) + crlf;
-    text += QStringLiteral("y = TY / T = ") + T(v.TY) + QStringLiteral(" / ") + T(v.T)
-        + QStringLiteral(" = ") + T(v.Y) + crlf;
+    text += QStringLiteral("x = TX / T = ") + numberText(v.TX) + QStringLiteral(" / ")
+        + numberText(v.T) + QStringLiteral(" = ") + numberText(v.X) + crlf;
+    text += QStringLiteral("y = TY / T = ") + numberText(v.TY) + QStringLiteral(" / ")
+        + numberText(v.T) + QStringLiteral(" = ") + numberText(v.Y) + crlf;
     text += crlf;
-    text
-        += QStringLiteral("Ответ: X = ") + T(v.X) + QStringLiteral("; Y = ") + T(v.Y) + crlf + crlf;
+    text += QStringLiteral("Ответ: X = ") + numberText(v.X) + QStringLiteral("; Y = ")
+        + numberText(v.Y) + crlf + crlf;
     text += QStringLiteral(
         "Условные обозначения: * - знак умножения; / - знак деления; >< - не равно");
     return text;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/runtimeerror.h"
-
-#include <QString>
+#include "solvers/solution.h"
 
 #include <optional>
 
@@ -18,25 +16,24 @@ struct SystemValues {
     double X = 0, Y = 0;
 };
 
-// The outcome of Solve after the six coefficients were read: the
+// The numbers one Solve writes after the six coefficients were read: the
 // determinants and the solution as far as they were computed (a failing step
-// leaves the later ones out), the short answer and whether the solution can
-// be shown.
-struct SystemAnswerResult {
+// leaves the later ones out).
+struct SystemWritten {
     std::optional<double> T, TX, TY, X, Y;
-    QString text;
-    bool showEnabled = false;
 };
 
-// Errors that the window does not know are passed on.
-SystemAnswerResult SystemAnswer(double A, double B, double C, double A1, double B1, double C1);
+using SystemOutcome = Outcome<SystemWritten>;
 
-// The short answer for a run-time error of Solve (reading a box included);
-// nullopt for an error that leaves the window unchanged.
-std::optional<SystemAnswerResult> SystemFailure(ErrorClass error);
+// Solve after the six coefficients were read from their boxes.
+SystemOutcome SystemAnswer(double A, double B, double C, double A1, double B1, double C1);
 
-// Copies into values what result computed; the rest keeps its contents.
-void storeSystemAnswer(const SystemAnswerResult &result, SystemValues &values);
+// The outcome of a Solve stopped by error (a box that is not a number, a
+// number beyond the range). Other errors leave the window as it is.
+SystemOutcome SystemFailure(ErrorClass error);
+
+// Copies into values what the solve wrote; the rest keeps its contents.
+void storeSystemAnswer(const SystemWritten &written, SystemValues &values);
 
 // The step-by-step solution of the stored system, lines ended by CR LF.
 QString SystemSteps(const SystemValues &values);

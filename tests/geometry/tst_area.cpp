@@ -36,7 +36,8 @@ void TestArea::answer_data()
     QTest::newRow("leg and hypotenuse")
         << triangle << second << QList<double> { 3, 5 } << "Площадь треугольника равна: 6" << none;
     QTest::newRow("leg longer than hypotenuse")
-        << triangle << second << QList<double> { 5, 3 } << "" << int(ErrorClass::InvalidArgument);
+        << triangle << second << QList<double> { 5, 3 } << "Ошибка ввода данных!"
+        << int(ErrorClass::InvalidArgument);
     QTest::newRow("no sign test") << triangle << first << QList<double> { -3, 4 }
                                   << "Площадь треугольника равна: -6" << none;
     QTest::newRow("trapezoid") << trapezoid << first << QList<double> { 3, 5, 2 }
@@ -49,9 +50,11 @@ void TestArea::answer_data()
     QTest::newRow("circumference") << circle << second << QList<double> { 6.28318530717958 }
                                    << "Площадь круга равна: 3,14159265358979" << none;
     QTest::newRow("radius overflows")
-        << circle << first << QList<double> { 1e200 } << "" << int(ErrorClass::Overflow);
-    QTest::newRow("sides overflow") << trapezoid << first << QList<double> { 1e308, 1e308, 1 } << ""
-                                    << int(ErrorClass::Overflow);
+        << circle << first << QList<double> { 1e200 } << "Введены слишком большие данные!"
+        << int(ErrorClass::Overflow);
+    QTest::newRow("sides overflow")
+        << trapezoid << first << QList<double> { 1e308, 1e308, 1 }
+        << "Введены слишком большие данные!" << int(ErrorClass::Overflow);
 }
 
 void TestArea::answer()
@@ -64,9 +67,9 @@ void TestArea::answer()
 
     QCOMPARE(AreaInputCount(figure, given), numbers.size());
     numbers.resize(3);
-    const AreaAnswerResult result = AreaAnswer(figure, given, numbers[0], numbers[1], numbers[2]);
-    QCOMPARE(result.text, text);
-    QCOMPARE(int(result.error), error);
+    const AreaOutcome outcome = AreaAnswer(figure, given, numbers[0], numbers[1], numbers[2]);
+    QCOMPARE(outcome.answer.value_or(QString()), text);
+    QCOMPARE(int(outcome.error), error);
 }
 
 void TestArea::failureText_data()
@@ -84,7 +87,7 @@ void TestArea::failureText()
 {
     QFETCH(int, error);
     QFETCH(QString, text);
-    QCOMPARE(AreaFailureText(ErrorClass(error)).value_or(QString()), text);
+    QCOMPARE(AreaFailure(ErrorClass(error)).answer.value_or(QString()), text);
 }
 
 QTEST_GUILESS_MAIN(TestArea)

@@ -7,8 +7,9 @@
 namespace {
 
 // "W R Q" as the three result boxes show them; "no change" for nullopt.
-QString shown(const std::optional<FractionTexts> &texts)
+QString shown(const FractionOutcome &outcome)
 {
+    const std::optional<FractionTexts> &texts = outcome.written.result;
     if (!texts)
         return QStringLiteral("no change");
     return texts->whole + QLatin1Char(' ') + texts->numerator + QLatin1Char(' ')

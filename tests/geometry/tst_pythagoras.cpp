@@ -81,10 +81,11 @@ void TestPythagoras::answer()
     QFETCH(bool, showEnabled);
     QFETCH(QString, c);
 
-    const PythagorasAnswerResult result = PythagorasAnswer(mode, a, b);
-    QCOMPARE(result.text, text);
-    QCOMPARE(result.showEnabled, showEnabled);
-    QCOMPARE(result.c ? TextFromNumber(*result.c) : QString(), c);
+    const PythagorasOutcome outcome = PythagorasAnswer(mode, a, b);
+    QCOMPARE(outcome.answer.value_or(QString()), text);
+    QCOMPARE(outcome.show, showEnabled ? ShowButton::Enabled : ShowButton::Disabled);
+    const std::optional<double> &side = outcome.written.c;
+    QCOMPARE(side ? TextFromNumber(*side) : QString(), c);
 }
 
 void TestPythagoras::failure_data()
@@ -104,12 +105,11 @@ void TestPythagoras::failure()
     QFETCH(int, error);
     QFETCH(QString, text);
 
-    const std::optional<PythagorasAnswerResult> result = PythagorasFailure(ErrorClass(error));
-    QCOMPARE(result.has_value(), !text.isEmpty());
-    if (result) {
-        QCOMPARE(result->text, text);
-        QVERIFY(!result->showEnabled);
-    }
+    const PythagorasOutcome outcome = PythagorasFailure(ErrorClass(error));
+    QCOMPARE(outcome.answer.has_value(), !text.isEmpty());
+    QCOMPARE(outcome.answer.value_or(QString()), text);
+    // An error without a message leaves the window as it is.
+    QCOMPARE(outcome.show, text.isEmpty() ? ShowButton::Keeps : ShowButton::Disabled);
 }
 
 void TestPythagoras::steps_data()

@@ -1,7 +1,7 @@
 #include "solvers/biquadratic.h"
 #include "solvertesting.h"
 
-Q_DECLARE_METATYPE(BiquadraticFocus)
+Q_DECLARE_METATYPE(AnswerFocus)
 
 namespace {
 
@@ -42,12 +42,12 @@ void TestBiquadratic::answer_data()
     QTest::addColumn<QVariant>("y2");
     QTest::addColumn<QVariant>("answer");
     QTest::addColumn<ErrorClass>("error");
-    QTest::addColumn<BiquadraticFocus>("focus");
+    QTest::addColumn<AnswerFocus>("focus");
     QTest::addColumn<bool>("handlerPartRuns");
 
     const auto none = ErrorClass::None;
-    const auto stays = BiquadraticFocus::Stays;
-    const auto before = BiquadraticFocus::ToTxtABeforeAnswer;
+    const auto stays = AnswerFocus::Stays;
+    const auto before = AnswerFocus::ToFirstBoxBeforeAnswer;
     QTest::newRow("four roots") << 1.0 << -5.0 << 4.0 << written(9) << written(4) << written(1)
                                 << QVariant("Результат: X1 = -2, X2 = 2, X3 = -1, X4 = 1") << none
                                 << stays << true;
@@ -112,45 +112,45 @@ void TestBiquadratic::answer()
     QFETCH(QVariant, y2);
     QFETCH(QVariant, answer);
     QFETCH(ErrorClass, error);
-    QFETCH(BiquadraticFocus, focus);
+    QFETCH(AnswerFocus, focus);
     QFETCH(bool, handlerPartRuns);
 
     const BiquadraticOutcome outcome = BiquadraticAnswer(A, B, C);
-    COMPARE_WRITTEN(outcome.D, D);
-    COMPARE_WRITTEN(outcome.y1, y1);
-    COMPARE_WRITTEN(outcome.y2, y2);
+    COMPARE_WRITTEN(outcome.written.D, D);
+    COMPARE_WRITTEN(outcome.written.y1, y1);
+    COMPARE_WRITTEN(outcome.written.y2, y2);
     QCOMPARE(answerCell(outcome.answer), answer);
     QCOMPARE(outcome.error, error);
     QCOMPARE(outcome.focus, focus);
-    QCOMPARE(outcome.handlerPartRuns, handlerPartRuns);
+    QCOMPARE(outcome.show, handlerPartRuns ? ShowButton::Enabled : ShowButton::Keeps);
 }
 
 void TestBiquadratic::failureOfReading_data()
 {
     QTest::addColumn<ErrorClass>("error");
     QTest::addColumn<QVariant>("answer");
-    QTest::addColumn<BiquadraticFocus>("focus");
+    QTest::addColumn<AnswerFocus>("focus");
 
     QTest::newRow("not a number: caption, then focus")
         << ErrorClass::TypeMismatch << QVariant("Ошибка ввода данных")
-        << BiquadraticFocus::ToTxtAAfterAnswer;
+        << AnswerFocus::ToFirstBoxAfterAnswer;
     QTest::newRow("beyond the range: focus, then caption")
         << ErrorClass::Overflow << QVariant("Слишком большие данные")
-        << BiquadraticFocus::ToTxtABeforeAnswer;
+        << AnswerFocus::ToFirstBoxBeforeAnswer;
     QTest::newRow("division by zero keeps both")
-        << ErrorClass::DivisionByZero << QVariant() << BiquadraticFocus::Stays;
+        << ErrorClass::DivisionByZero << QVariant() << AnswerFocus::Stays;
 }
 
 void TestBiquadratic::failureOfReading()
 {
     QFETCH(ErrorClass, error);
     QFETCH(QVariant, answer);
-    QFETCH(BiquadraticFocus, focus);
+    QFETCH(AnswerFocus, focus);
 
     const BiquadraticOutcome outcome = BiquadraticFailure(error);
     QCOMPARE(answerCell(outcome.answer), answer);
     QCOMPARE(outcome.focus, focus);
-    QVERIFY(outcome.handlerPartRuns);
+    QCOMPARE(outcome.show, ShowButton::Enabled);
 }
 
 void TestBiquadratic::steps_data()

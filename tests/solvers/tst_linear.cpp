@@ -45,7 +45,7 @@ void TestLinear::answer()
     QFETCH(ErrorClass, error);
 
     const LinearOutcome outcome = LinearAnswer(A, B);
-    COMPARE_WRITTEN(outcome.X, X);
+    COMPARE_WRITTEN(outcome.written.X, X);
     QCOMPARE(answerCell(outcome.answer), answer);
     QCOMPARE(outcome.error, error);
 }
@@ -67,7 +67,7 @@ void TestLinear::failureOfReading()
 
     const LinearOutcome outcome = LinearFailure(error);
     QCOMPARE(answerCell(outcome.answer), answer);
-    QVERIFY(!outcome.X);
+    QVERIFY(!outcome.written.X);
 }
 
 void TestLinear::steps_data()

@@ -78,10 +78,10 @@ void TestQuadratic::answer()
     QFETCH(bool, handlerPartRuns);
 
     const QuadraticOutcome outcome = QuadraticAnswer(A, B, C);
-    COMPARE_WRITTEN(outcome.D, D);
+    COMPARE_WRITTEN(outcome.written.D, D);
     QCOMPARE(answerCell(outcome.answer), answer);
     QCOMPARE(outcome.error, error);
-    QCOMPARE(outcome.handlerPartRuns, handlerPartRuns);
+    QCOMPARE(outcome.show, handlerPartRuns ? ShowButton::Enabled : ShowButton::Keeps);
 }
 
 void TestQuadratic::failureOfReading_data()
@@ -101,8 +101,8 @@ void TestQuadratic::failureOfReading()
 
     const QuadraticOutcome outcome = QuadraticFailure(error);
     QCOMPARE(answerCell(outcome.answer), answer);
-    QVERIFY(!outcome.D);
-    QVERIFY(outcome.handlerPartRuns);
+    QVERIFY(!outcome.written.D);
+    QCOMPARE(outcome.show, ShowButton::Enabled);
 }
 
 void TestQuadratic::steps_data()

@@ -8,11 +8,11 @@ Q_DECLARE_METATYPE(SystemValues)
 namespace {
 
 // What Solve computed, in the order it is computed: "T=-2 TX=-4 ...".
-QString computed(const SystemAnswerResult &result)
+QString computed(const SystemWritten &written)
 {
     QStringList parts;
-    const std::pair<const char *, std::optional<double>> values[] = { { "T", result.T },
-        { "TX", result.TX }, { "TY", result.TY }, { "X", result.X }, { "Y", result.Y } };
+    const std::pair<const char *, std::optional<double>> values[] = { { "T", written.T },
+        { "TX", written.TX }, { "TY", written.TY }, { "X", written.X }, { "Y", written.Y } };
     for (const auto &[name, value] : values) {
         if (value)
             parts << QLatin1String(name) + QLatin1Char('=') + TextFromNumber(*value);
@@ -89,11 +89,11 @@ void TestSystem::answer()
     QFETCH(bool, showEnabled);
     QFETCH(QString, computed);
 
-    const SystemAnswerResult result = SystemAnswer(coefficients[0], coefficients[1],
-        coefficients[2], coefficients[3], coefficients[4], coefficients[5]);
-    QCOMPARE(result.text, text);
-    QCOMPARE(result.showEnabled, showEnabled);
-    QCOMPARE(::computed(result), computed);
+    const SystemOutcome outcome = SystemAnswer(coefficients[0], coefficients[1], coefficients[2],
+        coefficients[3], coefficients[4], coefficients[5]);
+    QCOMPARE(outcome.answer.value_or(QString()), text);
+    QCOMPARE(outcome.show, showEnabled ? ShowButton::Enabled : ShowButton::Disabled);
+    QCOMPARE(::computed(outcome.written), computed);
 }
 
 void TestSystem::failure_data()
@@ -111,12 +111,11 @@ void TestSystem::failure()
     QFETCH(int, error);
     QFETCH(QString, text);
 
-    const std::optional<SystemAnswerResult> result = SystemFailure(ErrorClass(error));
-    QCOMPARE(result.has_value(), !text.isEmpty());
-    if (result) {
-        QCOMPARE(result->text, text);
-        QVERIFY(!result->showEnabled);
-    }
+    const SystemOutcome outcome = SystemFailure(ErrorClass(error));
+    QCOMPARE(outcome.answer.has_value(), !text.isEmpty());
+    QCOMPARE(outcome.answer.value_or(QString()), text);
+    // An error without a message leaves the window as it is.
+    QCOMPARE(outcome.show, text.isEmpty() ? ShowButton::Keeps : ShowButton::Disabled);
 }
 
 void TestSystem::steps_data()

@@ -34,8 +34,9 @@ void FractionForm::setUpFraction(const Controls &controls, Operation operation)
 
 void FractionForm::cmdMath_Click()
 {
-    const std::optional<FractionTexts> result = m_operation(m_controls.txtA->text(),
-        m_controls.txtB->text(), m_controls.txtC->text(), m_controls.txtD->text());
+    const FractionOutcome outcome = m_operation(m_controls.txtA->text(), m_controls.txtB->text(),
+        m_controls.txtC->text(), m_controls.txtD->text());
+    const std::optional<FractionTexts> &result = outcome.written.result;
     // A zero denominator leaves every box as it is.
     if (!result)
         return;

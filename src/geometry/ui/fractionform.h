@@ -13,8 +13,8 @@ class FractionForm : public Form
     Q_OBJECT
 
 public:
-    using Operation = std::optional<FractionTexts> (*)(
-        const QString &, const QString &, const QString &, const QString &);
+    using Operation
+        = FractionOutcome (*)(const QString &, const QString &, const QString &, const QString &);
 
     struct Controls {
         QLabel *imgMain;

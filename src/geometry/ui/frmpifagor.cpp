@@ -4,6 +4,7 @@
 #include "app/formtext.h"
 #include "app/frmresult.h"
 #include "core/numbertext.h"
+#include "solvers/ui/answerview.h"
 
 frmPifagor::frmPifagor(FormRegistry &forms)
     : Form(forms, Frame::Thin)
@@ -61,21 +62,16 @@ void frmPifagor::chkPif2_Click()
 
 void frmPifagor::cmdMath_Click()
 {
-    PythagorasAnswerResult result;
+    PythagorasOutcome outcome;
     try {
         m_a = NumberFromText(ui.txtA->text());
         m_b = NumberFromText(ui.txtB->text());
-        result = PythagorasAnswer(mode(), m_a, m_b);
+        outcome = PythagorasAnswer(mode(), m_a, m_b);
     } catch (const RuntimeError &error) {
-        const std::optional<PythagorasAnswerResult> failure = PythagorasFailure(error.errorClass());
-        if (!failure)
-            return;
-        result = *failure;
+        outcome = PythagorasFailure(error.errorClass());
     }
-    if (result.c)
-        m_c = *result.c;
-    ui.lblMath->setText(result.text);
-    ui.cmdShow->setEnabled(result.showEnabled);
+    m_c = outcome.written.c.value_or(m_c);
+    showAnswer(outcome, ui.lblMath, ui.cmdShow, ui.txtA);
 }
 
 void frmPifagor::cmdShow_Click()

@@ -2,6 +2,7 @@
 
 #include "app/formtext.h"
 #include "core/numbertext.h"
+#include "solvers/ui/answerview.h"
 
 frmPloshad::frmPloshad(FormRegistry &forms)
     : Form(forms, Frame::Thin)
@@ -128,17 +129,14 @@ void frmPloshad::cmdMath_Click()
     const AreaGiven chosenGiven = given();
     QLineEdit *const boxes[] = { ui.txtA, ui.txtB, ui.txtC };
     double numbers[3] = {};
-    AreaAnswerResult result;
+    AreaOutcome outcome;
     try {
         // Only the boxes that the case uses are read, in their order.
         for (int i = 0; i < AreaInputCount(chosenFigure, chosenGiven); ++i)
             numbers[i] = NumberFromText(boxes[i]->text());
-        result = AreaAnswer(chosenFigure, chosenGiven, numbers[0], numbers[1], numbers[2]);
+        outcome = AreaAnswer(chosenFigure, chosenGiven, numbers[0], numbers[1], numbers[2]);
     } catch (const RuntimeError &error) {
-        result.error = error.errorClass();
+        outcome = AreaFailure(error.errorClass());
     }
-    if (result.error == ErrorClass::None)
-        ui.lblMath->setText(result.text);
-    else if (const std::optional<QString> message = AreaFailureText(result.error))
-        ui.lblMath->setText(*message);
+    showAnswer(outcome, ui.lblMath, nullptr, ui.txtA);
 }

@@ -4,6 +4,7 @@
 #include "app/formtext.h"
 #include "app/frmresult.h"
 #include "core/numbertext.h"
+#include "solvers/ui/answerview.h"
 
 frmSystem::frmSystem(FormRegistry &forms)
     : Form(forms, Frame::Thin)
@@ -40,7 +41,7 @@ SkinRows frmSystem::skinRows() const
 
 void frmSystem::cmdMath_Click()
 {
-    SystemAnswerResult result;
+    SystemOutcome outcome;
     try {
         // Each number is kept as soon as it is read.
         m_values.A = NumberFromText(ui.txtA->text());
@@ -49,17 +50,13 @@ void frmSystem::cmdMath_Click()
         m_values.A1 = NumberFromText(ui.txtA1->text());
         m_values.B1 = NumberFromText(ui.txtB1->text());
         m_values.C1 = NumberFromText(ui.txtC1->text());
-        result = SystemAnswer(
+        outcome = SystemAnswer(
             m_values.A, m_values.B, m_values.C, m_values.A1, m_values.B1, m_values.C1);
     } catch (const RuntimeError &error) {
-        const std::optional<SystemAnswerResult> failure = SystemFailure(error.errorClass());
-        if (!failure)
-            return;
-        result = *failure;
+        outcome = SystemFailure(error.errorClass());
     }
-    storeSystemAnswer(result, m_values);
-    ui.lblMath->setText(result.text);
-    ui.cmdShow->setEnabled(result.showEnabled);
+    storeSystemAnswer(outcome.written, m_values);
+    showAnswer(outcome, ui.lblMath, ui.cmdShow, ui.txtA);
 }
 
 void frmSystem::cmdShow_Click()

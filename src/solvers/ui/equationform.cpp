@@ -1,0 +1,99 @@
+#include "solvers/ui/equationform.h"
+
+#include "app/activelabel.h"
+#include "app/appearance.h"
+#include "app/formtext.h"
+#include "core/numbertext.h"
+#include "graph/ui/frmgraph.h"
+#include "solvers/solution.h"
+#include "solvers/ui/answerview.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+EquationForm::EquationForm(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
+{
+}
+
+void EquationForm::setUpEquation(
+    const Controls &controls, const Equation &equation, Escape escape, int shownSolutionTwips)
+{
+    m_controls = controls;
+    m_equation = equation;
+    m_coefficients = QList<double>(controls.boxes.size(), 0.0);
+    m_shownSolutionTwips = shownSolutionTwips;
+
+    Members members;
+    members.titlePicture = controls.imgMain;
+    members.links = { controls.cmdGraph };
+    members.zeroBoxes = controls.boxes;
+    for (QLineEdit *box : controls.boxes)
+        members.clearTargets << box;
+    members.clearTargets << controls.lblMath;
+    members.clearButton = controls.cmdClear;
+    members.closeButton = controls.cmdExit;
+    members.defaultButton = controls.cmdMath;
+    if (escape == Escape::Closes)
+        members.cancelButton = controls.cmdExit;
+    setMembers(members);
+
+    for (int index = 0;; ++index) {
+        auto *caption = findChild<QLabel *>(QStringLiteral("lblInfo_%1").arg(index));
+        if (!caption)
+            break;
+        m_captions << caption;
+    }
+    // Captions are laid out once the installed fonts are in place.
+    for (QLabel *caption : m_captions)
+        widenToText(caption);
+
+    connect(controls.cmdMath, &QPushButton::clicked, this, &EquationForm::cmdMath_Click);
+    connect(controls.cmdShow, &QPushButton::clicked, this, &EquationForm::cmdShow_Click);
+    connect(controls.cmdGraph, &ActiveLabel::clicked, this, &EquationForm::cmdGraph_Click);
+}
+
+SkinRows EquationForm::skinRows() const
+{
+    SkinRows rows;
+    rows.textColor({ m_controls.cmdGraph, m_controls.lblMath });
+    for (QLabel *caption : m_captions)
+        rows.textColor({ caption });
+    return rows;
+}
+
+void EquationForm::cmdMath_Click()
+{
+    SolveAnswer answer;
+    try {
+        // Each number is kept as soon as it is read.
+        for (int index = 0; index < m_controls.boxes.size(); ++index)
+            m_coefficients[index] = NumberFromText(m_controls.boxes[index]->text());
+        answer = m_equation.solve();
+    } catch (const RuntimeError &error) {
+        answer = m_equation.failure(error.errorClass());
+    }
+    showAnswer(answer, m_controls.lblMath, m_controls.cmdShow, m_controls.boxes.first());
+}
+
+void EquationForm::cmdShow_Click()
+{
+    showSolution();
+}
+
+void EquationForm::showSolution()
+{
+    m_controls.solution->clear();
+    m_controls.solution->addItems(m_equation.steps());
+    const int shown = pixelsFromTwips(m_shownSolutionTwips);
+    if (height() < shown)
+        setFixedSize(width(), shown);
+}
+
+void EquationForm::cmdGraph_Click()
+{
+    // The equation as last solved, not as the boxes hold it now.
+    frmGraph::showGraphOf(forms(), m_equation.formula());
+}

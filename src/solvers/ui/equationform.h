@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/form.h"
+
+#include <QList>
+
+#include <functional>
+
+struct SolveAnswer;
+enum class ErrorClass : int;
+class QListWidget;
+class QPushButton;
+
+// What the three equation windows share: the coefficient boxes read by
+// Solve, the short answer, the solution list that the window grows to show,
+// and the graph of the equation as last solved. Each window gives its solver,
+// its solution and its formula.
+class EquationForm : public Form
+{
+    Q_OBJECT
+
+public:
+    struct Controls {
+        QLabel *imgMain;
+        QList<QLineEdit *> boxes; // the coefficients, from txtA on
+        QLabel *lblMath;
+        QListWidget *solution;
+        QPushButton *cmdMath, *cmdShow, *cmdClear, *cmdExit;
+        ActiveLabel *cmdGraph;
+    };
+
+    // What is the window's own, worked from the stored numbers.
+    struct Equation {
+        // The solve for the coefficients just read; stores what it wrote.
+        std::function<SolveAnswer()> solve;
+        // The answer to an error while the boxes are read.
+        std::function<SolveAnswer(ErrorClass)> failure;
+        std::function<QStringList()> steps;
+        // The left-hand side as a formula in x.
+        std::function<QString()> formula;
+    };
+
+    // Whether Esc closes the window, as cmdExit is its cancel button.
+    enum class Escape { Closes, DoesNothing };
+
+    explicit EquationForm(FormRegistry &forms);
+
+    // The numbers of the last solve, which the solution and the graph use
+    // rather than the boxes' current texts; each is kept as soon as it is
+    // read.
+    double A() const { return m_coefficients.at(0); }
+    double B() const { return m_coefficients.at(1); }
+
+    SkinRows skinRows() const override;
+
+public slots:
+    void cmdMath_Click();
+    void cmdShow_Click();
+    void cmdGraph_Click();
+
+protected:
+    // shownSolutionTwips is the height that brings the solution list into
+    // view.
+    void setUpEquation(
+        const Controls &controls, const Equation &equation, Escape escape, int shownSolutionTwips);
+
+    double coefficient(int index) const { return m_coefficients.at(index); }
+
+    // Writes the solution of the last solve into the list and shows it.
+    void showSolution();
+
+private:
+    Controls m_controls {};
+    Equation m_equation;
+    QList<double> m_coefficients;
+    QList<QLabel *> m_captions; // lblInfo_0, lblInfo_1, …
+    int m_shownSolutionTwips = 0;
+};
