@@ -10,6 +10,7 @@
 #include "app/standardpicture.h"
 #include "core/settingsstore.h"
 #include "skins/clsini.h"
+#include "skins/shippedskins.h"
 #include "skins/ui/frmskin.h"
 #include "skins/ui/mdlskin.h"
 
@@ -182,6 +183,7 @@ frmMain::frmMain(FormRegistry &forms)
 void frmMain::Form_Load()
 {
     SettingsStore &settings = forms().settings();
+    RegisterShippedSkins(settings, shippedSkinsFolder());
     const QString skinName = TrimSpaces(
         settings.GetSetting(Settings::options, Settings::skinName, Settings::standardSkin));
     if (skinName == Settings::standardSkin)

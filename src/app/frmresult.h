@@ -18,4 +18,9 @@ public:
     // Replaces the whole text (lines ended by CR LF) and shows the window
     // modally; returns when it is closed.
     void showSolution(const QString &text);
+
+private:
+    void fitText();
+
+    int m_designHeight = 0;
 };

@@ -380,7 +380,7 @@ void TestEquationWindows::sharedMembers_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("escCloses");
     QTest::newRow("quadratic") << "frmKvadro" << true;
-    QTest::newRow("linear, no cancel button") << "frmLinee" << false;
+    QTest::newRow("linear, closed by its exit button") << "frmLinee" << true;
     QTest::newRow("biquadratic") << "frmBikvadro" << true;
 }
 
