@@ -219,10 +219,12 @@ void Form::paintEvent(QPaintEvent *event)
 void Form::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        // Esc presses the cancel button; a window without one ignores it.
-        if (m_members.cancelButton && m_members.cancelButton->isEnabled()
-            && m_members.cancelButton->isVisible())
-            m_members.cancelButton->click();
+        // Esc presses the cancel button, or else the button that closes the
+        // window; a window with neither ignores it.
+        QAbstractButton *cancel
+            = m_members.cancelButton ? m_members.cancelButton : m_members.closeButton;
+        if (cancel && cancel->isEnabled() && cancel->isVisible())
+            cancel->click();
         event->accept();
         return;
     }

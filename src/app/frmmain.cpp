@@ -11,6 +11,7 @@
 #include "app/standardpicture.h"
 #include "core/settingsstore.h"
 #include "skins/clsini.h"
+#include "skins/shippedskins.h"
 #include "skins/ui/frmskin.h"
 #include "skins/ui/mdlskin.h"
 
@@ -190,6 +191,7 @@ SkinRows frmMain::skinRows() const
 void frmMain::Form_Load()
 {
     SettingsStore &settings = forms().settings();
+    RegisterShippedSkins(settings, shippedSkinsFolder());
     const QString skinName = TrimSpaces(
         settings.GetSetting(Settings::options, Settings::skinName, Settings::standardSkin));
     if (skinName == Settings::standardSkin)

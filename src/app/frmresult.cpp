@@ -1,10 +1,16 @@
 #include "app/frmresult.h"
 
+#include "app/solutionview.h"
+
+#include <QFontMetrics>
+#include <QScrollBar>
+
 frmResult::frmResult(FormRegistry &forms)
     : Form(forms, Frame::Thin)
 {
     ui.setupUi(this);
     setFixedSize(size());
+    m_designHeight = height();
 
     Members members;
     members.titlePicture = ui.imgMain;
@@ -22,5 +28,25 @@ void frmResult::showSolution(const QString &text)
     // The box breaks lines at LF; CR LF would show the CR.
     ui.txtResult->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     ui.txtResult->moveCursor(QTextCursor::Start);
+    fitText();
     showModal();
+}
+
+void frmResult::fitText()
+{
+    // The window opens as high as its whole text needs, where the screen
+    // allows; the text box and the button keep their places at the bottom.
+    QPlainTextEdit *box = ui.txtResult;
+    const int below = m_designHeight - (box->y() + box->height());
+    const int buttonFromBottom = m_designHeight - ui.cmdExit->y();
+    const int margin = int(box->document()->documentMargin());
+    const int textWidth = box->width() - 2 * box->frameWidth() - 2 * margin
+        - box->verticalScrollBar()->sizeHint().width();
+    const QRect text
+        = QFontMetrics(box->font())
+              .boundingRect(QRect(0, 0, textWidth, 1 << 24), Qt::TextWordWrap, box->toPlainText());
+    const int wanted = box->y() + text.height() + 2 * margin + 2 * box->frameWidth() + below;
+    const int height = growWindowTo(this, wanted, m_designHeight);
+    box->resize(box->width(), height - below - box->y());
+    ui.cmdExit->move(ui.cmdExit->x(), height - buttonFromBottom);
 }

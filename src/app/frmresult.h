@@ -20,5 +20,8 @@ public:
     void showSolution(const QString &text);
 
 private:
+    void fitText();
+
     Ui::frmResult ui;
+    int m_designHeight = 0;
 };

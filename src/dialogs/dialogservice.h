@@ -7,17 +7,18 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // What a file dialog is asked to show.
 struct FileDialogRequest {
     QWidget *owner = nullptr;
-    QString title; // empty: the desktop's own caption
+    QString title;           // empty: the desktop's own caption
     QStringList nameFilters; // "Description (*.a *.b)"; empty: every file
-    int selectedFilter = 0; // index into nameFilters
-    QString directory; // the folder the dialog opens in
-    QString fileName; // proposed in the name box
-    QString defaultSuffix; // added to a name typed without one
+    int selectedFilter = 0;  // index into nameFilters
+    QString directory;       // the folder the dialog opens in
+    QString fileName;        // proposed in the name box
+    QString defaultSuffix;   // added to a name typed without one
 };
 
 // What a colour dialog is asked to show.
@@ -25,6 +26,13 @@ struct ColorDialogRequest {
     QWidget *owner = nullptr;
     QColor initial;
     QList<QColor> customColors;
+};
+
+// The file chosen in a save dialog and the index of the file type chosen
+// with it (into the request's nameFilters).
+struct SavedFileChoice {
+    QString path;
+    int filter = 0;
 };
 
 // The desktop's file and colour dialogs. Each call is modal and returns
@@ -40,4 +48,11 @@ public:
     // The full path of the file to write.
     virtual std::optional<QString> saveFile(const FileDialogRequest &request) = 0;
     virtual std::optional<QColor> chooseColor(const ColorDialogRequest &request) = 0;
+    // The file to write and the file type chosen for it.
+    virtual std::optional<SavedFileChoice> saveFileOfType(const FileDialogRequest &request) = 0;
+    // The desktop's print dialog; false when the user cancels. The printer
+    // keeps what the user chose.
+    virtual bool print(QPrinter &printer, QWidget *owner) = 0;
+    // A message with the information icon and an OK button.
+    virtual void information(QWidget *owner, const QString &title, const QString &text) = 0;
 };

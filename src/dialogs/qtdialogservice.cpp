@@ -2,10 +2,14 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
-std::optional<QString> runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
+std::optional<SavedFileChoice> runFileDialog(
+    const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(request.owner, request.title, request.directory);
     dialog.setAcceptMode(mode);
@@ -24,19 +28,38 @@ std::optional<QString> runFileDialog(const FileDialogRequest &request, QFileDial
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())
         return std::nullopt;
-    return chosen.first();
+    const int filter = request.nameFilters.indexOf(dialog.selectedNameFilter());
+    return SavedFileChoice { chosen.first(), filter < 0 ? 0 : filter };
+}
+
+std::optional<QString> pathOf(const std::optional<SavedFileChoice> &choice)
+{
+    if (!choice)
+        return std::nullopt;
+    return choice->path;
 }
 
 } // namespace
 
 std::optional<QString> QtDialogService::openFile(const FileDialogRequest &request)
 {
-    return runFileDialog(request, QFileDialog::AcceptOpen);
+    return pathOf(runFileDialog(request, QFileDialog::AcceptOpen));
 }
 
 std::optional<QString> QtDialogService::saveFile(const FileDialogRequest &request)
 {
+    return pathOf(runFileDialog(request, QFileDialog::AcceptSave));
+}
+
+std::optional<SavedFileChoice> QtDialogService::saveFileOfType(const FileDialogRequest &request)
+{
     return runFileDialog(request, QFileDialog::AcceptSave);
+}
+
+bool QtDialogService::print(QPrinter &printer, QWidget *owner)
+{
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QColor> QtDialogService::chooseColor(const ColorDialogRequest &request)
@@ -48,4 +71,9 @@ std::optional<QColor> QtDialogService::chooseColor(const ColorDialogRequest &req
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedColor();
+}
+
+void QtDialogService::information(QWidget *owner, const QString &title, const QString &text)
+{
+    QMessageBox::information(owner, title, text);
 }

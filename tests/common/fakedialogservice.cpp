@@ -1,5 +1,7 @@
 #include "common/fakedialogservice.h"
 
+#include <QPrinter>
+
 std::optional<QString> FakeDialogService::openFile(const FileDialogRequest &request)
 {
     openRequests.append(request);
@@ -16,4 +18,30 @@ std::optional<QColor> FakeDialogService::chooseColor(const ColorDialogRequest &r
 {
     colorRequests.append(request);
     return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.takeFirst();
+}
+
+std::optional<SavedFileChoice> FakeDialogService::saveFileOfType(const FileDialogRequest &request)
+{
+    saveRequests.append(request);
+    const std::optional<QString> path
+        = fileAnswers.isEmpty() ? std::nullopt : fileAnswers.takeFirst();
+    const int type = typeAnswers.isEmpty() ? request.selectedFilter : typeAnswers.takeFirst();
+    if (!path)
+        return std::nullopt;
+    return SavedFileChoice { *path, type };
+}
+
+bool FakeDialogService::print(QPrinter &printer, QWidget *)
+{
+    ++printRequests;
+    if (printTo.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printTo);
+    return true;
+}
+
+void FakeDialogService::information(QWidget *, const QString &title, const QString &text)
+{
+    messages.append({ title, text });
 }

@@ -15,10 +15,20 @@ public:
     std::optional<QString> openFile(const FileDialogRequest &request) override;
     std::optional<QString> saveFile(const FileDialogRequest &request) override;
     std::optional<QColor> chooseColor(const ColorDialogRequest &request) override;
+    std::optional<SavedFileChoice> saveFileOfType(const FileDialogRequest &request) override;
+    // Accepts when printTo names a file: the printer then writes a PDF there.
+    bool print(QPrinter &printer, QWidget *owner) override;
+    void information(QWidget *owner, const QString &title, const QString &text) override;
 
     // The answers of the coming dialogs, first in first out; nullopt cancels.
     QList<std::optional<QString>> fileAnswers;
     QList<std::optional<QColor>> colorAnswers;
+    // The file type chosen in the coming save dialogs; missing: the proposed one.
+    QList<int> typeAnswers;
+    QString printTo;
+    int printRequests = 0;
+    // Title and text of each message shown.
+    QList<QPair<QString, QString>> messages;
 
     QList<FileDialogRequest> openRequests;
     QList<FileDialogRequest> saveRequests;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -96,8 +97,8 @@ private slots:
     void enterOnFirstShowReadsEmptyA();
     void allZeroOnFreshWindow_data();
     void allZeroOnFreshWindow();
-    void showEnlargesOnce_data();
-    void showEnlargesOnce();
+    void showShowsWholeSolution_data();
+    void showShowsWholeSolution();
     void showUsesStoredValues_data();
     void showUsesStoredValues();
     void failedReadKeepsLaterValues_data();
@@ -177,7 +178,7 @@ void TestEquationWindows::allZeroOnFreshWindow()
     QCOMPARE(button(form, "cmdShow")->isEnabled(), showEnabled);
 }
 
-void TestEquationWindows::showEnlargesOnce_data()
+void TestEquationWindows::showShowsWholeSolution_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("designHeight");
@@ -187,7 +188,7 @@ void TestEquationWindows::showEnlargesOnce_data()
     QTest::newRow("biquadratic") << "frmBikvadro" << 3450 << 4950;
 }
 
-void TestEquationWindows::showEnlargesOnce()
+void TestEquationWindows::showShowsWholeSolution()
 {
     QFETCH(QString, window);
     QFETCH(int, designHeight);
@@ -203,15 +204,22 @@ void TestEquationWindows::showEnlargesOnce()
     typeCoefficients(form, { "1", "-3", "2" });
     button(form, "cmdMath")->click();
     button(form, "cmdShow")->click();
-    QCOMPARE(form->height(), pixels(shownHeight));
+    QVERIFY(form->height() >= pixels(shownHeight));
+    QVERIFY(form->height() <= form->screen()->availableGeometry().height());
     QCOMPARE(form->width(), width);
     QVERIFY(list->geometry().bottom() < form->height());
     QVERIFY(list->count() > 0);
+    // Every line is in view without scrolling, the answer last.
+    QCOMPARE(list->visualItemRect(list->item(0)).top(), 0);
+    QVERIFY(
+        list->visualItemRect(list->item(list->count() - 1)).bottom() < list->viewport()->height());
+    QVERIFY(list->item(list->count() - 1)->text().startsWith(QStringLiteral("Ответ")));
 
     // Clear and a second showing leave the height alone.
+    const int grown = form->height();
     button(form, "cmdClear")->click();
     button(form, "cmdShow")->click();
-    QCOMPARE(form->height(), pixels(shownHeight));
+    QCOMPARE(form->height(), grown);
 }
 
 void TestEquationWindows::showUsesStoredValues_data()
@@ -340,6 +348,7 @@ void TestEquationWindows::stateKeptAfterCloseAndReopen()
     QString solved;
     QStringList lines;
     QList<double> values;
+    int height = 0;
     whenModal([&](QWidget *modal) {
         opened = qobject_cast<Form *>(modal);
         QVERIFY(opened);
@@ -351,6 +360,7 @@ void TestEquationWindows::stateKeptAfterCloseAndReopen()
         solved = answer(opened);
         lines = listLines(opened);
         values = stored(opened);
+        height = opened->height();
         button(opened, "cmdExit")->click();
     });
     frmMenu::openLink(m_env->forms, link);
@@ -366,7 +376,8 @@ void TestEquationWindows::stateKeptAfterCloseAndReopen()
         QCOMPARE(answer(opened), solved);
         QCOMPARE(listLines(opened), lines);
         QCOMPARE(stored(opened), values);
-        QCOMPARE(opened->height(), pixels(shownHeight));
+        QCOMPARE(opened->height(), height);
+        QVERIFY(height >= pixels(shownHeight));
         QVERIFY(button(opened, "cmdShow")->isEnabled());
         checked = true;
         button(opened, "cmdExit")->click();
@@ -378,16 +389,14 @@ void TestEquationWindows::stateKeptAfterCloseAndReopen()
 void TestEquationWindows::sharedMembers_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("escCloses");
-    QTest::newRow("quadratic") << "frmKvadro" << true;
-    QTest::newRow("linear, no cancel button") << "frmLinee" << false;
-    QTest::newRow("biquadratic") << "frmBikvadro" << true;
+    QTest::newRow("quadratic") << "frmKvadro";
+    QTest::newRow("linear") << "frmLinee";
+    QTest::newRow("biquadratic") << "frmBikvadro";
 }
 
 void TestEquationWindows::sharedMembers()
 {
     QFETCH(QString, window);
-    QFETCH(bool, escCloses);
 
     Form *form = openWindow(m_env->forms, window);
     form->show();
@@ -415,7 +424,7 @@ void TestEquationWindows::sharedMembers()
     QCOMPARE(stored(form), values);
 
     QTest::keyClick(form, Qt::Key_Escape);
-    QCOMPARE(form->isVisible(), !escCloses);
+    QVERIFY(!form->isVisible());
 }
 
 SOLVIKA_TEST_MAIN(TestEquationWindows)

@@ -3,6 +3,7 @@
 #include "app/activelabel.h"
 #include "app/appearance.h"
 #include "app/formtext.h"
+#include "app/solutionview.h"
 #include "core/numbertext.h"
 #include "graph/ui/frmgraph.h"
 #include "solvers/solution.h"
@@ -19,7 +20,7 @@ EquationForm::EquationForm(FormRegistry &forms)
 }
 
 void EquationForm::setUpEquation(
-    const Controls &controls, const Equation &equation, Escape escape, int shownSolutionTwips)
+    const Controls &controls, const Equation &equation, int shownSolutionTwips)
 {
     m_controls = controls;
     m_equation = equation;
@@ -36,8 +37,7 @@ void EquationForm::setUpEquation(
     members.clearButton = controls.cmdClear;
     members.closeButton = controls.cmdExit;
     members.defaultButton = controls.cmdMath;
-    if (escape == Escape::Closes)
-        members.cancelButton = controls.cmdExit;
+    members.cancelButton = controls.cmdExit;
     setMembers(members);
 
     for (int index = 0;; ++index) {
@@ -87,9 +87,7 @@ void EquationForm::showSolution()
 {
     m_controls.solution->clear();
     m_controls.solution->addItems(m_equation.steps());
-    const int shown = pixelsFromTwips(m_shownSolutionTwips);
-    if (height() < shown)
-        setFixedSize(width(), shown);
+    showWholeList(this, m_controls.solution, pixelsFromTwips(m_shownSolutionTwips));
 }
 
 void EquationForm::cmdGraph_Click()

@@ -40,9 +40,6 @@ public:
         std::function<QString()> formula;
     };
 
-    // Whether Esc closes the window, as cmdExit is its cancel button.
-    enum class Escape { Closes, DoesNothing };
-
     explicit EquationForm(FormRegistry &forms);
 
     // The numbers of the last solve, which the solution and the graph use
@@ -61,8 +58,7 @@ public slots:
 protected:
     // shownSolutionTwips is the height that brings the solution list into
     // view.
-    void setUpEquation(
-        const Controls &controls, const Equation &equation, Escape escape, int shownSolutionTwips);
+    void setUpEquation(const Controls &controls, const Equation &equation, int shownSolutionTwips);
 
     double coefficient(int index) const { return m_coefficients.at(index); }
 

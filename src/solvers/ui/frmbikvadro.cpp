@@ -30,7 +30,7 @@ frmBikvadro::frmBikvadro(FormRegistry &forms)
 
     setUpEquation({ ui.imgMain, { ui.txtA, ui.txtB, ui.txtC }, ui.lblMath, ui.lstResult, ui.cmdMath,
                       ui.cmdShow, ui.cmdClear, ui.cmdExit, ui.cmdGraph },
-        equation, Escape::Closes, 4950);
+        equation, 4950);
     placeExponent(ui.lblInfo_3, ui.lblInfo_1, QStringLiteral("Ax"));
     placeExponent(ui.lblInfo_2, ui.lblInfo_1, QStringLiteral("Ax + Bx"));
 }

@@ -22,6 +22,6 @@ frmKvadro::frmKvadro(FormRegistry &forms)
 
     setUpEquation({ ui.imgMain, { ui.txtA, ui.txtB, ui.txtC }, ui.lblMath, ui.lstShow, ui.cmdMath,
                       ui.cmdShow, ui.cmdClear, ui.cmdExit, ui.cmdGraph },
-        equation, Escape::Closes, 4545);
+        equation, 4545);
     placeExponent(ui.lblInfo_2, ui.lblInfo_1, QStringLiteral("Ax"));
 }

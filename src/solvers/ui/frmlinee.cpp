@@ -27,5 +27,5 @@ frmLinee::frmLinee(FormRegistry &forms)
     // Esc does nothing here: the window has no cancel button.
     setUpEquation({ ui.imgMain, { ui.txtA, ui.txtB }, ui.lblMath, ui.lstShow, ui.cmdMath,
                       ui.cmdShow, ui.cmdClear, ui.cmdExit, ui.cmdGraph },
-        equation, Escape::DoesNothing, 4215);
+        equation, 4215);
 }

@@ -1,0 +1,208 @@
+#include "app/solutionexport.h"
+
+#include "app/appearance.h"
+#include "dialogs/dialogservice.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QWidget>
+
+namespace {
+
+const QString programName = QStringLiteral("Solvika");
+
+QFont solutionFont()
+{
+    QFont font(installedFamily(QStringLiteral("MS Sans Serif")));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QFont headerFont()
+{
+    QFont font(installedFamily(QStringLiteral("Times New Roman")));
+    font.setPointSizeF(11.25);
+    font.setBold(true);
+    return font;
+}
+
+// The solution as a text document: the header, then one block per line.
+void fillDocument(QTextDocument &document, const SolutionText &text, const QDate &date)
+{
+    document.setDefaultFont(solutionFont());
+    QTextCursor cursor(&document);
+    QTextCharFormat header;
+    header.setFont(headerFont());
+    cursor.insertText(programName + QStringLiteral(". ") + text.title, header);
+    QTextCharFormat small;
+    small.setFont(solutionFont());
+    cursor.insertBlock();
+    cursor.insertText(QLocale().toString(date, QLocale::LongFormat), small);
+    cursor.insertBlock();
+    for (const QString &line : text.lines) {
+        cursor.insertBlock();
+        cursor.insertText(line, small);
+    }
+}
+
+bool commitWhole(QSaveFile &file)
+{
+    if (!file.commit()) {
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool endsWithSuffix(const QString &path, const QString &suffix)
+{
+    return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString SolutionText::plain() const
+{
+    QString result = title + QStringLiteral("\n\n");
+    for (const QString &line : lines)
+        result += line + QLatin1Char('\n');
+    return result;
+}
+
+void SolutionExport::layOut(const SolutionText &text, QPagedPaintDevice &device, const QDate &date)
+{
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+    QTextDocument document;
+    fillDocument(document, text, date);
+    document.print(&device);
+}
+
+bool SolutionExport::savePdf(const SolutionText &text, const QString &path, const QDate &date)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(text.title);
+        writer.setCreator(programName);
+        layOut(text, writer, date);
+    }
+    return commitWhole(file);
+}
+
+bool SolutionExport::saveText(const SolutionText &text, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = text.plain().toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return commitWhole(file);
+}
+
+SolutionActions::SolutionActions(QWidget *window, DialogService &dialogs, Source source)
+    : QObject(window)
+    , m_window(window)
+    , m_dialogs(dialogs)
+    , m_source(std::move(source))
+{
+    const auto action
+        = [this](const QString &text, const QKeySequence &keys, void (SolutionActions::*slot)()) {
+              auto *created = new QAction(text, m_window);
+              created->setShortcut(keys);
+              created->setShortcutContext(Qt::WindowShortcut);
+              connect(created, &QAction::triggered, this, slot);
+              m_window->addAction(created);
+              return created;
+          };
+    m_copy
+        = action(QStringLiteral("Копировать решение"), QKeySequence::Copy, &SolutionActions::copy);
+    m_print = action(QStringLiteral("Печать…"), QKeySequence::Print, &SolutionActions::print);
+    m_save = action(QStringLiteral("Сохранить как…"), QKeySequence::Save, &SolutionActions::saveAs);
+}
+
+void SolutionActions::addSurface(QWidget *control)
+{
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint &at) {
+        QMenu menu(control);
+        menu.addAction(m_copy);
+        menu.addSeparator();
+        menu.addAction(m_print);
+        menu.addAction(m_save);
+        const bool solved = !current().lines.isEmpty();
+        for (QAction *item : menu.actions())
+            item->setEnabled(solved || item->isSeparator());
+        menu.exec(control->mapToGlobal(at));
+        for (QAction *item : { m_copy, m_print, m_save })
+            item->setEnabled(true);
+    });
+}
+
+SolutionText SolutionActions::current() const
+{
+    return m_source ? m_source() : SolutionText();
+}
+
+void SolutionActions::copy()
+{
+    const SolutionText text = current();
+    if (text.lines.isEmpty())
+        return;
+    QApplication::clipboard()->setText(text.plain());
+}
+
+void SolutionActions::print()
+{
+    const SolutionText text = current();
+    if (text.lines.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(text.title);
+    if (!m_dialogs.print(printer, m_window))
+        return;
+    SolutionExport::layOut(text, printer, QDate::currentDate());
+}
+
+void SolutionActions::saveAs()
+{
+    const SolutionText text = current();
+    if (text.lines.isEmpty())
+        return;
+    static const QString suffixes[] = { QStringLiteral("pdf"), QStringLiteral("txt") };
+    FileDialogRequest request;
+    request.owner = m_window;
+    request.title = QStringLiteral("Сохранить решение");
+    request.nameFilters = QStringList { QStringLiteral("Документ PDF (*.pdf)"),
+        QStringLiteral("Текст в кодировке UTF-8 (*.txt)") };
+    request.fileName = QStringLiteral("Решение.pdf");
+    request.defaultSuffix = suffixes[0];
+    const std::optional<SavedFileChoice> choice = m_dialogs.saveFileOfType(request);
+    if (!choice || choice->path.isEmpty())
+        return;
+    const int type = choice->filter == 1 ? 1 : 0;
+    QString path = choice->path;
+    if (!endsWithSuffix(path, suffixes[type]))
+        path += QLatin1Char('.') + suffixes[type];
+    const bool saved = type == 0 ? SolutionExport::savePdf(text, path, QDate::currentDate())
+                                 : SolutionExport::saveText(text, path);
+    if (!saved)
+        m_dialogs.information(
+            m_window, QStringLiteral("Ошибка"), QStringLiteral("Не удалось сохранить решение!"));
+}

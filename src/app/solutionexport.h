@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class DialogService;
+class QAction;
+class QPagedPaintDevice;
+class QWidget;
+
+// An exercise and its solution as the pupil sees them in a window.
+struct SolutionText {
+    QString title;     // the window's title
+    QStringList lines; // the exercise as typed, every line of the solution, the answer
+
+    // The text for the clipboard and for a .txt file: the title, an empty
+    // line, then each line, every line ended by a line feed.
+    QString plain() const;
+};
+
+namespace SolutionExport {
+
+// Lays the solution out on the device's pages: a header with the program's
+// name, the exercise's title and the date, then the lines in the windows'
+// font, wrapped to the page.
+void layOut(const SolutionText &text, QPagedPaintDevice &device, const QDate &date);
+
+// Write the whole file or nothing: a file that cannot be written leaves no
+// part of it behind and gives false.
+bool savePdf(const SolutionText &text, const QString &path, const QDate &date);
+bool saveText(const SolutionText &text, const QString &path);
+
+} // namespace SolutionExport
+
+// The "Копировать решение", "Печать…" and "Сохранить как…" actions of a
+// window that shows a solution: Ctrl+C, Ctrl+P and Ctrl+S anywhere in the
+// window (a text box keeps its own Ctrl+C), and a context menu on each
+// control that shows the solution. Until something is solved they do nothing.
+class SolutionActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Source = std::function<SolutionText()>;
+
+    SolutionActions(QWidget *window, DialogService &dialogs, Source source);
+
+    // Gives the control the context menu of the three actions.
+    void addSurface(QWidget *control);
+
+    void copy();
+    void print();
+    void saveAs();
+
+private:
+    SolutionText current() const;
+
+    QWidget *m_window;
+    DialogService &m_dialogs;
+    Source m_source;
+    QAction *m_copy;
+    QAction *m_print;
+    QAction *m_save;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+class QListWidget;
+class QWidget;
+
+// The height a window may take on its screen: the screen's available height
+// less the window's frame.
+int availableWindowHeight(const QWidget *window);
+
+// Gives a fixed-size window the height it takes to show its whole content:
+// never less than least, never beyond the screen's available height; the
+// window moves up where its lower edge would leave the screen. Gives the
+// height taken.
+int growWindowTo(QWidget *window, int wanted, int least);
+
+// Grows the window and its solution list so that every line of the list is
+// in view, keeping the space under the list; the window is at least
+// shownHeight high. Where the screen is too low, the list scrolls to its last
+// line, the answer.
+void showWholeList(QWidget *window, QListWidget *list, int shownHeight);

@@ -1,0 +1,45 @@
+#include "skins/shippedskins.h"
+
+#include "core/settingsstore.h"
+#include "skins/clsini.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QStringList>
+
+namespace {
+
+const QString shippedSkinsKey = QStringLiteral("ShippedSkins");
+
+QStringList skinFilesIn(const QString &folder)
+{
+    QStringList files;
+    const QStringList pattern { QStringLiteral("*.vkn") };
+    const QDir top(folder);
+    for (const QString &name : top.entryList(pattern, QDir::Files, QDir::Name))
+        files << top.filePath(name);
+    for (const QString &sub : top.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir inner(top.filePath(sub));
+        for (const QString &name : inner.entryList(pattern, QDir::Files, QDir::Name))
+            files << inner.filePath(name);
+    }
+    return files;
+}
+
+} // namespace
+
+void RegisterShippedSkins(SettingsStore &settings, const QString &folder)
+{
+    if (!settings.GetSetting(Settings::options, shippedSkinsKey, QString()).isEmpty())
+        return;
+    for (const QString &path : skinFilesIn(folder)) {
+        clsINI ini;
+        ini.FileName(path);
+        const QString name = ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName"));
+        if (name.isEmpty() || name.startsWith(QChar(u'\0')) || name == Settings::standardSkin)
+            continue;
+        if (settings.GetSetting(Settings::skins, name, QString()).isEmpty())
+            settings.SaveSetting(Settings::skins, name, path);
+    }
+    settings.SaveSetting(Settings::options, shippedSkinsKey, QStringLiteral("1"));
+}
