@@ -1,0 +1,38 @@
+#include "app/appearance.h"
+#include "app/qttranslation.h"
+#include "core/usersettingsstore.h"
+#include "dialogs/qtdialogservice.h"
+#include "skinwright/editormessages.h"
+#include "skinwright/skineditorwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QStyle>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The program's own settings and data folder: the skins saved here are
+    // the ones the skin manager lists.
+    QApplication::setApplicationName(QStringLiteral("Solvika"));
+    QApplication::setOrganizationName(QStringLiteral("Solvika"));
+    QApplication::setApplicationDisplayName(QStringLiteral("SkinWright"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.solvika.SkinWright"));
+    // The editor is an ordinary window of the desktop; only the previewed
+    // windows take the program's own look.
+    const QFont desktopFont = QApplication::font();
+    applyAppearance(app);
+    installQtTranslation(app);
+
+    UserSettingsStore settings;
+    QtDialogService dialogs;
+    DesktopEditorMessages messages;
+    const QString skins = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/skins");
+    SkinEditorWindow window(settings, dialogs, messages, skins);
+    window.setFont(desktopFont);
+    window.setPalette(QApplication::style()->standardPalette());
+    window.show();
+    return app.exec();
+}
