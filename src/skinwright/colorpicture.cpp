@@ -9,7 +9,9 @@ QImage drawColorPicture(const QSize &size, const ColorPicture &recipe)
     image.fill(recipe.top);
     QPainter painter(&image);
     if (recipe.fill == ColorPicture::Fill::Gradient) {
-        QLinearGradient gradient(0, 0, 0, size.height());
+        // From the middle of the first row to that of the last, so both show
+        // their colour exactly.
+        QLinearGradient gradient(0, 0.5, 0, size.height() - 0.5);
         gradient.setColorAt(0, recipe.top);
         gradient.setColorAt(1, recipe.bottom);
         painter.fillRect(image.rect(), gradient);
