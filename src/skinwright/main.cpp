@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 #include <QStyle>
 
@@ -32,6 +33,8 @@ int main(int argc, char *argv[])
         + QStringLiteral("/skins");
     SkinEditorWindow window(settings, dialogs, messages, skins);
     window.setFont(desktopFont);
+    window.setWindowIcon(QIcon::fromTheme(QStringLiteral("skinwright"),
+        QIcon(QStringLiteral(":/icons/hicolor/64x64/apps/skinwright.png"))));
     window.setPalette(QApplication::style()->standardPalette());
     window.show();
     return app.exec();
