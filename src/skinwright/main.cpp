@@ -14,10 +14,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // The program's own settings and data folder: the skins saved here are
-    // the ones the skin manager lists.
+    // The skins are kept in the program's data folder, ~/.local/share/Solvika;
+    // the settings store names the program's settings file itself.
     QApplication::setApplicationName(QStringLiteral("Solvika"));
-    QApplication::setOrganizationName(QStringLiteral("Solvika"));
     QApplication::setApplicationDisplayName(QStringLiteral("SkinWright"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.solvika.SkinWright"));
     // The editor is an ordinary window of the desktop; only the previewed
@@ -37,5 +36,9 @@ int main(int argc, char *argv[])
         QIcon(QStringLiteral(":/icons/hicolor/64x64/apps/skinwright.png"))));
     window.setPalette(QApplication::style()->standardPalette());
     window.show();
+    // A skin file given to the program is opened for editing.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        window.openSkinFile(arguments.at(1));
     return app.exec();
 }
