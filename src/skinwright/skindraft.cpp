@@ -47,10 +47,24 @@ QString colorText(qint32 color)
         .toUpper();
 }
 
-QString writeFile(const QString &path, const QByteArray &bytes)
+QString writeFile(const QString &path, const QByteArray &bytes, SkinWriting writing)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    bool written = false;
+    if (writing == SkinWriting::Durable) {
+        QSaveFile file(path);
+        written
+            = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    } else {
+        QFile file(path);
+        // A picture that did not change since the last time stays as it is.
+        if (file.size() == bytes.size() && file.open(QIODevice::ReadOnly)
+            && file.readAll() == bytes)
+            return QString();
+        file.close();
+        written = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(bytes) == bytes.size();
+    }
+    if (!written)
         return QStringLiteral("не записан файл %1").arg(QDir::toNativeSeparators(path));
     return QString();
 }
@@ -142,7 +156,7 @@ QByteArray SkinFileText(
     return ini.fileText();
 }
 
-QString WriteSkinDraft(const SkinDraft &draft, const QString &path)
+QString WriteSkinDraft(const SkinDraft &draft, const QString &path, SkinWriting writing)
 {
     const QFileInfo skinFile(path);
     const QString folder = skinFile.absolutePath();
@@ -169,11 +183,12 @@ QString WriteSkinDraft(const SkinDraft &draft, const QString &path)
     for (int index = 0; index < skinPictureCount; ++index) {
         if (names[index].isEmpty())
             continue;
-        const QString error = writeFile(folder + QLatin1Char('/') + names[index], contents[index]);
+        const QString error
+            = writeFile(folder + QLatin1Char('/') + names[index], contents[index], writing);
         if (!error.isEmpty())
             return error;
     }
-    return writeFile(skinFile.absoluteFilePath(), SkinFileText(draft, names));
+    return writeFile(skinFile.absoluteFilePath(), SkinFileText(draft, names), writing);
 }
 
 QString SkinFolderName(const QString &skinName)

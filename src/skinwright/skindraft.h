@@ -51,11 +51,16 @@ QString ReadSkinDraft(const QString &path, const SkinDraft &base, SkinDraft &dra
 QByteArray SkinFileText(
     const SkinDraft &draft, const std::array<QString, skinPictureCount> &pictureFiles);
 
+// How a skin is written: a saved skin survives a crash of the machine; a
+// skin written only to be shown again and again is written fast.
+enum class SkinWriting { Durable, Scratch };
+
 // Writes the skin file and every picture into the skin file's folder, the
-// pictures named after their keys. Each file is written under a temporary
-// name and then renamed, so a failure leaves the skin that was there whole.
-// Gives an empty text, or what failed.
-QString WriteSkinDraft(const SkinDraft &draft, const QString &path);
+// pictures named after their keys. A durable skin has each file written
+// under a temporary name, flushed to the disk and then renamed, so a failure
+// leaves the skin that was there whole. Gives an empty text, or what failed.
+QString WriteSkinDraft(
+    const SkinDraft &draft, const QString &path, SkinWriting writing = SkinWriting::Durable);
 
 // A folder name made of the skin name: the characters that a file name
 // cannot hold become "_".

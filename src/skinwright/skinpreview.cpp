@@ -74,7 +74,7 @@ QString SkinPreview::show(const SkinDraft &draft)
 {
     if (!m_work.isValid())
         return QStringLiteral("нет временной папки для предпросмотра");
-    const QString error = WriteSkinDraft(draft, m_skinFile);
+    const QString error = WriteSkinDraft(draft, m_skinFile, SkinWriting::Scratch);
     if (!error.isEmpty())
         return error;
     if (!m_prepared) {
