@@ -37,6 +37,11 @@ ColorPictureDialog::ColorPictureDialog(
 {
     setWindowTitle(QStringLiteral("Картинка из цветов"));
     auto *flat = new QRadioButton(QStringLiteral("Один цвет"), this);
+    flat->setObjectName(QStringLiteral("optFlat"));
+    m_gradient->setObjectName(QStringLiteral("optGradient"));
+    m_top->setObjectName(QStringLiteral("cmdTop"));
+    m_bottom->setObjectName(QStringLiteral("cmdBottom"));
+    m_bevel->setObjectName(QStringLiteral("chkBevel"));
     flat->setChecked(initial.fill == ColorPicture::Fill::Flat);
     m_gradient->setChecked(initial.fill == ColorPicture::Fill::Gradient);
     m_bevel->setVisible(button);

@@ -24,6 +24,7 @@ QString sizeText(const QSize &size)
 PictureRow::PictureRow(const SkinPictureSlot &slot, QWidget *parent)
     : QWidget(parent)
     , m_needed(slot.size)
+    , m_note(slot.note)
     , m_picture(new QLabel(this))
     , m_size(new QLabel(this))
 {
@@ -32,6 +33,7 @@ PictureRow::PictureRow(const SkinPictureSlot &slot, QWidget *parent)
     m_picture->setObjectName(QStringLiteral("img_") + key);
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_size->setObjectName(QStringLiteral("lblSize_") + key);
+    m_size->setWordWrap(true);
 
     auto *title = new QLabel(QStringLiteral("<b>%1</b> (%2)").arg(slot.title, key), this);
     auto *choose = new QPushButton(QStringLiteral("Выбрать файл…"), this);
@@ -62,13 +64,15 @@ PictureRow::PictureRow(const SkinPictureSlot &slot, QWidget *parent)
 void PictureRow::setPicture(const QPixmap &picture)
 {
     QString text = QStringLiteral("нужно %1").arg(sizeText(m_needed));
+    if (!m_note.isEmpty())
+        text += QStringLiteral(" (%1)").arg(m_note);
     if (picture.isNull()) {
         m_picture->setPixmap(QPixmap());
         m_picture->setText(QStringLiteral("нет картинки"));
         m_size->setText(text);
         return;
     }
-    text += QStringLiteral(", у картинки %1").arg(sizeText(picture.size()));
+    text += QStringLiteral(";\nу картинки %1").arg(sizeText(picture.size()));
     if (picture.width() > widestThumbnail) {
         m_picture->setPixmap(picture.scaledToWidth(widestThumbnail, Qt::SmoothTransformation));
         text += QStringLiteral(" (показана уменьшенной)");

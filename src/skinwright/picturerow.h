@@ -26,6 +26,7 @@ signals:
 
 private:
     QSize m_needed;
+    QString m_note;
     QLabel *m_picture;
     QLabel *m_size;
 };

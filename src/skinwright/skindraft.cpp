@@ -74,19 +74,24 @@ QString writeFile(const QString &path, const QByteArray &bytes, SkinWriting writ
 const std::array<SkinPictureSlot, skinPictureCount> &skinPictureSlots()
 {
     static const std::array<SkinPictureSlot, skinPictureCount> table = { {
-        { "imgMain", QStringLiteral("Заголовок окон"), QSize(760, 15), false, false },
-        { "imgSubMain", QStringLiteral("Второй заголовок главного окна"), QSize(100, 40), false,
+        { "imgMain", QStringLiteral("Заголовок окон"), QSize(760, 15),
+            QStringLiteral("по ширине окна графика; главное окно показывает 500 × 15"), false,
             false },
-        { "imgFon", QStringLiteral("Фон окон"), QSize(760, 442), false, false },
-        { "a1", QStringLiteral("Кнопка «Свернуть»"), QSize(20, 20), true, false },
-        { "i1", QStringLiteral("«Свернуть» под указателем"), QSize(20, 20), true, false },
-        { "s1", QStringLiteral("«Свернуть» нажата"), QSize(20, 20), true, true },
-        { "a2", QStringLiteral("Кнопка «Справка»"), QSize(20, 20), true, false },
-        { "i2", QStringLiteral("«Справка» под указателем"), QSize(20, 20), true, false },
-        { "s2", QStringLiteral("«Справка» нажата"), QSize(20, 20), true, true },
-        { "a3", QStringLiteral("Кнопка «Выход»"), QSize(20, 20), true, false },
-        { "i3", QStringLiteral("«Выход» под указателем"), QSize(20, 20), true, false },
-        { "s3", QStringLiteral("«Выход» нажата"), QSize(20, 20), true, true },
+        { "imgSubMain", QStringLiteral("Второй заголовок главного окна"), QSize(100, 40), QString(),
+            false, false },
+        { "imgFon", QStringLiteral("Фон окон"), QSize(760, 442),
+            QStringLiteral("самое большое окно; окна поменьше показывают левый верхний угол"),
+            false, false },
+        { "a1", QStringLiteral("Кнопка «Свернуть»"), QSize(20, 20), QString(), true, false },
+        { "i1", QStringLiteral("«Свернуть» под указателем"), QSize(20, 20), QString(), true,
+            false },
+        { "s1", QStringLiteral("«Свернуть» нажата"), QSize(20, 20), QString(), true, true },
+        { "a2", QStringLiteral("Кнопка «Справка»"), QSize(20, 20), QString(), true, false },
+        { "i2", QStringLiteral("«Справка» под указателем"), QSize(20, 20), QString(), true, false },
+        { "s2", QStringLiteral("«Справка» нажата"), QSize(20, 20), QString(), true, true },
+        { "a3", QStringLiteral("Кнопка «Выход»"), QSize(20, 20), QString(), true, false },
+        { "i3", QStringLiteral("«Выход» под указателем"), QSize(20, 20), QString(), true, false },
+        { "s3", QStringLiteral("«Выход» нажата"), QSize(20, 20), QString(), true, true },
     } };
     return table;
 }

@@ -12,6 +12,8 @@ struct SkinPictureSlot {
     const char *key;
     QString title;
     QSize size;
+    // What the size means where the windows differ; empty where they do not.
+    QString note;
     // The normal, pointer-over or pressed picture of an image button.
     bool button;
     bool pressed;

@@ -8,12 +8,16 @@
 #include "skinwright/skinpreview.h"
 #include "solvers/ui/frmkvadro.h"
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,6 +78,7 @@ private slots:
     void poorContrastIsListedAndSavingStays();
     void drawnPicturesHaveTheSizeOfTheirPlace_data();
     void drawnPicturesHaveTheSizeOfTheirPlace();
+    void drawingThroughItsDialog();
     void badPicturesAreRefused_data();
     void badPicturesAreRefused();
     void nameTakenOrEmpty();
@@ -223,6 +228,27 @@ void TestSkinEditorWindow::drawnPicturesHaveTheSizeOfTheirPlace()
         const bool litAbove = top.lightness() > bottom.lightness();
         QCOMPARE(litAbove, recipe.bevel == ColorPicture::Bevel::Raised);
     }
+}
+
+void TestSkinEditorWindow::drawingThroughItsDialog()
+{
+    m_services->dialogs.colorAnswers = { orange };
+    whenModal([](QWidget *dialog) {
+        dialog->findChild<QRadioButton *>(QStringLiteral("optFlat"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdTop"))->click();
+        QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("chkBevel"))->isChecked());
+        qobject_cast<QDialog *>(dialog)->accept();
+    });
+    m_editor->findChild<QPushButton *>(QStringLiteral("cmdDraw_s2"))->click();
+
+    const QImage image(m_editor->draft().pictures[8]);
+    QCOMPARE(image.size(), QSize(20, 20));
+    QCOMPARE(image.pixelColor(10, 10), orange);
+    // Pressed: the edge is dark above, light below.
+    QVERIFY(image.pixelColor(10, 0).lightness() < image.pixelColor(10, 19).lightness());
+    const QLabel *thumbnail = m_editor->findChild<QLabel *>(QStringLiteral("img_s2"));
+    QCOMPARE(thumbnail->pixmap().toImage().pixelColor(10, 10), orange);
+    QVERIFY(m_editor->isModified());
 }
 
 void TestSkinEditorWindow::badPicturesAreRefused_data()
