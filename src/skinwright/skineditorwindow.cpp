@@ -3,6 +3,7 @@
 #include "app/appearance.h"
 #include "core/settingsstore.h"
 #include "dialogs/dialogservice.h"
+#include "skins/clsini.h"
 #include "skins/ui/mdlskin.h"
 #include "skins/ui/skincontrast.h"
 #include "skinwright/colorpicturedialog.h"
@@ -326,6 +327,7 @@ bool SkinEditorWindow::newSkin()
     if (!keepUnsavedChanges())
         return false;
     m_skinFile.clear();
+    m_chosenFile.clear();
     setDraft(standardDraft(), false);
     return true;
 }
@@ -354,14 +356,15 @@ bool SkinEditorWindow::openSkinFile(const QString &path)
     }
     // "Сохранить" puts the skin into the user's own skins, wherever it came from.
     m_skinFile.clear();
+    m_chosenFile.clear();
     setDraft(read, false);
     return true;
 }
 
 bool SkinEditorWindow::save()
 {
-    if (!m_skinFile.isEmpty())
-        return saveTo(m_skinFile);
+    if (!m_chosenFile.isEmpty())
+        return saveTo(m_chosenFile);
     const QString folder = SkinFolderName(m_draft.SkinName);
     if (folder.isEmpty())
         return saveTo(QString());
@@ -379,7 +382,10 @@ bool SkinEditorWindow::saveAs()
     request.fileName = SkinFolderName(m_draft.SkinName) + QStringLiteral(".vkn");
     request.defaultSuffix = QStringLiteral("vkn");
     const std::optional<QString> path = m_dialogs.saveFile(request);
-    return path && saveTo(*path);
+    if (!path || !saveTo(*path))
+        return false;
+    m_chosenFile = m_skinFile;
+    return true;
 }
 
 bool SkinEditorWindow::saveTo(const QString &path)
@@ -408,6 +414,12 @@ bool SkinEditorWindow::saveTo(const QString &path)
             return false;
     }
 
+    // The name the file had: once the file carries another one, that name
+    // no longer names this skin in the skin manager's list.
+    clsINI previous;
+    previous.FileName(path);
+    const QString previousName = previous.Value(QStringLiteral("Main"), QStringLiteral("SkinName"));
+
     const QString error = WriteSkinDraft(m_draft, path);
     if (!error.isEmpty()) {
         m_messages.warn(this, QStringLiteral("Скин не сохранён: %1.").arg(error));
@@ -418,6 +430,10 @@ bool SkinEditorWindow::saveTo(const QString &path)
     updateTitle();
     // Registered as the skin manager's "Добавить" registers a file.
     try {
+        if (previousName != name && previousName != clsINI::missingValue()
+            && !previousName.isEmpty()
+            && sameFile(m_settings.GetSetting(Settings::skins, previousName, QString()), path))
+            m_settings.DeleteSetting(Settings::skins, previousName);
         QListWidget names;
         mdlSkin::RegisterSkin(m_settings, m_skinFile, &names);
     } catch (const std::exception &) {

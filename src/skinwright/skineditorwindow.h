@@ -82,6 +82,8 @@ private:
     std::unique_ptr<SkinPreview> m_preview;
     SkinDraft m_draft;
     QString m_skinFile;
+    // The file "Сохранить как…" chose; "Сохранить" writes there from then on.
+    QString m_chosenFile;
     int m_drawnPictures = 0;
 
     QLineEdit *m_name = nullptr;

@@ -82,6 +82,7 @@ private slots:
     void badPicturesAreRefused_data();
     void badPicturesAreRefused();
     void nameTakenOrEmpty();
+    void renamedSkinIsListedOnce();
     void unsavedChangesWhenClosing();
     void refusedSkinFileIsReported();
 
@@ -306,6 +307,25 @@ void TestSkinEditorWindow::nameTakenOrEmpty()
     QVERIFY(!m_editor->saveAs());
     QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("nameless.vkn"))));
     QVERIFY(m_messages->warnings.last().contains(QStringLiteral("нет имени")));
+}
+
+void TestSkinEditorWindow::renamedSkinIsListedOnce()
+{
+    const QString chosen = m_folder->filePath(QStringLiteral("мои/зима.vkn"));
+    m_services->dialogs.fileAnswers = { chosen };
+    QVERIFY(m_editor->saveAs());
+    auto *name = m_editor->findChild<QLineEdit *>(QStringLiteral("txtSkinName"));
+    name->selectAll();
+    typeText(name, QStringLiteral("Зима"));
+    // "Сохранить" keeps to the file chosen before.
+    QVERIFY(m_editor->save());
+    QCOMPARE(m_editor->skinFile(), chosen);
+
+    QListWidget list;
+    mdlSkin::LoadSkinList(m_services->settings, &list);
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(list.item(0)->text(), QStringLiteral("Зима"));
+    QCOMPARE(m_services->settings.GetSetting(Settings::skins, QStringLiteral("Зима")), chosen);
 }
 
 void TestSkinEditorWindow::unsavedChangesWhenClosing()
