@@ -53,8 +53,8 @@ ColorPictureDialog::ColorPictureDialog(
     auto *form = new QFormLayout;
     form->addRow(flat);
     form->addRow(m_gradient);
-    form->addRow(QStringLiteral("Цвет (верх):"), m_top);
-    form->addRow(QStringLiteral("Цвет низа:"), m_bottom);
+    form->addRow(QStringLiteral("Цвет:"), m_top);
+    form->addRow(QStringLiteral("Цвет внизу:"), m_bottom);
     form->addRow(m_bevel);
     auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto *layout = new QVBoxLayout(this);
