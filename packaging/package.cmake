@@ -52,6 +52,12 @@ if(TARGET skinwright)
     install(FILES packaging/io.github.solvika.SkinWright.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${compressed}/skinwright.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    foreach(size IN LISTS SOLVIKA_ICON_SIZES)
+        install(FILES resources/icons/hicolor/${size}x${size}/apps/skinwright.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+    install(FILES resources/icons/hicolor/scalable/apps/skinwright.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
 
 set(CPACK_GENERATOR DEB)

@@ -66,7 +66,11 @@ done < <(find "$source_dir/help" "$source_dir/skins" -type f | sort)
 if [ "$with_skinwright" = 1 ]; then
     expected+=(/usr/bin/skinwright
         /usr/share/applications/io.github.solvika.SkinWright.desktop
-        /usr/share/man/man1/skinwright.1.gz)
+        /usr/share/man/man1/skinwright.1.gz
+        /usr/share/icons/hicolor/scalable/apps/skinwright.svg)
+    for size in 16 24 32 48 64 128 256; do
+        expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/skinwright.png")
+    done
 fi
 for file in "${expected[@]}"; do
     grep -qxF "$file" "$work/contents" || fail "missing $file"

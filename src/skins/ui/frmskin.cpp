@@ -205,7 +205,7 @@ void frmSkin::cmdDelete_Click()
 
 void frmSkin::cmdNew_Click()
 {
-    const QString editor = QCoreApplication::applicationDirPath() + QStringLiteral("/SkinWright");
+    const QString editor = QCoreApplication::applicationDirPath() + QStringLiteral("/skinwright");
     if (QFileInfo(editor).isExecutable() && QFileInfo(editor).isFile())
         forms().shell().startProgram(editor);
 }

@@ -1,0 +1,361 @@
+#include "app/appearance.h"
+#include "app/frmmain.h"
+#include "common/uitesting.h"
+#include "core/settingsstore.h"
+#include "skins/ui/mdlskin.h"
+#include "skinwright/editormessages.h"
+#include "skinwright/skineditorwindow.h"
+#include "skinwright/skinpreview.h"
+#include "solvers/ui/frmkvadro.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Answers the editor's questions from a script and records what it said.
+class ScriptedMessages : public EditorMessages
+{
+public:
+    void warn(QWidget *, const QString &text) override { warnings.append(text); }
+    bool confirm(QWidget *, const QString &question) override
+    {
+        questions.append(question);
+        return confirmAnswer;
+    }
+    Unsaved askUnsaved(QWidget *) override
+    {
+        ++unsavedQuestions;
+        return unsavedAnswer;
+    }
+
+    QStringList warnings;
+    QStringList questions;
+    bool confirmAnswer = false;
+    Unsaved unsavedAnswer = Unsaved::Cancel;
+    int unsavedQuestions = 0;
+};
+
+QColor textColor(QWidget *window, const char *name)
+{
+    return window->findChild<QWidget *>(QLatin1String(name))->palette().color(QPalette::WindowText);
+}
+
+// Types the text as the keyboard of the desktop would, Cyrillic included.
+void typeText(QWidget *box, const QString &text)
+{
+    QInputMethodEvent typing;
+    typing.setCommitString(text);
+    QApplication::sendEvent(box, &typing);
+}
+
+const QColor orange(0xF0, 0x90, 0x20);
+const QColor navy(0x10, 0x20, 0x60);
+
+} // namespace
+
+class TestSkinEditorWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void savedSkinIsTheSkinTheProgramApplies();
+    void previewFollowsEachChange();
+    void poorContrastIsListedAndSavingStays();
+    void drawnPicturesHaveTheSizeOfTheirPlace_data();
+    void drawnPicturesHaveTheSizeOfTheirPlace();
+    void drawingThroughItsDialog();
+    void badPicturesAreRefused_data();
+    void badPicturesAreRefused();
+    void nameTakenOrEmpty();
+    void renamedSkinIsListedOnce();
+    void unsavedChangesWhenClosing();
+    void refusedSkinFileIsReported();
+
+private:
+    QString writePicture(const QString &name, QSize size, const QColor &color);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<TestForms> m_services;
+    std::unique_ptr<ScriptedMessages> m_messages;
+    std::unique_ptr<SkinEditorWindow> m_editor;
+};
+
+void TestSkinEditorWindow::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_services = std::make_unique<TestForms>();
+    m_messages = std::make_unique<ScriptedMessages>();
+    m_editor = std::make_unique<SkinEditorWindow>(m_services->settings, m_services->dialogs,
+        *m_messages, m_folder->filePath(QStringLiteral("skins")));
+}
+
+void TestSkinEditorWindow::cleanup()
+{
+    m_editor.reset();
+    m_services.reset();
+    processDeferredDeletes();
+}
+
+QString TestSkinEditorWindow::writePicture(const QString &name, QSize size, const QColor &color)
+{
+    const QString path = m_folder->filePath(name);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image.save(path) ? path : QString();
+}
+
+void TestSkinEditorWindow::savedSkinIsTheSkinTheProgramApplies()
+{
+    auto *name = m_editor->findChild<QLineEdit *>(QStringLiteral("txtSkinName"));
+    name->selectAll();
+    typeText(name, QStringLiteral("Лето"));
+    m_services->dialogs.colorAnswers = { orange, navy };
+    m_editor->chooseColor(&SkinDraft::ForeColor);
+    m_editor->chooseColor(&SkinDraft::BackColor);
+    QVERIFY(m_editor->takePicture(3, writePicture(QStringLiteral("wave.png"), { 20, 20 }, orange)));
+    m_editor->removePicture(0);
+    QVERIFY(m_editor->isModified());
+
+    QVERIFY(m_editor->save());
+    QVERIFY(!m_editor->isModified());
+    const QString saved = m_folder->filePath(QStringLiteral("skins/Лето/Лето.vkn"));
+    QCOMPARE(m_editor->skinFile(), saved);
+
+    // Registered as the skin manager registers a file: it lists it.
+    QCOMPARE(m_services->settings.GetSetting(Settings::skins, QStringLiteral("Лето")), saved);
+    QListWidget list;
+    mdlSkin::LoadSkinList(m_services->settings, &list);
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(list.item(0)->text(), QStringLiteral("Лето"));
+
+    // The program applies it with the edited colours and pictures.
+    TestForms program;
+    mdlSkin::ApplySkin(program.forms, saved);
+    QCOMPARE(colorFromBgr(quint32(program.forms.skinState().ForeColor)), orange);
+    QCOMPARE(colorFromBgr(quint32(program.forms.skinState().BackColor)), navy);
+    auto *main = program.forms.form<frmMain>();
+    const QPixmap button = main->findChild<QLabel *>(QStringLiteral("imgWS"))->pixmap();
+    QCOMPARE(button.toImage().pixelColor(5, 5), orange);
+    QVERIFY(main->findChild<QLabel *>(QStringLiteral("imgMain"))->pixmap().isNull());
+    QCOMPARE(textColor(program.forms.form<frmKvadro>(), "lblInfo_0"), orange);
+}
+
+void TestSkinEditorWindow::previewFollowsEachChange()
+{
+    auto *kvadro = m_editor->preview().forms().form<frmKvadro>();
+    QCOMPARE(textColor(kvadro, "lblInfo_0"), QColor(Qt::white));
+    m_services->dialogs.colorAnswers = { orange };
+    m_editor->chooseColor(&SkinDraft::ForeColor);
+    // Shortly after the change, without anything else to trigger it.
+    QTRY_COMPARE_WITH_TIMEOUT(textColor(kvadro, "lblInfo_0"), orange, 2000);
+    // The example is solved: its answer shows in the skin's colour too.
+    QVERIFY(!kvadro->findChild<QLabel *>(QStringLiteral("lblMath"))->text().isEmpty());
+    QCOMPARE(textColor(kvadro, "lblMath"), orange);
+    const QLabel *shown = m_editor->findChild<QLabel *>(QStringLiteral("preview_frmKvadro"));
+    QVERIFY(shown);
+    QCOMPARE(shown->pixmap().size(), kvadro->size());
+}
+
+void TestSkinEditorWindow::poorContrastIsListedAndSavingStays()
+{
+    auto *warnings = m_editor->findChild<QListWidget *>(QStringLiteral("lstWarnings"));
+    const auto namesWindow = [warnings](const QString &window, const QString &control) {
+        for (int row = 0; row < warnings->count(); ++row) {
+            const QListWidgetItem *item = warnings->item(row);
+            if (item->data(Qt::UserRole) == window && item->data(Qt::UserRole + 1) == control)
+                return item->text().startsWith(SkinPreview::windowTitle(window));
+        }
+        return false;
+    };
+    QVERIFY(!namesWindow(QStringLiteral("frmKvadro"), QStringLiteral("lblMath")));
+
+    // Grey on a slightly darker grey.
+    m_services->dialogs.colorAnswers = { QColor(0x60, 0x60, 0x60) };
+    m_editor->chooseColor(&SkinDraft::ForeColor);
+    m_editor->refreshPreview();
+    QVERIFY(namesWindow(QStringLiteral("frmKvadro"), QStringLiteral("lblMath")));
+    QVERIFY(namesWindow(QStringLiteral("frmGraph"), QStringLiteral("lblInfo_1")));
+    QVERIFY(m_editor->save());
+}
+
+void TestSkinEditorWindow::drawnPicturesHaveTheSizeOfTheirPlace_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("bevel");
+    QTest::newRow("imgMain") << 0 << QSize(760, 15) << int(ColorPicture::Bevel::None);
+    QTest::newRow("imgSubMain") << 1 << QSize(100, 40) << int(ColorPicture::Bevel::None);
+    QTest::newRow("imgFon") << 2 << QSize(760, 442) << int(ColorPicture::Bevel::None);
+    QTest::newRow("a1 raised") << 3 << QSize(20, 20) << int(ColorPicture::Bevel::Raised);
+    QTest::newRow("s3 sunken") << 11 << QSize(20, 20) << int(ColorPicture::Bevel::Sunken);
+}
+
+void TestSkinEditorWindow::drawnPicturesHaveTheSizeOfTheirPlace()
+{
+    QFETCH(int, index);
+    QFETCH(QSize, size);
+    QFETCH(int, bevel);
+    ColorPicture recipe;
+    recipe.top = orange;
+    recipe.bottom = navy;
+    recipe.fill = ColorPicture::Fill::Gradient;
+    recipe.bevel = ColorPicture::Bevel(bevel);
+    QVERIFY(m_editor->drawPicture(index, recipe));
+
+    const QImage image(m_editor->draft().pictures[index]);
+    QCOMPARE(image.size(), size);
+    const QColor top = image.pixelColor(size.width() / 2, 0);
+    const QColor bottom = image.pixelColor(size.width() / 2, size.height() - 1);
+    if (recipe.bevel == ColorPicture::Bevel::None) {
+        QCOMPARE(top, orange);
+        QCOMPARE(bottom, navy);
+    } else {
+        // A raised button is lit from above, a pressed one from below.
+        const bool litAbove = top.lightness() > bottom.lightness();
+        QCOMPARE(litAbove, recipe.bevel == ColorPicture::Bevel::Raised);
+    }
+}
+
+void TestSkinEditorWindow::drawingThroughItsDialog()
+{
+    m_services->dialogs.colorAnswers = { orange };
+    whenModal([](QWidget *dialog) {
+        dialog->findChild<QRadioButton *>(QStringLiteral("optFlat"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdTop"))->click();
+        QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("chkBevel"))->isChecked());
+        qobject_cast<QDialog *>(dialog)->accept();
+    });
+    m_editor->findChild<QPushButton *>(QStringLiteral("cmdDraw_s2"))->click();
+
+    const QImage image(m_editor->draft().pictures[8]);
+    QCOMPARE(image.size(), QSize(20, 20));
+    QCOMPARE(image.pixelColor(10, 10), orange);
+    // Pressed: the edge is dark above, light below.
+    QVERIFY(image.pixelColor(10, 0).lightness() < image.pixelColor(10, 19).lightness());
+    const QLabel *thumbnail = m_editor->findChild<QLabel *>(QStringLiteral("img_s2"));
+    QCOMPARE(thumbnail->pixmap().toImage().pixelColor(10, 10), orange);
+    QVERIFY(m_editor->isModified());
+}
+
+void TestSkinEditorWindow::badPicturesAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("not a picture") << "notes.png";
+    QTest::newRow("larger than a skin takes") << "huge.png";
+    QTest::newRow("not there") << "gone.png";
+    QTest::newRow("a device") << "/dev/zero";
+}
+
+void TestSkinEditorWindow::badPicturesAreRefused()
+{
+    QFETCH(QString, name);
+    QDir(m_folder->path()).mkdir(QStringLiteral("folder"));
+    QFile notes(m_folder->filePath(QStringLiteral("notes.png")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("это текст, а не картинка");
+    notes.close();
+    writePicture(QStringLiteral("huge.png"), QSize(5000, 2), orange);
+
+    const SkinDraft before = m_editor->draft();
+    const QString path = name.startsWith(QLatin1Char('/')) ? name : m_folder->filePath(name);
+    m_services->dialogs.fileAnswers = { path };
+    QVERIFY(!m_editor->choosePicture(4));
+    QCOMPARE(m_editor->draft(), before);
+    QVERIFY(!m_editor->isModified());
+    QCOMPARE(m_messages->warnings.size(), 1);
+    QVERIFY(m_messages->warnings.first().contains(QDir::toNativeSeparators(path)));
+}
+
+void TestSkinEditorWindow::nameTakenOrEmpty()
+{
+    m_services->settings.SaveSetting(
+        Settings::skins, QStringLiteral("Мой скин"), QStringLiteral("/elsewhere/mine.vkn"));
+    const QString target = m_folder->filePath(QStringLiteral("skins/Мой скин/Мой скин.vkn"));
+
+    m_messages->confirmAnswer = false;
+    QVERIFY(!m_editor->save());
+    QCOMPARE(m_messages->questions.size(), 1);
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(m_services->settings.GetSetting(Settings::skins, QStringLiteral("Мой скин")),
+        QStringLiteral("/elsewhere/mine.vkn"));
+
+    m_messages->confirmAnswer = true;
+    QVERIFY(m_editor->save());
+    QCOMPARE(m_services->settings.GetSetting(Settings::skins, QStringLiteral("Мой скин")), target);
+
+    auto *name = m_editor->findChild<QLineEdit *>(QStringLiteral("txtSkinName"));
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Delete);
+    QVERIFY(m_editor->isModified());
+    m_services->dialogs.fileAnswers = { m_folder->filePath(QStringLiteral("nameless.vkn")) };
+    QVERIFY(!m_editor->saveAs());
+    QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("nameless.vkn"))));
+    QVERIFY(m_messages->warnings.last().contains(QStringLiteral("нет имени")));
+}
+
+void TestSkinEditorWindow::renamedSkinIsListedOnce()
+{
+    const QString chosen = m_folder->filePath(QStringLiteral("мои/зима.vkn"));
+    m_services->dialogs.fileAnswers = { chosen };
+    QVERIFY(m_editor->saveAs());
+    auto *name = m_editor->findChild<QLineEdit *>(QStringLiteral("txtSkinName"));
+    name->selectAll();
+    typeText(name, QStringLiteral("Зима"));
+    // "Сохранить" keeps to the file chosen before.
+    QVERIFY(m_editor->save());
+    QCOMPARE(m_editor->skinFile(), chosen);
+
+    QListWidget list;
+    mdlSkin::LoadSkinList(m_services->settings, &list);
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(list.item(0)->text(), QStringLiteral("Зима"));
+    QCOMPARE(m_services->settings.GetSetting(Settings::skins, QStringLiteral("Зима")), chosen);
+}
+
+void TestSkinEditorWindow::unsavedChangesWhenClosing()
+{
+    m_editor->show();
+    QVERIFY(m_editor->close());
+    QCOMPARE(m_messages->unsavedQuestions, 0);
+    m_editor->show();
+    m_editor->removePicture(1);
+    m_messages->unsavedAnswer = EditorMessages::Unsaved::Cancel;
+    QVERIFY(!m_editor->close());
+    QVERIFY(m_editor->isVisible());
+    m_messages->unsavedAnswer = EditorMessages::Unsaved::Discard;
+    QVERIFY(m_editor->close());
+    QCOMPARE(m_messages->unsavedQuestions, 2);
+}
+
+void TestSkinEditorWindow::refusedSkinFileIsReported()
+{
+    const QString path = m_folder->filePath(QStringLiteral("picture.vkn"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    file.close();
+    const SkinDraft before = m_editor->draft();
+    m_services->dialogs.fileAnswers = { path };
+    QVERIFY(!m_editor->openSkin());
+    QCOMPARE(m_editor->draft(), before);
+    QCOMPARE(m_messages->warnings.size(), 1);
+}
+
+SOLVIKA_TEST_MAIN(TestSkinEditorWindow)
+#include "tst_skineditorwindow.moc"
