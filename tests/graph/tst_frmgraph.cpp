@@ -76,6 +76,7 @@ private slots:
     void colorButtons_data();
     void colorButtons();
     void savesBitmap();
+    void savedParabolaMatchesReference();
     void unreadableStoredColorKeepsDesignColor();
     void newClickReplacesRunningDrawing();
     void hidingStopsDrawing();
@@ -392,6 +393,29 @@ void TestFrmGraph::savesBitmap()
     m_graph->ui.cmdSave->click();
     QCOMPARE(m_boxes.shown.size(), 1);
     QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Ошибка"));
+}
+
+// x^2 with the default boxes and the grid, saved as a bitmap, pixel for
+// pixel as the reference picture. SOLVIKA_WRITE_REFERENCE=1 writes the
+// reference instead, after a deliberate change of the drawing.
+void TestFrmGraph::savedParabolaMatchesReference()
+{
+    QTemporaryDir folder;
+    const QString reference = QStringLiteral(SOLVIKA_GRAPH_REFERENCE);
+    QVERIFY(m_graph->ui.optSet->isChecked());
+    m_graph->ui.txtFormula->setText(QStringLiteral("x^2"));
+    m_graph->cmdDraw_Click();
+    const QString name = folder.filePath(QStringLiteral("parabola"));
+    m_test->dialogs.fileAnswers = { name };
+    m_graph->ui.cmdSave->click();
+    const QImage saved
+        = QImage(name + QStringLiteral(".bmp"), "BMP").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!saved.isNull());
+    if (qEnvironmentVariableIntValue("SOLVIKA_WRITE_REFERENCE") == 1)
+        QVERIFY(saved.save(reference, "PNG"));
+    const QImage expected = QImage(reference, "PNG").convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!expected.isNull(), qPrintable(reference));
+    QCOMPARE(saved, expected);
 }
 
 void TestFrmGraph::unreadableStoredColorKeepsDesignColor()
