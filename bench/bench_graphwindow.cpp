@@ -1,0 +1,101 @@
+// The graph window on screen: the time to compute the points of a drawing
+// alone, beside the time from a click on "Строить" to the end of the
+// drawing in the real, shown window. Two drawings: the default one (223
+// points) and 20 001 points (step 0,001).
+// Run it on the offscreen platform and under Xvfb:
+//   QT_QPA_PLATFORM=offscreen bench_graphwindow --benchmark_repetitions=5
+//   xvfb-run -a -s '-screen 0 1024x768x24' bench_graphwindow --benchmark_repetitions=5
+#include "app/appearance.h"
+#include "app/formregistry.h"
+#include "app/shellservice.h"
+#include "core/numbertext.h"
+#include "core/usersettingsstore.h"
+#include "graph/formulavalue.h"
+#include "graph/ui/frmgraph.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const char *const steps[] = { "0,09", "0,001" };
+
+struct Window {
+    QTemporaryDir settingsFolder;
+    DesktopShellService shell;
+    UserSettingsStore settings { settingsFolder.filePath(QStringLiteral("Solvika.ini")) };
+    FormRegistry forms { shell, settings };
+    frmGraph *graph = nullptr;
+};
+
+std::unique_ptr<Window> window;
+
+frmGraph *shownGraph(const char *step)
+{
+    if (!window) {
+        window = std::make_unique<Window>();
+        window->graph = window->forms.form<frmGraph>();
+        window->graph->show();
+        QTest::qWaitForWindowExposed(window->graph);
+    }
+    frmGraph *graph = window->graph;
+    graph->ui.txtFormula->setText(QStringLiteral("x^2"));
+    graph->ui.txtX3->setText(QString::fromUtf8(step));
+    QApplication::processEvents();
+    return graph;
+}
+
+// The points alone, as the window computes them.
+void Compute(benchmark::State &state)
+{
+    const QString formula = QStringLiteral("x^2");
+    const double step = NumberFromText(QString::fromUtf8(steps[state.range(0)]));
+    std::size_t points = 0;
+    for (auto _ : state) {
+        points = 0;
+        double sum = 0;
+        for (double x = -10; x <= 10; x += step) {
+            sum += FormulaValue(formula, x);
+            ++points;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetLabel(std::to_string(points) + " points");
+}
+
+// From the click to the drawing finished and painted on screen.
+void Draw(benchmark::State &state)
+{
+    frmGraph *graph = shownGraph(steps[state.range(0)]);
+    for (auto _ : state) {
+        QTest::mouseClick(graph->ui.cmdDraw, Qt::LeftButton);
+        while (graph->isDrawing())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        graph->ui.picDraw->repaint();
+        QApplication::sync();
+    }
+}
+
+} // namespace
+
+BENCHMARK(Compute)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Draw)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Solvika"));
+    applyAppearance(app);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    window.reset();
+    return 0;
+}
