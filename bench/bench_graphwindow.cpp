@@ -10,7 +10,7 @@
 #include "app/shellservice.h"
 #include "core/numbertext.h"
 #include "core/usersettingsstore.h"
-#include "graph/formulavalue.h"
+#include "graph/plotsampler.h"
 #include "graph/ui/frmgraph.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -42,7 +43,8 @@ frmGraph *shownGraph(const char *step)
         window = std::make_unique<Window>();
         window->graph = window->forms.form<frmGraph>();
         window->graph->show();
-        QTest::qWaitForWindowExposed(window->graph);
+        if (!QTest::qWaitForWindowExposed(window->graph))
+            qWarning("the graph window was not exposed");
     }
     frmGraph *graph = window->graph;
     graph->ui.txtFormula->setText(QStringLiteral("x^2"));
@@ -56,17 +58,15 @@ void Compute(benchmark::State &state)
 {
     const QString formula = QStringLiteral("x^2");
     const double step = NumberFromText(QString::fromUtf8(steps[state.range(0)]));
-    std::size_t points = 0;
+    std::vector<PlotPoint> points;
     for (auto _ : state) {
-        points = 0;
-        double sum = 0;
-        for (double x = -10; x <= 10; x += step) {
-            sum += FormulaValue(formula, x);
-            ++points;
-        }
-        benchmark::DoNotOptimize(sum);
+        points.clear();
+        PlotSampler sampler(formula, -10, 10, step);
+        while (!sampler.atEnd())
+            sampler.sample(points, 4096);
+        benchmark::DoNotOptimize(points.data());
     }
-    state.SetLabel(std::to_string(points) + " points");
+    state.SetLabel(std::to_string(points.size()) + " points");
 }
 
 // From the click to the drawing finished and painted on screen.

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "graph/plotsampler.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
+
+#include <vector>
+
+class QPainter;
 
 // The graph window's drawing area: a picture that keeps what is drawn
 // (also while the window is hidden), a coordinate system of the caller's
@@ -41,6 +47,10 @@ public:
     void lineTo(double x, double y, const QColor &color);
     void line(double x1, double y1, double x2, double y2, const QColor &color,
         Qt::PenStyle style = Qt::SolidLine);
+    // Lines from the pen through each point in turn, painted in one go, as
+    // lineTo to each point would paint them. At a point too large to place
+    // it raises 6, with the lines before that point painted.
+    void linesThrough(const std::vector<PlotPoint> &points, const QColor &color);
 
     const QImage &picture() const { return m_picture; }
     // The user coordinates of a point in pixels; raises 6 when too large.
@@ -52,6 +62,8 @@ protected:
 
 private:
     void drawPixelLine(QPointF from, QPointF to, const QColor &color, Qt::PenStyle style);
+    void preparePainter(QPainter &painter, const QColor &color, Qt::PenStyle style) const;
+    void paintPixelLine(QPainter &painter, QPointF from, QPointF to, Qt::PenStyle style) const;
 
     QImage m_picture;
     QColor m_foreColor = Qt::white;

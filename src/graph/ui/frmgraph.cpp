@@ -7,8 +7,10 @@
 #include "core/settingsstore.h"
 #include "dialogs/cdlgex.h"
 #include "graph/formulavalue.h"
+#include "graph/plotsampler.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStyle>
 
@@ -17,6 +19,11 @@
 namespace {
 
 const QString informationTitle = QStringLiteral("Информация!");
+
+// A drawing paints and lets events run once per screen frame.
+constexpr qint64 frameMs = 16;
+// Points computed between two looks at the clock.
+constexpr std::size_t pointsPerCheck = 64;
 
 void showColor(QPushButton *button, const QColor &color)
 {
@@ -218,14 +225,13 @@ void frmGraph::Form_QueryUnload()
 
 void frmGraph::unloadEvent()
 {
-    ++m_generation; // a running drawing stops
+    m_plot.reset(); // a drawing under way stops
     Form_QueryUnload();
 }
 
 void frmGraph::hideEvent(QHideEvent *event)
 {
-    if (isDrawing())
-        ++m_generation;
+    m_plot.reset();
     Form::hideEvent(event);
 }
 
@@ -278,51 +284,47 @@ void frmGraph::cmdDraw_Click()
 {
     if (!CheckFields())
         return;
-    // A step of zero would never reach the last x.
-    bool zeroStep = false;
-    try {
-        zeroStep = NumberFromText(ui.txtX3->text()) == 0;
-    } catch (const RuntimeError &) {
-        // not a number: the drawing below ends silently at the step
-    }
-    QPointer<frmGraph> alive(this);
-    if (zeroStep) {
+    if (!stepMovesX()) {
         showInformation(informationTitle, QStringLiteral("Шаг не может быть равен нулю!"));
-        if (alive)
-            ui.txtX3->setFocus();
+        ui.txtX3->setFocus();
         return;
     }
 
-    const int generation = ++m_generation;
-    ++m_drawingDepth;
-    ErrorClass failure = ErrorClass::None;
-    bool current = true;
+    m_plot.reset(); // a drawing under way stops here
+    PlotEnd end = PlotEnd::LastX;
     try {
-        current = drawPoints(generation);
+        if (!drawPoints(end))
+            return; // a newer drawing, hiding or unloading ended this one
     } catch (const RuntimeError &error) {
-        failure = error.errorClass();
+        end = error.errorClass() == ErrorClass::Overflow ? PlotEnd::Overflow : PlotEnd::None;
     }
-    if (!alive)
-        return;
-    --m_drawingDepth;
-    if (!current || generation != m_generation)
-        return; // a newer drawing, hiding or unloading ended this one
 
-    if (failure == ErrorClass::None) {
+    m_plot.reset();
+    if (end == PlotEnd::LastX) {
         ui.picDraw->setDrawWidth(1);
         if (isVisible())
             ui.txtFormula->setFocus();
-    } else if (failure == ErrorClass::Overflow) {
+    } else if (end == PlotEnd::Overflow) {
         showInformation(
             QStringLiteral("Ошибка"), QStringLiteral("Введены слишком большие данные!"));
-        if (!alive || generation != m_generation)
-            return;
     }
     if (ui.optSet->isChecked())
         drawGrid();
 }
 
-bool frmGraph::drawPoints(int generation)
+bool frmGraph::stepMovesX() const
+{
+    try {
+        const double step = NumberFromText(ui.txtX3->text());
+        if (step == 0)
+            return false;
+        return PlotSampler::movesX(NumberFromText(ui.txtX1->text()), step);
+    } catch (const RuntimeError &) {
+        return true; // not a number: the drawing ends silently at that box
+    }
+}
+
+bool frmGraph::drawPoints(PlotEnd &end)
 {
     DrawingSurface *area = ui.picDraw;
     const double mx = NumberFromText(ui.txtMX->text());
@@ -341,18 +343,26 @@ bool frmGraph::drawPoints(int generation)
     const double x2 = NumberFromText(ui.txtX2->text());
     const double step = NumberFromText(ui.txtX3->text());
 
-    QPointer<frmGraph> alive(this);
-    double x = x1;
-    while ((step >= 0 && x <= x2) || (step < 0 && x >= x2)) {
-        area->lineTo(x, GetY(x), color);
+    m_plot = std::make_shared<PlotSampler>(ui.txtFormula->text(), x1, x2, step);
+    const std::weak_ptr<PlotSampler> current = m_plot;
+    std::vector<PlotPoint> points;
+    QElapsedTimer frame;
+    for (;;) {
+        // The points of one screen frame, then their lines in one go.
+        frame.start();
+        points.clear();
+        do
+            m_plot->sample(points, pointsPerCheck);
+        while (!m_plot->atEnd() && frame.elapsed() < frameMs);
+        area->linesThrough(points, color);
+        if (m_plot->atEnd())
+            break;
         // The window stays usable while it draws.
         QApplication::processEvents();
-        if (!alive || generation != m_generation)
+        if (current.expired())
             return false;
-        x += step;
-        if (!std::isfinite(x))
-            throw RuntimeError(ErrorClass::Overflow);
     }
+    end = m_plot->end();
     return true;
 }
 
@@ -378,19 +388,14 @@ void frmGraph::drawGrid()
 
 void frmGraph::optSet_Click()
 {
-    QPointer<frmGraph> alive(this);
-    try {
-        ui.picDraw->setDrawWidth(1);
-    } catch (const RuntimeError &) {
-    }
-    if (!ui.optSet->isChecked())
-        cmdDraw_Click(); // a fresh drawing without the grid
-    else
-        drawGrid();
-    if (!alive)
+    if (!ui.optSet->isChecked()) {
+        cmdDraw_Click(); // a fresh drawing without the grid; it sets its own widths
         return;
+    }
+    drawGrid();
     try {
         ui.picDraw->setDrawWidth(roundedLineWidth());
     } catch (const RuntimeError &) {
+        // a line width that is not a number stays for the next drawing to report
     }
 }

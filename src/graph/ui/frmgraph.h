@@ -11,6 +11,8 @@
 #include <optional>
 
 class CdlgEx;
+class PlotSampler;
+enum class PlotEnd;
 
 // The graph window: draws the graph of a formula in x typed after "y =",
 // with the axes, an optional dotted grid and colours of the user's choice,
@@ -45,8 +47,8 @@ public:
     void setDrawColor(const QColor &color);
     void setTableColor(const QColor &color);
 
-    // Whether a drawing is under way (it lets events run between points).
-    bool isDrawing() const { return m_drawingDepth > 0; }
+    // Whether a drawing is under way (it lets events run between frames).
+    bool isDrawing() const { return m_plot != nullptr; }
 
     void unloadEvent() override;
 
@@ -66,8 +68,11 @@ private:
     void Form_QueryUnload();
     void saveGraphSettings();
 
-    // One drawing; false when a newer drawing, hiding or unloading ended it.
-    bool drawPoints(int generation);
+    // False when the step would leave the first x where it is.
+    bool stepMovesX() const;
+    // One drawing up to its end; false when a newer drawing, hiding or
+    // unloading ended it first.
+    bool drawPoints(PlotEnd &end);
     void drawGrid();
     // The window's one dialog object, shared by its buttons.
     CdlgEx &dialog();
@@ -82,6 +87,6 @@ private:
     QColor m_lineColor;
     QColor m_drawColor;
     QColor m_tableColor;
-    int m_generation = 0;
-    int m_drawingDepth = 0;
+    // The drawing under way; it stops when this is reset.
+    std::shared_ptr<PlotSampler> m_plot;
 };
