@@ -66,7 +66,8 @@ private slots:
     void controls();
     void emptyBoxIsReported_data();
     void emptyBoxIsReported();
-    void zeroStepDrawsNothing();
+    void stepThatLeavesXDrawsNothing_data();
+    void stepThatLeavesXDrawsNothing();
     void drawsWhileHidden();
     void drawingEnds_data();
     void drawingEnds();
@@ -175,10 +176,30 @@ void TestFrmGraph::emptyBoxIsReported()
     QCOMPARE(m_graph->ui.picDraw->picture(), drawn); // nothing cleared
 }
 
-void TestFrmGraph::zeroStepDrawsNothing()
+void TestFrmGraph::stepThatLeavesXDrawsNothing_data()
 {
+    QTest::addColumn<QString>("x1");
+    QTest::addColumn<QString>("step");
+
+    QTest::newRow("zero") << "-10"
+                          << "0,0";
+    // -10 + 1E-17 is -10 again: the drawing would never end.
+    QTest::newRow("below the precision of x") << "-10"
+                                              << "1E-17";
+    QTest::newRow("far below") << "-10"
+                               << "1E-99";
+    QTest::newRow("at a huge first x") << "1E16"
+                                       << "1";
+}
+
+void TestFrmGraph::stepThatLeavesXDrawsNothing()
+{
+    QFETCH(QString, x1);
+    QFETCH(QString, step);
+
     m_graph->ui.txtFormula->setText(QStringLiteral("x"));
-    m_graph->ui.txtX3->setText(QStringLiteral("0,0"));
+    m_graph->ui.txtX1->setText(x1);
+    m_graph->ui.txtX3->setText(step);
     m_graph->cmdDraw_Click();
     QCOMPARE(m_boxes.shown.size(), 1);
     QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Информация!"));
