@@ -27,9 +27,10 @@ struct ColorDialogRequest {
     QList<QColor> customColors;
 };
 
-// The desktop's file and colour dialogs. Each call is modal and returns
-// nothing when the user cancels. Windows reach it through the form registry,
-// so tests script the answers instead of showing real dialogs.
+// The desktop's file and colour dialogs and its message boxes. Each call is
+// modal; a dialog returns nothing when the user cancels. Windows reach it
+// through the form registry, so tests script the answers instead of showing
+// real dialogs.
 class DialogService
 {
 public:
@@ -40,4 +41,6 @@ public:
     // The full path of the file to write.
     virtual std::optional<QString> saveFile(const FileDialogRequest &request) = 0;
     virtual std::optional<QColor> chooseColor(const ColorDialogRequest &request) = 0;
+    // An information box: information icon, title, text, an OK button.
+    virtual void information(QWidget *owner, const QString &title, const QString &text) = 0;
 };

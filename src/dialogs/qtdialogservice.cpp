@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QMessageBox>
 
 namespace {
 
@@ -48,4 +49,9 @@ std::optional<QColor> QtDialogService::chooseColor(const ColorDialogRequest &req
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedColor();
+}
+
+void QtDialogService::information(QWidget *owner, const QString &title, const QString &text)
+{
+    QMessageBox::information(owner, title, text);
 }

@@ -2,11 +2,13 @@
 
 #include "dialogs/dialogservice.h"
 
-// The dialogs of the desktop through QFileDialog and QColorDialog.
+// The dialogs of the desktop through QFileDialog, QColorDialog and
+// QMessageBox.
 class QtDialogService : public DialogService
 {
 public:
     std::optional<QString> openFile(const FileDialogRequest &request) override;
     std::optional<QString> saveFile(const FileDialogRequest &request) override;
     std::optional<QColor> chooseColor(const ColorDialogRequest &request) override;
+    void information(QWidget *owner, const QString &title, const QString &text) override;
 };

@@ -17,3 +17,8 @@ std::optional<QColor> FakeDialogService::chooseColor(const ColorDialogRequest &r
     colorRequests.append(request);
     return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.takeFirst();
 }
+
+void FakeDialogService::information(QWidget *, const QString &title, const QString &text)
+{
+    messages.append({ title, text });
+}

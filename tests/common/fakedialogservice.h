@@ -7,14 +7,20 @@
 #include <optional>
 
 // Answers the program's dialogs from a script instead of showing them, and
-// records what each dialog was asked to show. An unscripted dialog is
-// cancelled.
+// records what each dialog and message box was asked to show. An unscripted
+// dialog is cancelled.
 class FakeDialogService : public DialogService
 {
 public:
     std::optional<QString> openFile(const FileDialogRequest &request) override;
     std::optional<QString> saveFile(const FileDialogRequest &request) override;
     std::optional<QColor> chooseColor(const ColorDialogRequest &request) override;
+    void information(QWidget *owner, const QString &title, const QString &text) override;
+
+    struct Message {
+        QString title;
+        QString text;
+    };
 
     // The answers of the coming dialogs, first in first out; nullopt cancels.
     QList<std::optional<QString>> fileAnswers;
@@ -23,4 +29,5 @@ public:
     QList<FileDialogRequest> openRequests;
     QList<FileDialogRequest> saveRequests;
     QList<ColorDialogRequest> colorRequests;
+    QList<Message> messages;
 };

@@ -10,16 +10,6 @@
 
 namespace {
 
-class RecordingBoxes : public MessageBoxes
-{
-public:
-    void information(QWidget *, const QString &, const QString &text) override
-    {
-        shown.append(text);
-    }
-    QStringList shown;
-};
-
 Form *openWindow(FormRegistry &forms, const QString &name)
 {
     if (name == QLatin1String("frmKvadro"))
@@ -108,8 +98,6 @@ void TestEquationGraphs::graphOfSolvedEquation()
     QFETCH(QList<QPointF>, points);
 
     TestForms test;
-    RecordingBoxes boxes;
-    test.forms.form<frmGraph>()->setMessageBoxes(&boxes);
     Form *equation = openWindow(test.forms, window);
     if (!coefficients.isEmpty()) {
         solve(equation, coefficients);
@@ -131,7 +119,7 @@ void TestEquationGraphs::graphOfSolvedEquation()
     QMetaObject::invokeMethod(equation, "cmdGraph_Click");
     QCOMPARE(graph->ui.txtFormula->text(), formula);
     QVERIFY(drawnBeforeShown);
-    QVERIFY(boxes.shown.isEmpty());
+    QVERIFY(test.dialogs.messages.isEmpty());
     QVERIFY(!graph->isVisible());
     test.forms.unloadAll();
     processDeferredDeletes();
@@ -140,9 +128,7 @@ void TestEquationGraphs::graphOfSolvedEquation()
 void TestEquationGraphs::emptyGraphBoxStillShowsWindow()
 {
     TestForms test;
-    RecordingBoxes boxes;
     frmGraph *graph = test.forms.form<frmGraph>();
-    graph->setMessageBoxes(&boxes);
     graph->ui.txtMY->clear();
     bool shown = false;
     whenModal([&](QWidget *modal) {
@@ -151,7 +137,8 @@ void TestEquationGraphs::emptyGraphBoxStillShowsWindow()
     });
     QMetaObject::invokeMethod(test.forms.form<frmKvadro>(), "cmdGraph_Click");
     QVERIFY(shown);
-    QCOMPARE(boxes.shown, QStringList { QStringLiteral("Вы забыли ввести масштаб!") });
+    QCOMPARE(test.dialogs.messages.size(), 1);
+    QCOMPARE(test.dialogs.messages.first().text, QStringLiteral("Вы забыли ввести масштаб!"));
     test.forms.unloadAll();
     processDeferredDeletes();
 }

@@ -10,21 +10,6 @@
 
 namespace {
 
-struct Message {
-    QString title;
-    QString text;
-};
-
-class RecordingBoxes : public MessageBoxes
-{
-public:
-    void information(QWidget *, const QString &title, const QString &text) override
-    {
-        shown.append({ title, text });
-    }
-    QList<Message> shown;
-};
-
 // A pixel of the drawing in the user coordinates of the default scale
 // (x from -12 to 12, y from -4 to 4 on 480 by 384 pixels).
 QColor pixelAt(const frmGraph *graph, double x, double y)
@@ -86,15 +71,12 @@ private slots:
 private:
     std::unique_ptr<TestForms> m_test;
     frmGraph *m_graph = nullptr;
-    RecordingBoxes m_boxes;
 };
 
 void TestFrmGraph::init()
 {
     m_test = std::make_unique<TestForms>();
     m_graph = m_test->forms.form<frmGraph>();
-    m_graph->setMessageBoxes(&m_boxes);
-    m_boxes.shown.clear();
 }
 
 void TestFrmGraph::cleanup()
@@ -166,12 +148,12 @@ void TestFrmGraph::emptyBoxIsReported()
     auto *emptied = m_graph->findChild<QLineEdit *>(box);
     emptied->clear();
     m_graph->ui.cmdDraw->setFocus();
-    m_boxes.shown.clear();
+    m_test->dialogs.messages.clear();
     m_graph->cmdDraw_Click();
 
-    QCOMPARE(m_boxes.shown.size(), 1);
-    QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Информация!"));
-    QCOMPARE(m_boxes.shown.first().text, message);
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Информация!"));
+    QCOMPARE(m_test->dialogs.messages.first().text, message);
     QCOMPARE(QApplication::focusWidget(), emptied);
     QCOMPARE(m_graph->ui.picDraw->picture(), drawn); // nothing cleared
 }
@@ -201,9 +183,10 @@ void TestFrmGraph::stepThatLeavesXDrawsNothing()
     m_graph->ui.txtX1->setText(x1);
     m_graph->ui.txtX3->setText(step);
     m_graph->cmdDraw_Click();
-    QCOMPARE(m_boxes.shown.size(), 1);
-    QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Информация!"));
-    QCOMPARE(m_boxes.shown.first().text, QStringLiteral("Шаг не может быть равен нулю!"));
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Информация!"));
+    QCOMPARE(
+        m_test->dialogs.messages.first().text, QStringLiteral("Шаг не может быть равен нулю!"));
     QVERIFY(isBlank(m_graph->ui.picDraw->picture(), Qt::black));
 }
 
@@ -213,7 +196,7 @@ void TestFrmGraph::drawsWhileHidden()
     m_graph->ui.txtFormula->setText(QStringLiteral("x^2"));
     QVERIFY(!m_graph->isVisible());
     m_graph->cmdDraw_Click();
-    QVERIFY(m_boxes.shown.isEmpty());
+    QVERIFY(m_test->dialogs.messages.isEmpty());
     QCOMPARE(pixelAt(m_graph, 0, 0), QColor(Qt::white));       // the axes cross
     QCOMPARE(pixelAt(m_graph, -6, 0), QColor(Qt::white));      // x axis
     QCOMPARE(pixelAt(m_graph, -1.5, 2.25), QColor(Qt::white)); // on the parabola
@@ -263,11 +246,12 @@ void TestFrmGraph::drawingEnds()
     m_graph->cmdDraw_Click();
 
     if (overflowMessage) {
-        QCOMPARE(m_boxes.shown.size(), 1);
-        QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Ошибка"));
-        QCOMPARE(m_boxes.shown.first().text, QStringLiteral("Введены слишком большие данные!"));
+        QCOMPARE(m_test->dialogs.messages.size(), 1);
+        QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Ошибка"));
+        QCOMPARE(m_test->dialogs.messages.first().text,
+            QStringLiteral("Введены слишком большие данные!"));
     } else {
-        QVERIFY(m_boxes.shown.isEmpty());
+        QVERIFY(m_test->dialogs.messages.isEmpty());
     }
     QCOMPARE(!isBlank(m_graph->ui.picDraw->picture(), Qt::black), axesDrawn);
     QVERIFY(!m_graph->isDrawing());
@@ -407,13 +391,13 @@ void TestFrmGraph::savesBitmap()
     QCOMPARE(m_test->dialogs.saveRequests.last().fileName,
         QStringLiteral("  ") + name + QStringLiteral(" "));
     QVERIFY(QFile::exists(name + QStringLiteral("2.BMP")));
-    QVERIFY(m_boxes.shown.isEmpty());
+    QVERIFY(m_test->dialogs.messages.isEmpty());
 
     // A folder that cannot be written is reported.
     m_test->dialogs.fileAnswers = { folder.filePath(QStringLiteral("missing/graph")) };
     m_graph->ui.cmdSave->click();
-    QCOMPARE(m_boxes.shown.size(), 1);
-    QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Ошибка"));
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Ошибка"));
 }
 
 // x^2 with the default boxes and the grid, saved as a bitmap, pixel for

@@ -6,6 +6,7 @@
 #include "core/runtimeerror.h"
 #include "core/settingsstore.h"
 #include "dialogs/cdlgex.h"
+#include "dialogs/dialogservice.h"
 #include "graph/formulavalue.h"
 #include "graph/plotsampler.h"
 
@@ -106,9 +107,8 @@ std::optional<QColor> frmGraph::chooseColor()
 
 void frmGraph::cmdLineColor_Click()
 {
-    QPointer<frmGraph> alive(this);
     const std::optional<QColor> color = chooseColor();
-    if (!alive || !color)
+    if (!color)
         return;
     setLineColor(*color); // what is drawn keeps its colour
     saveGraphSettings();
@@ -116,9 +116,8 @@ void frmGraph::cmdLineColor_Click()
 
 void frmGraph::cmdDrawColor_Click()
 {
-    QPointer<frmGraph> alive(this);
     const std::optional<QColor> color = chooseColor();
-    if (!alive || !color)
+    if (!color)
         return;
     setDrawColor(*color); // erases the drawing
     saveGraphSettings();
@@ -126,9 +125,8 @@ void frmGraph::cmdDrawColor_Click()
 
 void frmGraph::cmdTableColor_Click()
 {
-    QPointer<frmGraph> alive(this);
     const std::optional<QColor> color = chooseColor();
-    if (!alive || !color)
+    if (!color)
         return;
     setTableColor(*color); // used by the next grid
     saveGraphSettings();
@@ -136,11 +134,10 @@ void frmGraph::cmdTableColor_Click()
 
 void frmGraph::cmdSave_Click()
 {
-    QPointer<frmGraph> alive(this);
     CdlgEx &files = dialog();
     files.CancelError = false;
     files.Filter = QStringLiteral("Рисунок в формате BMP|*.bmp");
-    if (!files.ShowSave() || !alive)
+    if (!files.ShowSave())
         return;
     QString name = files.FileName.trimmed();
     if (name.isEmpty())
@@ -150,11 +147,6 @@ void frmGraph::cmdSave_Click()
         name += QLatin1String(".bmp");
     if (!ui.picDraw->picture().save(name, "BMP"))
         showInformation(QStringLiteral("Ошибка"), QStringLiteral("Не удалось сохранить рисунок!"));
-}
-
-void frmGraph::setMessageBoxes(MessageBoxes *boxes)
-{
-    m_boxes = boxes ? boxes : &m_desktopBoxes;
 }
 
 void frmGraph::setLineColor(const QColor &color)
@@ -242,7 +234,7 @@ double frmGraph::GetY(double x) const
 
 void frmGraph::showInformation(const QString &title, const QString &text)
 {
-    m_boxes->information(this, title, text);
+    forms().dialogs().information(this, title, text);
 }
 
 bool frmGraph::CheckFields()
@@ -260,10 +252,8 @@ bool frmGraph::CheckFields()
     };
     for (const auto &[box, message] : boxes) {
         if (box->text().isEmpty()) {
-            QPointer<QLineEdit> emptyBox(box);
             showInformation(informationTitle, message);
-            if (emptyBox)
-                emptyBox->setFocus();
+            box->setFocus();
             return false;
         }
     }

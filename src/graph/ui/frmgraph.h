@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/form.h"
-#include "graph/ui/messageboxes.h"
 
 #include "ui_frmgraph.h"
 
@@ -36,9 +35,6 @@ public:
     double GetY(double x) const;
     // True when every box holds text; otherwise tells which one is empty.
     bool CheckFields();
-
-    // Where the window's information boxes go (tests record them).
-    void setMessageBoxes(MessageBoxes *boxes);
 
     QColor lineColor() const { return m_lineColor; }
     QColor drawColor() const { return m_drawColor; }
@@ -82,8 +78,6 @@ private:
     int roundedLineWidth() const;
 
     std::unique_ptr<CdlgEx> m_dialog;
-    DesktopMessageBoxes m_desktopBoxes;
-    MessageBoxes *m_boxes = &m_desktopBoxes;
     QColor m_lineColor;
     QColor m_drawColor;
     QColor m_tableColor;

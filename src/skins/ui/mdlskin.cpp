@@ -28,7 +28,6 @@
 #include <QListWidget>
 #include <QPixmap>
 
-#include <exception>
 #include <initializer_list>
 #include <optional>
 
@@ -351,15 +350,11 @@ void RegisterSkin(SettingsStore &settings, const QString &path, QListWidget *lst
 
 void LoadSkinList(SettingsStore &settings, QListWidget *lstSkins)
 {
-    try {
-        const SettingsStore::Entries skins = settings.GetAllSettings(Settings::skins);
-        for (const auto &skin : skins) {
-            clsINI ini;
-            ini.FileName(skin.second);
-            appendSkinName(lstSkins, ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName")));
-        }
-    } catch (const std::exception &) {
-        // The filling ends; the names listed so far stay.
+    const SettingsStore::Entries skins = settings.GetAllSettings(Settings::skins);
+    for (const auto &skin : skins) {
+        clsINI ini;
+        ini.FileName(skin.second);
+        appendSkinName(lstSkins, ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName")));
     }
 }
 
