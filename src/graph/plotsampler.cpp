@@ -23,7 +23,7 @@ void PlotSampler::sample(std::vector<PlotPoint> &points, std::size_t count)
             return;
         }
         const double y = FormulaValue(m_formula, m_x, m_locale);
-        if (!std::isfinite(y)) {
+        if (std::isinf(y)) {
             m_end = PlotEnd::Overflow; // no place on the drawing area
             return;
         }

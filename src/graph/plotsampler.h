@@ -6,7 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-// One computed point of a drawing.
+// One computed point of a drawing; a y that is not a number (the square root
+// of a negative number, 0/0) lifts the pen there.
 struct PlotPoint {
     double x;
     double y;
@@ -16,7 +17,7 @@ struct PlotPoint {
 enum class PlotEnd {
     None,     // points remain
     LastX,    // x went past the last x, or stopped changing
-    Overflow, // x or y became too large: "Введены слишком большие данные!"
+    Overflow, // x or y became infinite: "Введены слишком большие данные!"
 };
 
 // The points of a drawing, computed apart from their painting: x runs from

@@ -56,6 +56,8 @@ private slots:
     void drawsWhileHidden();
     void drawingEnds_data();
     void drawingEnds();
+    void notANumberLiftsThePen_data();
+    void notANumberLiftsThePen();
     void gridLiesOverTheGraph();
     void uncheckingRedrawsWithoutGrid();
     void colorsPersistThroughReload();
@@ -218,7 +220,7 @@ void TestFrmGraph::drawingEnds_data()
     };
     // X runs from -1 to 1 unless the row changes it.
     row("1/x through 0", "1/x", "txtX3", "0,5", true, true);
-    row("x/x through 0", "x/x", "txtX3", "0,5", true, true);
+    row("x/x through 0 leaves a gap", "x/x", "txtX3", "0,5", false, true);
     row("huge y", "x*1E300", "txtX3", "0,5", true, true);
     row("letters draw y = 0", "abc", "txtX3", "0,5", false, true);
     row("step away from X2", "x", "txtX3", "-1", false, true);
@@ -255,6 +257,45 @@ void TestFrmGraph::drawingEnds()
     }
     QCOMPARE(!isBlank(m_graph->ui.picDraw->picture(), Qt::black), axesDrawn);
     QVERIFY(!m_graph->isDrawing());
+}
+
+void TestFrmGraph::notANumberLiftsThePen_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QList<QPointF>>("drawn");
+    QTest::addColumn<QList<QPointF>>("blank");
+
+    // 0/0 at x = 1 between (0,5; 0,5) and (1,5; 1,5): no line across.
+    QTest::newRow("gap in the middle")
+        << "(x-1)/(x-1)*x"
+        << "0,5" << QList<QPointF> { { 0.5, 0.5 }, { 1.5, 1.5 }, { 2, 2 } }
+        << QList<QPointF> { { 1, 1 } };
+    // Not a number from the first x up to 0: the right half is drawn.
+    QTest::newRow("x^0,5 from -10")
+        << "x^0,5"
+        << "0,09" << QList<QPointF> { { 4, 2 }, { 9, 3 } } << QList<QPointF> {};
+    QTest::newRow("sqrt from -10")
+        << "sqrt(x)"
+        << "0,09" << QList<QPointF> { { 4, 2 }, { 9, 3 } } << QList<QPointF> {};
+}
+
+void TestFrmGraph::notANumberLiftsThePen()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, step);
+    QFETCH(QList<QPointF>, drawn);
+    QFETCH(QList<QPointF>, blank);
+
+    m_graph->ui.optSet->setChecked(false);
+    m_graph->ui.txtFormula->setText(formula);
+    m_graph->ui.txtX3->setText(step);
+    m_graph->cmdDraw_Click();
+    QVERIFY(m_test->dialogs.messages.isEmpty());
+    for (const QPointF &point : drawn)
+        QCOMPARE(pixelAt(m_graph, point.x(), point.y()), QColor(Qt::white));
+    for (const QPointF &point : blank)
+        QCOMPARE(pixelAt(m_graph, point.x(), point.y()), QColor(Qt::black));
 }
 
 void TestFrmGraph::gridLiesOverTheGraph()

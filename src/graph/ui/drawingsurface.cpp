@@ -95,14 +95,9 @@ QPointF DrawingSurface::pixelOf(double x, double y) const
 
 void DrawingSurface::moveTo(double x, double y)
 {
-    m_pen = pixelOf(x, y);
-}
-
-void DrawingSurface::lineTo(double x, double y, const QColor &color)
-{
-    const QPointF to = pixelOf(x, y);
-    drawPixelLine(m_pen, to, color, Qt::SolidLine);
-    m_pen = to;
+    m_penDown = !std::isnan(y);
+    if (m_penDown)
+        m_pen = pixelOf(x, y);
 }
 
 void DrawingSurface::line(
@@ -112,6 +107,7 @@ void DrawingSurface::line(
     const QPointF to = pixelOf(x2, y2);
     drawPixelLine(from, to, color, style);
     m_pen = to;
+    m_penDown = true;
 }
 
 void DrawingSurface::linesThrough(const std::vector<PlotPoint> &points, const QColor &color)
@@ -124,9 +120,14 @@ void DrawingSurface::linesThrough(const std::vector<PlotPoint> &points, const QC
     QPainter painter(&m_picture);
     preparePainter(painter, color, Qt::SolidLine);
     for (const PlotPoint &point : points) {
+        if (std::isnan(point.y)) {
+            m_penDown = false;
+            continue;
+        }
         const QPointF to = pixelOf(point.x, point.y);
-        paintPixelLine(painter, m_pen, to, Qt::SolidLine);
+        paintPixelLine(painter, m_penDown ? m_pen : to, to, Qt::SolidLine);
         m_pen = to;
+        m_penDown = true;
     }
 }
 

@@ -42,14 +42,15 @@ public:
 
     // Clears the picture to the background colour.
     void clear();
+    // A y that is not a number lifts the pen: the next line starts afresh.
     void moveTo(double x, double y);
-    // A line from the pen to (x, y) in the pen's width; the pen moves there.
-    void lineTo(double x, double y, const QColor &color);
     void line(double x1, double y1, double x2, double y2, const QColor &color,
         Qt::PenStyle style = Qt::SolidLine);
-    // Lines from the pen through each point in turn, painted in one go, as
-    // lineTo to each point would paint them. At a point too large to place
-    // it raises 6, with the lines before that point painted.
+    // Lines in the pen's width from the pen through each point in turn,
+    // painted in one go (a line from a point to itself is a dot). A point
+    // whose y is not a number lifts the pen; the next point starts afresh
+    // with a dot. At a point too large to place it raises 6, with the lines
+    // before it painted.
     void linesThrough(const std::vector<PlotPoint> &points, const QColor &color);
 
     const QImage &picture() const { return m_picture; }
@@ -74,4 +75,5 @@ private:
     double m_width = 1;
     double m_height = 1;
     QPointF m_pen;
+    bool m_penDown = true;
 };
