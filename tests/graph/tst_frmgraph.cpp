@@ -58,6 +58,7 @@ private slots:
     void drawingEnds();
     void notANumberLiftsThePen_data();
     void notANumberLiftsThePen();
+    void unknownWordHint();
     void gridLiesOverTheGraph();
     void uncheckingRedrawsWithoutGrid();
     void colorsPersistThroughReload();
@@ -296,6 +297,23 @@ void TestFrmGraph::notANumberLiftsThePen()
         QCOMPARE(pixelAt(m_graph, point.x(), point.y()), QColor(Qt::white));
     for (const QPointF &point : blank)
         QCOMPARE(pixelAt(m_graph, point.x(), point.y()), QColor(Qt::black));
+}
+
+void TestFrmGraph::unknownWordHint()
+{
+    QLabel *hint = m_graph->ui.lblHint;
+    m_graph->ui.txtFormula->setText(QStringLiteral("Sqr(x)"));
+    m_graph->cmdDraw_Click();
+    QCOMPARE(hint->text(), QStringLiteral("Неизвестное слово в формуле: sqr"));
+    m_graph->ui.txtFormula->setText(QStringLiteral("sqrt(x)"));
+    QCOMPARE(hint->text(), QString());
+
+    // A word longer than the window is cut to one line.
+    m_graph->ui.txtX3->setText(QStringLiteral("5"));
+    m_graph->ui.txtFormula->setText(QStringLiteral("x*") + QString(100000, QLatin1Char('q')));
+    m_graph->cmdDraw_Click();
+    QVERIFY(hint->text().startsWith(QStringLiteral("Неизвестное слово в формуле: qqq")));
+    QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->width());
 }
 
 void TestFrmGraph::gridLiesOverTheGraph()

@@ -53,6 +53,9 @@ children = [
                       string_prop("text", ""),
                       string_prop("toolTip", "Формула с переменной x, например x^2-3*x+2")),
            ]),
+    # A word of the formula that the evaluator does not know, after a drawing.
+    widget("QLabel", "lblHint", at(536, 118, 212, 11), font("Arial", 7), string_prop("text", ""),
+           raw_prop("textFormat", "<enum>Qt::PlainText</enum>")),
     label("lblInfo_4", "Масштаб по X и по Y:", 506, 126, 242),
     label("lblInfo_5", "X:", 506, 150, 18),
     box("txtMX", "12", 526, 148, 48, 3, "Область рисования: x от -X до X"),

@@ -58,6 +58,7 @@ frmGraph::frmGraph(FormRegistry &forms)
     ui.imgMain->lower();
 
     connect(ui.cmdDraw, &QPushButton::clicked, this, &frmGraph::cmdDraw_Click);
+    connect(ui.txtFormula, &QLineEdit::textChanged, ui.lblHint, &QLabel::clear);
     connect(ui.cmdLineColor, &QPushButton::clicked, this, &frmGraph::cmdLineColor_Click);
     connect(ui.cmdDrawColor, &QPushButton::clicked, this, &frmGraph::cmdDrawColor_Click);
     connect(ui.cmdTableColor, &QPushButton::clicked, this, &frmGraph::cmdTableColor_Click);
@@ -281,6 +282,7 @@ void frmGraph::cmdDraw_Click()
     }
 
     m_plot.reset(); // a drawing under way stops here
+    showUnknownWord();
     PlotEnd end = PlotEnd::LastX;
     try {
         if (!drawPoints(end))
@@ -300,6 +302,22 @@ void frmGraph::cmdDraw_Click()
     }
     if (ui.optSet->isChecked())
         drawGrid();
+}
+
+void frmGraph::showUnknownWord()
+{
+    const QString word = UnknownWord(ui.txtFormula->text());
+    if (word.isEmpty()) {
+        ui.lblHint->clear();
+        return;
+    }
+    // In the colour of the captions around it, whatever the skin.
+    QPalette palette = ui.lblHint->palette();
+    palette.setColor(QPalette::WindowText, ui.lblInfo_4->palette().color(QPalette::WindowText));
+    ui.lblHint->setPalette(palette);
+    const QString text = QStringLiteral("Неизвестное слово в формуле: ") + word;
+    ui.lblHint->setText(
+        ui.lblHint->fontMetrics().elidedText(text, Qt::ElideRight, ui.lblHint->width()));
 }
 
 bool frmGraph::stepMovesX() const

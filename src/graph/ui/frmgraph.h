@@ -64,6 +64,9 @@ private:
     void Form_QueryUnload();
     void saveGraphSettings();
 
+    // Under the formula: the first word that is neither a number, a
+    // constant nor a function name; nothing when there is none.
+    void showUnknownWord();
     // False when the step would leave the first x where it is.
     bool stepMovesX() const;
     // One drawing up to its end; false when a newer drawing, hiding or
