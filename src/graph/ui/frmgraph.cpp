@@ -24,7 +24,7 @@ const QString informationTitle = QStringLiteral("Информация!");
 // A drawing paints and lets events run once per screen frame.
 constexpr qint64 frameMs = 16;
 // Points computed between two looks at the clock.
-constexpr std::size_t pointsPerCheck = 64;
+constexpr std::size_t pointsPerCheck = 16;
 
 void showColor(QPushButton *button, const QColor &color)
 {
@@ -283,20 +283,20 @@ void frmGraph::cmdDraw_Click()
 
     m_plot.reset(); // a drawing under way stops here
     showUnknownWord();
-    PlotEnd end = PlotEnd::LastX;
+    ErrorClass failure = ErrorClass::None;
     try {
-        if (!drawPoints(end))
+        if (!drawPoints())
             return; // a newer drawing, hiding or unloading ended this one
     } catch (const RuntimeError &error) {
-        end = error.errorClass() == ErrorClass::Overflow ? PlotEnd::Overflow : PlotEnd::None;
+        failure = error.errorClass();
     }
 
     m_plot.reset();
-    if (end == PlotEnd::LastX) {
+    if (failure == ErrorClass::None) {
         ui.picDraw->setDrawWidth(1);
         if (isVisible())
             ui.txtFormula->setFocus();
-    } else if (end == PlotEnd::Overflow) {
+    } else if (failure == ErrorClass::Overflow) {
         showInformation(
             QStringLiteral("Ошибка"), QStringLiteral("Введены слишком большие данные!"));
     }
@@ -332,7 +332,7 @@ bool frmGraph::stepMovesX() const
     }
 }
 
-bool frmGraph::drawPoints(PlotEnd &end)
+bool frmGraph::drawPoints()
 {
     DrawingSurface *area = ui.picDraw;
     const double mx = NumberFromText(ui.txtMX->text());
@@ -370,7 +370,8 @@ bool frmGraph::drawPoints(PlotEnd &end)
         if (current.expired())
             return false;
     }
-    end = m_plot->end();
+    if (m_plot->end() == PlotEnd::Overflow)
+        throw RuntimeError(ErrorClass::Overflow);
     return true;
 }
 

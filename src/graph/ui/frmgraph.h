@@ -11,7 +11,6 @@
 
 class CdlgEx;
 class PlotSampler;
-enum class PlotEnd;
 
 // The graph window: draws the graph of a formula in x typed after "y =",
 // with the axes, an optional dotted grid and colours of the user's choice,
@@ -70,8 +69,8 @@ private:
     // False when the step would leave the first x where it is.
     bool stepMovesX() const;
     // One drawing up to its end; false when a newer drawing, hiding or
-    // unloading ended it first.
-    bool drawPoints(PlotEnd &end);
+    // unloading ended it first. Raises the error that ends it early.
+    bool drawPoints();
     void drawGrid();
     // The window's one dialog object, shared by its buttons.
     CdlgEx &dialog();
