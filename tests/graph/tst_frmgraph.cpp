@@ -69,6 +69,7 @@ private slots:
     void unreadableStoredColorKeepsDesignColor();
     void newClickReplacesRunningDrawing();
     void hidingStopsDrawing();
+    void endlessDrawingStaysStoppable();
     void menuLinkOpensWindow();
 
 private:
@@ -533,6 +534,19 @@ void TestFrmGraph::hidingStopsDrawing()
     processDeferredDeletes();
     QVERIFY(!graph);
     m_graph = m_test->forms.form<frmGraph>();
+}
+
+void TestFrmGraph::endlessDrawingStaysStoppable()
+{
+    // -10 grows by its last bit each time: about 10^16 points, no question
+    // asked; closing the window ends the drawing.
+    m_graph->ui.txtFormula->setText(QStringLiteral("x"));
+    m_graph->ui.txtX3->setText(QStringLiteral("1E-15"));
+    m_graph->show();
+    QTimer::singleShot(200, m_graph, [this] { m_graph->cmdClose_Click(); });
+    m_graph->cmdDraw_Click();
+    QVERIFY(!m_graph->isDrawing());
+    QVERIFY(m_test->dialogs.messages.isEmpty());
 }
 
 void TestFrmGraph::menuLinkOpensWindow()
