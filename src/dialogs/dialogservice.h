@@ -35,9 +35,10 @@ struct SavedFileChoice {
     int filter = 0;
 };
 
-// The desktop's file and colour dialogs. Each call is modal and returns
-// nothing when the user cancels. Windows reach it through the form registry,
-// so tests script the answers instead of showing real dialogs.
+// The desktop's file and colour dialogs and its message boxes. Each call is
+// modal; a dialog returns nothing when the user cancels. Windows reach it
+// through the form registry, so tests script the answers instead of showing
+// real dialogs.
 class DialogService
 {
 public:
@@ -53,6 +54,6 @@ public:
     // The desktop's print dialog; false when the user cancels. The printer
     // keeps what the user chose.
     virtual bool print(QPrinter &printer, QWidget *owner) = 0;
-    // A message with the information icon and an OK button.
+    // An information box: information icon, title, text, an OK button.
     virtual void information(QWidget *owner, const QString &title, const QString &text) = 0;
 };

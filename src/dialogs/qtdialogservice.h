@@ -2,7 +2,8 @@
 
 #include "dialogs/dialogservice.h"
 
-// The dialogs of the desktop through QFileDialog, QColorDialog and QPrintDialog.
+// The dialogs of the desktop through QFileDialog, QColorDialog, QPrintDialog
+// and QMessageBox.
 class QtDialogService : public DialogService
 {
 public:

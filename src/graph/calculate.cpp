@@ -443,6 +443,7 @@ double Calculate::Evaluate()
     // A separator of more than one character is left to NumberFromText.
     const QChar decimal = decimalText.size() == 1 ? decimalText[0] : QChar(0);
     m_stackOverflow = false;
+    m_undefinedStep = false;
     double w = 0.0;
     const QChar *const data = m_postfix.constData();
     const qsizetype length = m_postfix.size();
@@ -475,7 +476,8 @@ double Calculate::Evaluate()
                 w = a / b;
                 break;
             case '^':
-                power(a, b, w);
+                if (!power(a, b, w) && a < 0 && b != std::nearbyint(b))
+                    m_undefinedStep = true;
                 break;
             default:
                 remainder(a, b, w);
@@ -489,7 +491,10 @@ double Calculate::Evaluate()
         if (negated)
             token = token.mid(1);
         if (const Function name = functionNamed(token); name != Function::None) {
-            function(name, pop(), w);
+            const double argument = pop();
+            if (!function(name, argument, w) && argument < 0
+                && (name == Function::Log || name == Function::Lg))
+                m_undefinedStep = true;
         } else if (token == u"pi") {
             w = CalculateConstants::pi();
         } else if (token == u"e") {

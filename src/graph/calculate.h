@@ -31,6 +31,10 @@ public:
     QString Postfix() const { return m_postfix; }
 
     double Evaluate();
+    // Whether the last Evaluate met a step whose true value is no real
+    // number (a negative number to a non-integer power, the logarithm of a
+    // negative number); the step was skipped all the same.
+    bool MetUndefinedStep() const { return m_undefinedStep; }
 
     // Whether the evaluator knows the word (in lower case) as a function
     // name or a constant.
@@ -45,6 +49,7 @@ private:
     double m_stack[stackSize]; // read only below m_count
     std::int16_t m_count = 0;
     bool m_stackOverflow = false;
+    bool m_undefinedStep = false;
 };
 
 // The constants the evaluator knows: "pi" a little below the full precision

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -68,7 +69,8 @@ double FormulaValue(const QString &formula, double x, const QLocale &locale)
 {
     Calculate calculate;
     calculate.setExpression(FormulaAt(formula, x, locale));
-    return calculate.Evaluate();
+    const double value = calculate.Evaluate();
+    return calculate.MetUndefinedStep() ? std::numeric_limits<double>::quiet_NaN() : value;
 }
 
 QString UnknownWord(const QString &formula, const QLocale &locale)

@@ -15,7 +15,9 @@ QString PointText(double x, const QLocale &locale = QLocale());
 // + ")", except the "x" of the function name "exp".
 QString FormulaAt(const QString &formula, double x, const QLocale &locale = QLocale());
 
-// The value of the formula at x, by a fresh evaluator; never fails.
+// The value of the formula at x, by a fresh evaluator; never fails. Where a
+// step has no real value (x^0,5 or ln(x) for a negative x) it is
+// not-a-number: the graph has a gap there.
 double FormulaValue(const QString &formula, double x, const QLocale &locale = QLocale());
 
 // The first word of the formula that is neither a number, a constant nor a

@@ -112,7 +112,7 @@ void TestSolutionExport::unwritableFolderIsReported()
     actions.saveAs();
 
     QCOMPARE(dialogs.messages.size(), 1);
-    QCOMPARE(dialogs.messages.first().second, QStringLiteral("Не удалось сохранить решение!"));
+    QCOMPARE(dialogs.messages.first().text, QStringLiteral("Не удалось сохранить решение!"));
     QVERIFY(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 // Answers the program's dialogs from a script instead of showing them, and
-// records what each dialog was asked to show. An unscripted dialog is
-// cancelled.
+// records what each dialog and message box was asked to show. An unscripted
+// dialog is cancelled.
 class FakeDialogService : public DialogService
 {
 public:
@@ -20,6 +20,11 @@ public:
     bool print(QPrinter &printer, QWidget *owner) override;
     void information(QWidget *owner, const QString &title, const QString &text) override;
 
+    struct Message {
+        QString title;
+        QString text;
+    };
+
     // The answers of the coming dialogs, first in first out; nullopt cancels.
     QList<std::optional<QString>> fileAnswers;
     QList<std::optional<QColor>> colorAnswers;
@@ -27,10 +32,9 @@ public:
     QList<int> typeAnswers;
     QString printTo;
     int printRequests = 0;
-    // Title and text of each message shown.
-    QList<QPair<QString, QString>> messages;
 
     QList<FileDialogRequest> openRequests;
     QList<FileDialogRequest> saveRequests;
     QList<ColorDialogRequest> colorRequests;
+    QList<Message> messages;
 };

@@ -309,6 +309,13 @@ void TestCalculate::formulaValue()
     QCOMPARE(FormulaValue(QStringLiteral("exp(x)"), 0), 1.0);
     QVERIFY(std::isinf(FormulaValue(QStringLiteral("1/x"), 0)));
     QVERIFY(std::isnan(FormulaValue(QStringLiteral("x/x"), 0)));
+    // No real value: a gap in the graph, although the evaluator skips the
+    // step and goes on ("(-4)^0,5" evaluates to 0,5).
+    QVERIFY(std::isnan(FormulaValue(QStringLiteral("x^0,5"), -4)));
+    QVERIFY(std::isnan(FormulaValue(QStringLiteral("ln(x)+1"), -1)));
+    QCOMPARE(FormulaValue(QStringLiteral("x^0,5"), 4), 2.0);
+    QCOMPARE(FormulaValue(QStringLiteral("x^2"), -4), 16.0); // a whole power of a negative x
+    QCOMPARE(FormulaValue(QStringLiteral("ln(x)"), 0), 0.0); // zero stays as the evaluator has it
 }
 
 void TestCalculate::unknownWord_data()

@@ -10,16 +10,6 @@
 
 namespace {
 
-class RecordingBoxes : public MessageBoxes
-{
-public:
-    void information(QWidget *, const QString &, const QString &text) override
-    {
-        shown.append(text);
-    }
-    QStringList shown;
-};
-
 Form *openWindow(FormRegistry &forms, const QString &name)
 {
     if (name == QLatin1String("frmKvadro"))
@@ -110,8 +100,6 @@ void TestEquationGraphs::graphOfSolvedEquation()
     QFETCH(QList<QPointF>, points);
 
     TestForms test;
-    RecordingBoxes boxes;
-    test.forms.form<frmGraph>()->setMessageBoxes(&boxes);
     Form *equation = openWindow(test.forms, window);
     if (!coefficients.isEmpty()) {
         solve(equation, coefficients);
@@ -133,7 +121,7 @@ void TestEquationGraphs::graphOfSolvedEquation()
     QMetaObject::invokeMethod(equation, "cmdGraph_Click");
     QCOMPARE(control<QLineEdit>(graph, "txtFormula")->text(), formula);
     QVERIFY(drawnBeforeShown);
-    QVERIFY(boxes.shown.isEmpty());
+    QVERIFY(test.dialogs.messages.isEmpty());
     QVERIFY(!graph->isVisible());
     test.forms.unloadAll();
     processDeferredDeletes();
@@ -142,9 +130,7 @@ void TestEquationGraphs::graphOfSolvedEquation()
 void TestEquationGraphs::emptyGraphBoxStillShowsWindow()
 {
     TestForms test;
-    RecordingBoxes boxes;
     frmGraph *graph = test.forms.form<frmGraph>();
-    graph->setMessageBoxes(&boxes);
     control<QLineEdit>(graph, "txtMY")->clear();
     bool shown = false;
     whenModal([&](QWidget *modal) {
@@ -153,7 +139,8 @@ void TestEquationGraphs::emptyGraphBoxStillShowsWindow()
     });
     QMetaObject::invokeMethod(test.forms.form<frmKvadro>(), "cmdGraph_Click");
     QVERIFY(shown);
-    QCOMPARE(boxes.shown, QStringList { QStringLiteral("Вы забыли ввести масштаб!") });
+    QCOMPARE(test.dialogs.messages.size(), 1);
+    QCOMPARE(test.dialogs.messages.first().text, QStringLiteral("Вы забыли ввести масштаб!"));
     test.forms.unloadAll();
     processDeferredDeletes();
 }

@@ -10,21 +10,6 @@
 
 namespace {
 
-struct Message {
-    QString title;
-    QString text;
-};
-
-class RecordingBoxes : public MessageBoxes
-{
-public:
-    void information(QWidget *, const QString &title, const QString &text) override
-    {
-        shown.append({ title, text });
-    }
-    QList<Message> shown;
-};
-
 // A pixel of the drawing in the user coordinates of the default scale
 // (x from -12 to 12, y from -4 to 4 on 480 by 384 pixels).
 QColor pixelAt(const frmGraph *graph, double x, double y)
@@ -68,33 +53,36 @@ private slots:
     void controls();
     void emptyBoxIsReported_data();
     void emptyBoxIsReported();
-    void zeroStepDrawsNothing();
+    void stepThatLeavesXDrawsNothing_data();
+    void stepThatLeavesXDrawsNothing();
     void drawsWhileHidden();
     void drawingEnds_data();
     void drawingEnds();
+    void notANumberLiftsThePen_data();
+    void notANumberLiftsThePen();
+    void unknownWordHint();
     void gridLiesOverTheGraph();
     void uncheckingRedrawsWithoutGrid();
     void colorsPersistThroughReload();
     void colorButtons_data();
     void colorButtons();
     void savesBitmap();
+    void savedParabolaMatchesReference();
     void unreadableStoredColorKeepsDesignColor();
     void newClickReplacesRunningDrawing();
     void hidingStopsDrawing();
+    void endlessDrawingStaysStoppable();
     void menuLinkOpensWindow();
 
 private:
     std::unique_ptr<TestForms> m_test;
     frmGraph *m_graph = nullptr;
-    RecordingBoxes m_boxes;
 };
 
 void TestFrmGraph::init()
 {
     m_test = std::make_unique<TestForms>();
     m_graph = m_test->forms.form<frmGraph>();
-    m_graph->setMessageBoxes(&m_boxes);
-    m_boxes.shown.clear();
 }
 
 void TestFrmGraph::cleanup()
@@ -171,24 +159,45 @@ void TestFrmGraph::emptyBoxIsReported()
     auto *emptied = m_graph->findChild<QLineEdit *>(box);
     emptied->clear();
     control<QPushButton>(m_graph, "cmdDraw")->setFocus();
-    m_boxes.shown.clear();
+    m_test->dialogs.messages.clear();
     m_graph->cmdDraw_Click();
 
-    QCOMPARE(m_boxes.shown.size(), 1);
-    QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Информация!"));
-    QCOMPARE(m_boxes.shown.first().text, message);
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Информация!"));
+    QCOMPARE(m_test->dialogs.messages.first().text, message);
     QCOMPARE(QApplication::focusWidget(), emptied);
     QCOMPARE(control<DrawingSurface>(m_graph, "picDraw")->picture(), drawn); // nothing cleared
 }
 
-void TestFrmGraph::zeroStepDrawsNothing()
+void TestFrmGraph::stepThatLeavesXDrawsNothing_data()
 {
+    QTest::addColumn<QString>("x1");
+    QTest::addColumn<QString>("step");
+
+    QTest::newRow("zero") << "-10"
+                          << "0,0";
+    // -10 + 1E-17 is -10 again: the drawing would never end.
+    QTest::newRow("below the precision of x") << "-10"
+                                              << "1E-17";
+    QTest::newRow("far below") << "-10"
+                               << "1E-99";
+    QTest::newRow("at a huge first x") << "1E16"
+                                       << "1";
+}
+
+void TestFrmGraph::stepThatLeavesXDrawsNothing()
+{
+    QFETCH(QString, x1);
+    QFETCH(QString, step);
+
     control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
-    control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("0,0"));
+    control<QLineEdit>(m_graph, "txtX1")->setText(x1);
+    control<QLineEdit>(m_graph, "txtX3")->setText(step);
     m_graph->cmdDraw_Click();
-    QCOMPARE(m_boxes.shown.size(), 1);
-    QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Информация!"));
-    QCOMPARE(m_boxes.shown.first().text, QStringLiteral("Шаг не может быть равен нулю!"));
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Информация!"));
+    QCOMPARE(
+        m_test->dialogs.messages.first().text, QStringLiteral("Шаг не может быть равен нулю!"));
     QVERIFY(isBlank(control<DrawingSurface>(m_graph, "picDraw")->picture(), Qt::black));
 }
 
@@ -198,7 +207,7 @@ void TestFrmGraph::drawsWhileHidden()
     control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x^2"));
     QVERIFY(!m_graph->isVisible());
     m_graph->cmdDraw_Click();
-    QVERIFY(m_boxes.shown.isEmpty());
+    QVERIFY(m_test->dialogs.messages.isEmpty());
     QCOMPARE(pixelAt(m_graph, 0, 0), QColor(Qt::white));       // the axes cross
     QCOMPARE(pixelAt(m_graph, -6, 0), QColor(Qt::white));      // x axis
     QCOMPARE(pixelAt(m_graph, -1.5, 2.25), QColor(Qt::white)); // on the parabola
@@ -220,7 +229,7 @@ void TestFrmGraph::drawingEnds_data()
     };
     // X runs from -1 to 1 unless the row changes it.
     row("1/x through 0", "1/x", "txtX3", "0,5", true, true);
-    row("x/x through 0", "x/x", "txtX3", "0,5", true, true);
+    row("x/x through 0 leaves a gap", "x/x", "txtX3", "0,5", false, true);
     row("huge y", "x*1E300", "txtX3", "0,5", true, true);
     row("letters draw y = 0", "abc", "txtX3", "0,5", false, true);
     row("step away from X2", "x", "txtX3", "-1", false, true);
@@ -248,15 +257,73 @@ void TestFrmGraph::drawingEnds()
     m_graph->cmdDraw_Click();
 
     if (overflowMessage) {
-        QCOMPARE(m_boxes.shown.size(), 1);
-        QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Ошибка"));
-        QCOMPARE(m_boxes.shown.first().text, QStringLiteral("Введены слишком большие данные!"));
+        QCOMPARE(m_test->dialogs.messages.size(), 1);
+        QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Ошибка"));
+        QCOMPARE(m_test->dialogs.messages.first().text,
+            QStringLiteral("Введены слишком большие данные!"));
     } else {
-        QVERIFY(m_boxes.shown.isEmpty());
+        QVERIFY(m_test->dialogs.messages.isEmpty());
     }
     QCOMPARE(
         !isBlank(control<DrawingSurface>(m_graph, "picDraw")->picture(), Qt::black), axesDrawn);
     QVERIFY(!m_graph->isDrawing());
+}
+
+void TestFrmGraph::notANumberLiftsThePen_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QList<QPointF>>("drawn");
+    QTest::addColumn<QList<QPointF>>("blank");
+
+    // 0/0 at x = 1 between (0,5; 0,5) and (1,5; 1,5): no line across.
+    QTest::newRow("gap in the middle")
+        << "(x-1)/(x-1)*x"
+        << "0,5" << QList<QPointF> { { 0.5, 0.5 }, { 1.5, 1.5 }, { 2, 2 } }
+        << QList<QPointF> { { 1, 1 } };
+    // Not a number from the first x up to 0: the right half is drawn.
+    QTest::newRow("x^0,5 from -10")
+        << "x^0,5"
+        << "0,09" << QList<QPointF> { { 4, 2 }, { 9, 3 } } << QList<QPointF> {};
+    QTest::newRow("sqrt from -10")
+        << "sqrt(x)"
+        << "0,09" << QList<QPointF> { { 4, 2 }, { 9, 3 } } << QList<QPointF> {};
+}
+
+void TestFrmGraph::notANumberLiftsThePen()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, step);
+    QFETCH(QList<QPointF>, drawn);
+    QFETCH(QList<QPointF>, blank);
+
+    control<QPushButton>(m_graph, "optSet")->setChecked(false);
+    control<QLineEdit>(m_graph, "txtFormula")->setText(formula);
+    control<QLineEdit>(m_graph, "txtX3")->setText(step);
+    m_graph->cmdDraw_Click();
+    QVERIFY(m_test->dialogs.messages.isEmpty());
+    for (const QPointF &point : drawn)
+        QCOMPARE(pixelAt(m_graph, point.x(), point.y()), QColor(Qt::white));
+    for (const QPointF &point : blank)
+        QCOMPARE(pixelAt(m_graph, point.x(), point.y()), QColor(Qt::black));
+}
+
+void TestFrmGraph::unknownWordHint()
+{
+    QLabel *hint = control<QLabel>(m_graph, "lblHint");
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("Sqr(x)"));
+    m_graph->cmdDraw_Click();
+    QCOMPARE(hint->text(), QStringLiteral("Неизвестное слово в формуле: sqr"));
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("sqrt(x)"));
+    QCOMPARE(hint->text(), QString());
+
+    // A word longer than the window is cut to one line.
+    control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("5"));
+    control<QLineEdit>(m_graph, "txtFormula")
+        ->setText(QStringLiteral("x*") + QString(100000, QLatin1Char('q')));
+    m_graph->cmdDraw_Click();
+    QVERIFY(hint->text().startsWith(QStringLiteral("Неизвестное слово в формуле: qqq")));
+    QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->width());
 }
 
 void TestFrmGraph::gridLiesOverTheGraph()
@@ -396,13 +463,36 @@ void TestFrmGraph::savesBitmap()
     QCOMPARE(m_test->dialogs.saveRequests.last().fileName,
         QStringLiteral("  ") + name + QStringLiteral(" "));
     QVERIFY(QFile::exists(name + QStringLiteral("2.BMP")));
-    QVERIFY(m_boxes.shown.isEmpty());
+    QVERIFY(m_test->dialogs.messages.isEmpty());
 
     // A folder that cannot be written is reported.
     m_test->dialogs.fileAnswers = { folder.filePath(QStringLiteral("missing/graph")) };
     control<QPushButton>(m_graph, "cmdSave")->click();
-    QCOMPARE(m_boxes.shown.size(), 1);
-    QCOMPARE(m_boxes.shown.first().title, QStringLiteral("Ошибка"));
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Ошибка"));
+}
+
+// x^2 with the default boxes and the grid, saved as a bitmap, pixel for
+// pixel as the reference picture. SOLVIKA_WRITE_REFERENCE=1 writes the
+// reference instead, after a deliberate change of the drawing.
+void TestFrmGraph::savedParabolaMatchesReference()
+{
+    QTemporaryDir folder;
+    const QString reference = QStringLiteral(SOLVIKA_GRAPH_REFERENCE);
+    QVERIFY(control<QPushButton>(m_graph, "optSet")->isChecked());
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x^2"));
+    m_graph->cmdDraw_Click();
+    const QString name = folder.filePath(QStringLiteral("parabola"));
+    m_test->dialogs.fileAnswers = { name };
+    control<QPushButton>(m_graph, "cmdSave")->click();
+    const QImage saved
+        = QImage(name + QStringLiteral(".bmp"), "BMP").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!saved.isNull());
+    if (qEnvironmentVariableIntValue("SOLVIKA_WRITE_REFERENCE") == 1)
+        QVERIFY(saved.save(reference, "PNG"));
+    const QImage expected = QImage(reference, "PNG").convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!expected.isNull(), qPrintable(reference));
+    QCOMPARE(saved, expected);
 }
 
 void TestFrmGraph::unreadableStoredColorKeepsDesignColor()
@@ -457,6 +547,19 @@ void TestFrmGraph::hidingStopsDrawing()
     processDeferredDeletes();
     QVERIFY(!graph);
     m_graph = m_test->forms.form<frmGraph>();
+}
+
+void TestFrmGraph::endlessDrawingStaysStoppable()
+{
+    // -10 grows by its last bit each time: about 10^16 points, no question
+    // asked; closing the window ends the drawing.
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
+    control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("1E-15"));
+    m_graph->show();
+    QTimer::singleShot(200, m_graph, [this] { m_graph->cmdClose_Click(); });
+    m_graph->cmdDraw_Click();
+    QVERIFY(!m_graph->isDrawing());
+    QVERIFY(m_test->dialogs.messages.isEmpty());
 }
 
 void TestFrmGraph::menuLinkOpensWindow()

@@ -95,14 +95,9 @@ QPointF DrawingSurface::pixelOf(double x, double y) const
 
 void DrawingSurface::moveTo(double x, double y)
 {
-    m_pen = pixelOf(x, y);
-}
-
-void DrawingSurface::lineTo(double x, double y, const QColor &color)
-{
-    const QPointF to = pixelOf(x, y);
-    drawPixelLine(m_pen, to, color, Qt::SolidLine);
-    m_pen = to;
+    m_penDown = !std::isnan(y);
+    if (m_penDown)
+        m_pen = pixelOf(x, y);
 }
 
 void DrawingSurface::line(
@@ -112,6 +107,28 @@ void DrawingSurface::line(
     const QPointF to = pixelOf(x2, y2);
     drawPixelLine(from, to, color, style);
     m_pen = to;
+    m_penDown = true;
+}
+
+void DrawingSurface::linesThrough(const std::vector<PlotPoint> &points, const QColor &color)
+{
+    if (points.empty())
+        return;
+    if (m_picture.size() != size())
+        clear();
+    update();
+    QPainter painter(&m_picture);
+    preparePainter(painter, color, Qt::SolidLine);
+    for (const PlotPoint &point : points) {
+        if (std::isnan(point.y)) {
+            m_penDown = false;
+            continue;
+        }
+        const QPointF to = pixelOf(point.x, point.y);
+        paintPixelLine(painter, m_penDown ? m_pen : to, to, Qt::SolidLine);
+        m_pen = to;
+        m_penDown = true;
+    }
 }
 
 void DrawingSurface::drawPixelLine(
@@ -119,6 +136,26 @@ void DrawingSurface::drawPixelLine(
 {
     if (m_picture.size() != size())
         clear();
+    QPainter painter(&m_picture);
+    preparePainter(painter, color, style);
+    paintPixelLine(painter, from, to, style);
+    update();
+}
+
+void DrawingSurface::preparePainter(
+    QPainter &painter, const QColor &color, Qt::PenStyle style) const
+{
+    const bool smooth = m_drawWidth > 1 && style == Qt::SolidLine;
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    QPen pen(color, style == Qt::SolidLine ? m_drawWidth : 1, style, Qt::RoundCap, Qt::RoundJoin);
+    if (style != Qt::SolidLine)
+        pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+}
+
+void DrawingSurface::paintPixelLine(
+    QPainter &painter, QPointF from, QPointF to, Qt::PenStyle style) const
+{
     // Thin lines go through the centres of the nearest pixels, so a grid
     // line at a tenth of the range lands on the same column every time.
     const bool smooth = m_drawWidth > 1 && style == Qt::SolidLine;
@@ -133,17 +170,10 @@ void DrawingSurface::drawPixelLine(
     const QRectF area = QRectF(m_picture.rect()).adjusted(-margin, -margin, margin, margin);
     if (!clipLine(from, to, area))
         return;
-    QPainter painter(&m_picture);
-    painter.setRenderHint(QPainter::Antialiasing, smooth);
-    QPen pen(color, style == Qt::SolidLine ? m_drawWidth : 1, style, Qt::RoundCap, Qt::RoundJoin);
-    if (style != Qt::SolidLine)
-        pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
     if (from == to && style == Qt::SolidLine)
         painter.drawPoint(from);
     else
         painter.drawLine(from, to);
-    update();
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *)

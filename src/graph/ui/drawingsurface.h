@@ -1,9 +1,15 @@
 #pragma once
 
+#include "graph/plotsampler.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
+
+#include <vector>
+
+class QPainter;
 
 // The graph window's drawing area: a picture that keeps what is drawn
 // (also while the window is hidden), a coordinate system of the caller's
@@ -36,11 +42,16 @@ public:
 
     // Clears the picture to the background colour.
     void clear();
+    // A y that is not a number lifts the pen: the next line starts afresh.
     void moveTo(double x, double y);
-    // A line from the pen to (x, y) in the pen's width; the pen moves there.
-    void lineTo(double x, double y, const QColor &color);
     void line(double x1, double y1, double x2, double y2, const QColor &color,
         Qt::PenStyle style = Qt::SolidLine);
+    // Lines in the pen's width from the pen through each point in turn,
+    // painted in one go (a line from a point to itself is a dot). A point
+    // whose y is not a number lifts the pen; the next point starts afresh
+    // with a dot. At a point too large to place it raises 6, with the lines
+    // before it painted.
+    void linesThrough(const std::vector<PlotPoint> &points, const QColor &color);
 
     const QImage &picture() const { return m_picture; }
     // The user coordinates of a point in pixels; raises 6 when too large.
@@ -52,6 +63,8 @@ protected:
 
 private:
     void drawPixelLine(QPointF from, QPointF to, const QColor &color, Qt::PenStyle style);
+    void preparePainter(QPainter &painter, const QColor &color, Qt::PenStyle style) const;
+    void paintPixelLine(QPainter &painter, QPointF from, QPointF to, Qt::PenStyle style) const;
 
     QImage m_picture;
     QColor m_foreColor = Qt::white;
@@ -62,4 +75,5 @@ private:
     double m_width = 1;
     double m_height = 1;
     QPointF m_pen;
+    bool m_penDown = true;
 };

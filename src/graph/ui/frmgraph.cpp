@@ -6,9 +6,12 @@
 #include "core/runtimeerror.h"
 #include "core/settingsstore.h"
 #include "dialogs/cdlgex.h"
+#include "dialogs/dialogservice.h"
 #include "graph/formulavalue.h"
+#include "graph/plotsampler.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStyle>
 
@@ -17,6 +20,11 @@
 namespace {
 
 const QString informationTitle = QStringLiteral("Информация!");
+
+// A drawing paints and lets events run once per screen frame.
+constexpr qint64 frameMs = 16;
+// Points computed between two looks at the clock.
+constexpr std::size_t pointsPerCheck = 16;
 
 void showColor(QPushButton *button, const QColor &color)
 {
@@ -50,6 +58,7 @@ frmGraph::frmGraph(FormRegistry &forms)
     ui.imgMain->lower();
 
     connect(ui.cmdDraw, &QPushButton::clicked, this, &frmGraph::cmdDraw_Click);
+    connect(ui.txtFormula, &QLineEdit::textChanged, ui.lblHint, &QLabel::clear);
     connect(ui.cmdLineColor, &QPushButton::clicked, this, &frmGraph::cmdLineColor_Click);
     connect(ui.cmdDrawColor, &QPushButton::clicked, this, &frmGraph::cmdDrawColor_Click);
     connect(ui.cmdTableColor, &QPushButton::clicked, this, &frmGraph::cmdTableColor_Click);
@@ -108,9 +117,8 @@ std::optional<QColor> frmGraph::chooseColor()
 
 void frmGraph::cmdLineColor_Click()
 {
-    QPointer<frmGraph> alive(this);
     const std::optional<QColor> color = chooseColor();
-    if (!alive || !color)
+    if (!color)
         return;
     setLineColor(*color); // what is drawn keeps its colour
     saveGraphSettings();
@@ -118,9 +126,8 @@ void frmGraph::cmdLineColor_Click()
 
 void frmGraph::cmdDrawColor_Click()
 {
-    QPointer<frmGraph> alive(this);
     const std::optional<QColor> color = chooseColor();
-    if (!alive || !color)
+    if (!color)
         return;
     setDrawColor(*color); // erases the drawing
     saveGraphSettings();
@@ -128,9 +135,8 @@ void frmGraph::cmdDrawColor_Click()
 
 void frmGraph::cmdTableColor_Click()
 {
-    QPointer<frmGraph> alive(this);
     const std::optional<QColor> color = chooseColor();
-    if (!alive || !color)
+    if (!color)
         return;
     setTableColor(*color); // used by the next grid
     saveGraphSettings();
@@ -138,11 +144,10 @@ void frmGraph::cmdTableColor_Click()
 
 void frmGraph::cmdSave_Click()
 {
-    QPointer<frmGraph> alive(this);
     CdlgEx &files = dialog();
     files.CancelError = false;
     files.Filter = QStringLiteral("Рисунок в формате BMP|*.bmp");
-    if (!files.ShowSave() || !alive)
+    if (!files.ShowSave())
         return;
     QString name = files.FileName.trimmed();
     if (name.isEmpty())
@@ -152,11 +157,6 @@ void frmGraph::cmdSave_Click()
         name += QLatin1String(".bmp");
     if (!ui.picDraw->picture().save(name, "BMP"))
         showInformation(QStringLiteral("Ошибка"), QStringLiteral("Не удалось сохранить рисунок!"));
-}
-
-void frmGraph::setMessageBoxes(MessageBoxes *boxes)
-{
-    m_boxes = boxes ? boxes : &m_desktopBoxes;
 }
 
 void frmGraph::setLineColor(const QColor &color)
@@ -227,14 +227,13 @@ void frmGraph::Form_QueryUnload()
 
 void frmGraph::unloadEvent()
 {
-    ++m_generation; // a running drawing stops
+    m_plot.reset(); // a drawing under way stops
     Form_QueryUnload();
 }
 
 void frmGraph::hideEvent(QHideEvent *event)
 {
-    if (isDrawing())
-        ++m_generation;
+    m_plot.reset();
     Form::hideEvent(event);
 }
 
@@ -245,7 +244,7 @@ double frmGraph::GetY(double x) const
 
 void frmGraph::showInformation(const QString &title, const QString &text)
 {
-    m_boxes->information(this, title, text);
+    forms().dialogs().information(this, title, text);
 }
 
 bool frmGraph::CheckFields()
@@ -263,10 +262,8 @@ bool frmGraph::CheckFields()
     };
     for (const auto &[box, message] : boxes) {
         if (box->text().isEmpty()) {
-            QPointer<QLineEdit> emptyBox(box);
             showInformation(informationTitle, message);
-            if (emptyBox)
-                emptyBox->setFocus();
+            box->setFocus();
             return false;
         }
     }
@@ -287,36 +284,23 @@ void frmGraph::cmdDraw_Click()
 {
     if (!CheckFields())
         return;
-    // A step of zero would never reach the last x.
-    bool zeroStep = false;
-    try {
-        zeroStep = NumberFromText(ui.txtX3->text()) == 0;
-    } catch (const RuntimeError &) {
-        // not a number: the drawing below ends silently at the step
-    }
-    QPointer<frmGraph> alive(this);
-    if (zeroStep) {
+    if (!stepMovesX()) {
         showInformation(informationTitle, QStringLiteral("Шаг не может быть равен нулю!"));
-        if (alive)
-            ui.txtX3->setFocus();
+        ui.txtX3->setFocus();
         return;
     }
 
-    const int generation = ++m_generation;
-    ++m_drawingDepth;
+    m_plot.reset(); // a drawing under way stops here
+    showUnknownWord();
     ErrorClass failure = ErrorClass::None;
-    bool current = true;
     try {
-        current = drawPoints(generation);
+        if (!drawPoints())
+            return; // a newer drawing, hiding or unloading ended this one
     } catch (const RuntimeError &error) {
         failure = error.errorClass();
     }
-    if (!alive)
-        return;
-    --m_drawingDepth;
-    if (!current || generation != m_generation)
-        return; // a newer drawing, hiding or unloading ended this one
 
+    m_plot.reset();
     if (failure == ErrorClass::None) {
         ui.picDraw->setDrawWidth(1);
         if (isVisible())
@@ -324,14 +308,40 @@ void frmGraph::cmdDraw_Click()
     } else if (failure == ErrorClass::Overflow) {
         showInformation(
             QStringLiteral("Ошибка"), QStringLiteral("Введены слишком большие данные!"));
-        if (!alive || generation != m_generation)
-            return;
     }
     if (ui.optSet->isChecked())
         drawGrid();
 }
 
-bool frmGraph::drawPoints(int generation)
+void frmGraph::showUnknownWord()
+{
+    const QString word = UnknownWord(ui.txtFormula->text());
+    if (word.isEmpty()) {
+        ui.lblHint->clear();
+        return;
+    }
+    // In the colour of the captions around it, whatever the skin.
+    QPalette palette = ui.lblHint->palette();
+    palette.setColor(QPalette::WindowText, ui.lblInfo_4->palette().color(QPalette::WindowText));
+    ui.lblHint->setPalette(palette);
+    const QString text = QStringLiteral("Неизвестное слово в формуле: ") + word;
+    ui.lblHint->setText(
+        ui.lblHint->fontMetrics().elidedText(text, Qt::ElideRight, ui.lblHint->width()));
+}
+
+bool frmGraph::stepMovesX() const
+{
+    try {
+        const double step = NumberFromText(ui.txtX3->text());
+        if (step == 0)
+            return false;
+        return PlotSampler::movesX(NumberFromText(ui.txtX1->text()), step);
+    } catch (const RuntimeError &) {
+        return true; // not a number: the drawing ends silently at that box
+    }
+}
+
+bool frmGraph::drawPoints()
 {
     DrawingSurface *area = ui.picDraw;
     const double mx = NumberFromText(ui.txtMX->text());
@@ -350,18 +360,27 @@ bool frmGraph::drawPoints(int generation)
     const double x2 = NumberFromText(ui.txtX2->text());
     const double step = NumberFromText(ui.txtX3->text());
 
-    QPointer<frmGraph> alive(this);
-    double x = x1;
-    while ((step >= 0 && x <= x2) || (step < 0 && x >= x2)) {
-        area->lineTo(x, GetY(x), color);
+    m_plot = std::make_shared<PlotSampler>(ui.txtFormula->text(), x1, x2, step);
+    const std::weak_ptr<PlotSampler> current = m_plot;
+    std::vector<PlotPoint> points;
+    QElapsedTimer frame;
+    for (;;) {
+        // The points of one screen frame, then their lines in one go.
+        frame.start();
+        points.clear();
+        do
+            m_plot->sample(points, pointsPerCheck);
+        while (!m_plot->atEnd() && frame.elapsed() < frameMs);
+        area->linesThrough(points, color);
+        if (m_plot->atEnd())
+            break;
         // The window stays usable while it draws.
         QApplication::processEvents();
-        if (!alive || generation != m_generation)
+        if (current.expired())
             return false;
-        x += step;
-        if (!std::isfinite(x))
-            throw RuntimeError(ErrorClass::Overflow);
     }
+    if (m_plot->end() == PlotEnd::Overflow)
+        throw RuntimeError(ErrorClass::Overflow);
     return true;
 }
 
@@ -387,19 +406,14 @@ void frmGraph::drawGrid()
 
 void frmGraph::optSet_Click()
 {
-    QPointer<frmGraph> alive(this);
-    try {
-        ui.picDraw->setDrawWidth(1);
-    } catch (const RuntimeError &) {
-    }
-    if (!ui.optSet->isChecked())
-        cmdDraw_Click(); // a fresh drawing without the grid
-    else
-        drawGrid();
-    if (!alive)
+    if (!ui.optSet->isChecked()) {
+        cmdDraw_Click(); // a fresh drawing without the grid; it sets its own widths
         return;
+    }
+    drawGrid();
     try {
         ui.picDraw->setDrawWidth(roundedLineWidth());
     } catch (const RuntimeError &) {
+        // a line width that is not a number stays for the next drawing to report
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/form.h"
-#include "graph/ui/messageboxes.h"
 
 #include "ui_frmgraph.h"
 
@@ -11,6 +10,7 @@
 #include <optional>
 
 class CdlgEx;
+class PlotSampler;
 
 // The graph window: draws the graph of a formula in x typed after "y =",
 // with the axes, an optional dotted grid and colours of the user's choice,
@@ -35,9 +35,6 @@ public:
     // True when every box holds text; otherwise tells which one is empty.
     bool CheckFields();
 
-    // Where the window's information boxes go (tests record them).
-    void setMessageBoxes(MessageBoxes *boxes);
-
     QColor lineColor() const { return m_lineColor; }
     QColor drawColor() const { return m_drawColor; }
     QColor tableColor() const { return m_tableColor; }
@@ -45,8 +42,8 @@ public:
     void setDrawColor(const QColor &color);
     void setTableColor(const QColor &color);
 
-    // Whether a drawing is under way (it lets events run between points).
-    bool isDrawing() const { return m_drawingDepth > 0; }
+    // Whether a drawing is under way (it lets events run between frames).
+    bool isDrawing() const { return m_plot != nullptr; }
 
     void unloadEvent() override;
 
@@ -68,8 +65,14 @@ private:
     void Form_QueryUnload();
     void saveGraphSettings();
 
-    // One drawing; false when a newer drawing, hiding or unloading ended it.
-    bool drawPoints(int generation);
+    // Under the formula: the first word that is neither a number, a
+    // constant nor a function name; nothing when there is none.
+    void showUnknownWord();
+    // False when the step would leave the first x where it is.
+    bool stepMovesX() const;
+    // One drawing up to its end; false when a newer drawing, hiding or
+    // unloading ended it first. Raises the error that ends it early.
+    bool drawPoints();
     void drawGrid();
     // The window's one dialog object, shared by its buttons.
     CdlgEx &dialog();
@@ -79,11 +82,9 @@ private:
     int roundedLineWidth() const;
 
     std::unique_ptr<CdlgEx> m_dialog;
-    DesktopMessageBoxes m_desktopBoxes;
-    MessageBoxes *m_boxes = &m_desktopBoxes;
     QColor m_lineColor;
     QColor m_drawColor;
     QColor m_tableColor;
-    int m_generation = 0;
-    int m_drawingDepth = 0;
+    // The drawing under way; it stops when this is reset.
+    std::shared_ptr<PlotSampler> m_plot;
 };

@@ -16,7 +16,7 @@
 #include <QFileInfo>
 #include <QSignalBlocker>
 
-#include <exception>
+#include "core/runtimeerror.h"
 
 namespace {
 
@@ -109,18 +109,13 @@ void frmSkin::lstSkins_Click()
         setInfoText(3, QStringLiteral("Сайт: ") + ProgramInfo::webAddress);
         return;
     }
-    try {
-        const QString path = forms().settings().GetSetting(Settings::skins, name, QString());
-        clsINI ini;
-        ini.FileName(path);
-        setInfoText(
-            2, QStringLiteral("Автор: ") + ini.Value(mainSection, QStringLiteral("Author")));
-        m_siteLink = ini.Value(mainSection, QStringLiteral("HomePage"));
-        setInfoText(3, QStringLiteral("Сайт: ") + m_siteLink);
-        m_mailLink = ini.Value(mainSection, QStringLiteral("Mail"));
-    } catch (const std::exception &) {
-        // What was set so far stays.
-    }
+    const QString path = forms().settings().GetSetting(Settings::skins, name, QString());
+    clsINI ini;
+    ini.FileName(path);
+    setInfoText(2, QStringLiteral("Автор: ") + ini.Value(mainSection, QStringLiteral("Author")));
+    m_siteLink = ini.Value(mainSection, QStringLiteral("HomePage"));
+    setInfoText(3, QStringLiteral("Сайт: ") + m_siteLink);
+    m_mailLink = ini.Value(mainSection, QStringLiteral("Mail"));
 }
 
 void frmSkin::cmdSkin_Click()
@@ -138,22 +133,15 @@ void frmSkin::cmdSkin_Click()
     if (selectedItem() && name == Settings::standardSkin) {
         try {
             settings.DeleteSetting(Settings::options, Settings::skinName);
-        } catch (const std::exception &) {
+        } catch (const RuntimeError &) {
             // Already the standard skin: the windows reload all the same.
         }
         UnloadAll();
         showFreshMain();
     } else if (selectedItem()) {
-        QString path;
-        try {
-            path = settings.GetSetting(Settings::skins, name, QString());
-        } catch (const std::exception &) {
-        }
+        const QString path = settings.GetSetting(Settings::skins, name, QString());
         if (!path.isEmpty()) {
-            try {
-                settings.SaveSetting(Settings::options, Settings::skinName, name);
-            } catch (const std::exception &) {
-            }
+            settings.SaveSetting(Settings::options, Settings::skinName, name);
             mdlSkin::ApplySkin(registry, TrimSpaces(path));
             // The fresh main window applies the chosen skin again, now to
             // freshly loaded windows; that is the look that stays.
@@ -180,10 +168,7 @@ void frmSkin::cmdAdd_Click()
     const QString name = ini.Value(mainSection, QStringLiteral("SkinName"));
     if (name == clsINI::missingValue() || TrimSpaces(name).isEmpty())
         return;
-    try {
-        mdlSkin::RegisterSkin(forms().settings(), m_dialog->FileName, ui.lstSkins);
-    } catch (const std::exception &) {
-    }
+    mdlSkin::RegisterSkin(forms().settings(), m_dialog->FileName, ui.lstSkins);
 }
 
 void frmSkin::cmdDelete_Click()
@@ -194,8 +179,8 @@ void frmSkin::cmdDelete_Click()
     try {
         // The standard skin has no setting, so it is never removed.
         forms().settings().DeleteSetting(Settings::skins, skinName(item));
-    } catch (const std::exception &) {
-        return;
+    } catch (const RuntimeError &) {
+        return; // listed, but without a setting: it stays
     }
     const QSignalBlocker blocker(ui.lstSkins);
     delete ui.lstSkins->takeItem(ui.lstSkins->row(item));

@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QPixmap>
 
-#include <exception>
 #include <optional>
 
 namespace {
@@ -175,15 +174,11 @@ void RegisterSkin(SettingsStore &settings, const QString &path, QListWidget *lst
 
 void LoadSkinList(SettingsStore &settings, QListWidget *lstSkins)
 {
-    try {
-        const SettingsStore::Entries skins = settings.GetAllSettings(Settings::skins);
-        for (const auto &skin : skins) {
-            clsINI ini;
-            ini.FileName(skin.second);
-            appendSkinName(lstSkins, ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName")));
-        }
-    } catch (const std::exception &) {
-        // The filling ends; the names listed so far stay.
+    const SettingsStore::Entries skins = settings.GetAllSettings(Settings::skins);
+    for (const auto &skin : skins) {
+        clsINI ini;
+        ini.FileName(skin.second);
+        appendSkinName(lstSkins, ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName")));
     }
 }
 

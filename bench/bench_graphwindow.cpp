@@ -1,0 +1,105 @@
+// The graph window on screen: the time to compute the points of a drawing
+// alone, beside the time from a click on "Строить" to the end of the
+// drawing in the real, shown window. Two drawings: the default one (223
+// points) and 20 001 points (step 0,001).
+// Run it on the offscreen platform and under Xvfb:
+//   QT_QPA_PLATFORM=offscreen bench_graphwindow --benchmark_repetitions=5
+//   xvfb-run -a -s '-screen 0 1024x768x24' bench_graphwindow --benchmark_repetitions=5
+#include "app/appearance.h"
+#include "app/formregistry.h"
+#include "app/shellservice.h"
+#include "core/numbertext.h"
+#include "core/usersettingsstore.h"
+#include "graph/plotsampler.h"
+#include "graph/ui/drawingsurface.h"
+#include "graph/ui/frmgraph.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char *const steps[] = { "0,09", "0,001" };
+
+struct Window {
+    QTemporaryDir settingsFolder;
+    DesktopShellService shell;
+    UserSettingsStore settings { settingsFolder.filePath(QStringLiteral("Solvika.ini")) };
+    FormRegistry forms { shell, settings };
+    frmGraph *graph = nullptr;
+};
+
+std::unique_ptr<Window> window;
+
+frmGraph *shownGraph(const char *step)
+{
+    if (!window) {
+        window = std::make_unique<Window>();
+        window->graph = window->forms.form<frmGraph>();
+        window->graph->show();
+        if (!QTest::qWaitForWindowExposed(window->graph))
+            qWarning("the graph window was not exposed");
+    }
+    frmGraph *graph = window->graph;
+    graph->findChild<QLineEdit *>(QStringLiteral("txtFormula"))->setText(QStringLiteral("x^2"));
+    graph->findChild<QLineEdit *>(QStringLiteral("txtX3"))->setText(QString::fromUtf8(step));
+    QApplication::processEvents();
+    return graph;
+}
+
+// The points alone, as the window computes them.
+void Compute(benchmark::State &state)
+{
+    const QString formula = QStringLiteral("x^2");
+    const double step = NumberFromText(QString::fromUtf8(steps[state.range(0)]));
+    std::vector<PlotPoint> points;
+    for (auto _ : state) {
+        points.clear();
+        PlotSampler sampler(formula, -10, 10, step);
+        while (!sampler.atEnd())
+            sampler.sample(points, 4096);
+        benchmark::DoNotOptimize(points.data());
+    }
+    state.SetLabel(std::to_string(points.size()) + " points");
+}
+
+// From the click to the drawing finished and painted on screen.
+void Draw(benchmark::State &state)
+{
+    frmGraph *graph = shownGraph(steps[state.range(0)]);
+    for (auto _ : state) {
+        QTest::mouseClick(
+            graph->findChild<QPushButton *>(QStringLiteral("cmdDraw")), Qt::LeftButton);
+        while (graph->isDrawing())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        graph->findChild<DrawingSurface *>(QStringLiteral("picDraw"))->repaint();
+        QApplication::sync();
+    }
+}
+
+} // namespace
+
+BENCHMARK(Compute)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Draw)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Solvika"));
+    applyAppearance(app);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    window.reset();
+    return 0;
+}

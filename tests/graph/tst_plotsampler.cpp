@@ -1,0 +1,92 @@
+#include "graph/plotsampler.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <vector>
+
+Q_DECLARE_METATYPE(PlotEnd)
+
+class TestPlotSampler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void points_data();
+    void points();
+};
+
+void TestPlotSampler::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+void TestPlotSampler::points_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<double>("x1");
+    QTest::addColumn<double>("x2");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("lastX");
+    QTest::addColumn<double>("lastY");
+    QTest::addColumn<PlotEnd>("end");
+    QTest::addColumn<QList<int>>("gaps"); // points whose y is not a number
+
+    const auto row = [](const char *name, const char *formula, double x1, double x2, double step,
+                         int size, double lastX, double lastY, PlotEnd end, QList<int> gaps = {}) {
+        QTest::newRow(name) << QString::fromLatin1(formula) << x1 << x2 << step << size << lastX
+                            << lastY << end << gaps;
+    };
+    // The step is added to the previous x: the last x lies a little off 9,98.
+    row("default range", "x^2", -10, 10, 0.09, 223, 9.98, 99.6004, PlotEnd::LastX);
+    row("last x reached exactly", "2*x", -1, 1, 0.5, 5, 1, 2, PlotEnd::LastX);
+    row("downwards", "x", 1, -1, -0.5, 5, -1, -1, PlotEnd::LastX);
+    row("step away from the last x", "x", -10, 10, -1, 0, 0, 0, PlotEnd::LastX);
+    row("first x beyond the last", "x", 5, 1, 1, 0, 0, 0, PlotEnd::LastX);
+    row("infinite y at 0", "1/x", -1, 1, 0.5, 2, -0.5, -2, PlotEnd::Overflow);
+    row("y not a number at 0", "x/x", -1, 1, 0.5, 5, 1, 1, PlotEnd::LastX, { 2 });
+    row("square root of negatives", "sqrt(x)", -1, 1, 0.5, 5, 1, 1, PlotEnd::LastX, { 0, 1 });
+    row("power one half of negatives", "x^0,5", -1, 1, 0.5, 5, 1, 1, PlotEnd::LastX, { 0, 1 });
+    row("next x overflows", "1", 1e308, 1.7e308, 1e308, 1, 1e308, 1, PlotEnd::Overflow);
+    // 2^53 + 1 is 2^53 again: x stops changing and the drawing ends there.
+    row("x stops changing", "1", 9007199254740990.0, 1e99, 1, 3, 9007199254740992.0, 1,
+        PlotEnd::LastX);
+}
+
+void TestPlotSampler::points()
+{
+    QFETCH(QString, formula);
+    QFETCH(double, x1);
+    QFETCH(double, x2);
+    QFETCH(double, step);
+    QFETCH(int, size);
+    QFETCH(double, lastX);
+    QFETCH(double, lastY);
+    QFETCH(PlotEnd, end);
+    QFETCH(QList<int>, gaps);
+
+    PlotSampler sampler(formula, x1, x2, step);
+    std::vector<PlotPoint> points;
+    // In small portions, as the window asks for them.
+    while (!sampler.atEnd())
+        sampler.sample(points, 7);
+    QCOMPARE(sampler.end(), end);
+    QCOMPARE(int(points.size()), size);
+    QList<int> notANumber;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (std::isnan(points[i].y))
+            notANumber.append(int(i));
+    }
+    QCOMPARE(notANumber, gaps);
+    if (size == 0)
+        return;
+    QCOMPARE(points.front().x, x1);
+    QVERIFY2(std::abs(points.back().x - lastX) < 1e-9,
+        qPrintable(QString::number(points.back().x, 'g', 17)));
+    QVERIFY(std::abs(points.back().y - lastY) < 1e-9);
+}
+
+QTEST_GUILESS_MAIN(TestPlotSampler)
+#include "tst_plotsampler.moc"
