@@ -50,6 +50,10 @@ BENCHMARK_CAPTURE(startup, main_window, "main")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+BENCHMARK_CAPTURE(startup, main_window_untranslated, "untranslated")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK_CAPTURE(startup, bare_window, "bare")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -1,9 +1,12 @@
 // Shows one window and ends as soon as it has been painted once:
-//   startup_probe main   the program's main window, as the program starts it
-//   startup_probe bare   a QMainWindow with one QLabel, for comparison
+//   startup_probe main           the program's main window, as the program starts it
+//   startup_probe untranslated   the same without loading Qt's own translation,
+//                                to show what loading it costs
+//   startup_probe bare           a QMainWindow with one QLabel, for comparison
 #include "app/appearance.h"
 #include "app/formregistry.h"
 #include "app/frmmain.h"
+#include "app/qttranslation.h"
 #include "app/shellservice.h"
 #include "core/usersettingsstore.h"
 
@@ -50,6 +53,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Solvika"));
     QApplication::setQuitOnLastWindowClosed(false);
     applyAppearance(app);
+    if (std::strcmp(argc > 1 ? argv[1] : "main", "untranslated") != 0)
+        installQtTranslation(app);
     QTemporaryDir settingsFolder;
     DesktopShellService shell;
     UserSettingsStore settings(settingsFolder.filePath(QStringLiteral("Solvika.ini")));

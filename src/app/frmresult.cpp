@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QtMath>
 
 frmResult::frmResult(FormRegistry &forms)
     : Form(forms, Frame::Thin)
@@ -11,6 +13,8 @@ frmResult::frmResult(FormRegistry &forms)
     ui.setupUi(this);
     setFixedSize(size());
     m_designHeight = height();
+    m_textBelow = m_designHeight - ui.txtResult->geometry().bottom() - 1;
+    m_buttonFromBottom = m_designHeight - ui.cmdExit->y();
 
     Members members;
     members.titlePicture = ui.imgMain;
@@ -37,16 +41,18 @@ void frmResult::fitText()
     // The window opens as high as its whole text needs, where the screen
     // allows; the text box and the button keep their places at the bottom.
     QPlainTextEdit *box = ui.txtResult;
-    const int below = m_designHeight - (box->y() + box->height());
-    const int buttonFromBottom = m_designHeight - ui.cmdExit->y();
-    const int margin = int(box->document()->documentMargin());
-    const int textWidth = box->width() - 2 * box->frameWidth() - 2 * margin
-        - box->verticalScrollBar()->sizeHint().width();
-    const QRect text
-        = QFontMetrics(box->font())
-              .boundingRect(QRect(0, 0, textWidth, 1 << 24), Qt::TextWordWrap, box->toPlainText());
-    const int wanted = box->y() + text.height() + 2 * margin + 2 * box->frameWidth() + below;
+    const int below = m_textBelow;
+    // The text laid out as the box lays it out, at the width it has beside
+    // its scroll bar.
+    QTextDocument laidOut;
+    laidOut.setDefaultFont(box->font());
+    laidOut.setDocumentMargin(box->document()->documentMargin());
+    laidOut.setPlainText(box->toPlainText());
+    laidOut.setTextWidth(
+        box->width() - 2 * box->frameWidth() - box->verticalScrollBar()->sizeHint().width());
+    const int wanted = box->y() + qCeil(laidOut.size().height())
+        + QFontMetrics(box->font()).lineSpacing() / 2 + 2 * box->frameWidth() + below;
     const int height = growWindowTo(this, wanted, m_designHeight);
     box->resize(box->width(), height - below - box->y());
-    ui.cmdExit->move(ui.cmdExit->x(), height - buttonFromBottom);
+    ui.cmdExit->move(ui.cmdExit->x(), height - m_buttonFromBottom);
 }

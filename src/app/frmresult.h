@@ -24,4 +24,6 @@ private:
 
     Ui::frmResult ui;
     int m_designHeight = 0;
+    int m_textBelow = 0;        // from the text box to the window's bottom
+    int m_buttonFromBottom = 0; // from cmdExit's top to the window's bottom
 };

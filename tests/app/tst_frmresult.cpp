@@ -2,6 +2,7 @@
 #include "app/frmresult.h"
 #include "common/uitesting.h"
 
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -14,6 +15,8 @@ private slots:
     void cleanup();
 
     void showsTheWholeTextAndReplacesIt();
+    void opensHighEnoughForItsText_data();
+    void opensHighEnoughForItsText();
     void menuLinksOpenTheirWindows_data();
     void menuLinksOpenTheirWindows();
 
@@ -57,6 +60,51 @@ void TestFrmResult::showsTheWholeTextAndReplacesIt()
     });
     window->showSolution(QStringLiteral("Ответ: X = 2\r\n"));
     QCOMPARE(shown, QStringLiteral("Ответ: X = 2\n"));
+}
+
+void TestFrmResult::opensHighEnoughForItsText_data()
+{
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<bool>("grows");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("short: the designed height") << 3 << false << false;
+    QTest::newRow("longer: grows to show it all") << 22 << true << false;
+    QTest::newRow("beyond the screen: as high as it may be, scrolling") << 200 << true << true;
+    QTest::newRow("short after a long one: the designed height again") << -3 << false << false;
+}
+
+void TestFrmResult::opensHighEnoughForItsText()
+{
+    QFETCH(int, lineCount);
+    QFETCH(bool, grows);
+    QFETCH(bool, scrolls);
+
+    frmResult *window = m_env->forms.form<frmResult>();
+    const int designHeight = window->height();
+    if (lineCount < 0) {
+        whenModal([&](QWidget *) { control<QPushButton>(window, "cmdExit")->click(); });
+        window->showSolution(QStringLiteral("1\r\n").repeated(200));
+        lineCount = -lineCount;
+    }
+    QStringList lines;
+    for (int i = 1; i <= lineCount; ++i)
+        lines << QStringLiteral("Строка %1").arg(i);
+    int height = 0;
+    int scrollRange = 0;
+    QRect button;
+    whenModal([&](QWidget *) {
+        height = window->height();
+        auto *box = control<QPlainTextEdit>(window, "txtResult");
+        scrollRange = box->verticalScrollBar()->maximum();
+        button = control<QPushButton>(window, "cmdExit")->geometry();
+        control<QPushButton>(window, "cmdExit")->click();
+    });
+    window->showSolution(lines.join(QStringLiteral("\r\n")));
+
+    QCOMPARE(height > designHeight, grows);
+    QVERIFY(height <= window->screen()->availableGeometry().height());
+    QCOMPARE(scrollRange > 0, scrolls);
+    QVERIFY(button.bottom() < height);
 }
 
 void TestFrmResult::menuLinksOpenTheirWindows_data()
