@@ -451,7 +451,10 @@ void TestFrmGraph::savesBitmap()
     m_test->dialogs.fileAnswers = { QStringLiteral("  ") + name + QStringLiteral(" ") };
     control<QPushButton>(m_graph, "cmdSave")->click();
     QCOMPARE(m_test->dialogs.saveRequests.last().nameFilters,
-        QStringList { QStringLiteral("Рисунок в формате BMP (*.bmp)") });
+        QStringList({ QStringLiteral("Рисунок в формате BMP (*.bmp)"),
+            QStringLiteral("Рисунок в формате PNG (*.png)"),
+            QStringLiteral("Рисунок в формате SVG (*.svg)") }));
+    QCOMPARE(m_test->dialogs.saveRequests.last().selectedFilter, 0);
     QImage saved(name + QStringLiteral(".bmp"), "BMP");
     QVERIFY(!saved.isNull());
     QCOMPARE(saved.size(), control<DrawingSurface>(m_graph, "picDraw")->size());
