@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
@@ -39,6 +40,7 @@ bool writeSvg(const DrawingSurface &drawing, QSaveFile &file)
     generator.setOutputDevice(&file);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(96); // the pixels of the screen drawing, as viewers take them
     generator.setTitle(QStringLiteral("График"));
     QPainter painter;
     if (!painter.begin(&generator))
@@ -71,13 +73,12 @@ QString DrawingExport::fileNameFor(const QString &name, PictureType type)
     const QString wanted = QLatin1Char('.') + suffixOf(type);
     if (result.endsWith(wanted, Qt::CaseInsensitive))
         return result;
+    // "graph.png" saved as a bitmap is "graph.bmp", not "graph.png.bmp";
+    // a file called just ".png" keeps its name.
+    const QString fileName = QFileInfo(result).fileName();
     for (const TypeInfo &info : types) {
         const QString other = QLatin1Char('.') + QLatin1String(info.suffix);
-        // "graph.png" saved as a bitmap is "graph.bmp", not "graph.png.bmp";
-        // a bare ".png" is a name of its own.
-        if (result.endsWith(other, Qt::CaseInsensitive) && result.size() > other.size()
-            && !result.at(result.size() - other.size() - 1).isSpace()
-            && result.at(result.size() - other.size() - 1) != QLatin1Char('/')) {
+        if (fileName.size() > other.size() && fileName.endsWith(other, Qt::CaseInsensitive)) {
             result.chop(other.size());
             break;
         }
