@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -110,16 +109,16 @@ bool DrawingExport::save(const DrawingSurface &drawing, const QString &path, Pic
     return true;
 }
 
-bool DrawingExport::print(const DrawingSurface &drawing, QPrinter &printer)
+bool DrawingExport::print(const DrawingSurface &drawing, QPaintDevice &page)
 {
     const QSizeF size = drawing.picture().size();
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&page))
         return false;
-    const QRectF page = painter.window();
-    const double scale = std::min(page.width() / size.width(), page.height() / size.height());
+    const QRectF area = painter.window();
+    const double scale = std::min(area.width() / size.width(), area.height() / size.height());
     // Centred across the page, at its top.
-    painter.translate(page.left() + (page.width() - size.width() * scale) / 2, page.top());
+    painter.translate(area.left() + (area.width() - size.width() * scale) / 2, area.top());
     painter.scale(scale, scale);
     painter.setClipRect(QRectF(QPointF(0, 0), size));
     drawing.render(painter);

@@ -3,7 +3,7 @@
 #include <QString>
 
 class DrawingSurface;
-class QPrinter;
+class QPaintDevice;
 
 // The graph window's drawing as a file, on the printer and on the clipboard.
 namespace DrawingExport {
@@ -23,9 +23,9 @@ QString fileNameFor(const QString &name, PictureType type);
 
 // Writes the whole file or nothing; false when it could not be written.
 bool save(const DrawingSurface &drawing, const QString &path, PictureType type);
-// Paints the drawing on the page as large as it fits, its proportions kept;
-// false when the printer could not be started.
-bool print(const DrawingSurface &drawing, QPrinter &printer);
+// Paints the drawing on the page (a printer, a PDF) as large as it fits,
+// its proportions kept; false when the device could not be painted on.
+bool print(const DrawingSurface &drawing, QPaintDevice &page);
 // Puts the drawing on the clipboard as a picture.
 void copy(const DrawingSurface &drawing);
 
