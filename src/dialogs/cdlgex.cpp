@@ -69,12 +69,20 @@ bool CdlgEx::showFileDialog(FileDialog kind)
     request.fileName = FileName;
     request.defaultSuffix = DefaultExt;
 
-    const std::optional<QString> chosen
-        = kind == FileDialog::Open ? m_dialogs.openFile(request) : m_dialogs.saveFile(request);
-    if (!chosen || chosen->isEmpty())
+    std::optional<SavedFileChoice> chosen;
+    if (kind == FileDialog::Open) {
+        if (const std::optional<QString> path = m_dialogs.openFile(request))
+            chosen = SavedFileChoice { *path, request.selectedFilter };
+    } else {
+        chosen = m_dialogs.saveFileOfType(request);
+    }
+    if (!chosen || chosen->path.isEmpty())
         return cancelled();
-    FileName = *chosen;
-    FileTitle = QFileInfo(*chosen).fileName();
+    FileName = chosen->path;
+    FileTitle = QFileInfo(chosen->path).fileName();
+    // The file type chosen in the dialog is offered first the next time.
+    if (kind == FileDialog::Save && !request.nameFilters.isEmpty())
+        FilterIndex = chosen->filter + 1;
     return true;
 }
 

@@ -33,7 +33,7 @@ public:
     QString FileName;       // full path; also proposed when a file dialog opens
     QString FileTitle;      // the chosen file's name without its folder
     QString Filter;         // "Description|*.a|Description|*.b;*.c"
-    qint32 FilterIndex = 0; // 1 selects the first pair of Filter
+    qint32 FilterIndex = 0; // 1 selects the first pair of Filter; ShowSave sets the chosen one
     QString InitDir;        // empty: the program's folder
     quint32 RGBResult = 0;  // &H00BBGGRR
 

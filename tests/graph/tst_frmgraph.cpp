@@ -2,8 +2,12 @@
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
 #include "core/numbertext.h"
+#include "graph/ui/drawingexport.h"
 #include "graph/ui/frmgraph.h"
 
+#include <QClipboard>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -68,6 +72,15 @@ private slots:
     void colorButtons();
     void savesBitmap();
     void savedParabolaMatchesReference();
+    void savesPngAndSvg_data();
+    void savesPngAndSvg();
+    void fileNameGetsTypeExtension_data();
+    void fileNameGetsTypeExtension();
+    void copyLeavesTextBoxesTheirOwn_data();
+    void copyLeavesTextBoxesTheirOwn();
+    void printsThroughDialog();
+    void coordinatesUnderPointer_data();
+    void coordinatesUnderPointer();
     void unreadableStoredColorKeepsDesignColor();
     void newClickReplacesRunningDrawing();
     void hidingStopsDrawing();
@@ -451,7 +464,10 @@ void TestFrmGraph::savesBitmap()
     m_test->dialogs.fileAnswers = { QStringLiteral("  ") + name + QStringLiteral(" ") };
     control<QPushButton>(m_graph, "cmdSave")->click();
     QCOMPARE(m_test->dialogs.saveRequests.last().nameFilters,
-        QStringList { QStringLiteral("Рисунок в формате BMP (*.bmp)") });
+        QStringList({ QStringLiteral("Рисунок в формате BMP (*.bmp)"),
+            QStringLiteral("Рисунок в формате PNG (*.png)"),
+            QStringLiteral("Рисунок в формате SVG (*.svg)") }));
+    QCOMPARE(m_test->dialogs.saveRequests.last().selectedFilter, 0);
     QImage saved(name + QStringLiteral(".bmp"), "BMP");
     QVERIFY(!saved.isNull());
     QCOMPARE(saved.size(), control<DrawingSurface>(m_graph, "picDraw")->size());
@@ -493,6 +509,189 @@ void TestFrmGraph::savedParabolaMatchesReference()
     const QImage expected = QImage(reference, "PNG").convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!expected.isNull(), qPrintable(reference));
     QCOMPARE(saved, expected);
+}
+
+// The same drawing read back from each file type: the picture pixel for
+// pixel, the SVG as lines in the drawing's coordinates.
+void TestFrmGraph::savesPngAndSvg_data()
+{
+    QTest::addColumn<int>("type"); // index into the save dialog's list
+    QTest::addColumn<QString>("suffix");
+
+    QTest::newRow("png") << 1 << "png";
+    QTest::newRow("svg") << 2 << "svg";
+}
+
+void TestFrmGraph::savesPngAndSvg()
+{
+    QFETCH(int, type);
+    QFETCH(QString, suffix);
+    QTemporaryDir folder;
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
+    m_graph->cmdDraw_Click();
+    const QImage drawn = control<DrawingSurface>(m_graph, "picDraw")->picture();
+
+    // A Cyrillic name with blanks, given no extension.
+    m_test->dialogs.fileAnswers = { folder.filePath(QStringLiteral("мой график")) };
+    m_test->dialogs.typeAnswers = { type };
+    control<QPushButton>(m_graph, "cmdSave")->click();
+    const QString path = folder.filePath(QStringLiteral("мой график.") + suffix);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(m_test->dialogs.messages.isEmpty());
+
+    QImage picture;
+    if (suffix == QLatin1String("svg")) {
+        QSvgRenderer svg(path);
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(drawn.size())));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("<path") || text.contains("<line") || text.contains("<polyline"));
+        picture = QImage(drawn.size(), QImage::Format_RGB32);
+        QPainter painter(&picture);
+        svg.render(&painter);
+    } else {
+        picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture, drawn.convertToFormat(QImage::Format_RGB32));
+    }
+    // The axes cross at the centre; the line y = x passes (1, 1) in its
+    // width of 2, smoothed.
+    const QSize size = drawn.size();
+    QCOMPARE(picture.pixelColor(size.width() / 2, size.height() / 2), QColor(Qt::white));
+    QVERIFY(picture.pixelColor(260, 144).lightnessF() > 0.7);
+    QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::black));
+
+    // The next dialog offers the type chosen last.
+    m_test->dialogs.fileAnswers = { std::nullopt };
+    control<QPushButton>(m_graph, "cmdSave")->click();
+    QCOMPARE(m_test->dialogs.saveRequests.last().selectedFilter, type);
+}
+
+void TestFrmGraph::fileNameGetsTypeExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("expected");
+
+    const int bmp = int(DrawingExport::PictureType::Bmp);
+    const int png = int(DrawingExport::PictureType::Png);
+    const int svg = int(DrawingExport::PictureType::Svg);
+    QTest::newRow("no extension") << "/d/graph" << svg << "/d/graph.svg";
+    QTest::newRow("own extension kept") << "/d/graph.SVG" << svg << "/d/graph.SVG";
+    QTest::newRow("other picture extension replaced") << "/d/graph.png" << bmp << "/d/graph.bmp";
+    QTest::newRow("unknown extension kept") << "/d/graph.v2" << png << "/d/graph.v2.png";
+    QTest::newRow("blanks trimmed") << "  /d/мой график " << png << "/d/мой график.png";
+    QTest::newRow("a name that is only an extension") << "/d/.png" << bmp << "/d/.png.bmp";
+    QTest::newRow("picture extension of a folder") << "/d.png/graph" << bmp << "/d.png/graph.bmp";
+    QTest::newRow("blank") << "  " << bmp << "";
+}
+
+void TestFrmGraph::fileNameGetsTypeExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QString, expected);
+    QCOMPARE(DrawingExport::fileNameFor(name, DrawingExport::PictureType(type)), expected);
+}
+
+// Ctrl+C copies the drawing, unless a text box has the focus: that box
+// copies its own text.
+void TestFrmGraph::copyLeavesTextBoxesTheirOwn_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("copiesDrawing");
+
+    QTest::newRow("button") << "cmdDraw" << true;
+    QTest::newRow("text box") << "txtFormula" << false;
+}
+
+void TestFrmGraph::copyLeavesTextBoxesTheirOwn()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, copiesDrawing);
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x^2"));
+    m_graph->cmdDraw_Click();
+    m_graph->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_graph));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+
+    auto *target = m_graph->findChild<QWidget *>(focus);
+    target->setFocus();
+    if (auto *box = qobject_cast<QLineEdit *>(target))
+        box->selectAll();
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+
+    if (copiesDrawing) {
+        QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+            control<DrawingSurface>(m_graph, "picDraw")
+                ->picture()
+                .convertToFormat(QImage::Format_RGB32));
+    } else {
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("x^2"));
+        QVERIFY(QApplication::clipboard()->image().isNull());
+    }
+}
+
+void TestFrmGraph::printsThroughDialog()
+{
+    QTemporaryDir folder;
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
+    m_graph->cmdDraw_Click();
+
+    // Cancelled: nothing is printed.
+    m_graph->printDrawing();
+    QCOMPARE(m_test->dialogs.printRequests, 1);
+
+    const QString path = folder.filePath(QStringLiteral("график.pdf"));
+    m_test->dialogs.printTo = path;
+    m_graph->printDrawing();
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(4) == "%PDF");
+    QVERIFY(m_test->dialogs.messages.isEmpty());
+}
+
+// The default scale shows x from -12 to 12 and y from 4 to -4 on 480 by
+// 384 pixels: 20 pixels to one x, 48 to one y.
+void TestFrmGraph::coordinatesUnderPointer_data()
+{
+    QTest::addColumn<QPointF>("pointer");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("centre") << QPointF(240, 192) << "ru_RU"
+                            << "x = 0,00; y = 0,00";
+    QTest::newRow("upper right") << QPointF(300, 100) << "ru_RU"
+                                 << "x = 3,00; y = 1,92";
+    QTest::newRow("lower left, real minus") << QPointF(0, 383) << "ru_RU"
+                                            << "x = \u221212,00; y = \u22123,98";
+    // -0.0025 and -0.0042 round to zero and show no sign.
+    QTest::newRow("just left of and below the axes") << QPointF(239.95, 192.2) << "ru_RU"
+                                                     << "x = 0,00; y = 0,00";
+    QTest::newRow("decimal point locale") << QPointF(300, 100) << "en_US"
+                                          << "x = 3.00; y = 1.92";
+}
+
+void TestFrmGraph::coordinatesUnderPointer()
+{
+    QFETCH(QPointF, pointer);
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    auto *picDraw = control<DrawingSurface>(m_graph, "picDraw");
+    auto *label = control<QLabel>(m_graph, "lblCoordinates");
+
+    QMouseEvent move(QEvent::MouseMove, pointer, picDraw->mapToGlobal(pointer), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picDraw, &move);
+    QLocale::setDefault(before);
+    QCOMPARE(label->text(), expected);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(picDraw, &leave);
+    QVERIFY(label->text().isEmpty());
 }
 
 void TestFrmGraph::unreadableStoredColorKeepsDesignColor()

@@ -2,6 +2,7 @@
 
 #include "core/runtimeerror.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 
@@ -47,6 +48,7 @@ DrawingSurface::DrawingSurface(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true); // the window shows the coordinates under the pointer
 }
 
 void DrawingSurface::setScale(double left, double top, double right, double bottom)
@@ -81,6 +83,7 @@ void DrawingSurface::clear()
     if (m_picture.size() != size())
         m_picture = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     m_picture.fill(m_backColor);
+    m_strokes.clear();
     update();
 }
 
@@ -118,14 +121,16 @@ void DrawingSurface::linesThrough(const std::vector<PlotPoint> &points, const QC
         clear();
     update();
     QPainter painter(&m_picture);
-    preparePainter(painter, color, Qt::SolidLine);
     for (const PlotPoint &point : points) {
         if (std::isnan(point.y)) {
             m_penDown = false;
             continue;
         }
         const QPointF to = pixelOf(point.x, point.y);
-        paintPixelLine(painter, m_penDown ? m_pen : to, to, Qt::SolidLine);
+        if (const auto stroke = strokeOf(m_penDown ? m_pen : to, to, color, Qt::SolidLine)) {
+            paintStroke(painter, *stroke);
+            keep(*stroke);
+        }
         m_pen = to;
         m_penDown = true;
     }
@@ -136,25 +141,16 @@ void DrawingSurface::drawPixelLine(
 {
     if (m_picture.size() != size())
         clear();
-    QPainter painter(&m_picture);
-    preparePainter(painter, color, style);
-    paintPixelLine(painter, from, to, style);
+    if (const auto stroke = strokeOf(from, to, color, style)) {
+        QPainter painter(&m_picture);
+        paintStroke(painter, *stroke);
+        keep(*stroke);
+    }
     update();
 }
 
-void DrawingSurface::preparePainter(
-    QPainter &painter, const QColor &color, Qt::PenStyle style) const
-{
-    const bool smooth = m_drawWidth > 1 && style == Qt::SolidLine;
-    painter.setRenderHint(QPainter::Antialiasing, smooth);
-    QPen pen(color, style == Qt::SolidLine ? m_drawWidth : 1, style, Qt::RoundCap, Qt::RoundJoin);
-    if (style != Qt::SolidLine)
-        pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-}
-
-void DrawingSurface::paintPixelLine(
-    QPainter &painter, QPointF from, QPointF to, Qt::PenStyle style) const
+std::optional<DrawingSurface::Stroke> DrawingSurface::strokeOf(
+    QPointF from, QPointF to, const QColor &color, Qt::PenStyle style) const
 {
     // Thin lines go through the centres of the nearest pixels, so a grid
     // line at a tenth of the range lands on the same column every time.
@@ -169,11 +165,66 @@ void DrawingSurface::paintPixelLine(
     const double margin = m_drawWidth + 2;
     const QRectF area = QRectF(m_picture.rect()).adjusted(-margin, -margin, margin, margin);
     if (!clipLine(from, to, area))
-        return;
-    if (from == to && style == Qt::SolidLine)
-        painter.drawPoint(from);
+        return std::nullopt;
+    return Stroke { from, to, color, style == Qt::SolidLine ? m_drawWidth : 1, style };
+}
+
+void DrawingSurface::keep(const Stroke &stroke)
+{
+    // A long run of points within one pixel (a tiny step) is kept as one
+    // line, so a long drawing does not pile up lines nobody can see.
+    if (!m_strokes.empty()) {
+        Stroke &last = m_strokes.back();
+        const QPointF span = stroke.to - last.from;
+        if (stroke.style == Qt::SolidLine && last.style == Qt::SolidLine && last.to == stroke.from
+            && last.color == stroke.color && last.width == stroke.width
+            && QPointF::dotProduct(span, span) < 1.0) {
+            last.to = stroke.to;
+            return;
+        }
+    }
+    m_strokes.push_back(stroke);
+}
+
+void DrawingSurface::paintStroke(QPainter &painter, const Stroke &stroke)
+{
+    const bool solid = stroke.style == Qt::SolidLine;
+    const bool smooth = stroke.width > 1 && solid;
+    if (painter.testRenderHint(QPainter::Antialiasing) != smooth)
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
+    const QPen pen(stroke.color, stroke.width, stroke.style, solid ? Qt::RoundCap : Qt::FlatCap,
+        Qt::RoundJoin);
+    if (painter.pen() != pen)
+        painter.setPen(pen);
+    if (stroke.from == stroke.to && solid)
+        painter.drawPoint(stroke.from);
     else
-        painter.drawLine(from, to);
+        painter.drawLine(stroke.from, stroke.to);
+}
+
+void DrawingSurface::render(QPainter &painter) const
+{
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(m_picture.size())), m_backColor);
+    for (const Stroke &stroke : m_strokes)
+        paintStroke(painter, stroke);
+}
+
+QPointF DrawingSurface::userOf(QPointF pixel) const
+{
+    return QPointF(m_left + pixel.x() / std::max(width(), 1) * m_width,
+        m_top + pixel.y() / std::max(height(), 1) * m_height);
+}
+
+void DrawingSurface::mouseMoveEvent(QMouseEvent *event)
+{
+    emit pointerMoved(userOf(event->position()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void DrawingSurface::leaveEvent(QEvent *event)
+{
+    emit pointerLeft();
+    QWidget::leaveEvent(event);
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *)

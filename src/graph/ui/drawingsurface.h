@@ -7,13 +7,19 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
+class QMouseEvent;
 class QPainter;
 
 // The graph window's drawing area: a picture that keeps what is drawn
 // (also while the window is hidden), a coordinate system of the caller's
 // choosing, a pen with a width, solid and dotted lines.
+//
+// What is drawn is also kept as lines, so the drawing can be painted again
+// at any size or onto a vector device (the SVG file, the printer) by the
+// same routine that paints the screen.
 //
 // Placing a point raises error 6 when it lies too far from the area to be
 // drawn; a scale of zero width or height and a width below 1 raise error 5.
@@ -54,19 +60,46 @@ public:
     void linesThrough(const std::vector<PlotPoint> &points, const QColor &color);
 
     const QImage &picture() const { return m_picture; }
-    // The user coordinates of a point in pixels; raises 6 when too large.
+    // Paints the drawing onto painter in the picture's pixels: the
+    // background, then every line as it was drawn.
+    void render(QPainter &painter) const;
+    // The pixel position of a point in user coordinates; raises 6 when too large.
     QPointF pixelOf(double x, double y) const;
+    // The user coordinates of a pixel position.
+    QPointF userOf(QPointF pixel) const;
+
+signals:
+    // The pointer moved over the area, to this point in user coordinates.
+    void pointerMoved(QPointF point);
+    void pointerLeft();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
+    // One line as painted: pixel positions, after clipping to the area.
+    struct Stroke {
+        QPointF from;
+        QPointF to;
+        QColor color;
+        int width = 1;
+        Qt::PenStyle style = Qt::SolidLine;
+    };
+
     void drawPixelLine(QPointF from, QPointF to, const QColor &color, Qt::PenStyle style);
-    void preparePainter(QPainter &painter, const QColor &color, Qt::PenStyle style) const;
-    void paintPixelLine(QPainter &painter, QPointF from, QPointF to, Qt::PenStyle style) const;
+    // The line from one pixel position to another in the current width, cut
+    // to the area; nothing when none of it lies there.
+    std::optional<Stroke> strokeOf(
+        QPointF from, QPointF to, const QColor &color, Qt::PenStyle style) const;
+    // Keeps a painted line for render().
+    void keep(const Stroke &stroke);
+    static void paintStroke(QPainter &painter, const Stroke &stroke);
 
     QImage m_picture;
+    std::vector<Stroke> m_strokes;
     QColor m_foreColor = Qt::white;
     QColor m_backColor = Qt::black;
     int m_drawWidth = 1;

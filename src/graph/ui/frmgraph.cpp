@@ -9,10 +9,13 @@
 #include "dialogs/dialogservice.h"
 #include "graph/formulavalue.h"
 #include "graph/plotsampler.h"
+#include "graph/ui/drawingexport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QPrinter>
 #include <QStyle>
 
 #include <cmath>
@@ -67,6 +70,10 @@ frmGraph::frmGraph(FormRegistry &forms)
         saveGraphSettings();
         optSet_Click();
     });
+    connect(ui.picDraw, &DrawingSurface::pointerMoved, this, &frmGraph::showCoordinates);
+    connect(ui.picDraw, &DrawingSurface::pointerLeft, ui.lblCoordinates, &QLabel::clear);
+    ui.lblCoordinates->raise();
+    addDrawingActions();
 
     // The design colours, kept where a stored colour is not a number.
     setLineColor(colorFromBgr(0xFFFFFF));
@@ -83,7 +90,7 @@ SkinRows frmGraph::skinRows() const
         .backColor({ ui.Frame1 })
         .textColor({ ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4,
             ui.lblInfo_5, ui.lblInfo_6, ui.lblInfo_7, ui.lblInfo_8, ui.lblInfo_9, ui.lblInfo_10,
-            ui.lblInfo_11 });
+            ui.lblInfo_11, ui.lblCoordinates });
 }
 
 frmGraph::~frmGraph() = default;
@@ -146,17 +153,62 @@ void frmGraph::cmdSave_Click()
 {
     CdlgEx &files = dialog();
     files.CancelError = false;
-    files.Filter = QStringLiteral("Рисунок в формате BMP|*.bmp");
+    files.Filter = DrawingExport::saveFilter();
     if (!files.ShowSave())
         return;
-    QString name = files.FileName.trimmed();
+    // "graph" is saved as "graph.bmp"; a name already ending so is kept.
+    const DrawingExport::PictureType type = DrawingExport::typeOfFilterIndex(files.FilterIndex);
+    const QString name = DrawingExport::fileNameFor(files.FileName, type);
     if (name.isEmpty())
         return;
-    // "graph" is saved as "graph.bmp"; a name already ending so is kept.
-    if (!name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
-        name += QLatin1String(".bmp");
-    if (!ui.picDraw->picture().save(name, "BMP"))
+    if (!DrawingExport::save(*ui.picDraw, name, type))
         showInformation(QStringLiteral("Ошибка"), QStringLiteral("Не удалось сохранить рисунок!"));
+}
+
+void frmGraph::copyDrawing()
+{
+    DrawingExport::copy(*ui.picDraw);
+}
+
+void frmGraph::printDrawing()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("График"));
+    if (!forms().dialogs().print(printer, this))
+        return;
+    if (!DrawingExport::print(*ui.picDraw, printer))
+        showInformation(QStringLiteral("Ошибка"), QStringLiteral("Не удалось напечатать рисунок!"));
+}
+
+void frmGraph::addDrawingActions()
+{
+    const auto action = [this](const QString &text, const QKeySequence &keys, auto slot) {
+        auto *created = new QAction(text, this);
+        created->setShortcut(keys);
+        created->setShortcutContext(Qt::WindowShortcut);
+        connect(created, &QAction::triggered, this, slot);
+        addAction(created);
+        ui.picDraw->addAction(created);
+    };
+    // A text box with the focus keeps Ctrl+C for its own text.
+    action(QStringLiteral("Копировать рисунок"), QKeySequence::Copy, &frmGraph::copyDrawing);
+    action(QStringLiteral("Печать…"), QKeySequence::Print, &frmGraph::printDrawing);
+    action(QStringLiteral("Сохранить как рисунок…"), QKeySequence::Save, &frmGraph::cmdSave_Click);
+    ui.picDraw->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void frmGraph::showCoordinates(QPointF point)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto number = [&locale](double value) {
+        // Two decimals with a real minus sign; what rounds to zero has none.
+        const double rounded = std::round(value * 100) / 100;
+        const QString digits = locale.toString(std::abs(rounded), 'f', 2);
+        return rounded < 0 ? QStringLiteral("\u2212") + digits : digits;
+    };
+    ui.lblCoordinates->setText(
+        QStringLiteral("x = %1; y = %2").arg(number(point.x()), number(point.y())));
 }
 
 void frmGraph::setLineColor(const QColor &color)

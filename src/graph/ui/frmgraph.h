@@ -5,6 +5,7 @@
 #include "ui_frmgraph.h"
 
 #include <QColor>
+#include <QPointF>
 
 #include <memory>
 #include <optional>
@@ -54,6 +55,10 @@ public slots:
     void cmdDrawColor_Click();
     void cmdTableColor_Click();
     void cmdSave_Click();
+    // Ctrl+C: the drawing on the clipboard as a picture.
+    void copyDrawing();
+    // Ctrl+P: the drawing on the printer chosen in the print dialog.
+    void printDrawing();
 
 protected:
     void hideEvent(QHideEvent *event) override;
@@ -74,6 +79,9 @@ private:
     // unloading ended it first. Raises the error that ends it early.
     bool drawPoints();
     void drawGrid();
+    // Ctrl+C, Ctrl+P and Ctrl+S, also in the drawing area's context menu.
+    void addDrawingActions();
+    void showCoordinates(QPointF point);
     // The window's one dialog object, shared by its buttons.
     CdlgEx &dialog();
     // The colour chosen in the colour dialog; nothing when cancelled.
