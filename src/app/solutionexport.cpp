@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
@@ -22,37 +23,55 @@ namespace {
 
 const QString programName = QStringLiteral("Solvika");
 
-QFont solutionFont()
+QFont designFont(const char *family, qreal points, bool bold = false)
 {
-    QFont font(installedFamily(QStringLiteral("MS Sans Serif")));
-    font.setPointSizeF(8.25);
+    QFont font(installedFamily(QString::fromLatin1(family)));
+    font.setPointSizeF(points);
+    font.setBold(bold);
     return font;
 }
 
-QFont headerFont()
+QTextCharFormat textIn(const QFont &font, const QColor &color = Qt::black)
 {
-    QFont font(installedFamily(QStringLiteral("Times New Roman")));
-    font.setPointSizeF(11.25);
-    font.setBold(true);
-    return font;
+    QTextCharFormat format;
+    format.setFont(font);
+    format.setForeground(color);
+    return format;
 }
 
-// The solution as a text document: the header, then one block per line.
+// The solution as a text document: a header with the program's name and the
+// date over a rule, the exercise's title, then one block per line. The fonts
+// are the windows' own: the captions', the answer's and the detailed
+// solution's.
 void fillDocument(QTextDocument &document, const SolutionText &text, const QDate &date)
 {
-    document.setDefaultFont(solutionFont());
+    const QFont caption = designFont("MS Sans Serif", 8.25);
+    const QFont title = designFont("Times New Roman", 14.25, true);
+    const QFont solution = designFont("Arial", 11.25);
+    document.setDefaultFont(solution);
     QTextCursor cursor(&document);
-    QTextCharFormat header;
-    header.setFont(headerFont());
-    cursor.insertText(programName + QStringLiteral(". ") + text.title, header);
-    QTextCharFormat small;
-    small.setFont(solutionFont());
-    cursor.insertBlock();
-    cursor.insertText(QLocale().toString(date, QLocale::LongFormat), small);
-    cursor.insertBlock();
-    for (const QString &line : text.lines) {
-        cursor.insertBlock();
-        cursor.insertText(line, small);
+
+    cursor.insertText(programName, textIn(designFont("MS Sans Serif", 8.25, true), Qt::darkGray));
+    cursor.insertText(
+        QStringLiteral("   ") + QLocale().toString(date, QStringLiteral("d MMMM yyyy")),
+        textIn(caption, Qt::darkGray));
+
+    QTextBlockFormat rule;
+    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+        QTextLength(QTextLength::PercentageLength, 100));
+    cursor.insertBlock(rule);
+
+    QTextBlockFormat heading;
+    heading.setTopMargin(6);
+    heading.setBottomMargin(10);
+    cursor.insertBlock(heading);
+    cursor.insertText(text.title, textIn(title));
+
+    QTextBlockFormat line;
+    line.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
+    for (const QString &shown : text.lines) {
+        cursor.insertBlock(line);
+        cursor.insertText(shown, textIn(solution));
     }
 }
 

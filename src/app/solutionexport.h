@@ -24,9 +24,9 @@ struct SolutionText {
 
 namespace SolutionExport {
 
-// Lays the solution out on the device's pages: a header with the program's
-// name, the exercise's title and the date, then the lines in the windows'
-// font, wrapped to the page.
+// Lays the solution out on A4 pages of the device: a header with the
+// program's name and the date, the exercise's title, then the lines, wrapped
+// to the page, in the families of the windows' fonts at sizes read on paper.
 void layOut(const SolutionText &text, QPagedPaintDevice &device, const QDate &date);
 
 // Write the whole file or nothing: a file that cannot be written leaves no
