@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextBlockFormat>
@@ -154,6 +157,29 @@ SolutionActions::SolutionActions(QWidget *window, DialogService &dialogs, Source
         = action(QStringLiteral("Копировать решение"), QKeySequence::Copy, &SolutionActions::copy);
     m_print = action(QStringLiteral("Печать…"), QKeySequence::Print, &SolutionActions::print);
     m_save = action(QStringLiteral("Сохранить как…"), QKeySequence::Save, &SolutionActions::saveAs);
+
+    // A text box claims Ctrl+C even with nothing selected; the focus is in a
+    // box after every solve, so the solution would never be copied.
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        box->installEventFilter(this);
+    for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+        box->installEventFilter(this);
+}
+
+bool SolutionActions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        const auto *line = qobject_cast<QLineEdit *>(watched);
+        const auto *text = qobject_cast<QPlainTextEdit *>(watched);
+        const bool selected
+            = (line && line->hasSelectedText()) || (text && text->textCursor().hasSelection());
+        if (!selected) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void SolutionActions::addSurface(QWidget *control)

@@ -38,8 +38,9 @@ bool saveText(const SolutionText &text, const QString &path);
 
 // The "Копировать решение", "Печать…" and "Сохранить как…" actions of a
 // window that shows a solution: Ctrl+C, Ctrl+P and Ctrl+S anywhere in the
-// window (a text box keeps its own Ctrl+C), and a context menu on each
-// control that shows the solution. Until something is solved they do nothing.
+// window, and a context menu on each control that shows the solution. A text
+// box keeps Ctrl+C while something in it is selected. Until something is
+// solved they do nothing.
 class SolutionActions : public QObject
 {
     Q_OBJECT
@@ -55,6 +56,9 @@ public:
     void copy();
     void print();
     void saveAs();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     SolutionText current() const;

@@ -37,6 +37,8 @@ private slots:
     void printGoesToThePrinterChosen();
     void windowsCopyTheWholeExercise_data();
     void windowsCopyTheWholeExercise();
+    void ctrlCInABox_data();
+    void ctrlCInABox();
 
 private:
     SolutionText quadratic() const;
@@ -308,6 +310,47 @@ void TestSolutionExport::windowsCopyTheWholeExercise()
     }
     if (!copiedFromOther)
         copyIn(shown);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void TestSolutionExport::ctrlCInABox_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("nothing selected: the solution")
+        << false
+        << QStringLiteral("Решение линейных уравнений\n"
+                          "\n"
+                          "Решить уравнение 2 * X + -4 = 0\n"
+                          "2 * X = --4\n"
+                          "X = --4 / 2\n"
+                          "X = 2\n"
+                          "Ответ: X = 2\n");
+    QTest::newRow("box text selected: the selection") << true << "-4";
+}
+
+void TestSolutionExport::ctrlCInABox()
+{
+    QFETCH(bool, selected);
+    QFETCH(QString, copied);
+
+    TestForms env;
+    Form *window = openWindow(env.forms, QStringLiteral("frmLinee"));
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    control<QLineEdit>(window, "txtA")->setText(QStringLiteral("2"));
+    auto *box = control<QLineEdit>(window, "txtB");
+    box->setText(QStringLiteral("-4"));
+    control<QPushButton>(window, "cmdMath")->click();
+    box->setFocus();
+    if (selected)
+        box->selectAll();
+    else
+        box->deselect();
+    QApplication::clipboard()->setText(QString());
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), copied);
 }
 
