@@ -3,6 +3,7 @@
 #include "app/appearance.h"
 #include "dialogs/dialogservice.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +22,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
@@ -186,15 +189,28 @@ void SolutionActions::addSurface(QWidget *control)
 {
     control->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint &at) {
-        QMenu menu(control);
-        menu.addAction(m_copy);
-        menu.addSeparator();
-        menu.addAction(m_print);
-        menu.addAction(m_save);
+        // A text box keeps its own items for what is selected in it, below
+        // the solution's.
+        std::unique_ptr<QMenu> menu;
+        if (auto *line = qobject_cast<QLineEdit *>(control))
+            menu.reset(line->createStandardContextMenu());
+        else if (auto *text = qobject_cast<QPlainTextEdit *>(control))
+            menu.reset(text->createStandardContextMenu(at));
+        else
+            menu = std::make_unique<QMenu>(control);
+        QAction *const own = menu->actions().value(0);
+        menu->insertAction(own, m_copy);
+        menu->insertSeparator(own);
+        menu->insertActions(own, { m_print, m_save });
+        if (own)
+            menu->insertSeparator(own);
+
         const bool solved = !current().lines.isEmpty();
-        for (QAction *item : menu.actions())
-            item->setEnabled(solved || item->isSeparator());
-        menu.exec(control->mapToGlobal(at));
+        for (QAction *item : { m_copy, m_print, m_save })
+            item->setEnabled(solved);
+        // A scrolling control gives the point in its viewport.
+        const auto *area = qobject_cast<QAbstractScrollArea *>(control);
+        menu->exec((area ? area->viewport() : control)->mapToGlobal(at));
         for (QAction *item : { m_copy, m_print, m_save })
             item->setEnabled(true);
     });
