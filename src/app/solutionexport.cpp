@@ -105,10 +105,14 @@ QString SolutionText::plain() const
     return result;
 }
 
-void SolutionExport::layOut(const SolutionText &text, QPagedPaintDevice &device, const QDate &date)
+void SolutionExport::setA4(QPagedPaintDevice &device)
 {
     device.setPageSize(QPageSize(QPageSize::A4));
     device.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+void SolutionExport::layOut(const SolutionText &text, QPagedPaintDevice &device, const QDate &date)
+{
     QTextDocument document;
     fillDocument(document, text, date);
     document.print(&device);
@@ -123,6 +127,7 @@ bool SolutionExport::savePdf(const SolutionText &text, const QString &path, cons
         QPdfWriter writer(&file);
         writer.setTitle(text.title);
         writer.setCreator(programName);
+        setA4(writer);
         layOut(text, writer, date);
     }
     return commitWhole(file);
@@ -236,6 +241,8 @@ void SolutionActions::print()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(text.title);
+    // A4 is offered; the paper chosen in the print dialog is the one printed on.
+    SolutionExport::setA4(printer);
     if (!m_dialogs.print(printer, m_window))
         return;
     SolutionExport::layOut(text, printer, QDate::currentDate());

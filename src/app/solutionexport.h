@@ -24,9 +24,13 @@ struct SolutionText {
 
 namespace SolutionExport {
 
-// Lays the solution out on A4 pages of the device: a header with the
-// program's name and the date, the exercise's title, then the lines, wrapped
-// to the page, in the families of the windows' fonts at sizes read on paper.
+// A4 with the margins of a printed solution.
+void setA4(QPagedPaintDevice &device);
+
+// Lays the solution out on the device's pages as they are set: a header with
+// the program's name and the date, the exercise's title, then the lines,
+// wrapped to the page, in the families of the windows' fonts at sizes read on
+// paper.
 void layOut(const SolutionText &text, QPagedPaintDevice &device, const QDate &date);
 
 // Write the whole file or nothing: a file that cannot be written leaves no

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -34,6 +36,7 @@ private slots:
     void savedFileGetsTheChosenType();
     void unwritableFolderIsReported();
     void nothingSolvedNothingLeaves();
+    void printGoesToThePrinterChosen_data();
     void printGoesToThePrinterChosen();
     void windowsCopyTheWholeExercise_data();
     void windowsCopyTheWholeExercise();
@@ -147,17 +150,53 @@ void TestSolutionExport::nothingSolvedNothingLeaves()
     QVERIFY(dialogs.saveRequests.isEmpty());
 }
 
+namespace {
+
+// The print dialog's answer with the paper the user chose in it.
+class PaperChoosingDialogs : public FakeDialogService
+{
+public:
+    std::optional<QPageSize> paper;
+
+    bool print(QPrinter &printer, QWidget *owner) override
+    {
+        const bool accepted = FakeDialogService::print(printer, owner);
+        if (paper)
+            printer.setPageSize(*paper);
+        return accepted;
+    }
+};
+
+} // namespace
+
+void TestSolutionExport::printGoesToThePrinterChosen_data()
+{
+    QTest::addColumn<bool>("letter");
+    QTest::addColumn<QString>("mediaBox");
+
+    QTest::newRow("A4 offered") << false << "0 0 595.000000 842.000000";
+    QTest::newRow("paper chosen in the dialog") << true << "0 0 612.000000 792.000000";
+}
+
 void TestSolutionExport::printGoesToThePrinterChosen()
 {
+    QFETCH(bool, letter);
+    QFETCH(QString, mediaBox);
+
     QTemporaryDir folder;
-    FakeDialogService dialogs;
+    PaperChoosingDialogs dialogs;
     dialogs.printTo = folder.filePath(QStringLiteral("printed.pdf"));
+    if (letter)
+        dialogs.paper = QPageSize(QPageSize::Letter);
     QWidget window;
     SolutionActions actions(&window, dialogs, [this] { return quadratic(); });
     actions.print();
     QFile printed(dialogs.printTo);
     QVERIFY(printed.open(QIODevice::ReadOnly));
-    QVERIFY(printed.readAll().startsWith("%PDF"));
+    const QString pdf = QString::fromLatin1(printed.readAll());
+    QVERIFY(pdf.startsWith(QLatin1String("%PDF")));
+    const QRegularExpression box(QStringLiteral("/MediaBox \\[([^\\]]*)\\]"));
+    QCOMPARE(box.match(pdf).captured(1).simplified(), mediaBox);
 }
 
 namespace {
