@@ -1,5 +1,7 @@
 #include "app/frmresult.h"
 
+#include "app/exercisetext.h"
+#include "app/formregistry.h"
 #include "app/solutionview.h"
 
 #include <QFontMetrics>
@@ -20,6 +22,10 @@ frmResult::frmResult(FormRegistry &forms)
     members.titlePicture = ui.imgMain;
     members.closeButton = ui.cmdExit;
     setMembers(members);
+
+    auto *actions = new SolutionActions(this, forms.dialogs(),
+        [this] { return ExerciseText(this).lines(ui.txtResult->toPlainText()).text(); });
+    actions->addSurface(ui.txtResult);
 }
 
 SkinRows frmResult::skinRows() const

@@ -3,56 +3,81 @@
 #include "app/appearance.h"
 #include "dialogs/dialogservice.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
 const QString programName = QStringLiteral("Solvika");
 
-QFont solutionFont()
+QFont designFont(const char *family, qreal points, bool bold = false)
 {
-    QFont font(installedFamily(QStringLiteral("MS Sans Serif")));
-    font.setPointSizeF(8.25);
+    QFont font(installedFamily(QString::fromLatin1(family)));
+    font.setPointSizeF(points);
+    font.setBold(bold);
     return font;
 }
 
-QFont headerFont()
+QTextCharFormat textIn(const QFont &font, const QColor &color = Qt::black)
 {
-    QFont font(installedFamily(QStringLiteral("Times New Roman")));
-    font.setPointSizeF(11.25);
-    font.setBold(true);
-    return font;
+    QTextCharFormat format;
+    format.setFont(font);
+    format.setForeground(color);
+    return format;
 }
 
-// The solution as a text document: the header, then one block per line.
+// The solution as a text document: a header with the program's name and the
+// date over a rule, the exercise's title, then one block per line. The fonts
+// are the windows' own: the captions', the answer's and the detailed
+// solution's.
 void fillDocument(QTextDocument &document, const SolutionText &text, const QDate &date)
 {
-    document.setDefaultFont(solutionFont());
+    const QFont caption = designFont("MS Sans Serif", 8.25);
+    const QFont title = designFont("Times New Roman", 14.25, true);
+    const QFont solution = designFont("Arial", 11.25);
+    document.setDefaultFont(solution);
     QTextCursor cursor(&document);
-    QTextCharFormat header;
-    header.setFont(headerFont());
-    cursor.insertText(programName + QStringLiteral(". ") + text.title, header);
-    QTextCharFormat small;
-    small.setFont(solutionFont());
-    cursor.insertBlock();
-    cursor.insertText(QLocale().toString(date, QLocale::LongFormat), small);
-    cursor.insertBlock();
-    for (const QString &line : text.lines) {
-        cursor.insertBlock();
-        cursor.insertText(line, small);
+
+    cursor.insertText(programName, textIn(designFont("MS Sans Serif", 8.25, true), Qt::darkGray));
+    cursor.insertText(
+        QStringLiteral("   ") + QLocale().toString(date, QStringLiteral("d MMMM yyyy")),
+        textIn(caption, Qt::darkGray));
+
+    QTextBlockFormat rule;
+    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+        QTextLength(QTextLength::PercentageLength, 100));
+    cursor.insertBlock(rule);
+
+    QTextBlockFormat heading;
+    heading.setTopMargin(6);
+    heading.setBottomMargin(10);
+    cursor.insertBlock(heading);
+    cursor.insertText(text.title, textIn(title));
+
+    QTextBlockFormat line;
+    line.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
+    for (const QString &shown : text.lines) {
+        cursor.insertBlock(line);
+        cursor.insertText(shown, textIn(solution));
     }
 }
 
@@ -80,10 +105,14 @@ QString SolutionText::plain() const
     return result;
 }
 
-void SolutionExport::layOut(const SolutionText &text, QPagedPaintDevice &device, const QDate &date)
+void SolutionExport::setA4(QPagedPaintDevice &device)
 {
     device.setPageSize(QPageSize(QPageSize::A4));
     device.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+void SolutionExport::layOut(const SolutionText &text, QPagedPaintDevice &device, const QDate &date)
+{
     QTextDocument document;
     fillDocument(document, text, date);
     document.print(&device);
@@ -98,6 +127,7 @@ bool SolutionExport::savePdf(const SolutionText &text, const QString &path, cons
         QPdfWriter writer(&file);
         writer.setTitle(text.title);
         writer.setCreator(programName);
+        setA4(writer);
         layOut(text, writer, date);
     }
     return commitWhole(file);
@@ -135,21 +165,57 @@ SolutionActions::SolutionActions(QWidget *window, DialogService &dialogs, Source
         = action(QStringLiteral("Копировать решение"), QKeySequence::Copy, &SolutionActions::copy);
     m_print = action(QStringLiteral("Печать…"), QKeySequence::Print, &SolutionActions::print);
     m_save = action(QStringLiteral("Сохранить как…"), QKeySequence::Save, &SolutionActions::saveAs);
+
+    // A text box claims Ctrl+C even with nothing selected; the focus is in a
+    // box after every solve, so the solution would never be copied.
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        box->installEventFilter(this);
+    for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+        box->installEventFilter(this);
+}
+
+bool SolutionActions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        const auto *line = qobject_cast<QLineEdit *>(watched);
+        const auto *text = qobject_cast<QPlainTextEdit *>(watched);
+        const bool selected
+            = (line && line->hasSelectedText()) || (text && text->textCursor().hasSelection());
+        if (!selected) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void SolutionActions::addSurface(QWidget *control)
 {
     control->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint &at) {
-        QMenu menu(control);
-        menu.addAction(m_copy);
-        menu.addSeparator();
-        menu.addAction(m_print);
-        menu.addAction(m_save);
+        // A text box keeps its own items for what is selected in it, below
+        // the solution's.
+        std::unique_ptr<QMenu> menu;
+        if (auto *line = qobject_cast<QLineEdit *>(control))
+            menu.reset(line->createStandardContextMenu());
+        else if (auto *text = qobject_cast<QPlainTextEdit *>(control))
+            menu.reset(text->createStandardContextMenu(at));
+        else
+            menu = std::make_unique<QMenu>(control);
+        QAction *const own = menu->actions().value(0);
+        menu->insertAction(own, m_copy);
+        menu->insertSeparator(own);
+        menu->insertActions(own, { m_print, m_save });
+        if (own)
+            menu->insertSeparator(own);
+
         const bool solved = !current().lines.isEmpty();
-        for (QAction *item : menu.actions())
-            item->setEnabled(solved || item->isSeparator());
-        menu.exec(control->mapToGlobal(at));
+        for (QAction *item : { m_copy, m_print, m_save })
+            item->setEnabled(solved);
+        // A scrolling control gives the point in its viewport.
+        const auto *area = qobject_cast<QAbstractScrollArea *>(control);
+        menu->exec((area ? area->viewport() : control)->mapToGlobal(at));
         for (QAction *item : { m_copy, m_print, m_save })
             item->setEnabled(true);
     });
@@ -175,6 +241,8 @@ void SolutionActions::print()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(text.title);
+    // A4 is offered; the paper chosen in the print dialog is the one printed on.
+    SolutionExport::setA4(printer);
     if (!m_dialogs.print(printer, m_window))
         return;
     SolutionExport::layOut(text, printer, QDate::currentDate());

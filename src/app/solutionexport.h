@@ -24,9 +24,13 @@ struct SolutionText {
 
 namespace SolutionExport {
 
-// Lays the solution out on the device's pages: a header with the program's
-// name, the exercise's title and the date, then the lines in the windows'
-// font, wrapped to the page.
+// A4 with the margins of a printed solution.
+void setA4(QPagedPaintDevice &device);
+
+// Lays the solution out on the device's pages as they are set: a header with
+// the program's name and the date, the exercise's title, then the lines,
+// wrapped to the page, in the families of the windows' fonts at sizes read on
+// paper.
 void layOut(const SolutionText &text, QPagedPaintDevice &device, const QDate &date);
 
 // Write the whole file or nothing: a file that cannot be written leaves no
@@ -38,8 +42,9 @@ bool saveText(const SolutionText &text, const QString &path);
 
 // The "Копировать решение", "Печать…" and "Сохранить как…" actions of a
 // window that shows a solution: Ctrl+C, Ctrl+P and Ctrl+S anywhere in the
-// window (a text box keeps its own Ctrl+C), and a context menu on each
-// control that shows the solution. Until something is solved they do nothing.
+// window, and a context menu on each control that shows the solution. A text
+// box keeps Ctrl+C while something in it is selected. Until something is
+// solved they do nothing.
 class SolutionActions : public QObject
 {
     Q_OBJECT
@@ -55,6 +60,9 @@ public:
     void copy();
     void print();
     void saveAs();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     SolutionText current() const;

@@ -1,11 +1,23 @@
+#include "app/frmresult.h"
 #include "app/solutionexport.h"
 #include "common/fakedialogservice.h"
 #include "common/uitesting.h"
+#include "geometry/ui/frmdrob.h"
+#include "geometry/ui/frmpifagor.h"
+#include "geometry/ui/frmploshad.h"
+#include "solvers/ui/frmkvadro.h"
+#include "solvers/ui/frmlinee.h"
+#include "solvers/ui/frmsystem.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,7 +36,12 @@ private slots:
     void savedFileGetsTheChosenType();
     void unwritableFolderIsReported();
     void nothingSolvedNothingLeaves();
+    void printGoesToThePrinterChosen_data();
     void printGoesToThePrinterChosen();
+    void windowsCopyTheWholeExercise_data();
+    void windowsCopyTheWholeExercise();
+    void ctrlCInABox_data();
+    void ctrlCInABox();
 
 private:
     SolutionText quadratic() const;
@@ -133,17 +150,247 @@ void TestSolutionExport::nothingSolvedNothingLeaves()
     QVERIFY(dialogs.saveRequests.isEmpty());
 }
 
+namespace {
+
+// The print dialog's answer with the paper the user chose in it.
+class PaperChoosingDialogs : public FakeDialogService
+{
+public:
+    std::optional<QPageSize> paper;
+
+    bool print(QPrinter &printer, QWidget *owner) override
+    {
+        const bool accepted = FakeDialogService::print(printer, owner);
+        if (paper)
+            printer.setPageSize(*paper);
+        return accepted;
+    }
+};
+
+} // namespace
+
+void TestSolutionExport::printGoesToThePrinterChosen_data()
+{
+    QTest::addColumn<bool>("letter");
+    QTest::addColumn<QString>("mediaBox");
+
+    QTest::newRow("A4 offered") << false << "0 0 595.000000 842.000000";
+    QTest::newRow("paper chosen in the dialog") << true << "0 0 612.000000 792.000000";
+}
+
 void TestSolutionExport::printGoesToThePrinterChosen()
 {
+    QFETCH(bool, letter);
+    QFETCH(QString, mediaBox);
+
     QTemporaryDir folder;
-    FakeDialogService dialogs;
+    PaperChoosingDialogs dialogs;
     dialogs.printTo = folder.filePath(QStringLiteral("printed.pdf"));
+    if (letter)
+        dialogs.paper = QPageSize(QPageSize::Letter);
     QWidget window;
     SolutionActions actions(&window, dialogs, [this] { return quadratic(); });
     actions.print();
     QFile printed(dialogs.printTo);
     QVERIFY(printed.open(QIODevice::ReadOnly));
-    QVERIFY(printed.readAll().startsWith("%PDF"));
+    const QString pdf = QString::fromLatin1(printed.readAll());
+    QVERIFY(pdf.startsWith(QLatin1String("%PDF")));
+    const QRegularExpression box(QStringLiteral("/MediaBox \\[([^\\]]*)\\]"));
+    QCOMPARE(box.match(pdf).captured(1).simplified(), mediaBox);
+}
+
+namespace {
+
+Form *openWindow(FormRegistry &forms, const QString &name)
+{
+    if (name == QLatin1String("frmLinee"))
+        return forms.form<frmLinee>();
+    if (name == QLatin1String("frmKvadro"))
+        return forms.form<frmKvadro>();
+    if (name == QLatin1String("frmSystem"))
+        return forms.form<frmSystem>();
+    if (name == QLatin1String("frmPifagor"))
+        return forms.form<frmPifagor>();
+    if (name == QLatin1String("frmPloshad"))
+        return forms.form<frmPloshad>();
+    return forms.form<frmDrob>();
+}
+
+void copyIn(QWidget *window)
+{
+    for (QAction *action : window->actions()) {
+        if (action->text() == QStringLiteral("Копировать решение"))
+            action->trigger();
+    }
+}
+
+} // namespace
+
+void TestSolutionExport::windowsCopyTheWholeExercise_data()
+{
+    QTest::addColumn<QString>("window");
+    // "txtA=2" types into a box; a bare name clicks that button.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("linear") << "frmLinee" << QStringList { "txtA=2", "txtB=-4", "cmdMath" }
+                            << QStringLiteral("Решение линейных уравнений\n"
+                                              "\n"
+                                              "Решить уравнение 2 * X + -4 = 0\n"
+                                              "2 * X = --4\n"
+                                              "X = --4 / 2\n"
+                                              "X = 2\n"
+                                              "Ответ: X = 2\n");
+    QTest::newRow("quadratic") << "frmKvadro"
+                               << QStringList { "txtA=1", "txtB=-3", "txtC=2", "cmdMath" }
+                               << QStringLiteral(
+                                      "Решение квадратных уравнений\n"
+                                      "\n"
+                                      "Решить уравнение: 1 * X2 + -3 * X + 2 = 0\n"
+                                      "D = -3^2 - 4 * 1 * 2 = 1\n"
+                                      "Т.к. D > 0, следовательноe уравнение имеет два корня\n"
+                                      "X1 = 1, X2 = 2\n"
+                                      "Ответ: X1 = 1, X2 = 2\n");
+    QTest::newRow("quadratic cleared")
+        << "frmKvadro" << QStringList { "txtA=1", "cmdMath", "cmdClear" } << "";
+    QTest::newRow("system") << "frmSystem"
+                            << QStringList { "txtA=1", "txtB=1", "txtC=3", "txtA1=1", "txtB1=-1",
+                                   "txtC1=1", "cmdMath" }
+                            << QStringLiteral("Решение системы уравнений с двумя неизвестными\n"
+                                              "\n"
+                                              "Введите A: 1\n"
+                                              "Введите B: 1\n"
+                                              "Введите C: 3\n"
+                                              "Введите A1: 1\n"
+                                              "Введите B1: -1\n"
+                                              "Введите C1: 1\n"
+                                              "X = 2 Y = 1\n");
+    QTest::newRow("detailed solution")
+        << "frmSystem"
+        << QStringList { "txtA=1", "txtB=1", "txtC=3", "txtA1=1", "txtB1=-1", "txtC1=1", "cmdMath",
+               "frmResult", "cmdShow" }
+        << QStringLiteral(
+               "Подробное решение\n"
+               "\n"
+               "Решить систему уравнений:\n"
+               "\n"
+               " 1 * X + 1 * Y = 3\n"
+               " 1 * X + -1 * Y = 1\n"
+               "\n"
+               "Решение:\n"
+               "\n"
+               "Решим систему, пользуясь методом Крамера:\n"
+               "\n"
+               "1. Находим главный определитель системы:\n"
+               "T = 1 * -1 - 1 * 1 = -2 >< 0\n"
+               "2. Вычислим определитель для первого неизвестного x:\n"
+               "TX = 3 * -1 - 1 * 1 = -4\n"
+               "3. Аналогично вычислим определитель для y:\n"
+               "TY = 1 * 1 - 3 * 1 = -2\n"
+               "4. Находим решение системы:\n"
+               "x = TX / T = -4 / -2 = 2\n"
+               "y = TY / T = -2 / -2 = 1\n"
+               "\n"
+               "Ответ: X = 2; Y = 1\n"
+               "\n"
+               "Условные обозначения: * - знак умножения; / - знак деления; >< - не равно\n");
+    QTest::newRow("pythagorean") << "frmPifagor"
+                                 << QStringList { "chkPif2", "txtA=3", "txtB=4", "cmdMath" }
+                                 << QStringLiteral("Решение задач по теореме Пифагора\n"
+                                                   "\n"
+                                                   "Известно два катета\n"
+                                                   "Введите 1-ый катет: 3\n"
+                                                   "Введите 2-ой катет: 4\n"
+                                                   "Результат: Гипотенуза равна 5\n");
+    QTest::newRow("area of a circle")
+        << "frmPloshad" << QStringList { "o3", "s2", "txtA=6,28", "cmdMath" }
+        << QStringLiteral("Вычисление площади фигур\n"
+                          "\n"
+                          "Круга\n"
+                          "Длина круга\n"
+                          "Введите длину круга: 6,28\n"
+                          "Площадь круга равна: 3,13840815381771\n");
+    QTest::newRow("fraction") << "frmDrob"
+                              << QStringList { "txtA=1", "txtB=2", "txtC=1", "txtD=3", "cmdMath" }
+                              << QStringLiteral("Сложение / Вычитание дробей\n"
+                                                "\n"
+                                                "Введите данные: 1/2 + 1/3\n"
+                                                "Результат: 0 5/6\n");
+    // The result boxes still show the last sum, which is not this one's.
+    QTest::newRow("fraction over zero")
+        << "frmDrob" << QStringList { "txtA=1", "txtB=2", "cmdMath", "txtB=0", "cmdMath" } << "";
+}
+
+void TestSolutionExport::windowsCopyTheWholeExercise()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, copied);
+
+    TestForms env;
+    Form *shown = openWindow(env.forms, window);
+    shown->show();
+    QApplication::clipboard()->setText(QString());
+    bool copiedFromOther = false;
+    for (const QString &step : steps) {
+        const int equals = step.indexOf(QLatin1Char('='));
+        if (equals > 0) {
+            shown->findChild<QLineEdit *>(step.left(equals))->setText(step.mid(equals + 1));
+        } else if (step.startsWith(QLatin1String("frm"))) {
+            // The next button opens that window modally; copy there.
+            copiedFromOther = true;
+            whenModal([](QWidget *modal) {
+                copyIn(modal);
+                modal->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
+            });
+        } else {
+            shown->findChild<QAbstractButton *>(step)->click();
+        }
+    }
+    if (!copiedFromOther)
+        copyIn(shown);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void TestSolutionExport::ctrlCInABox_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("nothing selected: the solution")
+        << false
+        << QStringLiteral("Решение линейных уравнений\n"
+                          "\n"
+                          "Решить уравнение 2 * X + -4 = 0\n"
+                          "2 * X = --4\n"
+                          "X = --4 / 2\n"
+                          "X = 2\n"
+                          "Ответ: X = 2\n");
+    QTest::newRow("box text selected: the selection") << true << "-4";
+}
+
+void TestSolutionExport::ctrlCInABox()
+{
+    QFETCH(bool, selected);
+    QFETCH(QString, copied);
+
+    TestForms env;
+    Form *window = openWindow(env.forms, QStringLiteral("frmLinee"));
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    control<QLineEdit>(window, "txtA")->setText(QStringLiteral("2"));
+    auto *box = control<QLineEdit>(window, "txtB");
+    box->setText(QStringLiteral("-4"));
+    control<QPushButton>(window, "cmdMath")->click();
+    box->setFocus();
+    if (selected)
+        box->selectAll();
+    else
+        box->deselect();
+    QApplication::clipboard()->setText(QString());
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
 }
 
 SOLVIKA_TEST_MAIN(TestSolutionExport)

@@ -3,6 +3,7 @@
 #include "app/form.h"
 #include "geometry/fraction.h"
 
+struct SolutionText;
 class QLineEdit;
 class QPushButton;
 
@@ -32,6 +33,10 @@ protected:
     void setUpFraction(const Controls &controls, Operation operation);
 
 private:
+    // The two fractions as typed, their sign and the result, once solved.
+    SolutionText exercise() const;
+
     Controls m_controls {};
     Operation m_operation = nullptr;
+    bool m_solved = false; // until Clear
 };

@@ -1,5 +1,6 @@
 #include "geometry/ui/frmpifagor.h"
 
+#include "app/exercisetext.h"
 #include "app/formregistry.h"
 #include "app/formtext.h"
 #include "app/frmresult.h"
@@ -24,6 +25,18 @@ frmPifagor::frmPifagor(FormRegistry &forms)
     // Captions are laid out once the installed fonts are in place.
     for (QLabel *caption : { ui.lblInfo_0, ui.lblDano1, ui.lblDano2 })
         widenToText(caption);
+
+    auto *actions = new SolutionActions(this, forms.dialogs(), [this] {
+        if (ui.lblMath->text().isEmpty())
+            return SolutionText();
+        return ExerciseText(this)
+            .option(ui.chkPif1->isChecked() ? ui.chkPif1 : ui.chkPif2)
+            .given(ui.lblDano1, ui.txtA)
+            .given(ui.lblDano2, ui.txtB)
+            .lines(ui.lblMath->text())
+            .text();
+    });
+    actions->addSurface(ui.lblMath);
 
     connect(ui.chkPif1, &QRadioButton::clicked, this, &frmPifagor::chkPif1_Click);
     connect(ui.chkPif2, &QRadioButton::clicked, this, &frmPifagor::chkPif2_Click);

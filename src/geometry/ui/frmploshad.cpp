@@ -1,5 +1,7 @@
 #include "geometry/ui/frmploshad.h"
 
+#include "app/exercisetext.h"
+#include "app/formregistry.h"
 #include "app/formtext.h"
 #include "core/numbertext.h"
 #include "solvers/ui/answerview.h"
@@ -19,6 +21,9 @@ frmPloshad::frmPloshad(FormRegistry &forms)
     members.defaultButton = ui.cmdMath;
     setMembers(members);
     widenToText(ui.lblInfo_0);
+
+    auto *actions = new SolutionActions(this, forms.dialogs(), [this] { return exercise(); });
+    actions->addSurface(ui.lblMath);
 
     connect(ui.o1, &QRadioButton::clicked, this, &frmPloshad::o1_Click);
     connect(ui.o2, &QRadioButton::clicked, this, &frmPloshad::o2_Click);
@@ -49,6 +54,20 @@ AreaFigure frmPloshad::figure() const
 AreaGiven frmPloshad::given() const
 {
     return ui.s1->isChecked() ? AreaGiven::First : AreaGiven::Second;
+}
+
+SolutionText frmPloshad::exercise() const
+{
+    if (ui.lblMath->text().isEmpty())
+        return {};
+    ExerciseText text(this);
+    text.option(ui.o1->isChecked() ? ui.o1 : ui.o2->isChecked() ? ui.o2 : ui.o3);
+    text.option(ui.s1->isChecked() || !ui.s2->isVisibleTo(this) ? ui.s1 : ui.s2);
+    const QLabel *const prompts[] = { ui.m1, ui.m2, ui.m3 };
+    const QLineEdit *const boxes[] = { ui.txtA, ui.txtB, ui.txtC };
+    for (int i = 0; i < AreaInputCount(figure(), given()); ++i)
+        text.given(prompts[i], boxes[i]);
+    return text.lines(ui.lblMath->text()).text();
 }
 
 void frmPloshad::s1_Click()

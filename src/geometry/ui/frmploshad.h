@@ -5,6 +5,8 @@
 
 #include "ui_frmploshad.h"
 
+struct SolutionText;
+
 // Areas of a right triangle, a trapezoid and a circle from the chosen givens.
 class frmPloshad : public Form
 {
@@ -28,4 +30,7 @@ private:
 
     AreaFigure figure() const;
     AreaGiven given() const;
+    // The figure, the givens as typed and the answer, once something is
+    // solved.
+    SolutionText exercise() const;
 };

@@ -2,6 +2,8 @@
 
 #include "app/activelabel.h"
 #include "app/appearance.h"
+#include "app/exercisetext.h"
+#include "app/formregistry.h"
 #include "app/formtext.h"
 #include "app/solutionview.h"
 #include "core/numbertext.h"
@@ -50,6 +52,10 @@ void EquationForm::setUpEquation(
     for (QLabel *caption : m_captions)
         widenToText(caption);
 
+    auto *actions = new SolutionActions(this, forms().dialogs(), [this] { return exercise(); });
+    actions->addSurface(controls.lblMath);
+    actions->addSurface(controls.solution);
+
     connect(controls.cmdMath, &QPushButton::clicked, this, &EquationForm::cmdMath_Click);
     connect(controls.cmdShow, &QPushButton::clicked, this, &EquationForm::cmdShow_Click);
     connect(controls.cmdGraph, &ActiveLabel::clicked, this, &EquationForm::cmdGraph_Click);
@@ -88,6 +94,14 @@ void EquationForm::showSolution()
     m_controls.solution->clear();
     m_controls.solution->addItems(m_equation.steps());
     showWholeList(this, m_controls.solution, pixelsFromTwips(m_shownSolutionTwips));
+}
+
+SolutionText EquationForm::exercise() const
+{
+    if (m_controls.lblMath->text().isEmpty())
+        return {};
+    // The solution's first line restates the equation, its last is the answer.
+    return ExerciseText(this).lines(m_equation.steps()).text();
 }
 
 void EquationForm::cmdGraph_Click()

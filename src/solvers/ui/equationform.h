@@ -6,6 +6,7 @@
 
 #include <functional>
 
+struct SolutionText;
 struct SolveAnswer;
 enum class ErrorClass : int;
 class QListWidget;
@@ -66,6 +67,11 @@ protected:
     void showSolution();
 
 private:
+    // The exercise for copying, printing and saving: the solution that
+    // "Показать решение" gives, whether or not it is shown yet; nothing
+    // before a solve.
+    SolutionText exercise() const;
+
     Controls m_controls {};
     Equation m_equation;
     QList<double> m_coefficients;

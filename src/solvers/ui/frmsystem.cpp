@@ -1,5 +1,6 @@
 #include "solvers/ui/frmsystem.h"
 
+#include "app/exercisetext.h"
 #include "app/formregistry.h"
 #include "app/formtext.h"
 #include "app/frmresult.h"
@@ -26,6 +27,21 @@ frmSystem::frmSystem(FormRegistry &forms)
     for (QLabel *caption : { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4,
              ui.lblInfo_5, ui.lblInfo_6, ui.lblInfo_7, ui.lblInfo_8, ui.lblInfo_9, ui.lblInfo_10 })
         widenToText(caption);
+
+    auto *actions = new SolutionActions(this, forms.dialogs(), [this] {
+        if (ui.lblMath->text().isEmpty())
+            return SolutionText();
+        return ExerciseText(this)
+            .given(ui.lblInfo_5, ui.txtA)
+            .given(ui.lblInfo_6, ui.txtB)
+            .given(ui.lblInfo_7, ui.txtC)
+            .given(ui.lblInfo_8, ui.txtA1)
+            .given(ui.lblInfo_9, ui.txtB1)
+            .given(ui.lblInfo_10, ui.txtC1)
+            .lines(ui.lblMath->text())
+            .text();
+    });
+    actions->addSurface(ui.lblMath);
 
     connect(ui.cmdMath, &QPushButton::clicked, this, &frmSystem::cmdMath_Click);
     connect(ui.cmdShow, &QPushButton::clicked, this, &frmSystem::cmdShow_Click);
