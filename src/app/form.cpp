@@ -32,6 +32,21 @@ Form::Form(FormRegistry &forms, Frame frame)
 
 Form::~Form() = default;
 
+Form::Members Form::Members::solving(QLabel *titlePicture, const QList<QLineEdit *> &boxes,
+    QLabel *answer, QAbstractButton *solve, QAbstractButton *clear, QAbstractButton *exit)
+{
+    Members members;
+    members.titlePicture = titlePicture;
+    members.zeroBoxes = boxes;
+    for (QLineEdit *box : boxes)
+        members.clearTargets << box;
+    members.clearTargets << answer;
+    members.clearButton = clear;
+    members.closeButton = exit;
+    members.defaultButton = solve;
+    return members;
+}
+
 void Form::setMembers(const Members &members)
 {
     m_members = members;

@@ -39,7 +39,13 @@ public:
         QAbstractButton *clearButton = nullptr;
         QAbstractButton *closeButton = nullptr;   // hides the window
         QAbstractButton *defaultButton = nullptr; // Enter
-        QAbstractButton *cancelButton = nullptr;  // Esc
+        QAbstractButton *cancelButton = nullptr;  // Esc; else the close button
+
+        // The members of a window that solves what its boxes hold: the boxes
+        // take the "0" placeholder, Clear sets them to "0" and empties the
+        // answer, Enter solves, the exit button (and Esc) closes.
+        static Members solving(QLabel *titlePicture, const QList<QLineEdit *> &boxes,
+            QLabel *answer, QAbstractButton *solve, QAbstractButton *clear, QAbstractButton *exit);
     };
 
     Form(FormRegistry &forms, Frame frame);

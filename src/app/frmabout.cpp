@@ -75,7 +75,6 @@ frmAbout::frmAbout(FormRegistry &forms)
     Members members;
     members.links = { ui.lblWeb, ui.lblMail };
     members.closeButton = ui.cmdOK;
-    members.cancelButton = ui.cmdOK;
     setMembers(members);
 
     // Labels without a width of their own are as wide as their text.

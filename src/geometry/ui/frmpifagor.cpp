@@ -13,14 +13,8 @@ frmPifagor::frmPifagor(FormRegistry &forms)
     ui.setupUi(this);
     setFixedSize(size());
 
-    Members members;
-    members.titlePicture = ui.imgMain;
-    members.zeroBoxes = { ui.txtA, ui.txtB };
-    members.clearTargets = { ui.txtA, ui.txtB, ui.lblMath };
-    members.clearButton = ui.cmdClear;
-    members.closeButton = ui.cmdExit;
-    members.defaultButton = ui.cmdMath;
-    setMembers(members);
+    setMembers(Members::solving(
+        ui.imgMain, { ui.txtA, ui.txtB }, ui.lblMath, ui.cmdMath, ui.cmdClear, ui.cmdExit));
 
     // Captions are laid out once the installed fonts are in place.
     for (QLabel *caption : { ui.lblInfo_0, ui.lblDano1, ui.lblDano2 })

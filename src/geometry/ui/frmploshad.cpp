@@ -12,14 +12,8 @@ frmPloshad::frmPloshad(FormRegistry &forms)
     ui.setupUi(this);
     setFixedSize(size());
 
-    Members members;
-    members.titlePicture = ui.imgMain;
-    members.zeroBoxes = { ui.txtA, ui.txtB, ui.txtC };
-    members.clearTargets = { ui.txtA, ui.txtB, ui.txtC, ui.lblMath };
-    members.clearButton = ui.cmdClear;
-    members.closeButton = ui.cmdExit;
-    members.defaultButton = ui.cmdMath;
-    setMembers(members);
+    setMembers(Members::solving(ui.imgMain, { ui.txtA, ui.txtB, ui.txtC }, ui.lblMath, ui.cmdMath,
+        ui.cmdClear, ui.cmdExit));
     widenToText(ui.lblInfo_0);
 
     auto *actions = new SolutionActions(this, forms.dialogs(), [this] { return exercise(); });

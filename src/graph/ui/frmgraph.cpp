@@ -55,7 +55,6 @@ frmGraph::frmGraph(FormRegistry &forms)
     Members members;
     members.titlePicture = ui.imgMain;
     members.closeButton = ui.cmdClose;
-    members.cancelButton = ui.cmdClose;
     members.defaultButton = ui.cmdDraw;
     setMembers(members);
     ui.imgMain->lower();

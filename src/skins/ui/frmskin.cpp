@@ -49,7 +49,6 @@ frmSkin::frmSkin(FormRegistry &forms)
     members.titlePicture = ui.imgMain;
     members.closeButton = ui.cmdClose;
     members.defaultButton = ui.cmdSkin;
-    members.cancelButton = ui.cmdClose;
     setMembers(members);
     for (int index = 1; index < 4; ++index)
         lblInfo[index]->adjustSize();

@@ -29,17 +29,9 @@ void EquationForm::setUpEquation(
     m_coefficients = QList<double>(controls.boxes.size(), 0.0);
     m_shownSolutionTwips = shownSolutionTwips;
 
-    Members members;
-    members.titlePicture = controls.imgMain;
+    Members members = Members::solving(controls.imgMain, controls.boxes, controls.lblMath,
+        controls.cmdMath, controls.cmdClear, controls.cmdExit);
     members.links = { controls.cmdGraph };
-    members.zeroBoxes = controls.boxes;
-    for (QLineEdit *box : controls.boxes)
-        members.clearTargets << box;
-    members.clearTargets << controls.lblMath;
-    members.clearButton = controls.cmdClear;
-    members.closeButton = controls.cmdExit;
-    members.defaultButton = controls.cmdMath;
-    members.cancelButton = controls.cmdExit;
     setMembers(members);
 
     for (int index = 0;; ++index) {

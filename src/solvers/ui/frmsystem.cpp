@@ -13,14 +13,11 @@ frmSystem::frmSystem(FormRegistry &forms)
     ui.setupUi(this);
     setFixedSize(size());
 
-    Members members;
-    members.titlePicture = ui.imgMain;
-    members.zeroBoxes = { ui.txtA, ui.txtB, ui.txtC, ui.txtA1, ui.txtB1, ui.txtC1 };
+    Members members
+        = Members::solving(ui.imgMain, { ui.txtA, ui.txtB, ui.txtC, ui.txtA1, ui.txtB1, ui.txtC1 },
+            ui.lblMath, ui.cmdMath, ui.cmdClear, ui.cmdExit);
+    // Clear empties the answer between the two equations' boxes.
     members.clearTargets = { ui.txtA, ui.txtB, ui.txtC, ui.lblMath, ui.txtA1, ui.txtB1, ui.txtC1 };
-    members.clearButton = ui.cmdClear;
-    members.closeButton = ui.cmdExit;
-    members.defaultButton = ui.cmdMath;
-    members.cancelButton = ui.cmdExit;
     setMembers(members);
 
     // Captions are laid out once the installed fonts are in place.
