@@ -216,9 +216,10 @@ void TestMdlSkin::missingFileColoursWithSkinState()
     const QImage title = env.forms.form<frmMain>()->ui.imgMain->pixmap().toImage();
     mdlSkin::ApplySkin(env.forms, m_folder.filePath(QStringLiteral("нет такого.vkn")));
     const frmMain *main = env.forms.loaded<frmMain>();
-    // The first skin of a run without colours gives black.
-    QCOMPARE(main->backColor(), QColor(Qt::black));
-    QCOMPARE(textColor(main->ui.lblStatus), QColor(Qt::black));
+    // The first skin of a run without colours keeps the standard look:
+    // white text on dark grey, never black on black.
+    QCOMPARE(main->backColor(), colorFromBgr(formBackColor));
+    QCOMPARE(textColor(main->ui.lblStatus), QColor(Qt::white));
     QCOMPARE(main->ui.imgMain->pixmap().toImage(), title);
 }
 
