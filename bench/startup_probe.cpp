@@ -1,5 +1,6 @@
 // Shows one window and ends as soon as it has been painted once:
 //   startup_probe main   the program's main window, as the program starts it
+//   startup_probe main <settings file>   the same over a given settings file
 //   startup_probe bare   a QMainWindow with one QLabel, for comparison
 #include "app/appearance.h"
 #include "app/formregistry.h"
@@ -52,7 +53,8 @@ int main(int argc, char *argv[])
     applyAppearance(app);
     QTemporaryDir settingsFolder;
     DesktopShellService shell;
-    UserSettingsStore settings(settingsFolder.filePath(QStringLiteral("Solvika.ini")));
+    UserSettingsStore settings(argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                        : settingsFolder.filePath(QStringLiteral("Solvika.ini")));
     FormRegistry forms(shell, settings);
     frmMain *main = forms.form<frmMain>();
     main->installEventFilter(&firstPaint);

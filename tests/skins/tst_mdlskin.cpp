@@ -1,4 +1,5 @@
 #include "app/activelabel.h"
+#include "app/appearance.h"
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
@@ -297,10 +298,11 @@ void TestMdlSkin::chosenSkinAtStartUp()
         Settings::options, Settings::skinName, QStringLiteral("  Стандартный "));
     QCOMPARE(standard.forms.form<frmMain>()->backColor(), QColor(53, 53, 53));
 
-    // A chosen skin that is no longer registered colours with the state.
+    // A chosen skin that is no longer registered colours with the state,
+    // which starts from the standard look.
     TestForms removed;
     removed.settings.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Лето"));
-    QCOMPARE(removed.forms.form<frmMain>()->backColor(), QColor(Qt::black));
+    QCOMPARE(removed.forms.form<frmMain>()->backColor(), QColor(53, 53, 53));
     QCOMPARE(pictureColor(removed.forms.loaded<frmMain>()->ui.imgMain),
         pictureColor(standard.forms.loaded<frmMain>()->ui.imgMain));
 }
@@ -344,7 +346,7 @@ void TestMdlSkin::menuTakesTheSkin_data()
     QTest::newRow("skin") << "Лето" << fullSkin() << red << skyBlue << true;
     QTest::newRow("skin with empty background picture")
         << "Частичный" << m_folder.filePath(QStringLiteral("Летний скин/partial.vkn"))
-        << QColor(Qt::black) << QColor(Qt::black) << false;
+        << QColor(53, 53, 53) << QColor(Qt::white) << false;
 }
 
 void TestMdlSkin::menuTakesTheSkin()
