@@ -30,6 +30,17 @@ QByteArray withoutTrailingBlanks(const QByteArray &text)
 
 } // namespace
 
+// Each input frees tens of kilobytes of small texts. AddressSanitizer keeps
+// freed memory aside (256 MB by default) to catch late uses, and what comes
+// back from there serves only its own size of block; as the fuzzer lets the
+// inputs grow, more and more sizes hold such memory and the process grows
+// for the whole run without a leak. A use after free shows within one input,
+// so a few megabytes of quarantine lose nothing and keep a long run flat.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=4";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes

@@ -6,7 +6,8 @@
 // closed, and on a settings file that no longer parses.
 //
 // The seed is printed; SOLVIKA_RANDOM_SEED repeats a run and
-// SOLVIKA_RANDOM_ACTIONS makes it longer (the suite runs a short one).
+// SOLVIKA_RANDOM_ACTIONS makes it longer (the suite runs a short one; a run
+// beyond five minutes also needs QTEST_FUNCTION_TIMEOUT in milliseconds).
 
 #include "app/formregistry.h"
 #include "app/frmmain.h"
@@ -14,9 +15,11 @@
 #include "common/uitesting.h"
 #include "core/settingsstore.h"
 #include "core/usersettingsstore.h"
+#include "graph/ui/frmgraph.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,7 +82,7 @@ bool settingsParse(const QString &fileName, const QString &scratch)
 }
 
 // Sends one action per turn of whatever event loop runs: the next turn is
-// posted before the action, so it also comes inside a modal window that the
+// set before the action, so it also comes inside a modal window that the
 // action opens and inside a drawing that lets events run.
 class RandomInput : public QObject
 {
@@ -117,6 +120,8 @@ private:
     void clickByName(QWidget *window, const QString &name);
     void closeFrontWindow();
 
+    static constexpr int maxDepth = 25;
+
     int pick(int size) { return int(m_random.bounded(quint32(size))); }
     bool chance(int percent) { return pick(100) < percent; }
 
@@ -126,6 +131,25 @@ private:
     int m_left;
     int m_done = 0;
     int m_depth = 0;
+    // What a turn runs inside: the modal window in front and whether a
+    // graph is being drawn.
+    struct Frame {
+        QWidget *modal = nullptr;
+        bool drawing = false;
+        QElapsedTimer started;
+        bool operator==(const Frame &other) const
+        {
+            return modal == other.modal && drawing == other.drawing;
+        }
+    };
+    Frame currentFrame() const
+    {
+        const frmGraph *graph = m_forms.loaded<frmGraph>();
+        Frame frame { QApplication::activeModalWidget(), graph && graph->isDrawing(), {} };
+        frame.started.start();
+        return frame;
+    }
+    QList<Frame> m_frames;
     bool m_finished = false;
     bool m_settingsBroke = false;
     QString m_folder;
@@ -165,11 +189,29 @@ void RandomInput::turn()
         finish();
         return;
     }
+    // Sending input lets pending events run: a turn that comes then, with
+    // no new modal window and no drawing begun by the action under way,
+    // waits for the action to end, unless the action goes on so long that
+    // it must run a loop of its own (a drawing started inside a drawing).
+    if (!m_frames.isEmpty() && m_frames.last() == currentFrame()
+        && m_frames.last().started.elapsed() < 50) {
+        post();
+        return;
+    }
     ++m_done;
     post();
     ++m_depth;
+    m_frames.append(currentFrame());
     topUpDialogAnswers();
-    if (!m_script.empty()) {
+    if (m_depth > maxDepth) {
+        // Each drawing started inside a drawing, each window opened from a
+        // window, and each event that the test's own input lets run nests
+        // deeper; a pupil stops long before the stack ends. Hiding lets
+        // the loops end without sending more input.
+        QWidget *window = frontWindow();
+        if (window != m_forms.loaded<frmMain>())
+            window->hide();
+    } else if (!m_script.empty()) {
         const std::function<void()> action = m_script.front();
         m_script.pop_front();
         action();
@@ -178,6 +220,7 @@ void RandomInput::turn()
     }
     if (m_done % 250 == 0 && m_settingsParse && !m_settingsParse())
         m_settingsBroke = true;
+    m_frames.removeLast();
     --m_depth;
 }
 
@@ -371,7 +414,7 @@ void TestRandomInput::randomClicksKeysAndTexts()
 {
     const quint32 seed = quint32(
         envNumber("SOLVIKA_RANDOM_SEED", int(QRandomGenerator::global()->bounded(1000000))));
-    const int actions = envNumber("SOLVIKA_RANDOM_ACTIONS", 2500);
+    const int actions = envNumber("SOLVIKA_RANDOM_ACTIONS", 10000);
     qInfo("random input: seed %u, %d actions (SOLVIKA_RANDOM_SEED, SOLVIKA_RANDOM_ACTIONS)", seed,
         actions);
 
