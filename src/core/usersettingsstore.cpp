@@ -266,6 +266,11 @@ QString UserSettingsStore::GetSetting(
     QSettings *settings = openFile();
     if (!settings)
         return defaultValue;
+    // The spelling the program writes is found at once; any other one needs
+    // a look through every group and key.
+    const QString written = newGroup(section) + QLatin1Char('/') + encodedName(key);
+    if (settings->contains(written))
+        return settings->value(written).toString();
     const QString group = storedGroup(*settings, section);
     if (group.isEmpty())
         return defaultValue;
@@ -286,10 +291,18 @@ void UserSettingsStore::SaveSettings(const QString &section, const Entries &valu
     QSettings *settings = openFile();
     if (!settings)
         return; // the unreadable file is kept as the user left it
-    QString group = storedGroup(*settings, section);
-    if (group.isEmpty())
-        group = newGroup(section);
+    const QString writtenGroup = newGroup(section);
+    QString group;
     for (const auto &[key, value] : values) {
+        const QString written = writtenGroup + QLatin1Char('/') + encodedName(key);
+        if (settings->contains(written)) {
+            settings->setValue(written, value);
+            continue;
+        }
+        if (group.isEmpty())
+            group = storedGroup(*settings, section);
+        if (group.isEmpty())
+            group = writtenGroup;
         QString stored = storedKey(*settings, group, key);
         if (stored.isEmpty())
             stored = encodedName(key);
