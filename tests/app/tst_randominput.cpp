@@ -365,7 +365,7 @@ void RandomInput::topUpDialogAnswers()
     // something that is no skin, or a cancel; a colour or a cancel.
     if (m_dialogs.fileAnswers.size() < 2) {
         const QStringList skins
-            = QDir(QStringLiteral(SOLVIKA_SKINS_DIR))
+            = QDir(m_folder + QStringLiteral("/skins"))
                   .entryList({ QStringLiteral("*") }, QDir::Dirs | QDir::NoDotAndDotDot);
         std::optional<QString> answer;
         switch (pick(5)) {
@@ -375,7 +375,7 @@ void RandomInput::topUpDialogAnswers()
         case 1:
             if (!skins.isEmpty()) {
                 const QDir folder(
-                    QStringLiteral(SOLVIKA_SKINS_DIR "/") + skins.at(pick(int(skins.size()))));
+                    m_folder + QStringLiteral("/skins/") + skins.at(pick(int(skins.size()))));
                 const QStringList files = folder.entryList({ QStringLiteral("*.vkn") });
                 if (!files.isEmpty())
                     answer = folder.filePath(files.first());
@@ -427,8 +427,17 @@ void TestRandomInput::randomClicksKeysAndTexts()
     FakeDialogService dialogs;
     FormRegistry forms(shell, settings, &dialogs);
 
-    // The shipped skins are registered, so the skin manager has some to apply.
-    const QDir skins(QStringLiteral(SOLVIKA_SKINS_DIR));
+    // Copies of the shipped skins are registered, so the skin manager has
+    // some to apply; dialogs may name them for a picture to be saved.
+    const QDir shipped(QStringLiteral(SOLVIKA_SKINS_DIR));
+    for (const QString &skin : shipped.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("skins/") + skin));
+        const QDir from(shipped.filePath(skin));
+        for (const QString &file : from.entryList(QDir::Files))
+            QVERIFY(QFile::copy(from.filePath(file),
+                folder.filePath(QStringLiteral("skins/%1/%2").arg(skin, file))));
+    }
+    const QDir skins(folder.filePath(QStringLiteral("skins")));
     for (const QString &skin : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QDir skinFolder(skins.filePath(skin));
         for (const QString &file : skinFolder.entryList({ QStringLiteral("*.vkn") }))
