@@ -1,8 +1,9 @@
 // Shows one window and ends as soon as it has been painted once:
-//   startup_probe main           the program's main window, as the program starts it
-//   startup_probe untranslated   the same without loading Qt's own translation,
-//                                to show what loading it costs
-//   startup_probe bare           a QMainWindow with one QLabel, for comparison
+//   startup_probe main                   the program's main window, as the program starts it
+//   startup_probe main <settings file>   the same over a given settings file
+//   startup_probe untranslated           the main window without loading Qt's own
+//                                        translation, to show what loading it costs
+//   startup_probe bare                   a QMainWindow with one QLabel, for comparison
 #include "app/appearance.h"
 #include "app/formregistry.h"
 #include "app/frmmain.h"
@@ -57,7 +58,8 @@ int main(int argc, char *argv[])
         installQtTranslation(app);
     QTemporaryDir settingsFolder;
     DesktopShellService shell;
-    UserSettingsStore settings(settingsFolder.filePath(QStringLiteral("Solvika.ini")));
+    UserSettingsStore settings(argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                        : settingsFolder.filePath(QStringLiteral("Solvika.ini")));
     FormRegistry forms(shell, settings);
     frmMain *main = forms.form<frmMain>();
     main->installEventFilter(&firstPaint);

@@ -30,6 +30,20 @@ QByteArray withoutTrailingBlanks(const QByteArray &text)
 
 } // namespace
 
+// AddressSanitizer keeps the call stack of every allocation, each different
+// one for good, and walks it by frame pointers: through Qt, built without
+// them, the walk reads stray words, so nearly every stack is new and the
+// process grows by about a kilobyte per input without a leak. Two frames
+// (the allocating function and its caller) are read truly and do not grow.
+// Freed memory is also kept aside (256 MB by default) to catch late uses;
+// a use after free shows within one input, so a few megabytes lose nothing.
+// Reproduce a finding with ASAN_OPTIONS=malloc_context_size=30 for whole
+// stacks (the environment overrides these defaults).
+extern "C" const char *__asan_default_options()
+{
+    return "malloc_context_size=2:quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes

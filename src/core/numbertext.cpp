@@ -261,20 +261,24 @@ std::int32_t WholeFromText(const QString &text, WholeRange range, const QLocale 
             digits.chop(1);
         if (digits.isEmpty())
             raise(ErrorClass::TypeMismatch);
-        const std::uint64_t limit = isLong ? 0xFFFFFFFFull : 0xFFFFull;
+        // The whole text is checked for its shape before its size: a long
+        // text with a stray character is a mismatch, not an overflow.
+        const auto digitOf
+            = [](QChar c) { return QStringLiteral("0123456789ABCDEF").indexOf(c.toUpper()); };
+        for (QChar c : digits) {
+            if (digitOf(c) < 0)
+                raise(ErrorClass::TypeMismatch);
+        }
+        // Hexadecimal text is a positive number like decimal text: "&HFFFF"
+        // does not fit 16 bits and "&H80000000" does not fit 32.
+        const std::uint64_t limit = isLong ? 0x7FFFFFFFull : 0x7FFFull;
         std::uint64_t value = 0;
         for (QChar c : digits) {
-            const int digit = QStringLiteral("0123456789ABCDEF").indexOf(c.toUpper());
-            if (digit < 0)
-                raise(ErrorClass::TypeMismatch);
-            value = value * 16 + std::uint64_t(digit);
+            value = value * 16 + std::uint64_t(digitOf(c));
             if (value > limit)
                 raise(ErrorClass::Overflow);
         }
-        // Hexadecimal text fills the whole width: "&HFFFF" is -1 in 16 bits.
-        if (isLong)
-            return std::int32_t(std::uint32_t(value));
-        return std::int16_t(std::uint16_t(value));
+        return std::int32_t(value);
     }
 
     const double number = NumberFromText(trimmed.toString(), locale);

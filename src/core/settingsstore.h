@@ -19,6 +19,9 @@ public:
         const QString &defaultValue = QString()) const = 0;
     // Creates the section and key as needed; reaches the disk at once.
     virtual void SaveSetting(const QString &section, const QString &key, const QString &value) = 0;
+    // Several keys of one section saved together; a store on disk writes
+    // them in one go. Saves them one by one unless a store does better.
+    virtual void SaveSettings(const QString &section, const Entries &values);
     // Deleting a key that does not exist raises error 5.
     virtual void DeleteSetting(const QString &section, const QString &key) = 0;
     // Every key and value of the section, in the store's order; empty when

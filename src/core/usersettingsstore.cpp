@@ -2,12 +2,11 @@
 
 #include "core/runtimeerror.h"
 
-#include <QDateTime>
+#include <QByteArrayView>
+#include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSettings>
-
-#include <memory>
+#include <QStandardPaths>
 
 namespace {
 
@@ -101,58 +100,103 @@ QString storedKey(QSettings &settings, const QString &group, const QString &key)
     return QString();
 }
 
-struct FileStamp {
-    qint64 size = -1;
-    QDateTime modified;
-    bool operator==(const FileStamp &other) const
-    {
-        return size == other.size && modified == other.modified;
-    }
-};
-
-FileStamp stampOf(const QString &fileName)
+bool isBlank(char c)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return FileStamp();
-    return { info.size(), info.lastModified() };
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Files found unreadable, as they were then. The file format keeps a parsed
-// file in memory for the whole process and only reads it again when it
-// changes on disk, reporting the failure only at that first reading; so the
-// failure is remembered here until the file changes.
-QHash<QString, FileStamp> &unreadableFiles()
+// The next line of an INI text as QSettings splits it: blanks and line ends
+// before it are skipped, and so are lines that start with ";"; a ";" outside
+// quotes ends the line, quotes go on across line ends, and "\" takes the
+// next character (with a whole line end) as it is. hasEquals tells whether
+// an "=" stands outside quotes. False at the end of the text.
+bool nextIniLine(QByteArrayView data, qsizetype &pos, QByteArrayView &line, bool &hasEquals)
 {
-    static QHash<QString, FileStamp> files;
-    return files;
+    const qsizetype size = data.size();
+    bool inQuotes = false;
+    hasEquals = false;
+    qsizetype start = pos;
+    while (start < size && isBlank(data[start]))
+        ++start;
+    qsizetype i = start;
+    while (i < size) {
+        const char c = data[i++];
+        if (c == '=') {
+            if (!inQuotes)
+                hasEquals = true;
+        } else if (c == '\n' || c == '\r') {
+            if (i == start + 1)
+                ++start;
+            else if (!inQuotes) {
+                --i;
+                break;
+            }
+        } else if (c == '\\') {
+            if (i < size) {
+                const char escaped = data[i++];
+                if (i < size) {
+                    const char next = data[i];
+                    if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
+                        ++i;
+                }
+            }
+        } else if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (c == ';') {
+            if (i == start + 1) {
+                while (i < size && data[i] != '\n' && data[i] != '\r')
+                    ++i;
+                while (i < size && isBlank(data[i]))
+                    ++i;
+                start = i;
+            } else if (!inQuotes) {
+                --i;
+                break;
+            }
+        }
+    }
+    pos = i;
+    line = data.sliced(start, i - start);
+    return !line.isEmpty();
 }
 
-// The file opened for one operation, or nullptr when it cannot be read.
-std::unique_ptr<QSettings> openFile(const QString &fileName)
+// Whether QSettings reads the text without a format error: every line that
+// opens a section closes it with "]", every other line holds an "=".
+bool parsesAsIni(QByteArrayView data)
 {
-    const FileStamp stamp = stampOf(fileName);
-    auto settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
-    QHash<QString, FileStamp> &unreadable = unreadableFiles();
-    if (settings->status() != QSettings::NoError) {
-        unreadable.insert(fileName, stamp);
-        return nullptr;
+    if (data.startsWith("\xEF\xBB\xBF")) {
+        // Sections are found behind a byte-order mark, but the entries before
+        // the first section are read with the mark in front: a mark that
+        // stands alone on its line makes a line without "=".
+        data = data.sliced(3);
+        qsizetype first = 0;
+        while (first < data.size() && (data[first] == ' ' || data[first] == '\t'))
+            ++first;
+        if (first == data.size() || isBlank(data[first]) || data[first] == '['
+            || data[first] == ';')
+            return false;
     }
-    const auto known = unreadable.constFind(fileName);
-    if (known != unreadable.constEnd()) {
-        if (*known == stamp)
-            return nullptr;
-        unreadable.erase(known);
+    qsizetype pos = 0;
+    QByteArrayView line;
+    bool hasEquals = false;
+    while (nextIniLine(data, pos, line, hasEquals)) {
+        if (line.startsWith('[')) {
+            if (!line.contains(']'))
+                return false;
+        } else if (!hasEquals && !line.startsWith(';')) {
+            return false;
+        }
     }
-    return settings;
+    return true;
 }
 
 } // namespace
 
 UserSettingsStore::UserSettingsStore()
-    : m_fileName(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Solvika"),
-        QStringLiteral("Solvika"))
-                     .fileName())
+    // Where QSettings keeps the user's INI file of the application; asking a
+    // QSettings object for it would read the file before it is judged.
+    : m_fileName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Solvika/Solvika.ini"))
 {
 }
 
@@ -161,17 +205,72 @@ UserSettingsStore::UserSettingsStore(const QString &filePath)
 {
 }
 
+UserSettingsStore::~UserSettingsStore() = default;
+
+bool UserSettingsStore::FileStamp::operator==(const FileStamp &other) const
+{
+    return size == other.size && modified == other.modified && changed == other.changed;
+}
+
+UserSettingsStore::FileStamp UserSettingsStore::stampOf(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return FileStamp();
+    return { info.size(), info.lastModified(), info.metadataChangeTime() };
+}
+
+QSettings *UserSettingsStore::openFile() const
+{
+    const QFileInfo info(m_fileName);
+    if (info.exists() && !info.isFile())
+        return nullptr; // opening a pipe or a device could wait for ever
+    const FileStamp stamp = stampOf(m_fileName);
+    if (!m_judgedOnce || !(stamp == m_judged)) {
+        // Judged from the bytes on disk: QSettings keeps one parsed copy of a
+        // file for the whole process and reports a format error only to the
+        // object that happened to read it first.
+        bool readable = true;
+        if (info.exists()) {
+            QFile file(m_fileName);
+            readable = file.open(QIODevice::ReadOnly) && parsesAsIni(file.readAll());
+        }
+        m_readable = readable;
+        m_judged = stamp;
+        m_judgedOnce = true;
+    }
+    if (!m_readable)
+        return nullptr;
+    if (m_settings)
+        m_settings->sync(); // reads the file again only when it changed
+    else
+        m_settings = std::make_unique<QSettings>(m_fileName, QSettings::IniFormat);
+    return m_settings.get();
+}
+
+void UserSettingsStore::write(QSettings &settings) const
+{
+    settings.sync();
+    // What QSettings has just written needs no judging again.
+    m_judged = stampOf(m_fileName);
+}
+
 bool UserSettingsStore::isReadable() const
 {
-    return openFile(m_fileName) != nullptr;
+    return openFile() != nullptr;
 }
 
 QString UserSettingsStore::GetSetting(
     const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const auto settings = openFile(m_fileName);
+    QSettings *settings = openFile();
     if (!settings)
         return defaultValue;
+    // The spelling the program writes is found at once; any other one needs
+    // a look through every group and key.
+    const QString written = newGroup(section) + QLatin1Char('/') + encodedName(key);
+    if (settings->contains(written))
+        return settings->value(written).toString();
     const QString group = storedGroup(*settings, section);
     if (group.isEmpty())
         return defaultValue;
@@ -184,22 +283,37 @@ QString UserSettingsStore::GetSetting(
 void UserSettingsStore::SaveSetting(
     const QString &section, const QString &key, const QString &value)
 {
-    const auto settings = openFile(m_fileName);
+    SaveSettings(section, { { key, value } });
+}
+
+void UserSettingsStore::SaveSettings(const QString &section, const Entries &values)
+{
+    QSettings *settings = openFile();
     if (!settings)
         return; // the unreadable file is kept as the user left it
-    QString group = storedGroup(*settings, section);
-    if (group.isEmpty())
-        group = newGroup(section);
-    QString stored = storedKey(*settings, group, key);
-    if (stored.isEmpty())
-        stored = encodedName(key);
-    settings->setValue(group + QLatin1Char('/') + stored, value);
-    settings->sync();
+    const QString writtenGroup = newGroup(section);
+    QString group;
+    for (const auto &[key, value] : values) {
+        const QString written = writtenGroup + QLatin1Char('/') + encodedName(key);
+        if (settings->contains(written)) {
+            settings->setValue(written, value);
+            continue;
+        }
+        if (group.isEmpty())
+            group = storedGroup(*settings, section);
+        if (group.isEmpty())
+            group = writtenGroup;
+        QString stored = storedKey(*settings, group, key);
+        if (stored.isEmpty())
+            stored = encodedName(key);
+        settings->setValue(group + QLatin1Char('/') + stored, value);
+    }
+    write(*settings);
 }
 
 void UserSettingsStore::DeleteSetting(const QString &section, const QString &key)
 {
-    const auto settings = openFile(m_fileName);
+    QSettings *settings = openFile();
     if (!settings)
         throw RuntimeError(ErrorClass::InvalidArgument);
     const QString group = storedGroup(*settings, section);
@@ -207,13 +321,13 @@ void UserSettingsStore::DeleteSetting(const QString &section, const QString &key
     if (stored.isEmpty())
         throw RuntimeError(ErrorClass::InvalidArgument);
     settings->remove(group + QLatin1Char('/') + stored);
-    settings->sync();
+    write(*settings);
 }
 
 SettingsStore::Entries UserSettingsStore::GetAllSettings(const QString &section) const
 {
     Entries entries;
-    const auto settings = openFile(m_fileName);
+    QSettings *settings = openFile();
     if (!settings)
         return entries;
     const QString group = storedGroup(*settings, section);

@@ -4,8 +4,10 @@
 #include <QtGlobal>
 
 // The values of the skin applied last in this run: the full paths of its
-// twelve pictures and its two colours (&H00BBGGRR). Empty and black until a
-// skin is applied; a skin file that lacks a key leaves its field as it was.
+// twelve pictures and its two colours (&H00BBGGRR). Until a skin is applied
+// the pictures are empty and the colours those of the standard look (white
+// text on dark grey), so a skin whose colours cannot be read keeps its text
+// readable; a skin file that lacks a key leaves its field as it was.
 struct SkinState {
     QString imgMain;
     QString imgSubMain;
@@ -19,6 +21,6 @@ struct SkinState {
     QString a3;
     QString i3;
     QString s3;
-    qint32 BackColor = 0;
-    qint32 ForeColor = 0;
+    qint32 BackColor = 0x353535;
+    qint32 ForeColor = 0xFFFFFF;
 };

@@ -185,9 +185,21 @@ void TestNumberText::wholeFromText_data()
     QTest::newRow("hex with trailing &") << "&H0000C000&" << false << 49152 << ErrorClass::None;
     QTest::newRow("hex zero") << "&H0&" << false << 0 << ErrorClass::None;
     QTest::newRow("hex lower case") << "&hff" << false << 255 << ErrorClass::None;
-    QTest::newRow("hex fills 32 bits") << "&HFFFFFFFF" << false << -1 << ErrorClass::None;
-    QTest::newRow("hex fills 16 bits") << "&HFFFF" << true << -1 << ErrorClass::None;
-    QTest::newRow("hex beyond 32 bits") << "&H100000000" << false << 0 << ErrorClass::Overflow;
+    // Hexadecimal text is a positive number and never wraps to a negative one.
+    QTest::newRow("hex highest 32 bits") << "&H7FFFFFFF" << false << 2147483647 << ErrorClass::None;
+    QTest::newRow("hex beyond 32 bits") << "&H80000000" << false << 0 << ErrorClass::Overflow;
+    QTest::newRow("hex all 32 bits") << "&HFFFFFFFF&" << false << 0 << ErrorClass::Overflow;
+    QTest::newRow("hex beyond 64 bits")
+        << "&H100000000000000000" << false << 0 << ErrorClass::Overflow;
+    QTest::newRow("hex highest 16 bits") << "&H7FFF" << true << 32767 << ErrorClass::None;
+    QTest::newRow("hex beyond 16 bits") << "&HFFFF" << true << 0 << ErrorClass::Overflow;
+    QTest::newRow("hex leading zeros") << "&H000000000000FF" << true << 255 << ErrorClass::None;
+    // The shape is checked before the size.
+    QTest::newRow("long hex with a stray byte")
+        << QStringLiteral("&h44440000C0\x02") + QString(40, QLatin1Char('F')) << false << 0
+        << ErrorClass::TypeMismatch;
+    QTest::newRow("long hex with a Cyrillic letter")
+        << "&HFFFFFFFFFFА" << false << 0 << ErrorClass::TypeMismatch;
     QTest::newRow("hex bad digit") << "&HZZ" << false << 0 << ErrorClass::TypeMismatch;
     QTest::newRow("hex without digits") << "&H" << false << 0 << ErrorClass::TypeMismatch;
     QTest::newRow("leading blank") << " 12" << false << 12 << ErrorClass::None;

@@ -1,10 +1,15 @@
 #include "core/runtimeerror.h"
 #include "core/usersettingsstore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,6 +58,10 @@ private slots:
     void deleteRemovesTheKey();
     void saveReachesTheFileAtOnce();
     void unreadableFileIsKept();
+    void unparseableFileIsNeverWritten_data();
+    void unparseableFileIsNeverWritten();
+    void severalKeysAreSavedTogether();
+    void onlyPlainFilesAreOpened();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -225,6 +234,85 @@ void TestUserSettingsStore::unreadableFileIsKept()
     store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 65280"));
     QCOMPARE(store.GetSetting(Settings::graph, Settings::lines), QStringLiteral(" 65280"));
     QCOMPARE(store.GetSetting(Settings::options, Settings::skinName), QStringLiteral("Winter"));
+}
+
+void TestUserSettingsStore::unparseableFileIsNeverWritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("unterminated section header")
+        << QByteArray("[Options\\Skins\nЗима=/home/u/зима.vkn\n");
+    QByteArray junk;
+    QRandomGenerator random(20261213);
+    for (int i = 0; i < 4096; ++i)
+        junk += char(random.bounded(256));
+    junk += "\n[Options\n"; // whatever the bytes, this line does not parse
+    QTest::newRow("random bytes") << junk;
+    QTest::newRow("byte-order mark alone on its line")
+        << QByteArray("\xEF\xBB\xBF\n[Options]\nSkinName=Зима\n");
+}
+
+void TestUserSettingsStore::unparseableFileIsNeverWritten()
+{
+    QFETCH(QByteArray, bytes);
+    write(m_fileName, bytes);
+
+    // Whoever parses the file first takes QSettings' only report of the
+    // error; the store must judge the file by itself.
+    {
+        QSettings first(m_fileName, QSettings::IniFormat);
+        first.allKeys();
+    }
+    UserSettingsStore store(m_fileName);
+    QVERIFY(!store.isReadable());
+    store.SaveSetting(Settings::graph, Settings::tableShow, QStringLiteral(" 0"));
+    store.SaveSettings(Settings::graph,
+        { { Settings::lines, QStringLiteral(" 255") }, { Settings::table, QStringLiteral(" 0") } });
+    QVERIFY(raisesInvalidArgument(store, Settings::options, Settings::skinName));
+    QCOMPARE(contents(m_fileName), bytes);
+
+    // A second store in the same run, after the first one has read it.
+    UserSettingsStore later(m_fileName);
+    later.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Зима"));
+    QCOMPARE(contents(m_fileName), bytes);
+}
+
+void TestUserSettingsStore::severalKeysAreSavedTogether()
+{
+    UserSettingsStore store(m_fileName);
+    store.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Зима"));
+    const SettingsStore::Entries graph = { { Settings::lines, QStringLiteral(" 255") },
+        { Settings::backColor, QStringLiteral(" 0") },
+        { Settings::table, QStringLiteral(" 49152") },
+        { Settings::tableShow, QStringLiteral(" 1") } };
+    store.SaveSettings(Settings::graph, graph);
+    SettingsStore::Entries saved = UserSettingsStore(m_fileName).GetAllSettings(Settings::graph);
+    std::sort(saved.begin(), saved.end());
+    SettingsStore::Entries expected = graph;
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(saved, expected);
+    QCOMPARE(store.GetSetting(Settings::options, Settings::skinName), QStringLiteral("Зима"));
+}
+
+void TestUserSettingsStore::onlyPlainFilesAreOpened()
+{
+    // A pipe would make opening wait for a writer that never comes.
+    QCOMPARE(::mkfifo(QFile::encodeName(m_fileName).constData(), 0600), 0);
+    UserSettingsStore store(m_fileName);
+    QVERIFY(!store.isReadable());
+    QCOMPARE(store.GetSetting(Settings::graph, Settings::lines, Settings::linesDefault),
+        Settings::linesDefault);
+    QVERIFY(store.GetAllSettings(Settings::skins).isEmpty());
+    store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
+    QVERIFY(!QFileInfo(m_fileName).isFile());
+
+    // A folder at the path is left alone too.
+    const QString folder = m_folder->filePath(QStringLiteral("folder.ini"));
+    QVERIFY(QDir().mkdir(folder));
+    UserSettingsStore inFolder(folder);
+    inFolder.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
+    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(QDir(folder).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestUserSettingsStore)

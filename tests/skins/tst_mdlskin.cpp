@@ -1,4 +1,5 @@
 #include "app/activelabel.h"
+#include "app/appearance.h"
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
@@ -231,9 +232,10 @@ void TestMdlSkin::missingFileColoursWithSkinState()
     const QImage title = control<QLabel>(env.forms.form<frmMain>(), "imgMain")->pixmap().toImage();
     mdlSkin::ApplySkin(env.forms, m_folder.filePath(QStringLiteral("нет такого.vkn")));
     const frmMain *main = env.forms.loaded<frmMain>();
-    // The first skin of a run without colours gives black.
-    QCOMPARE(main->backColor(), QColor(Qt::black));
-    QCOMPARE(textColor(control<QLabel>(main, "lblStatus")), QColor(Qt::black));
+    // The first skin of a run without colours keeps the standard look:
+    // white text on dark grey, never black on black.
+    QCOMPARE(main->backColor(), colorFromBgr(formBackColor));
+    QCOMPARE(textColor(control<QLabel>(main, "lblStatus")), QColor(Qt::white));
     QCOMPARE(control<QLabel>(main, "imgMain")->pixmap().toImage(), title);
 }
 
@@ -311,10 +313,11 @@ void TestMdlSkin::chosenSkinAtStartUp()
         Settings::options, Settings::skinName, QStringLiteral("  Стандартный "));
     QCOMPARE(standard.forms.form<frmMain>()->backColor(), QColor(53, 53, 53));
 
-    // A chosen skin that is no longer registered colours with the state.
+    // A chosen skin that is no longer registered colours with the state,
+    // which starts from the standard look.
     TestForms removed;
     removed.settings.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Лето"));
-    QCOMPARE(removed.forms.form<frmMain>()->backColor(), QColor(Qt::black));
+    QCOMPARE(removed.forms.form<frmMain>()->backColor(), QColor(53, 53, 53));
     QCOMPARE(pictureColor(control<QLabel>(removed.forms.loaded<frmMain>(), "imgMain")),
         pictureColor(control<QLabel>(standard.forms.loaded<frmMain>(), "imgMain")));
 }
@@ -358,7 +361,7 @@ void TestMdlSkin::menuTakesTheSkin_data()
     QTest::newRow("skin") << "Лето" << fullSkin() << red << skyBlue << true;
     QTest::newRow("skin with empty background picture")
         << "Частичный" << m_folder.filePath(QStringLiteral("Летний скин/partial.vkn"))
-        << QColor(Qt::black) << QColor(Qt::black) << false;
+        << QColor(53, 53, 53) << QColor(Qt::white) << false;
 }
 
 void TestMdlSkin::menuTakesTheSkin()

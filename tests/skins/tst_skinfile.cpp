@@ -16,6 +16,7 @@ private slots:
     void pictures();
     void colors_data();
     void colors();
+    void unreadableColoursKeepTheStandardLook();
     void missingFileKeepsEverything();
     void oversizedFileChangesNothing();
 
@@ -104,13 +105,23 @@ void TestSkinFile::colors()
     QCOMPARE(state.BackColor, back);
 }
 
+void TestSkinFile::unreadableColoursKeepTheStandardLook()
+{
+    // The first skin of a run: its colours cannot be read, so the text stays
+    // white on the standard dark grey instead of black on black.
+    SkinState state;
+    QVERIFY(ReadSkinFile(writeSkin("[Pictures]\r\nForeColor=red\r\nBackColor=&HXYZ"), state));
+    QCOMPARE(state.ForeColor, 0xFFFFFF);
+    QCOMPARE(state.BackColor, 0x353535);
+}
+
 void TestSkinFile::missingFileKeepsEverything()
 {
     SkinState state;
     state.ForeColor = 7;
     ReadSkinFile(m_folder.filePath(QStringLiteral("gone.vkn")), state);
     QCOMPARE(state.ForeColor, 7);
-    QCOMPARE(state.BackColor, 0);
+    QCOMPARE(state.BackColor, SkinState().BackColor);
     QCOMPARE(state.imgMain, m_folder.path() + QLatin1Char('/') + clsINI::missingValue());
 }
 

@@ -262,13 +262,11 @@ void frmGraph::Form_Load()
 
 void frmGraph::saveGraphSettings()
 {
-    SettingsStore &settings = forms().settings();
-    settings.SaveSetting(Settings::graph, Settings::lines, SignedText(bgrFromColor(m_lineColor)));
-    settings.SaveSetting(
-        Settings::graph, Settings::backColor, SignedText(bgrFromColor(m_drawColor)));
-    settings.SaveSetting(Settings::graph, Settings::table, SignedText(bgrFromColor(m_tableColor)));
-    settings.SaveSetting(
-        Settings::graph, Settings::tableShow, SignedText(ui.optSet->isChecked() ? 1 : 0));
+    forms().settings().SaveSettings(Settings::graph,
+        { { Settings::lines, SignedText(bgrFromColor(m_lineColor)) },
+            { Settings::backColor, SignedText(bgrFromColor(m_drawColor)) },
+            { Settings::table, SignedText(bgrFromColor(m_tableColor)) },
+            { Settings::tableShow, SignedText(ui.optSet->isChecked() ? 1 : 0) } });
 }
 
 void frmGraph::Form_QueryUnload()
