@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
+#include "app/windowlist.h"
 #include "common/uitesting.h"
 #include "core/settingsstore.h"
 #include "skins/clsini.h"
@@ -47,9 +48,12 @@ void TestSkinContrast::texts()
         env.settings.SaveSetting(Settings::skins, name, path);
         env.settings.SaveSetting(Settings::options, Settings::skinName, name);
     }
-    // The main window's load applies the skin to every window.
+    // The main window's load applies the skin to every window; the standard
+    // look is checked on every window that takes a skin as well.
     env.forms.form<frmMain>();
     env.forms.form<frmMenu>();
+    for (const WindowEntry &entry : WindowList::inSkinOrder())
+        entry.form(env.forms);
 
     QStringList faults;
     for (Form *window : env.forms.loadedForms()) {

@@ -52,13 +52,14 @@ void titleStrip(const QString &dir)
     QImage image = canvas(500, 15);
     QPainter p(&image);
     QLinearGradient g(0, 0, 500, 0);
-    g.setColorAt(0.0, QColor(0x1F, 0x4E, 0x79));
-    g.setColorAt(0.55, QColor(0x2E, 0x75, 0xB6));
+    // Deep enough that the windows' white titles on it stay legible.
+    g.setColorAt(0.0, QColor(0x1A, 0x42, 0x68));
+    g.setColorAt(0.55, QColor(0x1F, 0x58, 0x8E));
     g.setColorAt(1.0, QColor(0x35, 0x35, 0x35));
     p.fillRect(image.rect(), g);
     QLinearGradient shine(0, 0, 0, 15);
-    shine.setColorAt(0.0, QColor(255, 255, 255, 70));
-    shine.setColorAt(0.5, QColor(255, 255, 255, 10));
+    shine.setColorAt(0.0, QColor(255, 255, 255, 45));
+    shine.setColorAt(0.5, QColor(255, 255, 255, 8));
     shine.setColorAt(1.0, QColor(0, 0, 0, 40));
     p.fillRect(image.rect(), shine);
     p.setPen(QColor(255, 255, 255, 90));
