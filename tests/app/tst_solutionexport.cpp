@@ -1,13 +1,6 @@
-#include "app/frmresult.h"
 #include "app/solutionexport.h"
 #include "common/fakedialogservice.h"
 #include "common/uitesting.h"
-#include "geometry/ui/frmdrob.h"
-#include "geometry/ui/frmpifagor.h"
-#include "geometry/ui/frmploshad.h"
-#include "solvers/ui/frmkvadro.h"
-#include "solvers/ui/frmlinee.h"
-#include "solvers/ui/frmsystem.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -200,21 +193,6 @@ void TestSolutionExport::printGoesToThePrinterChosen()
 }
 
 namespace {
-
-Form *openWindow(FormRegistry &forms, const QString &name)
-{
-    if (name == QLatin1String("frmLinee"))
-        return forms.form<frmLinee>();
-    if (name == QLatin1String("frmKvadro"))
-        return forms.form<frmKvadro>();
-    if (name == QLatin1String("frmSystem"))
-        return forms.form<frmSystem>();
-    if (name == QLatin1String("frmPifagor"))
-        return forms.form<frmPifagor>();
-    if (name == QLatin1String("frmPloshad"))
-        return forms.form<frmPloshad>();
-    return forms.form<frmDrob>();
-}
 
 void copyIn(QWidget *window)
 {

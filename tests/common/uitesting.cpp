@@ -2,6 +2,7 @@
 
 #include "app/appearance.h"
 #include "app/qttranslation.h"
+#include "app/windowlist.h"
 
 #include <QMouseEvent>
 #include <QTimer>
@@ -54,4 +55,13 @@ void prepareTestApplication(QApplication &app)
     QApplication::setQuitOnLastWindowClosed(false);
     applyAppearance(app);
     installQtTranslation(app);
+}
+
+Form *openWindow(FormRegistry &forms, const QString &name)
+{
+    for (const WindowEntry &entry : WindowList::all()) {
+        if (name == QLatin1String(entry.type->className()))
+            return entry.form(forms);
+    }
+    qFatal("no window named %s", qPrintable(name));
 }

@@ -2,22 +2,11 @@
 #include "graph/equationformula.h"
 #include "graph/formulavalue.h"
 #include "graph/ui/frmgraph.h"
-#include "solvers/ui/frmbikvadro.h"
 #include "solvers/ui/frmkvadro.h"
-#include "solvers/ui/frmlinee.h"
 
 #include <QtTest>
 
 namespace {
-
-Form *openWindow(FormRegistry &forms, const QString &name)
-{
-    if (name == QLatin1String("frmKvadro"))
-        return forms.form<frmKvadro>();
-    if (name == QLatin1String("frmLinee"))
-        return forms.form<frmLinee>();
-    return forms.form<frmBikvadro>();
-}
 
 void solve(Form *window, const QStringList &texts)
 {

@@ -14,16 +14,6 @@
 
 namespace {
 
-// The three windows are driven alike, by the names of their controls.
-Form *openWindow(FormRegistry &forms, const QString &name)
-{
-    if (name == QLatin1String("frmKvadro"))
-        return forms.form<frmKvadro>();
-    if (name == QLatin1String("frmLinee"))
-        return forms.form<frmLinee>();
-    return forms.form<frmBikvadro>();
-}
-
 QLineEdit *box(Form *window, const char *name)
 {
     return window->findChild<QLineEdit *>(QLatin1String(name));
