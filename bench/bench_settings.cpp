@@ -9,7 +9,6 @@
 #include "core/settingsstore.h"
 #include "core/usersettingsstore.h"
 #include "graph/ui/frmgraph.h"
-#include "graph/ui/messageboxes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,21 +75,12 @@ void first_window(benchmark::State &state)
     }
 }
 
-// A click that redraws a graph whose fields are fine shows no message.
-class NoMessages : public MessageBoxes
-{
-public:
-    void information(QWidget *, const QString &, const QString &) override { }
-};
-
 void grid_click(benchmark::State &state)
 {
     DesktopShellService shell;
     UserSettingsStore settings(largeFile);
     FormRegistry forms(shell, settings);
     frmGraph *graph = forms.form<frmGraph>();
-    NoMessages messages;
-    graph->setMessageBoxes(&messages);
     graph->findChild<QLineEdit *>(QStringLiteral("txtFormula"))
         ->setText(QStringLiteral("x^2-3*x+2"));
     graph->show();

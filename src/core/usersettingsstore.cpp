@@ -2,11 +2,19 @@
 
 #include "core/runtimeerror.h"
 
-#include <QByteArrayView>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -56,16 +64,91 @@ bool sameName(const QString &stored, const QString &wanted)
     return decodedName(stored).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
+QString newGroup(const QString &section)
+{
+    QStringList levels = section.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    for (QString &level : levels)
+        level = encodedName(level);
+    return levels.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+// The file as QSettings parsed it when it was last read, with what this
+// store has written since standing over it.
+class UserSettingsStore::View
+{
+public:
+    View(QSettings &parsed, const Written &written)
+        : m_parsed(parsed)
+        , m_written(written)
+    {
+    }
+
+    bool contains(const QString &path) const
+    {
+        const auto written = m_written.constFind(path);
+        if (written != m_written.constEnd())
+            return written->has_value();
+        return m_parsed.contains(path);
+    }
+
+    QString value(const QString &path) const
+    {
+        const auto written = m_written.constFind(path);
+        if (written != m_written.constEnd())
+            return written->value_or(QString());
+        return m_parsed.value(path).toString();
+    }
+
+    // The keys or the groups right under a group, sorted as QSettings sorts them.
+    QStringList childKeys(const QString &group) const { return children(group, false); }
+    QStringList childGroups(const QString &group) const { return children(group, true); }
+
+private:
+    QStringList children(const QString &group, bool groups) const
+    {
+        m_parsed.beginGroup(group);
+        QStringList names = groups ? m_parsed.childGroups() : m_parsed.childKeys();
+        m_parsed.endGroup();
+        if (m_written.isEmpty())
+            return names;
+        const QString prefix = group.isEmpty() ? group : group + QLatin1Char('/');
+        if (!groups) {
+            names.removeIf([&](const QString &key) {
+                const auto written = m_written.constFind(prefix + key);
+                return written != m_written.constEnd() && !written->has_value();
+            });
+        }
+        for (auto written = m_written.constBegin(); written != m_written.constEnd(); ++written) {
+            if (!written->has_value() || !written.key().startsWith(prefix))
+                continue;
+            const QString rest = written.key().sliced(prefix.size());
+            const qsizetype slash = rest.indexOf(QLatin1Char('/'));
+            if (groups && slash >= 0)
+                names.append(rest.first(slash));
+            else if (!groups && slash < 0)
+                names.append(rest);
+        }
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        return names;
+    }
+
+    QSettings &m_parsed;
+    const Written &m_written;
+};
+
+namespace {
+
 // The stored spelling of a section path ("Options/Skins"), each level
 // matched without regard to case; empty when a level is missing.
-QString storedGroup(QSettings &settings, const QString &section)
+QString storedGroup(const UserSettingsStore::View &view, const QString &section)
 {
     QString path;
     const QStringList levels = section.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     for (const QString &level : levels) {
-        settings.beginGroup(path);
-        const QStringList groups = settings.childGroups();
-        settings.endGroup();
+        const QStringList groups = view.childGroups(path);
         QString found;
         for (const QString &group : groups) {
             if (sameName(group, level)) {
@@ -80,19 +163,9 @@ QString storedGroup(QSettings &settings, const QString &section)
     return path;
 }
 
-QString newGroup(const QString &section)
+QString storedKey(const UserSettingsStore::View &view, const QString &group, const QString &key)
 {
-    QStringList levels = section.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    for (QString &level : levels)
-        level = encodedName(level);
-    return levels.join(QLatin1Char('/'));
-}
-
-QString storedKey(QSettings &settings, const QString &group, const QString &key)
-{
-    settings.beginGroup(group);
-    const QStringList keys = settings.childKeys();
-    settings.endGroup();
+    const QStringList keys = view.childKeys(group);
     for (const QString &stored : keys) {
         if (sameName(stored, key))
             return stored;
@@ -100,94 +173,17 @@ QString storedKey(QSettings &settings, const QString &group, const QString &key)
     return QString();
 }
 
-bool isBlank(char c)
+// The path of a key as it is stored, or as it would be written when missing.
+QString pathToSave(const UserSettingsStore::View &view, const QString &section, const QString &key)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// The next line of an INI text as QSettings splits it: blanks and line ends
-// before it are skipped, and so are lines that start with ";"; a ";" outside
-// quotes ends the line, quotes go on across line ends, and "\" takes the
-// next character (with a whole line end) as it is. hasEquals tells whether
-// an "=" stands outside quotes. False at the end of the text.
-bool nextIniLine(QByteArrayView data, qsizetype &pos, QByteArrayView &line, bool &hasEquals)
-{
-    const qsizetype size = data.size();
-    bool inQuotes = false;
-    hasEquals = false;
-    qsizetype start = pos;
-    while (start < size && isBlank(data[start]))
-        ++start;
-    qsizetype i = start;
-    while (i < size) {
-        const char c = data[i++];
-        if (c == '=') {
-            if (!inQuotes)
-                hasEquals = true;
-        } else if (c == '\n' || c == '\r') {
-            if (i == start + 1)
-                ++start;
-            else if (!inQuotes) {
-                --i;
-                break;
-            }
-        } else if (c == '\\') {
-            if (i < size) {
-                const char escaped = data[i++];
-                if (i < size) {
-                    const char next = data[i];
-                    if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
-                        ++i;
-                }
-            }
-        } else if (c == '"') {
-            inQuotes = !inQuotes;
-        } else if (c == ';') {
-            if (i == start + 1) {
-                while (i < size && data[i] != '\n' && data[i] != '\r')
-                    ++i;
-                while (i < size && isBlank(data[i]))
-                    ++i;
-                start = i;
-            } else if (!inQuotes) {
-                --i;
-                break;
-            }
-        }
-    }
-    pos = i;
-    line = data.sliced(start, i - start);
-    return !line.isEmpty();
-}
-
-// Whether QSettings reads the text without a format error: every line that
-// opens a section closes it with "]", every other line holds an "=".
-bool parsesAsIni(QByteArrayView data)
-{
-    if (data.startsWith("\xEF\xBB\xBF")) {
-        // Sections are found behind a byte-order mark, but the entries before
-        // the first section are read with the mark in front: a mark that
-        // stands alone on its line makes a line without "=".
-        data = data.sliced(3);
-        qsizetype first = 0;
-        while (first < data.size() && (data[first] == ' ' || data[first] == '\t'))
-            ++first;
-        if (first == data.size() || isBlank(data[first]) || data[first] == '['
-            || data[first] == ';')
-            return false;
-    }
-    qsizetype pos = 0;
-    QByteArrayView line;
-    bool hasEquals = false;
-    while (nextIniLine(data, pos, line, hasEquals)) {
-        if (line.startsWith('[')) {
-            if (!line.contains(']'))
-                return false;
-        } else if (!hasEquals && !line.startsWith(';')) {
-            return false;
-        }
-    }
-    return true;
+    const QString written = newGroup(section) + QLatin1Char('/') + encodedName(key);
+    if (view.contains(written))
+        return written;
+    QString group = storedGroup(view, section);
+    if (group.isEmpty())
+        return written;
+    const QString stored = storedKey(view, group, key);
+    return group + QLatin1Char('/') + (stored.isEmpty() ? encodedName(key) : stored);
 }
 
 } // namespace
@@ -209,15 +205,33 @@ UserSettingsStore::~UserSettingsStore() = default;
 
 bool UserSettingsStore::FileStamp::operator==(const FileStamp &other) const
 {
-    return size == other.size && modified == other.modified && changed == other.changed;
+    return exists == other.exists && size == other.size && modified == other.modified
+        && changed == other.changed && device == other.device && identity == other.identity;
 }
 
 UserSettingsStore::FileStamp UserSettingsStore::stampOf(const QString &fileName)
 {
+    FileStamp stamp;
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.size = status.st_size;
+    stamp.modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    stamp.changed = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+    stamp.device = status.st_dev;
+    stamp.identity = status.st_ino;
+#else
     const QFileInfo info(fileName);
     if (!info.exists())
-        return FileStamp();
-    return { info.size(), info.lastModified(), info.metadataChangeTime() };
+        return stamp;
+    stamp.exists = true;
+    stamp.size = info.size();
+    stamp.modified = info.lastModified().toMSecsSinceEpoch();
+    stamp.changed = info.metadataChangeTime().toMSecsSinceEpoch();
+#endif
+    return stamp;
 }
 
 QSettings *UserSettingsStore::openFile() const
@@ -226,33 +240,69 @@ QSettings *UserSettingsStore::openFile() const
     if (info.exists() && !info.isFile())
         return nullptr; // opening a pipe or a device could wait for ever
     const FileStamp stamp = stampOf(m_fileName);
-    if (!m_judgedOnce || !(stamp == m_judged)) {
-        // Judged from the bytes on disk: QSettings keeps one parsed copy of a
-        // file for the whole process and reports a format error only to the
-        // object that happened to read it first.
-        bool readable = true;
-        if (info.exists()) {
-            QFile file(m_fileName);
-            readable = file.open(QIODevice::ReadOnly) && parsesAsIni(file.readAll());
+    if (m_judgedOnce && stamp == m_judged)
+        return m_readable ? m_settings.get() : nullptr;
+
+    // Judged from the bytes on disk: QSettings keeps one parsed copy of a
+    // file for the whole process and reports a format error only to the
+    // object that happened to read it first.
+    QByteArray text;
+    bool readable = true;
+    if (stamp.exists) {
+        QFile file(m_fileName);
+        readable = file.open(QIODevice::ReadOnly);
+        if (readable) {
+            text = file.readAll();
+            readable = IniText::parses(text);
         }
-        m_readable = readable;
-        m_judged = stamp;
-        m_judgedOnce = true;
     }
-    if (!m_readable)
+    m_readable = readable;
+    m_judged = stamp;
+    m_judgedOnce = true;
+    m_written.clear();
+    m_text = readable ? text : QByteArray();
+    if (!readable)
         return nullptr;
     if (m_settings)
-        m_settings->sync(); // reads the file again only when it changed
+        m_settings->sync(); // the file changed on disk: QSettings reads it again
     else
         m_settings = std::make_unique<QSettings>(m_fileName, QSettings::IniFormat);
     return m_settings.get();
 }
 
-void UserSettingsStore::write(QSettings &settings) const
+void UserSettingsStore::write(const std::function<QList<IniText::Change>(const View &)> &changesFor)
 {
-    settings.sync();
-    // What QSettings has just written needs no judging again.
-    m_judged = stampOf(m_fileName);
+    constexpr int attempts = 3;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        QSettings *settings = openFile();
+        if (!settings)
+            return; // an unreadable file is kept as the user left it
+        const QList<IniText::Change> changes = changesFor(View(*settings, m_written));
+        if (changes.isEmpty())
+            return;
+
+        // The lock QSettings takes for writing the file, so that another
+        // copy of the program never writes between our reading and writing.
+        QDir().mkpath(QFileInfo(m_fileName).absolutePath());
+        QLockFile lock(m_fileName + QStringLiteral(".lock"));
+        lock.tryLock(2000);
+        if (attempt < attempts && !(stampOf(m_fileName) == m_judged))
+            continue; // written meanwhile: work the changes out on the new file
+
+        const QByteArray text = IniText::changed(m_text, changes);
+        QSaveFile file(m_fileName);
+        const bool saved = file.open(QIODevice::WriteOnly) && file.write(text) == text.size()
+            && file.commit();
+        // Not saved (a full disk, a read-only folder): the values still hold
+        // for this run, as the user chose them.
+        for (const IniText::Change &change : changes)
+            m_written.insert(change.path, change.value);
+        if (saved) {
+            m_text = text;
+            m_judged = stampOf(m_fileName); // what we have just written needs no judging
+        }
+        return;
+    }
 }
 
 bool UserSettingsStore::isReadable() const
@@ -266,18 +316,19 @@ QString UserSettingsStore::GetSetting(
     QSettings *settings = openFile();
     if (!settings)
         return defaultValue;
+    const View view(*settings, m_written);
     // The spelling the program writes is found at once; any other one needs
     // a look through every group and key.
     const QString written = newGroup(section) + QLatin1Char('/') + encodedName(key);
-    if (settings->contains(written))
-        return settings->value(written).toString();
-    const QString group = storedGroup(*settings, section);
+    if (view.contains(written))
+        return view.value(written);
+    const QString group = storedGroup(view, section);
     if (group.isEmpty())
         return defaultValue;
-    const QString stored = storedKey(*settings, group, key);
+    const QString stored = storedKey(view, group, key);
     if (stored.isEmpty())
         return defaultValue;
-    return settings->value(group + QLatin1Char('/') + stored).toString();
+    return view.value(group + QLatin1Char('/') + stored);
 }
 
 void UserSettingsStore::SaveSetting(
@@ -288,40 +339,25 @@ void UserSettingsStore::SaveSetting(
 
 void UserSettingsStore::SaveSettings(const QString &section, const Entries &values)
 {
-    QSettings *settings = openFile();
-    if (!settings)
-        return; // the unreadable file is kept as the user left it
-    const QString writtenGroup = newGroup(section);
-    QString group;
-    for (const auto &[key, value] : values) {
-        const QString written = writtenGroup + QLatin1Char('/') + encodedName(key);
-        if (settings->contains(written)) {
-            settings->setValue(written, value);
-            continue;
-        }
-        if (group.isEmpty())
-            group = storedGroup(*settings, section);
-        if (group.isEmpty())
-            group = writtenGroup;
-        QString stored = storedKey(*settings, group, key);
-        if (stored.isEmpty())
-            stored = encodedName(key);
-        settings->setValue(group + QLatin1Char('/') + stored, value);
-    }
-    write(*settings);
+    write([&](const View &view) {
+        QList<IniText::Change> changes;
+        for (const auto &[key, value] : values)
+            changes.append({ pathToSave(view, section, key), value });
+        return changes;
+    });
 }
 
 void UserSettingsStore::DeleteSetting(const QString &section, const QString &key)
 {
-    QSettings *settings = openFile();
-    if (!settings)
+    if (!openFile())
         throw RuntimeError(ErrorClass::InvalidArgument);
-    const QString group = storedGroup(*settings, section);
-    const QString stored = group.isEmpty() ? QString() : storedKey(*settings, group, key);
-    if (stored.isEmpty())
-        throw RuntimeError(ErrorClass::InvalidArgument);
-    settings->remove(group + QLatin1Char('/') + stored);
-    write(*settings);
+    write([&](const View &view) {
+        const QString group = storedGroup(view, section);
+        const QString stored = group.isEmpty() ? QString() : storedKey(view, group, key);
+        if (stored.isEmpty())
+            throw RuntimeError(ErrorClass::InvalidArgument);
+        return QList<IniText::Change> { { group + QLatin1Char('/') + stored, std::nullopt } };
+    });
 }
 
 SettingsStore::Entries UserSettingsStore::GetAllSettings(const QString &section) const
@@ -330,13 +366,12 @@ SettingsStore::Entries UserSettingsStore::GetAllSettings(const QString &section)
     QSettings *settings = openFile();
     if (!settings)
         return entries;
-    const QString group = storedGroup(*settings, section);
+    const View view(*settings, m_written);
+    const QString group = storedGroup(view, section);
     if (group.isEmpty())
         return entries;
-    settings->beginGroup(group);
-    const QStringList keys = settings->childKeys();
+    const QStringList keys = view.childKeys(group);
     for (const QString &key : keys)
-        entries.append({ decodedName(key), settings->value(key).toString() });
-    settings->endGroup();
+        entries.append({ decodedName(key), view.value(group + QLatin1Char('/') + key) });
     return entries;
 }

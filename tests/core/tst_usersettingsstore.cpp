@@ -62,6 +62,9 @@ private slots:
     void unparseableFileIsNeverWritten();
     void severalKeysAreSavedTogether();
     void onlyPlainFilesAreOpened();
+    void savingKeepsTheRestOfTheFile();
+    void twoCopiesKeepEachOthersKeys();
+    void valueThatCannotBeWrittenHoldsForTheRun();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -313,6 +316,57 @@ void TestUserSettingsStore::onlyPlainFilesAreOpened()
     inFolder.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
     QVERIFY(QFileInfo(folder).isDir());
     QVERIFY(QDir(folder).isEmpty());
+}
+
+void TestUserSettingsStore::savingKeepsTheRestOfTheFile()
+{
+    const QByteArray before = "; written by hand\n[Options]\nSkinName=Winter\n"
+                              "Skins\\Winter=/home/u/winter.vkn ; the best one\n";
+    write(m_fileName, before);
+    UserSettingsStore store(m_fileName);
+    store.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Зима"));
+    store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
+    QCOMPARE(contents(m_fileName),
+        QByteArray("; written by hand\n[Options]\nSkinName=\xD0\x97\xD0\xB8\xD0\xBC\xD0\xB0\n"
+                   "Skins\\Winter=/home/u/winter.vkn ; the best one\nGraph\\Lines=\" 255\"\n"));
+
+    store.DeleteSetting(Settings::skins, QStringLiteral("winter"));
+    QVERIFY(!contents(m_fileName).contains("Winter="));
+    QVERIFY(contents(m_fileName).startsWith("; written by hand\n"));
+    QVERIFY(store.GetAllSettings(Settings::skins).isEmpty());
+}
+
+void TestUserSettingsStore::twoCopiesKeepEachOthersKeys()
+{
+    // Two running copies of the program, each saving its own keys.
+    UserSettingsStore first(m_fileName);
+    UserSettingsStore second(m_fileName);
+    first.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Зима"));
+    second.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
+    first.SaveSettings(Settings::graph,
+        { { Settings::table, QStringLiteral(" 0") }, { Settings::tableShow, QStringLiteral(" 0") } });
+    second.SaveSetting(Settings::skins, QStringLiteral("Зима"), QStringLiteral("/z.vkn"));
+    first.DeleteSetting(Settings::skins, QStringLiteral("Зима"));
+
+    for (UserSettingsStore *store : { &first, &second }) {
+        QCOMPARE(store->GetSetting(Settings::options, Settings::skinName), QStringLiteral("Зима"));
+        QCOMPARE(store->GetAllSettings(Settings::graph).size(), 3);
+        QVERIFY(store->GetAllSettings(Settings::skins).isEmpty());
+    }
+    UserSettingsStore reread(m_fileName);
+    QCOMPARE(reread.GetSetting(Settings::graph, Settings::lines), QStringLiteral(" 255"));
+    QCOMPARE(reread.GetSetting(Settings::graph, Settings::tableShow), QStringLiteral(" 0"));
+}
+
+void TestUserSettingsStore::valueThatCannotBeWrittenHoldsForTheRun()
+{
+    // The settings folder cannot be made: a plain file stands in its place.
+    write(m_folder->filePath(QStringLiteral("Solvika")), "not a folder");
+    const QString fileName = m_folder->filePath(QStringLiteral("Solvika/Solvika.ini"));
+    UserSettingsStore store(fileName);
+    store.SaveSetting(Settings::graph, Settings::tableShow, QStringLiteral(" 0"));
+    QVERIFY(!QFileInfo::exists(fileName));
+    QCOMPARE(store.GetSetting(Settings::graph, Settings::tableShow), QStringLiteral(" 0"));
 }
 
 QTEST_GUILESS_MAIN(TestUserSettingsStore)
