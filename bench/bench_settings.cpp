@@ -1,7 +1,8 @@
 // The settings store over a large settings file (many registered skins):
-// the time to the first painted main window, a grid click in the graph
-// window (which saves the window's four keys), and the store's own reading
-// and saving, with the four keys saved together and one by one.
+// the time to the first painted main window, opening the graph window
+// (which reads its keys) and a grid click in it (which saves them; the
+// slowest click is a counter), and the store's own reading and saving,
+// with the four keys saved together and one by one.
 // Run: bench_settings --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include "app/appearance.h"
 #include "app/formregistry.h"
@@ -14,6 +15,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
@@ -22,7 +25,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 extern char **environ;
 
@@ -47,6 +52,8 @@ void writeLargeSettings()
         settings.sync();
     }
     settings.setValue(QStringLiteral("Options/Graph/TableShow"), QStringLiteral(" 1"));
+    settings.sync();
+    QFile::copy(largeFile, largeFile + QStringLiteral(".orig"));
 }
 
 const SettingsStore::Entries graphKeys(int round)
@@ -75,20 +82,56 @@ void first_window(benchmark::State &state)
     }
 }
 
+// Each run starts from the file as written: the first click adds the keys
+// the file lacks.
+void restoreLargeSettings()
+{
+    QFile::remove(largeFile);
+    QFile::copy(largeFile + QStringLiteral(".orig"), largeFile);
+}
+
+// A program that has shown its main window: the skin name has been read.
+struct StartedProgram {
+    DesktopShellService shell;
+    UserSettingsStore settings { largeFile };
+    FormRegistry forms { shell, settings };
+    StartedProgram() { settings.GetSetting(Settings::options, Settings::skinName); }
+};
+
+void open_graph(benchmark::State &state)
+{
+    restoreLargeSettings();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<StartedProgram>();
+        state.ResumeTiming();
+        program->forms.form<frmGraph>()->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        program.reset();
+        state.ResumeTiming();
+    }
+}
+
 void grid_click(benchmark::State &state)
 {
-    DesktopShellService shell;
-    UserSettingsStore settings(largeFile);
-    FormRegistry forms(shell, settings);
-    frmGraph *graph = forms.form<frmGraph>();
+    restoreLargeSettings();
+    StartedProgram program;
+    frmGraph *graph = program.forms.form<frmGraph>();
     graph->findChild<QLineEdit *>(QStringLiteral("txtFormula"))
         ->setText(QStringLiteral("x^2-3*x+2"));
     graph->show();
+    QCoreApplication::processEvents();
     auto *grid = graph->findChild<QAbstractButton *>(QStringLiteral("optSet"));
+    double slowest = 0;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         grid->click();
         QCoreApplication::processEvents();
+        slowest = std::max(slowest, timer.nsecsElapsed() / 1e6);
     }
+    state.counters["slowest_ms"] = slowest;
     graph->hide();
 }
 
@@ -117,6 +160,7 @@ void save_four_keys(benchmark::State &state, bool together)
 } // namespace
 
 BENCHMARK(first_window)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(open_graph)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(grid_click)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(read_key)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(save_four_keys, together, true)

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <utility>
+
 namespace IniText {
 
 namespace {
@@ -35,10 +37,17 @@ int hexValue(char16_t c)
 // ends the line, quotes go on across line ends, and "\" takes the next
 // character (with a whole line end) as it is. equals is the place of the
 // first "=" outside quotes within the line, or -1.
+//
+// A line that runs to the end of the text may leave it open, so that a line
+// written after it would become part of it: quotes still open, a "\" with
+// nothing behind it, or a "\" that took a lone "\r" (a "\n" behind it would
+// make one line end of the two). closing gives what closes such a line
+// without changing what it reads as.
 struct Line {
     qsizetype start = 0;
     qsizetype end = 0;
     qsizetype equals = -1;
+    QByteArray closing;
 };
 
 bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
@@ -50,8 +59,12 @@ bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
     while (start < size && isBlank(data[start]))
         ++start;
     qsizetype i = start;
+    bool loneEscape = false;
+    bool escapedReturn = false;
     while (i < size) {
         const char c = data[i++];
+        loneEscape = false;
+        escapedReturn = false;
         if (c == '=') {
             if (!inQuotes && equals < 0)
                 equals = i - 1;
@@ -69,7 +82,11 @@ bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
                     const char next = data[i];
                     if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
                         ++i;
+                } else {
+                    escapedReturn = escaped == '\r';
                 }
+            } else {
+                loneEscape = true;
             }
         } else if (c == '"') {
             inQuotes = !inQuotes;
@@ -87,7 +104,17 @@ bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
         }
     }
     pos = i;
-    line = { start, i, equals >= start ? equals : -1 };
+    line = { start, i, equals >= start ? equals : -1, QByteArray() };
+    if (i == size) {
+        // An escaped blank is read as nothing; a second "\r" is a line end
+        // of its own; a closing quote adds nothing to a value.
+        if (loneEscape)
+            line.closing += ' ';
+        else if (escapedReturn && !inQuotes)
+            line.closing += '\r';
+        if (inQuotes)
+            line.closing += '"';
+    }
     return i > start;
 }
 
@@ -256,15 +283,21 @@ QByteArray withEdits(QByteArrayView data, const QList<Edit> &edits)
     return result;
 }
 
+struct Scan {
+    // Where each section's last block ends (the end of its last line,
+    // comment included), by the section's path prefix.
+    QHash<QString, qsizetype> blockEnds;
+    // What closes the text's last line before anything is written behind it.
+    QByteArray closing;
+};
+
 // Walks the key lines of the text and hands every line that holds the path
 // of one of the changes to visit, with the change's place in the list.
-// Gives where each section's last block ends (the end of its last line,
-// comment included), keyed by the section's path prefix.
 template<typename Visit>
-QHash<QString, qsizetype> forEachKeyLine(
-    QByteArrayView data, const QList<Change> &changes, Visit visit)
+Scan forEachKeyLine(QByteArrayView data, const QList<Change> &changes, Visit visit)
 {
-    QHash<QString, qsizetype> blockEnds;
+    Scan scan;
+    QHash<QString, qsizetype> &blockEnds = scan.blockEnds;
     QList<qsizetype> candidates; // changes whose path lies in the current section
     QString section;
     qsizetype blockEnd = -1;
@@ -280,6 +313,7 @@ QHash<QString, qsizetype> forEachKeyLine(
     qsizetype pos = 0;
     Line line;
     while (nextLine(data, pos, line)) {
+        scan.closing = line.closing;
         const QByteArrayView text = data.sliced(line.start, line.end - line.start);
         if (text.startsWith('[')) {
             if (blockEnd >= 0)
@@ -299,18 +333,23 @@ QHash<QString, qsizetype> forEachKeyLine(
     }
     if (blockEnd >= 0)
         blockEnds.insert(section, blockEnd);
-    return blockEnds;
+    return scan;
 }
 
 QByteArray withValues(QByteArrayView data, const QList<Change> &changes)
 {
     QList<Edit> edits;
     QList<bool> found(changes.size(), false);
-    const QHash<QString, qsizetype> blockEnds
-        = forEachKeyLine(data, changes, [&](qsizetype c, const Line &line) {
-              found[c] = true;
-              edits.append({ line.equals + 1, line.end, escapedValue(*changes[c].value) });
-          });
+    const Scan scan = forEachKeyLine(data, changes, [&](qsizetype c, const Line &line) {
+        found[c] = true;
+        edits.append({ line.equals + 1, line.end, escapedValue(*changes[c].value) });
+    });
+    // A new value written over the last line's closes it as well.
+    QByteArray closing = scan.closing;
+    for (const Edit &edit : std::as_const(edits)) {
+        if (edit.to == data.size())
+            closing.clear();
+    }
 
     // New keys go after the last line of their section's last block, in the
     // order given; a section the text lacks is added at its end.
@@ -326,9 +365,11 @@ QByteArray withValues(QByteArrayView data, const QList<Change> &changes)
         const QString prefix = slash < 0 ? QString() : section + QLatin1Char('/');
         const QByteArray keyLine = escapedName(QStringView(path).sliced(prefix.size())) + '='
             + escapedValue(*changes[c].value);
-        const auto end = blockEnds.constFind(prefix);
-        if (end != blockEnds.constEnd()) {
+        const auto end = scan.blockEnds.constFind(prefix);
+        if (end != scan.blockEnds.constEnd()) {
             const bool crlf = data.sliced(*end).startsWith("\r\n");
+            if (*end == data.size())
+                insertions[*end] += std::exchange(closing, QByteArray());
             insertions[*end] += (crlf ? "\r\n" : "\n") + keyLine;
         } else {
             if (!newSectionLines.contains(section))
@@ -343,6 +384,8 @@ QByteArray withValues(QByteArrayView data, const QList<Change> &changes)
         [](const Edit &a, const Edit &b) { return a.from < b.from; });
 
     QByteArray result = withEdits(data, edits);
+    if (!newSections.isEmpty())
+        result += closing;
     for (const QString &section : std::as_const(newSections)) {
         if (!result.isEmpty()) {
             if (!isLineEnd(result.back()))
@@ -464,17 +507,19 @@ QByteArray escapedValue(const QString &value)
             escaped += char(c);
             break;
         default:
-            if (c <= 0x1F) {
+            const bool pair = text[i].isHighSurrogate() && i + 1 < text.size()
+                && text[i + 1].isLowSurrogate();
+            // Escaped too: a byte-order mark, which QSettings drops when it
+            // reads one at the start of a run of plain characters, and a
+            // surrogate without its pair, which UTF-8 cannot hold.
+            if (c <= 0x1F || c == 0xFEFF || (text[i].isSurrogate() && !pair)) {
                 escaped += "\\x" + QByteArray::number(c, 16);
                 escapeHexDigit = true;
             } else if (c < 0x80) {
                 escaped += char(c);
             } else {
                 // A surrogate pair is one character in UTF-8.
-                const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size()
-                        && text[i + 1].isLowSurrogate()
-                    ? 2
-                    : 1;
+                const qsizetype length = pair ? 2 : 1;
                 escaped += QStringView(text).sliced(i, length).toUtf8();
                 i += length - 1;
             }

@@ -28,7 +28,9 @@ QByteArray escapedName(QStringView name);
 
 // A text value as QSettings writes it after "=": escapes for control
 // characters, quotes and backslashes; quoted when it holds ";", "," or "="
-// or begins or ends with a blank; a leading "@" doubled.
+// or begins or ends with a blank; a leading "@" doubled. Unlike QSettings,
+// a byte-order mark and a surrogate without its pair are escaped as well,
+// so that every text reads back as it was.
 QByteArray escapedValue(const QString &value);
 
 struct Change {

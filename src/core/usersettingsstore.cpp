@@ -79,10 +79,24 @@ QString newGroup(const QString &section)
 class UserSettingsStore::View
 {
 public:
-    View(QSettings &parsed, const Written &written)
+    View(QSettings &parsed, const Written &written, Groups &groups)
         : m_parsed(parsed)
         , m_written(written)
+        , m_groups(groups)
     {
+    }
+
+    // The stored spelling of a section, worked out by find once for each
+    // reading of the file: looking through every group takes long in a
+    // large file.
+    template<typename Find>
+    QString group(const QString &section, Find find) const
+    {
+        const QString lowered = section.toLower();
+        auto known = m_groups.constFind(lowered);
+        if (known == m_groups.constEnd())
+            known = m_groups.insert(lowered, find());
+        return *known;
     }
 
     bool contains(const QString &path) const
@@ -137,13 +151,14 @@ private:
 
     QSettings &m_parsed;
     const Written &m_written;
+    Groups &m_groups;
 };
 
 namespace {
 
 // The stored spelling of a section path ("Options/Skins"), each level
 // matched without regard to case; empty when a level is missing.
-QString storedGroup(const UserSettingsStore::View &view, const QString &section)
+QString searchedGroup(const UserSettingsStore::View &view, const QString &section)
 {
     QString path;
     const QStringList levels = section.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
@@ -161,6 +176,11 @@ QString storedGroup(const UserSettingsStore::View &view, const QString &section)
         path = path.isEmpty() ? found : path + QLatin1Char('/') + found;
     }
     return path;
+}
+
+QString storedGroup(const UserSettingsStore::View &view, const QString &section)
+{
+    return view.group(section, [&] { return searchedGroup(view, section); });
 }
 
 QString storedKey(const UserSettingsStore::View &view, const QString &group, const QString &key)
@@ -260,6 +280,7 @@ QSettings *UserSettingsStore::openFile() const
     m_judged = stamp;
     m_judgedOnce = true;
     m_written.clear();
+    m_groups.clear();
     m_text = readable ? text : QByteArray();
     if (!readable)
         return nullptr;
@@ -277,7 +298,8 @@ void UserSettingsStore::write(const std::function<QList<IniText::Change>(const V
         QSettings *settings = openFile();
         if (!settings)
             return; // an unreadable file is kept as the user left it
-        const QList<IniText::Change> changes = changesFor(View(*settings, m_written));
+        const View view(*settings, m_written, m_groups);
+        const QList<IniText::Change> changes = changesFor(view);
         if (changes.isEmpty())
             return;
 
@@ -295,8 +317,12 @@ void UserSettingsStore::write(const std::function<QList<IniText::Change>(const V
             && file.commit();
         // Not saved (a full disk, a read-only folder): the values still hold
         // for this run, as the user chose them.
-        for (const IniText::Change &change : changes)
+        for (const IniText::Change &change : changes) {
+            // A key added or removed may add or remove a group.
+            if (change.value.has_value() != view.contains(change.path))
+                m_groups.clear();
             m_written.insert(change.path, change.value);
+        }
         if (saved) {
             m_text = text;
             m_judged = stampOf(m_fileName); // what we have just written needs no judging
@@ -316,7 +342,7 @@ QString UserSettingsStore::GetSetting(
     QSettings *settings = openFile();
     if (!settings)
         return defaultValue;
-    const View view(*settings, m_written);
+    const View view(*settings, m_written, m_groups);
     // The spelling the program writes is found at once; any other one needs
     // a look through every group and key.
     const QString written = newGroup(section) + QLatin1Char('/') + encodedName(key);
@@ -366,7 +392,7 @@ SettingsStore::Entries UserSettingsStore::GetAllSettings(const QString &section)
     QSettings *settings = openFile();
     if (!settings)
         return entries;
-    const View view(*settings, m_written);
+    const View view(*settings, m_written, m_groups);
     const QString group = storedGroup(view, section);
     if (group.isEmpty())
         return entries;

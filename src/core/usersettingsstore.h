@@ -66,6 +66,9 @@ private:
     // The values this store has written since the file was last read (none:
     // removed); they stand over what QSettings parsed then.
     using Written = QHash<QString, std::optional<QString>>;
+    // The stored spelling of sections looked up since the file was read,
+    // by the section's name in small letters.
+    using Groups = QHash<QString, QString>;
 
     // The parsed file, or nullptr when it must be left alone.
     QSettings *openFile() const;
@@ -77,6 +80,7 @@ private:
     mutable std::unique_ptr<QSettings> m_settings;
     mutable QByteArray m_text; // the file's bytes as last read or written
     mutable Written m_written;
+    mutable Groups m_groups;
     mutable FileStamp m_judged;
     mutable bool m_readable = false;
     mutable bool m_judgedOnce = false;

@@ -81,6 +81,8 @@ void TestIniText::valuesReadBackAsWritten_data()
     QTest::newRow("Cyrillic path") << "/home/ученик/скины/осень.vkn";
     QTest::newRow("outside the basic plane") << QStringLiteral("скин \U0001F342");
     QTest::newRow("delete character") << QStringLiteral("a\x7F");
+    QTest::newRow("byte-order mark") << QString(QChar(0xFEFF)) + QStringLiteral("скин");
+    QTest::newRow("surrogate without its pair") << QStringLiteral("a") + QChar(0xD83C) + "1";
 }
 
 void TestIniText::valuesReadBackAsWritten()
