@@ -7,6 +7,7 @@
 #include "app/appearance.h"
 #include "app/formregistry.h"
 #include "app/shellservice.h"
+#include "core/initext.h"
 #include "core/settingsstore.h"
 #include "core/usersettingsstore.h"
 #include "graph/ui/frmgraph.h"
@@ -142,6 +143,21 @@ void read_key(benchmark::State &state)
         benchmark::DoNotOptimize(settings.GetSetting(Settings::graph, Settings::tableShow));
 }
 
+// The store's part of a save in memory: the new text of the file.
+void change_text(benchmark::State &state)
+{
+    QFile file(largeFile + QStringLiteral(".orig"));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray text = file.readAll();
+    int round = 0;
+    for (auto _ : state) {
+        QList<IniText::Change> changes;
+        for (const auto &[key, value] : graphKeys(++round))
+            changes.append({ QStringLiteral("Options/Graph/") + key, value });
+        benchmark::DoNotOptimize(IniText::changed(text, changes));
+    }
+}
+
 void save_four_keys(benchmark::State &state, bool together)
 {
     UserSettingsStore settings(largeFile);
@@ -162,6 +178,7 @@ void save_four_keys(benchmark::State &state, bool together)
 BENCHMARK(first_window)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(open_graph)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(grid_click)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(change_text)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(read_key)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(save_four_keys, together, true)
     ->Unit(benchmark::kMillisecond)

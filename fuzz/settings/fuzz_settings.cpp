@@ -52,6 +52,12 @@ Read readBack(const QByteArray &text)
     return read;
 }
 
+// A path as QSettings looks it up: no empty levels.
+QString normalized(const QString &path)
+{
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
 QByteArray nextLine(QByteArrayView &data)
 {
     const qsizetype end = data.indexOf('\n');
@@ -75,10 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const bool removing = data[0] % 2 == 1;
     QByteArrayView rest(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
-    // A path as the settings store makes them: no empty levels.
-    const QString path = QString::fromUtf8(nextLine(rest))
-                             .split(QLatin1Char('/'), Qt::SkipEmptyParts)
-                             .join(QLatin1Char('/'));
+    // A path as the settings store makes them.
+    const QString path = normalized(QString::fromUtf8(nextLine(rest)));
     const QString value = QString::fromUtf8(nextLine(rest));
     const QByteArray text = rest.toByteArray();
     if (path.isEmpty() || !IniText::parses(text))
@@ -96,8 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (after.status != QSettings::NoError)
         std::abort();
 
+    // A key the file spells with an empty level ("a//b", "a/") is looked up
+    // under another name; only the ones reachable by their names count.
     for (const QString &key : before.keys) {
-        if (key != path && after.values.value(key) != before.values.value(key))
+        if (key != path && key == normalized(key)
+            && after.values.value(key) != before.values.value(key))
             std::abort();
     }
     for (const QString &key : after.keys) {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <array>
 #include <utility>
 
 namespace IniText {
@@ -50,6 +51,19 @@ struct Line {
     QByteArray closing;
 };
 
+// The characters that mean something within a line.
+constexpr std::array<bool, 256> specialCharacters = [] {
+    std::array<bool, 256> special {};
+    for (const char c : { '\n', '\r', '"', ';', '=', '\\' })
+        special[uchar(c)] = true;
+    return special;
+}();
+
+bool isSpecial(char c)
+{
+    return specialCharacters[uchar(c)];
+}
+
 bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
 {
     const qsizetype size = data.size();
@@ -62,6 +76,12 @@ bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
     bool loneEscape = false;
     bool escapedReturn = false;
     while (i < size) {
+        if (!isSpecial(data[i])) {
+            ++i;
+            loneEscape = false;
+            escapedReturn = false;
+            continue;
+        }
         const char c = data[i++];
         loneEscape = false;
         escapedReturn = false;
@@ -143,17 +163,22 @@ qsizetype pastLineEnd(QByteArrayView data, qsizetype pos)
     return pos;
 }
 
-// Reads the digits of a %XX or %UXXXX escape; false when one is no digit.
+// Reads the digits of a %XX or %UXXXX escape as QSettings does; besides hex
+// digits that reading takes blanks around them, a sign and a "0x".
 bool escapedCode(QStringView digits, char16_t &code)
 {
     code = 0;
+    bool plain = true;
     for (const QChar digit : digits) {
         const int value = hexValue(digit.unicode());
-        if (value < 0)
-            return false;
+        plain = plain && value >= 0;
         code = char16_t(code * 16 + value);
     }
-    return true;
+    if (plain)
+        return true;
+    bool ok = false;
+    code = digits.toUShort(&ok, 16);
+    return ok;
 }
 
 // A section or key name as QSettings reads it from the file.
@@ -192,19 +217,19 @@ QString unescapedName(QByteArrayView raw)
     return name;
 }
 
-// Whether the raw name reads as wanted; a name of plain ASCII is compared
-// as it is decoded, so that most names differ at their first character.
+// Whether the raw name reads as wanted. A name is compared as it is
+// decoded, so that most names differ at their first character; one with
+// bytes beyond ASCII is decoded whole first, as QSettings decodes it.
 bool readsAs(QByteArrayView raw, QStringView wanted)
 {
-    for (const char c : raw) {
-        if (uchar(c) >= 0x80)
-            return unescapedName(raw) == wanted;
-    }
+    const auto decodedWhole = [&] { return unescapedName(raw) == wanted; };
     const qsizetype size = raw.size();
     qsizetype matched = 0;
     qsizetype i = 0;
     while (i < size) {
         char16_t c = uchar(raw[i]);
+        if (c >= 0x80)
+            return decodedWhole();
         if (c == '\\') {
             c = '/';
             ++i;
@@ -217,14 +242,14 @@ bool readsAs(QByteArrayView raw, QStringView wanted)
                 ++first;
                 digits = 4;
             }
-            char16_t code = 0;
-            bool ok = first + digits <= size;
-            for (qsizetype d = first; ok && d < first + digits; ++d) {
-                const int value = hexValue(uchar(raw[d]));
-                ok = value >= 0;
-                code = char16_t(code * 16 + value);
+            char16_t text[4] = {};
+            for (qsizetype d = 0; d < digits && first + d < size; ++d) {
+                text[d] = uchar(raw[first + d]);
+                if (text[d] >= 0x80)
+                    return decodedWhole();
             }
-            if (ok) {
+            char16_t code = 0;
+            if (first + digits <= size && escapedCode(QStringView(text, digits), code)) {
                 c = code;
                 i = first + digits;
             } else {
