@@ -378,6 +378,9 @@ void UserSettingsStore::DeleteSetting(const QString &section, const QString &key
     if (!openFile())
         throw RuntimeError(ErrorClass::InvalidArgument);
     write([&](const View &view) {
+        const QString written = newGroup(section) + QLatin1Char('/') + encodedName(key);
+        if (view.contains(written))
+            return QList<IniText::Change> { { written, std::nullopt } };
         const QString group = storedGroup(view, section);
         const QString stored = group.isEmpty() ? QString() : storedKey(view, group, key);
         if (stored.isEmpty())
