@@ -571,15 +571,11 @@ QByteArray changed(const QByteArray &text, const QList<Change> &changes)
         (change->value ? values : removals).prepend(*change);
     }
 
-    const bool marked = text.startsWith(byteOrderMark);
-    QByteArrayView data(text);
-    if (marked)
-        data = data.sliced(byteOrderMark.size());
-    QByteArray result = values.isEmpty() ? data.toByteArray() : withValues(data, values);
+    // A byte-order mark stays part of the first line: QSettings reads the
+    // entries before the first section with the mark in front.
+    QByteArray result = values.isEmpty() ? text : withValues(text, values);
     if (!removals.isEmpty())
         result = withoutKeys(result, removals);
-    if (marked)
-        result.prepend(byteOrderMark.data(), byteOrderMark.size());
     return result;
 }
 

@@ -135,6 +135,8 @@ void TestIniText::changesTouchOnlyTheirLines_data()
         "[Options]\r\nx=1\r\nSkinName=v\r\n");
     set("byte-order mark", "\xEF\xBB\xBFx=0\n[Options]\nx=1\n", "Options/x",
         "\xEF\xBB\xBFx=0\n[Options]\nx=v\n");
+    set("byte-order mark before the first key", "\xEF\xBB\xBFx=0\n", "x",
+        "\xEF\xBB\xBFx=v\n");
     set("a key written twice takes the value twice", "[Options]\nx=1\n[Options]\nx=2\n",
         "Options/x", "[Options]\nx=v\n[Options]\nx=v\n");
     set("quoted value over two lines", "[Options]\nx=\"1\n2\"\ny=3\n", "Options/x",
@@ -153,6 +155,8 @@ void TestIniText::changesTouchOnlyTheirLines_data()
     remove("under a subsection header", skinsFile, "Options/Graph/Lines",
         QByteArray(skinsFile).replace("Lines=\" 255\"\n", ""));
     remove("missing key", skinsFile, "Options/Graph/Table", skinsFile);
+    // A mark alone would be a line without "=".
+    remove("first key with the byte-order mark", "\xEF\xBB\xBFx=1 ;\ny=2\n", "x", "y=2\n");
 }
 
 void TestIniText::changesTouchOnlyTheirLines()
