@@ -65,30 +65,48 @@ const SettingsStore::Entries graphKeys(int round)
         { Settings::tableShow, QStringLiteral(" %1").arg(round % 2) } };
 }
 
-void first_window(benchmark::State &state)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const QByteArray path = largeFile.toLocal8Bit();
-    for (auto _ : state) {
-        char program[] = STARTUP_PROBE;
-        char mode[] = "main";
-        char *arguments[] = { program, mode, const_cast<char *>(path.constData()), nullptr };
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawn(&pid, program, nullptr, nullptr, arguments, environ) != 0
-            || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the probe failed");
-            return;
-        }
-    }
-}
-
 // Each run starts from the file as written: the first click adds the keys
 // the file lacks.
 void restoreLargeSettings()
 {
     QFile::remove(largeFile);
     QFile::copy(largeFile + QStringLiteral(".orig"), largeFile);
+}
+
+// Starts the program on the large file and waits for its first painted window.
+bool startProgram()
+{
+    const QByteArray path = largeFile.toLocal8Bit();
+    char program[] = STARTUP_PROBE;
+    char mode[] = "main";
+    char *arguments[] = { program, mode, const_cast<char *>(path.constData()), nullptr };
+    pid_t pid = 0;
+    int status = 0;
+    return posix_spawn(&pid, program, nullptr, nullptr, arguments, environ) == 0
+        && waitpid(pid, &status, 0) >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A start on the file as an earlier version left it registers the shipped
+// skins; a later start finds them registered.
+void first_window(benchmark::State &state, bool firstStart)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    restoreLargeSettings();
+    if (!firstStart && !startProgram()) {
+        state.SkipWithError("the probe failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (firstStart) {
+            state.PauseTiming();
+            restoreLargeSettings();
+            state.ResumeTiming();
+        }
+        if (!startProgram()) {
+            state.SkipWithError("the probe failed");
+            return;
+        }
+    }
 }
 
 // A program that has shown its main window: the skin name has been read.
@@ -175,7 +193,14 @@ void save_four_keys(benchmark::State &state, bool together)
 
 } // namespace
 
-BENCHMARK(first_window)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(first_window, first_start, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(first_window, later_start, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(open_graph)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(grid_click)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(change_text)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -48,6 +48,9 @@ struct Line {
     qsizetype start = 0;
     qsizetype end = 0;
     qsizetype equals = -1;
+    // The line's text ends with a "\r" taken by a "\": a "\n" written
+    // right behind it would be taken too.
+    bool endsWithEscapedReturn = false;
     QByteArray closing;
 };
 
@@ -74,17 +77,13 @@ bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
         ++start;
     qsizetype i = start;
     bool loneEscape = false;
-    bool escapedReturn = false;
+    qsizetype escapedReturnEnd = -1;
     while (i < size) {
         if (!isSpecial(data[i])) {
             ++i;
-            loneEscape = false;
-            escapedReturn = false;
             continue;
         }
         const char c = data[i++];
-        loneEscape = false;
-        escapedReturn = false;
         if (c == '=') {
             if (!inQuotes && equals < 0)
                 equals = i - 1;
@@ -98,13 +97,11 @@ bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
         } else if (c == '\\') {
             if (i < size) {
                 const char escaped = data[i++];
-                if (i < size) {
-                    const char next = data[i];
-                    if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
-                        ++i;
-                } else {
-                    escapedReturn = escaped == '\r';
-                }
+                const char next = i < size ? data[i] : '\0';
+                if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
+                    ++i;
+                else if (escaped == '\r')
+                    escapedReturnEnd = i;
             } else {
                 loneEscape = true;
             }
@@ -124,13 +121,13 @@ bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
         }
     }
     pos = i;
-    line = { start, i, equals >= start ? equals : -1, QByteArray() };
+    line = { start, i, equals >= start ? equals : -1, escapedReturnEnd == i, QByteArray() };
     if (i == size) {
         // An escaped blank is read as nothing; a second "\r" is a line end
         // of its own; a closing quote adds nothing to a value.
         if (loneEscape)
             line.closing += ' ';
-        else if (escapedReturn && !inQuotes)
+        else if (line.endsWithEscapedReturn && !inQuotes)
             line.closing += '\r';
         if (inQuotes)
             line.closing += '"';
@@ -308,10 +305,22 @@ QByteArray withEdits(QByteArrayView data, const QList<Edit> &edits)
     return result;
 }
 
+// Where a block of lines ends: the end of its last line, comment included.
+struct BlockEnd {
+    qsizetype at = -1;
+    // A line written here must not begin with "\n" (see Line).
+    bool afterEscapedReturn = false;
+};
+
+BlockEnd blockEndOf(QByteArrayView data, const Line &line)
+{
+    const qsizetype end = rowEnd(data, line);
+    return { end, end == line.end && line.endsWithEscapedReturn };
+}
+
 struct Scan {
-    // Where each section's last block ends (the end of its last line,
-    // comment included), by the section's path prefix.
-    QHash<QString, qsizetype> blockEnds;
+    // Where each section's last block ends, by the section's path prefix.
+    QHash<QString, BlockEnd> blockEnds;
     // What closes the text's last line before anything is written behind it.
     QByteArray closing;
 };
@@ -322,10 +331,10 @@ template<typename Visit>
 Scan forEachKeyLine(QByteArrayView data, const QList<Change> &changes, Visit visit)
 {
     Scan scan;
-    QHash<QString, qsizetype> &blockEnds = scan.blockEnds;
+    QHash<QString, BlockEnd> &blockEnds = scan.blockEnds;
     QList<qsizetype> candidates; // changes whose path lies in the current section
     QString section;
-    qsizetype blockEnd = -1;
+    BlockEnd blockEnd;
     const auto enterSection = [&](const QString &path) {
         section = path;
         candidates.clear();
@@ -341,22 +350,22 @@ Scan forEachKeyLine(QByteArrayView data, const QList<Change> &changes, Visit vis
         scan.closing = line.closing;
         const QByteArrayView text = data.sliced(line.start, line.end - line.start);
         if (text.startsWith('[')) {
-            if (blockEnd >= 0)
+            if (blockEnd.at >= 0)
                 blockEnds.insert(section, blockEnd);
             enterSection(sectionPath(text));
-            blockEnd = rowEnd(data, line);
+            blockEnd = blockEndOf(data, line);
             continue;
         }
         if (line.equals < 0)
             continue;
-        blockEnd = rowEnd(data, line);
+        blockEnd = blockEndOf(data, line);
         const QByteArrayView key = data.sliced(line.start, line.equals - line.start).trimmed();
         for (const qsizetype c : std::as_const(candidates)) {
             if (readsAs(key, QStringView(changes[c].path).sliced(section.size())))
                 visit(c, line);
         }
     }
-    if (blockEnd >= 0)
+    if (blockEnd.at >= 0)
         blockEnds.insert(section, blockEnd);
     return scan;
 }
@@ -392,10 +401,13 @@ QByteArray withValues(QByteArrayView data, const QList<Change> &changes)
             + escapedValue(*changes[c].value);
         const auto end = scan.blockEnds.constFind(prefix);
         if (end != scan.blockEnds.constEnd()) {
-            const bool crlf = data.sliced(*end).startsWith("\r\n");
-            if (*end == data.size())
-                insertions[*end] += std::exchange(closing, QByteArray());
-            insertions[*end] += (crlf ? "\r\n" : "\n") + keyLine;
+            const qsizetype at = end->at;
+            QByteArray &inserted = insertions[at];
+            if (at == data.size())
+                inserted += std::exchange(closing, QByteArray());
+            else if (inserted.isEmpty() && end->afterEscapedReturn)
+                inserted += '\r'; // ends the line before a "\n" could be taken
+            inserted += (data.sliced(at).startsWith("\r\n") ? "\r\n" : "\n") + keyLine;
         } else {
             if (!newSectionLines.contains(section))
                 newSections.append(section);

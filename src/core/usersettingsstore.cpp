@@ -79,24 +79,40 @@ QString newGroup(const QString &section)
 class UserSettingsStore::View
 {
 public:
-    View(QSettings &parsed, const Written &written, Groups &groups)
+    View(QSettings &parsed, const Written &written, Spellings &spellings)
         : m_parsed(parsed)
         , m_written(written)
-        , m_groups(groups)
+        , m_spellings(spellings)
     {
     }
 
-    // The stored spelling of a section, worked out by find once for each
-    // reading of the file: looking through every group takes long in a
-    // large file.
+    // The stored spelling of a section, worked out by find once.
     template<typename Find>
     QString group(const QString &section, Find find) const
     {
-        const QString lowered = section.toLower();
-        auto known = m_groups.constFind(lowered);
-        if (known == m_groups.constEnd())
-            known = m_groups.insert(lowered, find());
+        const QString folded = section.toCaseFolded();
+        auto known = m_spellings.groups.constFind(folded);
+        if (known == m_spellings.groups.constEnd())
+            known = m_spellings.groups.insert(folded, find());
         return *known;
+    }
+
+    // The stored spelling of a key of a group, empty when it has none; the
+    // first of the sorted keys that reads as the name counts.
+    QString key(const QString &group, const QString &name) const
+    {
+        auto keys = m_spellings.keys.find(group);
+        if (keys == m_spellings.keys.end()) {
+            keys = m_spellings.keys.insert(group, {});
+            const QStringList stored = childKeys(group);
+            keys->reserve(stored.size());
+            for (const QString &key : stored) {
+                const QString folded = decodedName(key).toCaseFolded();
+                if (!keys->contains(folded))
+                    keys->insert(folded, key);
+            }
+        }
+        return keys->value(name.toCaseFolded());
     }
 
     bool contains(const QString &path) const
@@ -151,7 +167,7 @@ private:
 
     QSettings &m_parsed;
     const Written &m_written;
-    Groups &m_groups;
+    Spellings &m_spellings;
 };
 
 namespace {
@@ -185,12 +201,7 @@ QString storedGroup(const UserSettingsStore::View &view, const QString &section)
 
 QString storedKey(const UserSettingsStore::View &view, const QString &group, const QString &key)
 {
-    const QStringList keys = view.childKeys(group);
-    for (const QString &stored : keys) {
-        if (sameName(stored, key))
-            return stored;
-    }
-    return QString();
+    return view.key(group, key);
 }
 
 // The path of a key as it is stored, or as it would be written when missing.
@@ -280,7 +291,7 @@ QSettings *UserSettingsStore::openFile() const
     m_judged = stamp;
     m_judgedOnce = true;
     m_written.clear();
-    m_groups.clear();
+    m_spellings = {};
     m_text = readable ? text : QByteArray();
     if (!readable)
         return nullptr;
@@ -298,7 +309,7 @@ void UserSettingsStore::write(const std::function<QList<IniText::Change>(const V
         QSettings *settings = openFile();
         if (!settings)
             return; // an unreadable file is kept as the user left it
-        const View view(*settings, m_written, m_groups);
+        const View view(*settings, m_written, m_spellings);
         const QList<IniText::Change> changes = changesFor(view);
         if (changes.isEmpty())
             return;
@@ -318,9 +329,24 @@ void UserSettingsStore::write(const std::function<QList<IniText::Change>(const V
         // Not saved (a full disk, a read-only folder): the values still hold
         // for this run, as the user chose them.
         for (const IniText::Change &change : changes) {
-            // A key added or removed may add or remove a group.
-            if (change.value.has_value() != view.contains(change.path))
-                m_groups.clear();
+            // A key added or removed may add or remove a group; a key added
+            // joins the known spellings of its group.
+            if (change.value.has_value() != view.contains(change.path)) {
+                m_spellings.groups.clear();
+                const qsizetype slash = change.path.lastIndexOf(QLatin1Char('/'));
+                const QString group = change.path.first(qMax<qsizetype>(slash, 0));
+                const auto keys = m_spellings.keys.find(group);
+                if (keys != m_spellings.keys.end()) {
+                    if (change.value) {
+                        const QString key = change.path.sliced(slash + 1);
+                        const QString folded = decodedName(key).toCaseFolded();
+                        if (!keys->contains(folded))
+                            keys->insert(folded, key);
+                    } else {
+                        m_spellings.keys.erase(keys);
+                    }
+                }
+            }
             m_written.insert(change.path, change.value);
         }
         if (saved) {
@@ -342,7 +368,7 @@ QString UserSettingsStore::GetSetting(
     QSettings *settings = openFile();
     if (!settings)
         return defaultValue;
-    const View view(*settings, m_written, m_groups);
+    const View view(*settings, m_written, m_spellings);
     // The spelling the program writes is found at once; any other one needs
     // a look through every group and key.
     const QString written = newGroup(section) + QLatin1Char('/') + encodedName(key);
@@ -395,7 +421,7 @@ SettingsStore::Entries UserSettingsStore::GetAllSettings(const QString &section)
     QSettings *settings = openFile();
     if (!settings)
         return entries;
-    const View view(*settings, m_written, m_groups);
+    const View view(*settings, m_written, m_spellings);
     const QString group = storedGroup(view, section);
     if (group.isEmpty())
         return entries;

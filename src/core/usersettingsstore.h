@@ -66,9 +66,15 @@ private:
     // The values this store has written since the file was last read (none:
     // removed); they stand over what QSettings parsed then.
     using Written = QHash<QString, std::optional<QString>>;
-    // The stored spelling of sections looked up since the file was read,
-    // by the section's name in small letters.
-    using Groups = QHash<QString, QString>;
+    // The stored spellings looked up since the file was read, by names
+    // folded to one letter case: looking through every group or every key
+    // of a group takes long in a large file, so each is done once.
+    struct Spellings {
+        // Section ("options\skins") to its stored group, empty when missing.
+        QHash<QString, QString> groups;
+        // Stored group to its keys: decoded key name to the stored key.
+        QHash<QString, QHash<QString, QString>> keys;
+    };
 
     // The parsed file, or nullptr when it must be left alone.
     QSettings *openFile() const;
@@ -80,7 +86,7 @@ private:
     mutable std::unique_ptr<QSettings> m_settings;
     mutable QByteArray m_text; // the file's bytes as last read or written
     mutable Written m_written;
-    mutable Groups m_groups;
+    mutable Spellings m_spellings;
     mutable FileStamp m_judged;
     mutable bool m_readable = false;
     mutable bool m_judgedOnce = false;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -32,14 +33,23 @@ void RegisterShippedSkins(SettingsStore &settings, const QString &folder)
 {
     if (!settings.GetSetting(Settings::options, shippedSkinsKey, QString()).isEmpty())
         return;
+    // Saved together: one write of the settings file, however large it is.
+    SettingsStore::Entries skins;
+    QSet<QString> names; // in one letter case, as names are compared
     for (const QString &path : skinFilesIn(folder)) {
         clsINI ini;
         ini.FileName(path);
         const QString name = ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName"));
         if (name.isEmpty() || name.startsWith(QChar(u'\0')) || name == Settings::standardSkin)
             continue;
-        if (settings.GetSetting(Settings::skins, name, QString()).isEmpty())
-            settings.SaveSetting(Settings::skins, name, path);
+        if (names.contains(name.toCaseFolded()))
+            continue; // the first file of a name keeps it
+        if (settings.GetSetting(Settings::skins, name, QString()).isEmpty()) {
+            skins.append({ name, path });
+            names.insert(name.toCaseFolded());
+        }
     }
+    if (!skins.isEmpty())
+        settings.SaveSettings(Settings::skins, skins);
     settings.SaveSetting(Settings::options, shippedSkinsKey, QStringLiteral("1"));
 }

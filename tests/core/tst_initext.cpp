@@ -141,6 +141,11 @@ void TestIniText::changesTouchOnlyTheirLines_data()
         "Options/x", "[Options]\nx=v\n[Options]\nx=v\n");
     set("quoted value over two lines", "[Options]\nx=\"1\n2\"\ny=3\n", "Options/x",
         "[Options]\nx=v\ny=3\n");
+    // A line left open would take the new line into it.
+    set("quote open to the end", "[Options]\nx=\"1", "Options/y", "[Options]\nx=\"1\"\ny=v");
+    set("backslash at the end", "[Options]\nx=1\\", "Options/y", "[Options]\nx=1\\ \ny=v");
+    set("escaped line end before the last one", "[Options]\nx=1\\\r\r", "Options/y",
+        "[Options]\nx=1\\\r\r\ny=v\r");
     set("section General is the top level", "[General]\nx=1\n", "x", "[General]\nx=v\n");
     set("other spelling of the same name", "[Options]\nSkin%4Eame=1\n", "Options/SkinName",
         "[Options]\nSkin%4Eame=v\n");

@@ -3,7 +3,9 @@
 #include "skins/shippedskins.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The skins that come with the program appear in the skin list on the first
@@ -16,6 +18,7 @@ private slots:
     void firstStartRegistersEverySkin();
     void laterStartsKeepTheUsersList();
     void registeredNameKeepsItsFile();
+    void firstFileOfANameIsRegistered();
 };
 
 namespace {
@@ -71,6 +74,24 @@ void TestShippedSkinList::registeredNameKeepsItsFile()
     QCOMPARE(settings.GetSetting(Settings::skins, QStringLiteral("Осень")),
         QStringLiteral("/home/my/autumn.vkn"));
     QCOMPARE(registeredNames(settings).size(), 3);
+}
+
+void TestShippedSkinList::firstFileOfANameIsRegistered()
+{
+    QTemporaryDir folder;
+    const auto skinFile = [&](const char *file, const char *name) {
+        QFile skin(folder.filePath(QString::fromLatin1(file)));
+        QVERIFY(skin.open(QIODevice::WriteOnly));
+        skin.write(QByteArray("[Main]\nSkinName=") + name + "\n");
+    };
+    skinFile("a.vkn", "Зима");
+    skinFile("b.vkn", "ЗИМА");
+    MemorySettingsStore settings;
+
+    RegisterShippedSkins(settings, folder.path());
+
+    QCOMPARE(settings.GetAllSettings(Settings::skins),
+        SettingsStore::Entries({ { QStringLiteral("Зима"), folder.filePath(QStringLiteral("a.vkn")) } }));
 }
 
 QTEST_GUILESS_MAIN(TestShippedSkinList)
