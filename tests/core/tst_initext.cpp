@@ -149,6 +149,8 @@ void TestIniText::changesTouchOnlyTheirLines_data()
     set("section General is the top level", "[General]\nx=1\n", "x", "[General]\nx=v\n");
     set("other spelling of the same name", "[Options]\nSkin%4Eame=1\n", "Options/SkinName",
         "[Options]\nSkin%4Eame=v\n");
+    set("escape with a blank among its digits", "[Options]\nSkins\\%U 438=1\n", "Options/Skins/и",
+        "[Options]\nSkins\\%U 438=v\n");
     set("letter case counts", "[Options]\nskinname=1\n", "Options/SkinName",
         "[Options]\nskinname=1\nSkinName=v\n");
     remove("removed with its comment", "[Options]\nx=1 ; old\ny=2\n", "Options/x",
