@@ -72,6 +72,21 @@ QString newGroup(const QString &section)
     return levels.join(QLatin1Char('/'));
 }
 
+// The path the program writes a key under.
+QString writtenPath(const QString &section, const QString &key)
+{
+    return newGroup(section) + QLatin1Char('/') + encodedName(key);
+}
+
+// Adds a stored key to the keys of its group known by their names in one
+// letter case; the first spelling of a name stays.
+void rememberKey(QHash<QString, QString> &keys, const QString &key)
+{
+    const QString folded = decodedName(key).toCaseFolded();
+    if (!keys.contains(folded))
+        keys.insert(folded, key);
+}
+
 } // namespace
 
 // The file as QSettings parsed it when it was last read, with what this
@@ -106,11 +121,8 @@ public:
             keys = m_spellings.keys.insert(group, {});
             const QStringList stored = childKeys(group);
             keys->reserve(stored.size());
-            for (const QString &key : stored) {
-                const QString folded = decodedName(key).toCaseFolded();
-                if (!keys->contains(folded))
-                    keys->insert(folded, key);
-            }
+            for (const QString &key : stored)
+                rememberKey(*keys, key);
         }
         return keys->value(name.toCaseFolded());
     }
@@ -199,22 +211,28 @@ QString storedGroup(const UserSettingsStore::View &view, const QString &section)
     return view.group(section, [&] { return searchedGroup(view, section); });
 }
 
-QString storedKey(const UserSettingsStore::View &view, const QString &group, const QString &key)
+// The path a key is stored under, its section and name matched without
+// regard to case; empty when it is missing. The spelling the program writes
+// is found at once; any other one needs a look through the groups and keys.
+QString storedPath(const UserSettingsStore::View &view, const QString &section, const QString &key)
 {
-    return view.key(group, key);
+    const QString written = writtenPath(section, key);
+    if (view.contains(written))
+        return written;
+    const QString group = storedGroup(view, section);
+    const QString stored = group.isEmpty() ? QString() : view.key(group, key);
+    return stored.isEmpty() ? QString() : group + QLatin1Char('/') + stored;
 }
 
 // The path of a key as it is stored, or as it would be written when missing.
 QString pathToSave(const UserSettingsStore::View &view, const QString &section, const QString &key)
 {
-    const QString written = newGroup(section) + QLatin1Char('/') + encodedName(key);
-    if (view.contains(written))
-        return written;
-    QString group = storedGroup(view, section);
-    if (group.isEmpty())
-        return written;
-    const QString stored = storedKey(view, group, key);
-    return group + QLatin1Char('/') + (stored.isEmpty() ? encodedName(key) : stored);
+    const QString stored = storedPath(view, section, key);
+    if (!stored.isEmpty())
+        return stored;
+    const QString group = storedGroup(view, section);
+    return group.isEmpty() ? writtenPath(section, key)
+                           : group + QLatin1Char('/') + encodedName(key);
 }
 
 } // namespace
@@ -248,6 +266,7 @@ UserSettingsStore::FileStamp UserSettingsStore::stampOf(const QString &fileName)
     if (::stat(QFile::encodeName(fileName).constData(), &status) != 0)
         return stamp;
     stamp.exists = true;
+    stamp.plainFile = S_ISREG(status.st_mode);
     stamp.size = status.st_size;
     stamp.modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
     stamp.changed = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
@@ -258,6 +277,7 @@ UserSettingsStore::FileStamp UserSettingsStore::stampOf(const QString &fileName)
     if (!info.exists())
         return stamp;
     stamp.exists = true;
+    stamp.plainFile = info.isFile();
     stamp.size = info.size();
     stamp.modified = info.lastModified().toMSecsSinceEpoch();
     stamp.changed = info.metadataChangeTime().toMSecsSinceEpoch();
@@ -267,10 +287,9 @@ UserSettingsStore::FileStamp UserSettingsStore::stampOf(const QString &fileName)
 
 QSettings *UserSettingsStore::openFile() const
 {
-    const QFileInfo info(m_fileName);
-    if (info.exists() && !info.isFile())
-        return nullptr; // opening a pipe or a device could wait for ever
     const FileStamp stamp = stampOf(m_fileName);
+    if (stamp.exists && !stamp.plainFile)
+        return nullptr; // opening a pipe or a device could wait for ever
     if (m_judgedOnce && stamp == m_judged)
         return m_readable ? m_settings.get() : nullptr;
 
@@ -337,14 +356,10 @@ void UserSettingsStore::write(const std::function<QList<IniText::Change>(const V
                 const QString group = change.path.first(qMax<qsizetype>(slash, 0));
                 const auto keys = m_spellings.keys.find(group);
                 if (keys != m_spellings.keys.end()) {
-                    if (change.value) {
-                        const QString key = change.path.sliced(slash + 1);
-                        const QString folded = decodedName(key).toCaseFolded();
-                        if (!keys->contains(folded))
-                            keys->insert(folded, key);
-                    } else {
+                    if (change.value)
+                        rememberKey(*keys, change.path.sliced(slash + 1));
+                    else
                         m_spellings.keys.erase(keys);
-                    }
                 }
             }
             m_written.insert(change.path, change.value);
@@ -369,18 +384,8 @@ QString UserSettingsStore::GetSetting(
     if (!settings)
         return defaultValue;
     const View view(*settings, m_written, m_spellings);
-    // The spelling the program writes is found at once; any other one needs
-    // a look through every group and key.
-    const QString written = newGroup(section) + QLatin1Char('/') + encodedName(key);
-    if (view.contains(written))
-        return view.value(written);
-    const QString group = storedGroup(view, section);
-    if (group.isEmpty())
-        return defaultValue;
-    const QString stored = storedKey(view, group, key);
-    if (stored.isEmpty())
-        return defaultValue;
-    return view.value(group + QLatin1Char('/') + stored);
+    const QString path = storedPath(view, section, key);
+    return path.isEmpty() ? defaultValue : view.value(path);
 }
 
 void UserSettingsStore::SaveSetting(
@@ -404,14 +409,10 @@ void UserSettingsStore::DeleteSetting(const QString &section, const QString &key
     if (!openFile())
         throw RuntimeError(ErrorClass::InvalidArgument);
     write([&](const View &view) {
-        const QString written = newGroup(section) + QLatin1Char('/') + encodedName(key);
-        if (view.contains(written))
-            return QList<IniText::Change> { { written, std::nullopt } };
-        const QString group = storedGroup(view, section);
-        const QString stored = group.isEmpty() ? QString() : storedKey(view, group, key);
-        if (stored.isEmpty())
+        const QString path = storedPath(view, section, key);
+        if (path.isEmpty())
             throw RuntimeError(ErrorClass::InvalidArgument);
-        return QList<IniText::Change> { { group + QLatin1Char('/') + stored, std::nullopt } };
+        return QList<IniText::Change> { { path, std::nullopt } };
     });
 }
 

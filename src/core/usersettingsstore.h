@@ -54,6 +54,7 @@ private:
     // file at the path, so its identity tells a change within one tick too.
     struct FileStamp {
         bool exists = false;
+        bool plainFile = false;
         qint64 size = -1;
         qint64 modified = 0;
         qint64 changed = 0;
