@@ -107,8 +107,7 @@ SolutionSteps BiquadraticSteps(
           << numberText(A) + QStringLiteral(" * A^2 + ") + numberText(B) + QStringLiteral(" * A + ")
             + numberText(C) + QStringLiteral(" = 0")
           << QStringLiteral("Теперь решаем полученное уравнение, как обычное квадратное:")
-          << QStringLiteral("D = ") + numberText(B) + QStringLiteral("^2 - 4 * ") + numberText(A)
-            + QStringLiteral(" * ") + numberText(C) + QStringLiteral(" = ") + numberText(D);
+          << DiscriminantLine(A, B, C, D);
 
     // A solve whose division overflowed leaves y1 infinite: there is no
     // number to explain with.

@@ -13,6 +13,14 @@ bool allZero(Checked A, Checked B, Checked C)
     return A == 0 && B == 0 && C == 0;
 }
 
+QString DiscriminantLine(Checked A, Checked B, Checked C, Checked D)
+{
+    const QString squared
+        = B < 0 ? QStringLiteral("(") + numberText(B) + QStringLiteral(")") : numberText(B);
+    return QStringLiteral("D = ") + squared + QStringLiteral("^2 - 4 * ") + numberText(A)
+        + QStringLiteral(" * ") + numberText(C) + QStringLiteral(" = ") + numberText(D);
+}
+
 std::optional<Checked> openSolve(Checked A, Checked B, Checked C, SolveAnswer &answer,
     std::optional<double> &writtenD, const SecondDegreeAnswers &answers)
 {

@@ -13,6 +13,11 @@ Checked discriminant(Checked A, Checked B, Checked C);
 
 bool allZero(Checked A, Checked B, Checked C);
 
+// The line of a solution that computes the discriminant:
+// "D = (-3)^2 - 4 * 1 * 2 = 1". A negative B stands in brackets, so that the
+// square is read as a pupil reads it.
+QString DiscriminantLine(Checked A, Checked B, Checked C, Checked D);
+
 // How a solver answers what is not a root: coefficients that make no
 // equation of the second degree (A = 0) and run-time errors.
 struct SecondDegreeAnswers {

@@ -73,8 +73,7 @@ SolutionSteps QuadraticSteps(double a, double b, double c, double d)
         lines << QStringLiteral("Т.к. A = 0, уравнение не является квадратным");
         return steps;
     }
-    lines << QStringLiteral("D = ") + numberText(B) + QStringLiteral("^2 - 4 * ") + numberText(A)
-            + QStringLiteral(" * ") + numberText(C) + QStringLiteral(" = ") + numberText(D);
+    lines << DiscriminantLine(A, B, C, D);
     try {
         if (D < 0) {
             lines << QStringLiteral("Т.к. D < 0, следовательно уравнение решений не имеет")

@@ -5,14 +5,16 @@ Q_DECLARE_METATYPE(AnswerFocus)
 
 namespace {
 
-// The seven lines every explanation of a biquadratic equation starts with.
+// The seven lines every explanation of a biquadratic equation starts with;
+// a negative B is squared in brackets.
 QStringList opening(const QString &A, const QString &B, const QString &C, const QString &D)
 {
+    const QString squared = B.startsWith(QLatin1Char('-')) ? "(" + B + ")" : B;
     return { "Решить уравнение " + A + " * X^4 + " + B + " * X^2 + " + C + " = 0",
         "Решение:", "Введём замену A = X^2",
         "Получим уравнение:", A + " * A^2 + " + B + " * A + " + C + " = 0",
         "Теперь решаем полученное уравнение, как обычное квадратное:",
-        "D = " + B + "^2 - 4 * " + A + " * " + C + " = " + D };
+        "D = " + squared + "^2 - 4 * " + A + " * " + C + " = " + D };
 }
 
 const QString substitution = QStringLiteral("Т.к A = X^2, следовательно X = корень из A");

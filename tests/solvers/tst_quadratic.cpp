@@ -117,7 +117,7 @@ void TestQuadratic::steps_data()
     const auto none = ErrorClass::None;
     QTest::newRow("two roots") << 1.0 << -3.0 << 2.0 << 1.0
                                << QStringList { "Решить уравнение: 1 * X2 + -3 * X + 2 = 0",
-                                      "D = -3^2 - 4 * 1 * 2 = 1",
+                                      "D = (-3)^2 - 4 * 1 * 2 = 1",
                                       "Т.к. D > 0, следовательноe уравнение имеет два корня",
                                       "X1 = 1, X2 = 2", "Ответ: X1 = 1, X2 = 2" }
                                << none;
@@ -167,7 +167,7 @@ void TestQuadratic::steps_data()
     // txtB failed to read after A = 5: the stored D belongs to A = 1.
     QTest::newRow("discriminant of other coefficients")
         << 5.0 << -3.0 << 2.0 << 1.0
-        << QStringList { "Решить уравнение: 5 * X2 + -3 * X + 2 = 0", "D = -3^2 - 4 * 5 * 2 = 1",
+        << QStringList { "Решить уравнение: 5 * X2 + -3 * X + 2 = 0", "D = (-3)^2 - 4 * 5 * 2 = 1",
                "Т.к. D > 0, следовательноe уравнение имеет два корня", "Ошибка ввода данных!" }
         << ErrorClass::InvalidArgument;
 }
