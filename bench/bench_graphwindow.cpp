@@ -5,14 +5,14 @@
 // Run it on the offscreen platform and under Xvfb:
 //   QT_QPA_PLATFORM=offscreen bench_graphwindow --benchmark_repetitions=5
 //   xvfb-run -a -s '-screen 0 1024x768x24' bench_graphwindow --benchmark_repetitions=5
-#include "app/appearance.h"
-#include "app/formregistry.h"
-#include "app/shellservice.h"
 #include "core/numbertext.h"
 #include "core/usersettingsstore.h"
 #include "graph/plotsampler.h"
 #include "graph/ui/drawingsurface.h"
 #include "graph/ui/frmgraph.h"
+#include "windows/appearance.h"
+#include "windows/formregistry.h"
+#include "windows/shellservice.h"
 
 #include <benchmark/benchmark.h>
 

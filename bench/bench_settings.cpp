@@ -4,13 +4,13 @@
 // slowest click is a counter), and the store's own reading and saving,
 // with the four keys saved together and one by one.
 // Run: bench_settings --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
-#include "app/appearance.h"
-#include "app/formregistry.h"
-#include "app/shellservice.h"
 #include "core/initext.h"
 #include "core/settingsstore.h"
 #include "core/usersettingsstore.h"
 #include "graph/ui/frmgraph.h"
+#include "windows/appearance.h"
+#include "windows/formregistry.h"
+#include "windows/shellservice.h"
 
 #include <benchmark/benchmark.h>
 

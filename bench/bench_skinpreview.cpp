@@ -4,10 +4,10 @@
 // the whole update must stay well under a second after that.
 // Run: QT_QPA_PLATFORM=offscreen bench_skinpreview --benchmark_repetitions=15
 //      --benchmark_report_aggregates_only=true
-#include "app/appearance.h"
-#include "dialogs/qtdialogservice.h"
-#include "skinwright/skineditorwindow.h"
-#include "skinwright/skinpreview.h"
+#include "skinwright/ui/skineditorwindow.h"
+#include "skinwright/ui/skinpreview.h"
+#include "windows/appearance.h"
+#include "windows/qtdialogservice.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,12 +4,12 @@
 //   startup_probe untranslated           the main window without loading Qt's own
 //                                        translation, to show what loading it costs
 //   startup_probe bare                   a QMainWindow with one QLabel, for comparison
-#include "app/appearance.h"
-#include "app/formregistry.h"
 #include "app/frmmain.h"
-#include "app/qttranslation.h"
-#include "app/shellservice.h"
 #include "core/usersettingsstore.h"
+#include "windows/appearance.h"
+#include "windows/formregistry.h"
+#include "windows/qttranslation.h"
+#include "windows/shellservice.h"
 
 #include <QApplication>
 #include <QLabel>

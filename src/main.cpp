@@ -1,9 +1,9 @@
-#include "app/appearance.h"
-#include "app/formregistry.h"
 #include "app/frmmain.h"
-#include "app/qttranslation.h"
-#include "app/shellservice.h"
 #include "core/usersettingsstore.h"
+#include "windows/appearance.h"
+#include "windows/formregistry.h"
+#include "windows/qttranslation.h"
+#include "windows/shellservice.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 #include "app/frmabout.h"
 
-#include "app/activelabel.h"
-#include "app/appearance.h"
-#include "app/formregistry.h"
-#include "app/programinfo.h"
-#include "app/shellservice.h"
-#include "app/standardpicture.h"
+#include "windows/activelabel.h"
+#include "windows/appearance.h"
+#include "windows/formregistry.h"
+#include "windows/programinfo.h"
+#include "windows/shellservice.h"
+#include "windows/standardpicture.h"
 
 #include <QMouseEvent>
 #include <QTimer>

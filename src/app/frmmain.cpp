@@ -1,19 +1,19 @@
 #include "app/frmmain.h"
 
-#include "app/activelabel.h"
-#include "app/appearance.h"
-#include "app/datafolder.h"
-#include "app/formregistry.h"
 #include "app/frmabout.h"
 #include "app/frmmenu.h"
-#include "app/programinfo.h"
-#include "app/shellservice.h"
-#include "app/standardpicture.h"
 #include "core/settingsstore.h"
 #include "skins/clsini.h"
 #include "skins/shippedskins.h"
 #include "skins/ui/frmskin.h"
 #include "skins/ui/mdlskin.h"
+#include "windows/activelabel.h"
+#include "windows/appearance.h"
+#include "windows/datafolder.h"
+#include "windows/formregistry.h"
+#include "windows/programinfo.h"
+#include "windows/shellservice.h"
+#include "windows/standardpicture.h"
 
 #include <QCloseEvent>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/form.h"
 #include "ui_frmmain.h"
+#include "windows/form.h"
 
 class QTimer;
 

@@ -1,13 +1,13 @@
 #include "app/frmmenu.h"
 
-#include "app/activelabel.h"
-#include "app/appearance.h"
-#include "app/formregistry.h"
-#include "app/shellservice.h"
 #include "app/windowlist.h"
 #include "core/settingsstore.h"
 #include "skins/clsini.h"
 #include "skins/ui/mdlskin.h"
+#include "windows/activelabel.h"
+#include "windows/appearance.h"
+#include "windows/formregistry.h"
+#include "windows/shellservice.h"
 
 #include <QEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form.h"
+#include "windows/form.h"
 
 #include "ui_frmmenu.h"
 

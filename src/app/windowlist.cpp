@@ -1,20 +1,20 @@
 #include "app/windowlist.h"
 
-#include "app/formregistry.h"
 #include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
-#include "app/frmresult.h"
 #include "geometry/ui/frmdrob.h"
 #include "geometry/ui/frmdrob2.h"
 #include "geometry/ui/frmpifagor.h"
 #include "geometry/ui/frmploshad.h"
 #include "graph/ui/frmgraph.h"
 #include "skins/ui/frmskin.h"
+#include "solution/ui/frmresult.h"
 #include "solvers/ui/frmbikvadro.h"
 #include "solvers/ui/frmkvadro.h"
 #include "solvers/ui/frmlinee.h"
 #include "solvers/ui/frmsystem.h"
+#include "windows/formregistry.h"
 
 #include <algorithm>
 

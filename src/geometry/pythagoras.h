@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solvers/solution.h"
+#include "solution/solution.h"
 
 #include <optional>
 

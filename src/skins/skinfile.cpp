@@ -2,8 +2,8 @@
 
 #include "core/numbertext.h"
 #include "core/runtimeerror.h"
+#include "core/skinstate.h"
 #include "skins/clsini.h"
-#include "skins/skinstate.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "skinwright/skindraft.h"
 
+#include "core/skinstate.h"
 #include "skins/clsini.h"
 #include "skins/skinfile.h"
-#include "skins/skinstate.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/checked.h"
-#include "solvers/solution.h"
+#include "solution/solution.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
-#include "app/activelabel.h"
 #include "app/frmabout.h"
 #include "app/frmmain.h"
-#include "app/programinfo.h"
 #include "common/uitesting.h"
+#include "windows/activelabel.h"
+#include "windows/programinfo.h"
 
 #include <QTimer>
 #include <QtTest>

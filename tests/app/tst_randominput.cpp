@@ -9,13 +9,13 @@
 // SOLVIKA_RANDOM_ACTIONS makes it longer (the suite runs a short one; a run
 // beyond five minutes also needs QTEST_FUNCTION_TIMEOUT in milliseconds).
 
-#include "app/formregistry.h"
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
 #include "core/settingsstore.h"
 #include "core/usersettingsstore.h"
 #include "graph/ui/frmgraph.h"
+#include "windows/formregistry.h"
 
 #include <QAbstractButton>
 #include <QDir>

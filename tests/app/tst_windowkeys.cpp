@@ -1,5 +1,5 @@
-#include "app/form.h"
 #include "common/uitesting.h"
+#include "windows/form.h"
 
 #include <QTest>
 

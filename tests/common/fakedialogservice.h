@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/dialogservice.h"
+#include "windows/dialogservice.h"
 
 #include <QList>
 

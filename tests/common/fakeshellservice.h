@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shellservice.h"
+#include "windows/shellservice.h"
 
 #include <QStringList>
 

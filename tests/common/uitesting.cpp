@@ -1,8 +1,8 @@
 #include "common/uitesting.h"
 
-#include "app/appearance.h"
-#include "app/qttranslation.h"
 #include "app/windowlist.h"
+#include "windows/appearance.h"
+#include "windows/qttranslation.h"
 
 #include <QMouseEvent>
 #include <QTimer>

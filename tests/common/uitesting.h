@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/formregistry.h"
 #include "common/fakedialogservice.h"
 #include "common/fakeshellservice.h"
 #include "common/memorysettingsstore.h"
+#include "windows/formregistry.h"
 
 #include <QApplication>
 #include <QPoint>

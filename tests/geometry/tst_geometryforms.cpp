@@ -1,9 +1,9 @@
-#include "app/frmresult.h"
 #include "common/uitesting.h"
 #include "geometry/ui/frmdrob.h"
 #include "geometry/ui/frmdrob2.h"
 #include "geometry/ui/frmpifagor.h"
 #include "geometry/ui/frmploshad.h"
+#include "solution/ui/frmresult.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
-#include "app/appearance.h"
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
 #include "core/numbertext.h"
 #include "graph/ui/drawingexport.h"
 #include "graph/ui/frmgraph.h"
+#include "windows/appearance.h"
 
 #include <QClipboard>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "app/activelabel.h"
 #include "app/frmmain.h"
-#include "app/programinfo.h"
 #include "common/uitesting.h"
 #include "core/settingsstore.h"
 #include "skins/clsini.h"
 #include "skins/ui/frmskin.h"
 #include "skins/ui/mdlskin.h"
+#include "windows/activelabel.h"
+#include "windows/programinfo.h"
 
 #include <QFile>
 #include <QPointer>

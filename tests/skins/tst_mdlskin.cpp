@@ -1,11 +1,11 @@
-#include "app/activelabel.h"
-#include "app/appearance.h"
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
 #include "core/settingsstore.h"
 #include "core/usersettingsstore.h"
 #include "skins/ui/mdlskin.h"
+#include "windows/activelabel.h"
+#include "windows/appearance.h"
 
 #include <QDir>
 #include <QFile>

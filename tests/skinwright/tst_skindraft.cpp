@@ -1,6 +1,6 @@
+#include "core/skinstate.h"
 #include "skins/clsini.h"
 #include "skins/skinfile.h"
-#include "skins/skinstate.h"
 #include "skinwright/skindraft.h"
 
 #include <QDir>

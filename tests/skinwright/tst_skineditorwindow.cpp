@@ -1,12 +1,12 @@
-#include "app/appearance.h"
 #include "app/frmmain.h"
 #include "common/uitesting.h"
 #include "core/settingsstore.h"
 #include "skins/ui/mdlskin.h"
-#include "skinwright/editormessages.h"
-#include "skinwright/skineditorwindow.h"
-#include "skinwright/skinpreview.h"
+#include "skinwright/ui/editormessages.h"
+#include "skinwright/ui/skineditorwindow.h"
+#include "skinwright/ui/skinpreview.h"
 #include "solvers/ui/frmkvadro.h"
+#include "windows/appearance.h"
 
 #include <QCheckBox>
 #include <QDialog>

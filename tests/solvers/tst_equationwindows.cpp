@@ -1,9 +1,9 @@
-#include "app/activelabel.h"
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
 #include "solvers/ui/frmbikvadro.h"
 #include "solvers/ui/frmkvadro.h"
 #include "solvers/ui/frmlinee.h"
+#include "windows/activelabel.h"
 
 #include <QLabel>
 #include <QLineEdit>

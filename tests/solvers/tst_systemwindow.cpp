@@ -1,8 +1,8 @@
-#include "app/formregistry.h"
-#include "app/frmresult.h"
 #include "common/uitesting.h"
+#include "solution/ui/frmresult.h"
 #include "solvers/system.h"
 #include "solvers/ui/frmsystem.h"
+#include "windows/formregistry.h"
 
 #include <QtTest>
 

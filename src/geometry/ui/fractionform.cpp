@@ -1,8 +1,8 @@
 #include "geometry/ui/fractionform.h"
 
-#include "app/exercisetext.h"
-#include "app/formregistry.h"
-#include "app/formtext.h"
+#include "solution/ui/exercisetext.h"
+#include "windows/formregistry.h"
+#include "windows/formtext.h"
 
 #include <QLabel>
 #include <QLineEdit>

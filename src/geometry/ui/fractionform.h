@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/form.h"
 #include "geometry/fraction.h"
+#include "windows/form.h"
 
 struct SolutionText;
 class QLineEdit;

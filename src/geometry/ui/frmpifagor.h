@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/form.h"
 #include "geometry/pythagoras.h"
+#include "windows/form.h"
 
 #include "ui_frmpifagor.h"
 

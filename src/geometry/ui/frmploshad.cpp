@@ -1,10 +1,10 @@
 #include "geometry/ui/frmploshad.h"
 
-#include "app/exercisetext.h"
-#include "app/formregistry.h"
-#include "app/formtext.h"
 #include "core/numbertext.h"
-#include "solvers/ui/answerview.h"
+#include "solution/ui/answerview.h"
+#include "solution/ui/exercisetext.h"
+#include "windows/formregistry.h"
+#include "windows/formtext.h"
 
 frmPloshad::frmPloshad(FormRegistry &forms)
     : Form(forms, Frame::Thin)

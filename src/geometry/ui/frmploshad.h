@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/form.h"
 #include "geometry/area.h"
+#include "windows/form.h"
 
 #include "ui_frmploshad.h"
 

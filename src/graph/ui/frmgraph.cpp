@@ -1,15 +1,15 @@
 #include "graph/ui/frmgraph.h"
 
-#include "app/appearance.h"
-#include "app/formregistry.h"
 #include "core/numbertext.h"
 #include "core/runtimeerror.h"
 #include "core/settingsstore.h"
-#include "dialogs/cdlgex.h"
-#include "dialogs/dialogservice.h"
 #include "graph/formulavalue.h"
 #include "graph/plotsampler.h"
 #include "graph/ui/drawingexport.h"
+#include "windows/appearance.h"
+#include "windows/cdlgex.h"
+#include "windows/dialogservice.h"
+#include "windows/formregistry.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,15 +1,15 @@
 #include "skins/ui/frmskin.h"
 
-#include "app/activelabel.h"
-#include "app/datafolder.h"
-#include "app/formregistry.h"
 #include "app/frmmain.h"
-#include "app/programinfo.h"
-#include "app/shellservice.h"
 #include "core/settingsstore.h"
-#include "dialogs/cdlgex.h"
 #include "skins/clsini.h"
 #include "skins/ui/mdlskin.h"
+#include "windows/activelabel.h"
+#include "windows/cdlgex.h"
+#include "windows/datafolder.h"
+#include "windows/formregistry.h"
+#include "windows/programinfo.h"
+#include "windows/shellservice.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "skins/ui/mdlskin.h"
 
-#include "app/appearance.h"
-#include "app/formregistry.h"
 #include "app/windowlist.h"
 #include "core/settingsstore.h"
 #include "skins/clsini.h"
 #include "skins/skinfile.h"
+#include "windows/appearance.h"
+#include "windows/formregistry.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,15 +1,15 @@
 #include "solvers/ui/equationform.h"
 
-#include "app/activelabel.h"
-#include "app/appearance.h"
-#include "app/exercisetext.h"
-#include "app/formregistry.h"
-#include "app/formtext.h"
-#include "app/solutionview.h"
 #include "core/numbertext.h"
 #include "graph/ui/frmgraph.h"
-#include "solvers/solution.h"
-#include "solvers/ui/answerview.h"
+#include "solution/solution.h"
+#include "solution/ui/answerview.h"
+#include "solution/ui/exercisetext.h"
+#include "solution/ui/solutionview.h"
+#include "windows/activelabel.h"
+#include "windows/appearance.h"
+#include "windows/formregistry.h"
+#include "windows/formtext.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "solvers/ui/frmbikvadro.h"
 
-#include "app/formtext.h"
 #include "graph/equationformula.h"
 #include "solvers/biquadratic.h"
+#include "windows/formtext.h"
 
 frmBikvadro::frmBikvadro(FormRegistry &forms)
     : EquationForm(forms)

@@ -1,8 +1,8 @@
 #include "solvers/ui/frmkvadro.h"
 
-#include "app/formtext.h"
 #include "graph/equationformula.h"
 #include "solvers/quadratic.h"
+#include "windows/formtext.h"
 
 frmKvadro::frmKvadro(FormRegistry &forms)
     : EquationForm(forms)

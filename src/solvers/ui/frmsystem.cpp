@@ -1,11 +1,11 @@
 #include "solvers/ui/frmsystem.h"
 
-#include "app/exercisetext.h"
-#include "app/formregistry.h"
-#include "app/formtext.h"
-#include "app/frmresult.h"
 #include "core/numbertext.h"
-#include "solvers/ui/answerview.h"
+#include "solution/ui/answerview.h"
+#include "solution/ui/exercisetext.h"
+#include "solution/ui/frmresult.h"
+#include "windows/formregistry.h"
+#include "windows/formtext.h"
 
 frmSystem::frmSystem(FormRegistry &forms)
     : Form(forms, Frame::Thin)

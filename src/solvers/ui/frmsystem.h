@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/form.h"
 #include "solvers/system.h"
+#include "windows/form.h"
 
 #include "ui_frmsystem.h"
 

@@ -1,6 +1,0 @@
-#include "app/programinfo.h"
-
-QString ProgramInfo::version()
-{
-    return QStringLiteral(SOLVIKA_VERSION);
-}

@@ -1,3 +1,0 @@
-#include "dialogs/dialogservice.h"
-
-DialogService::~DialogService() = default;

@@ -1,0 +1,539 @@
+#include "skinwright/ui/skineditorwindow.h"
+
+#include "core/settingsstore.h"
+#include "skins/clsini.h"
+#include "skins/ui/mdlskin.h"
+#include "skins/ui/skincontrast.h"
+#include "skinwright/ui/colorpicturedialog.h"
+#include "skinwright/ui/editormessages.h"
+#include "skinwright/ui/picturerow.h"
+#include "skinwright/ui/skinpreview.h"
+#include "windows/appearance.h"
+#include "windows/dialogservice.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+// Long enough to wait for the next key of a word being typed, short enough
+// that the windows follow each change at once.
+constexpr int previewDelayMs = 150;
+constexpr double leastContrast = 4.5;
+
+const QString skinFilter = QStringLiteral("Скины Solvika (*.vkn)");
+const QString everyFile = QStringLiteral("Все файлы (*)");
+
+QString ratioText(double ratio)
+{
+    return QLocale().toString(ratio, 'f', 1) + QStringLiteral(":1");
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString left
+        = QFileInfo(QString(a).replace(QLatin1Char('\\'), QLatin1Char('/'))).absoluteFilePath();
+    const QString right
+        = QFileInfo(QString(b).replace(QLatin1Char('\\'), QLatin1Char('/'))).absoluteFilePath();
+    return QDir::cleanPath(left) == QDir::cleanPath(right);
+}
+
+QString shortText(const QString &text)
+{
+    QString line = text.simplified();
+    if (line.size() > 40)
+        line = line.left(39) + QStringLiteral("…");
+    return line;
+}
+
+} // namespace
+
+SkinEditorWindow::SkinEditorWindow(SettingsStore &settings, DialogService &dialogs,
+    EditorMessages &messages, const QString &skinsFolder, QWidget *parent)
+    : QMainWindow(parent)
+    , m_settings(settings)
+    , m_dialogs(dialogs)
+    , m_messages(messages)
+    , m_skinsFolder(skinsFolder)
+    , m_preview(std::make_unique<SkinPreview>(dialogs))
+    , m_refresh(new QTimer(this))
+{
+    setObjectName(QStringLiteral("SkinEditorWindow"));
+    m_refresh->setSingleShot(true);
+    m_refresh->setInterval(previewDelayMs);
+    connect(m_refresh, &QTimer::timeout, this, &SkinEditorWindow::refreshPreview);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(createEditorSide());
+    splitter->addWidget(createPreviewSide());
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ 470, 730 });
+    setCentralWidget(splitter);
+    createActions();
+    statusBar();
+
+    setDraft(standardDraft(), false);
+    resize(1200, 800);
+}
+
+SkinEditorWindow::~SkinEditorWindow() = default;
+
+SkinDraft SkinEditorWindow::standardDraft()
+{
+    SkinDraft draft;
+    draft.SkinName = QStringLiteral("Мой скин");
+    draft.BackColor = qint32(formBackColor);
+    draft.ForeColor = qint32(bgrFromColor(Qt::white));
+    const QString pictures[skinPictureCount] = { QStringLiteral("title"), QStringLiteral("submain"),
+        QString(), QStringLiteral("a1"), QStringLiteral("i1"), QStringLiteral("s1"),
+        QStringLiteral("a2"), QStringLiteral("i2"), QStringLiteral("s2"), QStringLiteral("a3"),
+        QStringLiteral("i3"), QStringLiteral("s3") };
+    for (int index = 0; index < skinPictureCount; ++index) {
+        if (!pictures[index].isEmpty())
+            draft.pictures[index] = QStringLiteral(":/pictures/%1.png").arg(pictures[index]);
+    }
+    return draft;
+}
+
+QWidget *SkinEditorWindow::createEditorSide()
+{
+    auto *side = new QWidget;
+    auto *layout = new QVBoxLayout(side);
+
+    auto *about = new QGroupBox(QStringLiteral("Скин"), side);
+    auto *aboutForm = new QFormLayout(about);
+    const auto addText = [this, about, aboutForm](
+                             const char *name, const QString &caption, QString SkinDraft::*field) {
+        auto *edit = new QLineEdit(about);
+        edit->setObjectName(QLatin1String(name));
+        aboutForm->addRow(caption, edit);
+        connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) {
+            m_draft.*field = text;
+            changed();
+        });
+        return edit;
+    };
+    m_name = addText("txtSkinName", QStringLiteral("Имя скина:"), &SkinDraft::SkinName);
+    m_author = addText("txtAuthor", QStringLiteral("Автор:"), &SkinDraft::Author);
+    m_homePage = addText("txtHomePage", QStringLiteral("Сайт:"), &SkinDraft::HomePage);
+    m_mail = addText("txtMail", QStringLiteral("Почта:"), &SkinDraft::Mail);
+    layout->addWidget(about);
+
+    auto *colors = new QGroupBox(QStringLiteral("Цвета"), side);
+    auto *colorForm = new QFormLayout(colors);
+    m_backColor = new QPushButton(colors);
+    m_backColor->setObjectName(QStringLiteral("cmdBackColor"));
+    m_foreColor = new QPushButton(colors);
+    m_foreColor->setObjectName(QStringLiteral("cmdForeColor"));
+    colorForm->addRow(QStringLiteral("Фон окон:"), m_backColor);
+    colorForm->addRow(QStringLiteral("Цвет надписей:"), m_foreColor);
+    connect(
+        m_backColor, &QPushButton::clicked, this, [this] { chooseColor(&SkinDraft::BackColor); });
+    connect(
+        m_foreColor, &QPushButton::clicked, this, [this] { chooseColor(&SkinDraft::ForeColor); });
+    layout->addWidget(colors);
+
+    auto *pictures = new QGroupBox(QStringLiteral("Картинки"), side);
+    auto *pictureLayout = new QVBoxLayout(pictures);
+    for (int index = 0; index < skinPictureCount; ++index) {
+        auto *row = new PictureRow(skinPictureSlots()[index], pictures);
+        m_rows[index] = row;
+        pictureLayout->addWidget(row);
+        connect(row, &PictureRow::chooseClicked, this, [this, index] { choosePicture(index); });
+        connect(row, &PictureRow::removeClicked, this, [this, index] { removePicture(index); });
+        connect(row, &PictureRow::drawClicked, this, [this, index] { askDrawPicture(index); });
+    }
+    layout->addWidget(pictures);
+    layout->addStretch();
+
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(side);
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumWidth(420);
+    return scroll;
+}
+
+QWidget *SkinEditorWindow::createPreviewSide()
+{
+    auto *side = new QWidget;
+    auto *layout = new QVBoxLayout(side);
+
+    auto *views = new QWidget;
+    m_views = new QVBoxLayout(views);
+    m_views->addStretch();
+    auto *scroll = new QScrollArea(side);
+    scroll->setObjectName(QStringLiteral("preview"));
+    scroll->setWidget(views);
+    scroll->setWidgetResizable(true);
+    layout->addWidget(scroll, 1);
+
+    m_warningTitle = new QLabel(side);
+    m_warningTitle->setWordWrap(true);
+    m_warnings = new QListWidget(side);
+    m_warnings->setObjectName(QStringLiteral("lstWarnings"));
+    m_warnings->setMaximumHeight(140);
+    layout->addWidget(m_warningTitle);
+    layout->addWidget(m_warnings);
+    return side;
+}
+
+void SkinEditorWindow::createActions()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&Файл"));
+    QToolBar *tools = addToolBar(QStringLiteral("Скин"));
+    tools->setObjectName(QStringLiteral("tools"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto add = [this, file, tools](const char *name, const QString &text,
+                         QKeySequence::StandardKey key, auto slot) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, slot);
+        file->addAction(action);
+        tools->addAction(action);
+    };
+    add("actNew", QStringLiteral("&Новый скин"), QKeySequence::New, [this] { newSkin(); });
+    add("actOpen", QStringLiteral("&Открыть…"), QKeySequence::Open, [this] { openSkin(); });
+    add("actSave", QStringLiteral("&Сохранить"), QKeySequence::Save, [this] { save(); });
+    add("actSaveAs", QStringLiteral("Сохранить &как…"), QKeySequence::SaveAs, [this] { saveAs(); });
+    file->addSeparator();
+    QAction *quit = file->addAction(QStringLiteral("В&ыход"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence::Quit);
+}
+
+void SkinEditorWindow::setDraft(const SkinDraft &draft, bool modified)
+{
+    m_draft = draft;
+    showDraft();
+    setWindowModified(modified);
+    updateTitle();
+    refreshPreview();
+}
+
+void SkinEditorWindow::showDraft()
+{
+    m_name->setText(m_draft.SkinName);
+    m_author->setText(m_draft.Author);
+    m_homePage->setText(m_draft.HomePage);
+    m_mail->setText(m_draft.Mail);
+    showColorOn(m_backColor, colorFromBgr(quint32(m_draft.BackColor)));
+    showColorOn(m_foreColor, colorFromBgr(quint32(m_draft.ForeColor)));
+    for (int index = 0; index < skinPictureCount; ++index)
+        showPicture(index);
+}
+
+void SkinEditorWindow::showPicture(int index)
+{
+    QPixmap picture;
+    if (!mdlSkin::LoadSkinPicture(m_draft.pictures[index], picture))
+        picture = QPixmap();
+    m_rows[index]->setPicture(picture);
+}
+
+void SkinEditorWindow::changed()
+{
+    setWindowModified(true);
+    updateTitle();
+    m_refresh->start();
+}
+
+void SkinEditorWindow::updateTitle()
+{
+    const QString name = m_draft.SkinName.trimmed();
+    setWindowTitle(QStringLiteral("%1[*] — SkinWright")
+                       .arg(name.isEmpty() ? QStringLiteral("Скин без имени") : name));
+}
+
+void SkinEditorWindow::refreshPreview()
+{
+    m_refresh->stop();
+    const QString error = m_preview->show(m_draft);
+    if (!error.isEmpty()) {
+        statusBar()->showMessage(QStringLiteral("Окна не обновлены: %1.").arg(error));
+        return;
+    }
+    statusBar()->clearMessage();
+
+    for (const SkinPreview::View &view : m_preview->views()) {
+        const QString name = QStringLiteral("preview_") + view.name;
+        auto *picture = m_views->parentWidget()->findChild<QLabel *>(name);
+        if (!picture) {
+            auto *caption = new QLabel(QStringLiteral("<b>%1</b>").arg(view.title));
+            picture = new QLabel;
+            picture->setObjectName(name);
+            picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            m_views->insertWidget(m_views->count() - 1, caption);
+            m_views->insertWidget(m_views->count() - 1, picture);
+        }
+        picture->setPixmap(view.picture);
+    }
+
+    m_warnings->clear();
+    const QList<TextContrast> poor = m_preview->poorContrast();
+    for (const TextContrast &text : poor) {
+        auto *item = new QListWidgetItem(
+            QStringLiteral("%1: «%2» (%3), контраст %4")
+                .arg(SkinPreview::windowTitle(text.window), shortText(text.text), text.control,
+                    ratioText(text.ratio)));
+        item->setData(Qt::UserRole, text.window);
+        item->setData(Qt::UserRole + 1, text.control);
+        m_warnings->addItem(item);
+    }
+    m_warningTitle->setText(poor.isEmpty()
+            ? QStringLiteral("Все надписи читаются: контраст не ниже %1.")
+                  .arg(ratioText(leastContrast))
+            : QStringLiteral("Эти надписи трудно прочитать (контраст ниже %1). "
+                             "Сохранить скин можно и так.")
+                  .arg(ratioText(leastContrast)));
+    m_warnings->setVisible(!poor.isEmpty());
+}
+
+bool SkinEditorWindow::keepUnsavedChanges()
+{
+    if (!isWindowModified())
+        return true;
+    switch (m_messages.askUnsaved(this)) {
+    case EditorMessages::Unsaved::Save:
+        return save();
+    case EditorMessages::Unsaved::Discard:
+        return true;
+    case EditorMessages::Unsaved::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool SkinEditorWindow::newSkin()
+{
+    if (!keepUnsavedChanges())
+        return false;
+    m_skinFile.clear();
+    m_chosenFile.clear();
+    setDraft(standardDraft(), false);
+    return true;
+}
+
+bool SkinEditorWindow::openSkin()
+{
+    if (!keepUnsavedChanges())
+        return false;
+    FileDialogRequest request;
+    request.owner = this;
+    request.title = QStringLiteral("Открыть скин");
+    request.nameFilters = { skinFilter, everyFile };
+    request.directory = m_skinsFolder;
+    const std::optional<QString> path = m_dialogs.openFile(request);
+    return path && openSkinFile(*path);
+}
+
+bool SkinEditorWindow::openSkinFile(const QString &path)
+{
+    SkinDraft read;
+    const QString error = ReadSkinDraft(path, standardDraft(), read);
+    if (!error.isEmpty()) {
+        m_messages.warn(this,
+            QStringLiteral("Скин «%1» не открыт.\n%2").arg(QDir::toNativeSeparators(path), error));
+        return false;
+    }
+    // "Сохранить" puts the skin into the user's own skins, wherever it came from.
+    m_skinFile.clear();
+    m_chosenFile.clear();
+    setDraft(read, false);
+    return true;
+}
+
+bool SkinEditorWindow::save()
+{
+    if (!m_chosenFile.isEmpty())
+        return saveTo(m_chosenFile);
+    const QString folder = SkinFolderName(m_draft.SkinName);
+    if (folder.isEmpty())
+        return saveTo(QString());
+    return saveTo(
+        QDir(m_skinsFolder).filePath(folder + QLatin1Char('/') + folder + QStringLiteral(".vkn")));
+}
+
+bool SkinEditorWindow::saveAs()
+{
+    FileDialogRequest request;
+    request.owner = this;
+    request.title = QStringLiteral("Сохранить скин как");
+    request.nameFilters = { skinFilter };
+    request.directory = m_skinsFolder;
+    request.fileName = SkinFolderName(m_draft.SkinName) + QStringLiteral(".vkn");
+    request.defaultSuffix = QStringLiteral("vkn");
+    const std::optional<QString> path = m_dialogs.saveFile(request);
+    if (!path || !saveTo(*path))
+        return false;
+    m_chosenFile = m_skinFile;
+    return true;
+}
+
+bool SkinEditorWindow::saveTo(const QString &path)
+{
+    const QString name = m_draft.SkinName.trimmed();
+    if (name.isEmpty() || path.isEmpty()) {
+        m_messages.warn(this,
+            QStringLiteral("У скина нет имени. Введите имя скина: под ним скин появится "
+                           "в списке скинов."));
+        return false;
+    }
+    QString registered;
+    try {
+        registered = m_settings.GetSetting(Settings::skins, name, QString());
+    } catch (const std::exception &) {
+    }
+    if (!registered.isEmpty() && !sameFile(registered, path)) {
+        if (!m_messages.confirm(this,
+                QStringLiteral("Скин «%1» уже есть в списке скинов. Заменить его этим скином?")
+                    .arg(name)))
+            return false;
+    } else if (registered.isEmpty() && QFileInfo::exists(path) && !sameFile(path, m_skinFile)) {
+        if (!m_messages.confirm(this,
+                QStringLiteral("Файл «%1» уже есть. Заменить его?")
+                    .arg(QDir::toNativeSeparators(path))))
+            return false;
+    }
+
+    // The name the file had: once the file carries another one, that name
+    // no longer names this skin in the skin manager's list.
+    clsINI previous;
+    previous.FileName(path);
+    const QString previousName = previous.Value(QStringLiteral("Main"), QStringLiteral("SkinName"));
+
+    const QString error = WriteSkinDraft(m_draft, path);
+    if (!error.isEmpty()) {
+        m_messages.warn(this, QStringLiteral("Скин не сохранён: %1.").arg(error));
+        return false;
+    }
+    m_skinFile = QFileInfo(path).absoluteFilePath();
+    setWindowModified(false);
+    updateTitle();
+    // Registered as the skin manager's "Добавить" registers a file.
+    try {
+        if (previousName != name && previousName != clsINI::missingValue()
+            && !previousName.isEmpty()
+            && sameFile(m_settings.GetSetting(Settings::skins, previousName, QString()), path))
+            m_settings.DeleteSetting(Settings::skins, previousName);
+        QListWidget names;
+        mdlSkin::RegisterSkin(m_settings, m_skinFile, &names);
+    } catch (const std::exception &) {
+        m_messages.warn(this,
+            QStringLiteral("Скин сохранён, но не добавлен в список скинов: настройки "
+                           "не записываются."));
+        return false;
+    }
+    statusBar()->showMessage(
+        QStringLiteral("Скин сохранён: %1").arg(QDir::toNativeSeparators(m_skinFile)), 5000);
+    return true;
+}
+
+void SkinEditorWindow::chooseColor(qint32 SkinDraft::*color)
+{
+    ColorDialogRequest request;
+    request.owner = this;
+    request.initial = colorFromBgr(quint32(m_draft.*color));
+    const std::optional<QColor> chosen = m_dialogs.chooseColor(request);
+    if (!chosen || !chosen->isValid())
+        return;
+    m_draft.*color = qint32(bgrFromColor(*chosen));
+    showColorOn(color == &SkinDraft::BackColor ? m_backColor : m_foreColor, *chosen);
+    changed();
+}
+
+bool SkinEditorWindow::choosePicture(int index)
+{
+    FileDialogRequest request;
+    request.owner = this;
+    request.title = QStringLiteral("Картинка: %1").arg(skinPictureSlots()[index].title);
+    request.nameFilters
+        = { QStringLiteral("Картинки (*.png *.bmp *.gif *.jpg *.jpeg)"), everyFile };
+    const QString current = m_draft.pictures[index];
+    request.directory = current.isEmpty() || current.startsWith(QLatin1Char(':'))
+        ? QDir::homePath()
+        : QFileInfo(current).absolutePath();
+    const std::optional<QString> path = m_dialogs.openFile(request);
+    return path && takePicture(index, *path);
+}
+
+bool SkinEditorWindow::takePicture(int index, const QString &path)
+{
+    QPixmap picture;
+    if (path.isEmpty() || !mdlSkin::LoadSkinPicture(path, picture) || picture.isNull()) {
+        m_messages.warn(this,
+            QStringLiteral("Картинка «%1» не подходит: это не файл PNG, BMP, GIF или JPEG, "
+                           "он не читается или больше 4096 × 4096 точек. Скин не изменён.")
+                .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    m_draft.pictures[index] = QFileInfo(path).absoluteFilePath();
+    m_rows[index]->setPicture(picture);
+    changed();
+    return true;
+}
+
+void SkinEditorWindow::removePicture(int index)
+{
+    m_draft.pictures[index].clear();
+    showPicture(index);
+    changed();
+}
+
+bool SkinEditorWindow::drawPicture(int index, const ColorPicture &recipe)
+{
+    const SkinPictureSlot &slot = skinPictureSlots()[index];
+    const QImage image = drawColorPicture(slot.size, recipe);
+    QDir work(m_preview->workFolder());
+    work.mkpath(QStringLiteral("drawn"));
+    // A new name each time: the picture shown before may still be in use.
+    const QString path = work.filePath(
+        QStringLiteral("drawn/%1-%2.png").arg(QLatin1String(slot.key)).arg(++m_drawnPictures));
+    if (!image.save(path, "PNG")) {
+        m_messages.warn(this, QStringLiteral("Картинка не создана: нет места во временной папке."));
+        return false;
+    }
+    m_draft.pictures[index] = path;
+    showPicture(index);
+    changed();
+    return true;
+}
+
+void SkinEditorWindow::askDrawPicture(int index)
+{
+    const SkinPictureSlot &slot = skinPictureSlots()[index];
+    ColorPicture initial;
+    initial.top = colorFromBgr(quint32(m_draft.BackColor)).lighter(130);
+    initial.bottom = colorFromBgr(quint32(m_draft.BackColor));
+    initial.fill = ColorPicture::Fill::Gradient;
+    initial.bevel = slot.pressed ? ColorPicture::Bevel::Sunken : ColorPicture::Bevel::Raised;
+    ColorPictureDialog dialog(m_dialogs, initial, slot.button, this);
+    if (dialog.exec() == QDialog::Accepted)
+        drawPicture(index, dialog.recipe());
+}
+
+void SkinEditorWindow::closeEvent(QCloseEvent *event)
+{
+    if (keepUnsavedChanges())
+        event->accept();
+    else
+        event->ignore();
+}

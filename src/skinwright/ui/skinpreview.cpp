@@ -1,0 +1,135 @@
+#include "skinwright/ui/skinpreview.h"
+
+#include "app/frmabout.h"
+#include "app/frmmain.h"
+#include "app/frmmenu.h"
+#include "core/usersettingsstore.h"
+#include "graph/ui/frmgraph.h"
+#include "skins/ui/mdlskin.h"
+#include "solvers/ui/frmkvadro.h"
+#include "windows/formregistry.h"
+#include "windows/shellservice.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+
+namespace {
+
+// The preview registers its skin under this name in its own settings, so the
+// windows that take the chosen skin when they load take it too.
+const QString previewSkin = QStringLiteral("SkinWright");
+
+void typeInto(QWidget *window, const char *box, const QString &text)
+{
+    if (auto *edit = window->findChild<QLineEdit *>(QLatin1String(box)))
+        edit->setText(text);
+}
+
+void press(QWidget *window, const char *button)
+{
+    if (auto *control = window->findChild<QAbstractButton *>(QLatin1String(button)))
+        control->click();
+}
+
+} // namespace
+
+SkinPreview::SkinPreview(DialogService &dialogs)
+    : m_shell(std::make_unique<DesktopShellService>())
+    , m_settings(
+          std::make_unique<UserSettingsStore>(m_work.filePath(QStringLiteral("preview.ini"))))
+    , m_forms(std::make_unique<FormRegistry>(*m_shell, *m_settings, &dialogs))
+    , m_skinFile(m_work.filePath(QStringLiteral("skin/preview.vkn")))
+{
+}
+
+SkinPreview::~SkinPreview() = default;
+
+QString SkinPreview::windowTitle(const QString &name)
+{
+    static const QList<QPair<QString, QString>> titles = {
+        { QStringLiteral("frmMain"), QStringLiteral("Главное окно") },
+        { QStringLiteral("frmMenu"), QStringLiteral("Меню функций") },
+        { QStringLiteral("frmKvadro"), QStringLiteral("Квадратное уравнение") },
+        { QStringLiteral("frmGraph"), QStringLiteral("График") },
+        { QStringLiteral("frmLinee"), QStringLiteral("Линейное уравнение") },
+        { QStringLiteral("frmBikvadro"), QStringLiteral("Биквадратное уравнение") },
+        { QStringLiteral("frmSystem"), QStringLiteral("Система уравнений") },
+        { QStringLiteral("frmPifagor"), QStringLiteral("Теорема Пифагора") },
+        { QStringLiteral("frmPloshad"), QStringLiteral("Площади фигур") },
+        { QStringLiteral("frmDrob"), QStringLiteral("Сложение дробей") },
+        { QStringLiteral("frmDrob2"), QStringLiteral("Умножение дробей") },
+        { QStringLiteral("frmSkin"), QStringLiteral("Скины") },
+        { QStringLiteral("frmResult"), QStringLiteral("Подробное решение") },
+    };
+    for (const auto &title : titles) {
+        if (title.first == name)
+            return title.second;
+    }
+    return name;
+}
+
+QString SkinPreview::show(const SkinDraft &draft)
+{
+    if (!m_work.isValid())
+        return QStringLiteral("нет временной папки для предпросмотра");
+    const QString error = WriteSkinDraft(draft, m_skinFile, SkinWriting::Scratch);
+    if (!error.isEmpty())
+        return error;
+    if (!m_prepared) {
+        m_settings->SaveSetting(Settings::skins, previewSkin, m_skinFile);
+        m_settings->SaveSetting(Settings::options, Settings::skinName, previewSkin);
+        // The main window applies the chosen skin while it loads.
+        m_forms->form<frmMain>();
+        prepareExamples();
+        m_prepared = true;
+    } else {
+        mdlSkin::ApplySkin(*m_forms, m_skinFile);
+    }
+    // The functions menu takes the skin only while it loads.
+    m_forms->unload<frmMenu>();
+    m_forms->form<frmMenu>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return QString();
+}
+
+void SkinPreview::prepareExamples()
+{
+    // A solved example shows the answer and the steps in the skin's colours.
+    auto *kvadro = m_forms->form<frmKvadro>();
+    typeInto(kvadro, "txtA", QStringLiteral("1"));
+    typeInto(kvadro, "txtB", QStringLiteral("-5"));
+    typeInto(kvadro, "txtC", QStringLiteral("6"));
+    press(kvadro, "cmdMath");
+
+    auto *graph = m_forms->form<frmGraph>();
+    typeInto(graph, "txtFormula", QStringLiteral("x^2-4"));
+    press(graph, "cmdDraw");
+}
+
+QList<Form *> SkinPreview::previewWindows()
+{
+    return { m_forms->form<frmMain>(), m_forms->form<frmMenu>(), m_forms->form<frmKvadro>(),
+        m_forms->form<frmGraph>() };
+}
+
+QList<SkinPreview::View> SkinPreview::views()
+{
+    QList<View> shown;
+    for (Form *window : previewWindows())
+        shown.append({ window->objectName(), windowTitle(window->objectName()), window->grab() });
+    return shown;
+}
+
+QList<TextContrast> SkinPreview::poorContrast()
+{
+    QList<TextContrast> poor;
+    for (Form *window : m_forms->loadedForms()) {
+        // The about window keeps its own look whatever the skin.
+        if (qobject_cast<frmAbout *>(window))
+            continue;
+        poor += PoorContrastTexts(window, 4.5);
+    }
+    return poor;
+}

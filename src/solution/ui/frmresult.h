@@ -1,0 +1,29 @@
+#pragma once
+
+#include "windows/form.h"
+
+#include "ui_frmresult.h"
+
+// The detailed-solution window: a long solution text written by another
+// window, shown modally.
+class frmResult : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmResult(FormRegistry &forms);
+
+    SkinRows skinRows() const override;
+
+    // Replaces the whole text (lines ended by CR LF) and shows the window
+    // modally; returns when it is closed.
+    void showSolution(const QString &text);
+
+private:
+    void fitText();
+
+    Ui::frmResult ui;
+    int m_designHeight = 0;
+    int m_textBelow = 0;        // from the text box to the window's bottom
+    int m_buttonFromBottom = 0; // from cmdExit's top to the window's bottom
+};

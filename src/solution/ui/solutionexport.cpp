@@ -1,0 +1,276 @@
+#include "solution/ui/solutionexport.h"
+
+#include "windows/appearance.h"
+#include "windows/dialogservice.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+const QString programName = QStringLiteral("Solvika");
+
+QFont designFont(const char *family, qreal points, bool bold = false)
+{
+    QFont font(installedFamily(QString::fromLatin1(family)));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QTextCharFormat textIn(const QFont &font, const QColor &color = Qt::black)
+{
+    QTextCharFormat format;
+    format.setFont(font);
+    format.setForeground(color);
+    return format;
+}
+
+// The solution as a text document: a header with the program's name and the
+// date over a rule, the exercise's title, then one block per line. The fonts
+// are the windows' own: the captions', the answer's and the detailed
+// solution's.
+void fillDocument(QTextDocument &document, const SolutionText &text, const QDate &date)
+{
+    const QFont caption = designFont("MS Sans Serif", 8.25);
+    const QFont title = designFont("Times New Roman", 14.25, true);
+    const QFont solution = designFont("Arial", 11.25);
+    document.setDefaultFont(solution);
+    QTextCursor cursor(&document);
+
+    cursor.insertText(programName, textIn(designFont("MS Sans Serif", 8.25, true), Qt::darkGray));
+    cursor.insertText(
+        QStringLiteral("   ") + QLocale().toString(date, QStringLiteral("d MMMM yyyy")),
+        textIn(caption, Qt::darkGray));
+
+    QTextBlockFormat rule;
+    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+        QTextLength(QTextLength::PercentageLength, 100));
+    cursor.insertBlock(rule);
+
+    QTextBlockFormat heading;
+    heading.setTopMargin(6);
+    heading.setBottomMargin(10);
+    cursor.insertBlock(heading);
+    cursor.insertText(text.title, textIn(title));
+
+    QTextBlockFormat line;
+    line.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
+    for (const QString &shown : text.lines) {
+        cursor.insertBlock(line);
+        cursor.insertText(shown, textIn(solution));
+    }
+}
+
+bool commitWhole(QSaveFile &file)
+{
+    if (!file.commit()) {
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool endsWithSuffix(const QString &path, const QString &suffix)
+{
+    return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString SolutionText::plain() const
+{
+    QString result = title + QStringLiteral("\n\n");
+    for (const QString &line : lines)
+        result += line + QLatin1Char('\n');
+    return result;
+}
+
+void SolutionExport::setA4(QPagedPaintDevice &device)
+{
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+void SolutionExport::layOut(const SolutionText &text, QPagedPaintDevice &device, const QDate &date)
+{
+    QTextDocument document;
+    fillDocument(document, text, date);
+    document.print(&device);
+}
+
+bool SolutionExport::savePdf(const SolutionText &text, const QString &path, const QDate &date)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(text.title);
+        writer.setCreator(programName);
+        setA4(writer);
+        layOut(text, writer, date);
+    }
+    return commitWhole(file);
+}
+
+bool SolutionExport::saveText(const SolutionText &text, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = text.plain().toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return commitWhole(file);
+}
+
+SolutionActions::SolutionActions(QWidget *window, DialogService &dialogs, Source source)
+    : QObject(window)
+    , m_window(window)
+    , m_dialogs(dialogs)
+    , m_source(std::move(source))
+{
+    const auto action
+        = [this](const QString &text, const QKeySequence &keys, void (SolutionActions::*slot)()) {
+              auto *created = new QAction(text, m_window);
+              created->setShortcut(keys);
+              created->setShortcutContext(Qt::WindowShortcut);
+              connect(created, &QAction::triggered, this, slot);
+              m_window->addAction(created);
+              return created;
+          };
+    m_copy
+        = action(QStringLiteral("Копировать решение"), QKeySequence::Copy, &SolutionActions::copy);
+    m_print = action(QStringLiteral("Печать…"), QKeySequence::Print, &SolutionActions::print);
+    m_save = action(QStringLiteral("Сохранить как…"), QKeySequence::Save, &SolutionActions::saveAs);
+
+    // A text box claims Ctrl+C even with nothing selected; the focus is in a
+    // box after every solve, so the solution would never be copied.
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        box->installEventFilter(this);
+    for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+        box->installEventFilter(this);
+}
+
+bool SolutionActions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        const auto *line = qobject_cast<QLineEdit *>(watched);
+        const auto *text = qobject_cast<QPlainTextEdit *>(watched);
+        const bool selected
+            = (line && line->hasSelectedText()) || (text && text->textCursor().hasSelection());
+        if (!selected) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SolutionActions::addSurface(QWidget *control)
+{
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint &at) {
+        // A text box keeps its own items for what is selected in it, below
+        // the solution's.
+        std::unique_ptr<QMenu> menu;
+        if (auto *line = qobject_cast<QLineEdit *>(control))
+            menu.reset(line->createStandardContextMenu());
+        else if (auto *text = qobject_cast<QPlainTextEdit *>(control))
+            menu.reset(text->createStandardContextMenu(at));
+        else
+            menu = std::make_unique<QMenu>(control);
+        QAction *const own = menu->actions().value(0);
+        menu->insertAction(own, m_copy);
+        menu->insertSeparator(own);
+        menu->insertActions(own, { m_print, m_save });
+        if (own)
+            menu->insertSeparator(own);
+
+        const bool solved = !current().lines.isEmpty();
+        for (QAction *item : { m_copy, m_print, m_save })
+            item->setEnabled(solved);
+        // A scrolling control gives the point in its viewport.
+        const auto *area = qobject_cast<QAbstractScrollArea *>(control);
+        menu->exec((area ? area->viewport() : control)->mapToGlobal(at));
+        for (QAction *item : { m_copy, m_print, m_save })
+            item->setEnabled(true);
+    });
+}
+
+SolutionText SolutionActions::current() const
+{
+    return m_source ? m_source() : SolutionText();
+}
+
+void SolutionActions::copy()
+{
+    const SolutionText text = current();
+    if (text.lines.isEmpty())
+        return;
+    QApplication::clipboard()->setText(text.plain());
+}
+
+void SolutionActions::print()
+{
+    const SolutionText text = current();
+    if (text.lines.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(text.title);
+    // A4 is offered; the paper chosen in the print dialog is the one printed on.
+    SolutionExport::setA4(printer);
+    if (!m_dialogs.print(printer, m_window))
+        return;
+    SolutionExport::layOut(text, printer, QDate::currentDate());
+}
+
+void SolutionActions::saveAs()
+{
+    const SolutionText text = current();
+    if (text.lines.isEmpty())
+        return;
+    static const QString suffixes[] = { QStringLiteral("pdf"), QStringLiteral("txt") };
+    FileDialogRequest request;
+    request.owner = m_window;
+    request.title = QStringLiteral("Сохранить решение");
+    request.nameFilters = QStringList { QStringLiteral("Документ PDF (*.pdf)"),
+        QStringLiteral("Текст в кодировке UTF-8 (*.txt)") };
+    request.fileName = QStringLiteral("Решение.pdf");
+    request.defaultSuffix = suffixes[0];
+    const std::optional<SavedFileChoice> choice = m_dialogs.saveFileOfType(request);
+    if (!choice || choice->path.isEmpty())
+        return;
+    const int type = choice->filter == 1 ? 1 : 0;
+    QString path = choice->path;
+    if (!endsWithSuffix(path, suffixes[type]))
+        path += QLatin1Char('.') + suffixes[type];
+    const bool saved = type == 0 ? SolutionExport::savePdf(text, path, QDate::currentDate())
+                                 : SolutionExport::saveText(text, path);
+    if (!saved)
+        m_dialogs.information(
+            m_window, QStringLiteral("Ошибка"), QStringLiteral("Не удалось сохранить решение!"));
+}

@@ -1,0 +1,136 @@
+#include "windows/appearance.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+#include <QLineEdit>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+QColor colorFromBgr(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+quint32 bgrFromColor(const QColor &color)
+{
+    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
+}
+
+namespace {
+
+bool isTextBox(const QWidget *control)
+{
+    return qobject_cast<const QLineEdit *>(control)
+        || qobject_cast<const QAbstractScrollArea *>(control);
+}
+
+} // namespace
+
+void setControlTextColor(QWidget *control, quint32 bgr)
+{
+    if (!control)
+        return;
+    QPalette palette = control->palette();
+    palette.setColor(isTextBox(control) ? QPalette::Text : QPalette::WindowText, colorFromBgr(bgr));
+    control->setPalette(palette);
+}
+
+void setControlBackColor(QWidget *control, quint32 bgr)
+{
+    if (!control)
+        return;
+    QPalette palette = control->palette();
+    if (isTextBox(control)) {
+        palette.setColor(QPalette::Base, colorFromBgr(bgr));
+    } else {
+        // Switches fill their background with the button colour.
+        palette.setColor(QPalette::Window, colorFromBgr(bgr));
+        palette.setColor(control->backgroundRole(), colorFromBgr(bgr));
+        control->setAutoFillBackground(true);
+    }
+    control->setPalette(palette);
+}
+
+int pixelsFromTwips(double twips)
+{
+    return int(std::lround(twips / 15.0));
+}
+
+double twipsFromPixels(int pixels)
+{
+    return pixels * 15.0;
+}
+
+QString installedFamily(const QString &family)
+{
+    static const struct {
+        const char *design;
+        const char *twin;
+    } twins[] = {
+        { "MS Sans Serif", "Liberation Sans" },
+        { "Arial", "Liberation Sans" },
+        { "Times New Roman", "Liberation Serif" },
+    };
+    for (const auto &entry : twins) {
+        if (family.compare(QLatin1String(entry.design), Qt::CaseInsensitive) != 0)
+            continue;
+        static QHash<QString, bool> installed;
+        auto known = installed.find(family);
+        if (known == installed.end())
+            known = installed.insert(family, QFontDatabase::hasFamily(family));
+        if (!known.value() && QFontDatabase::hasFamily(QLatin1String(entry.twin)))
+            return QLatin1String(entry.twin);
+        break;
+    }
+    return family;
+}
+
+void applyDesignFonts(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : std::as_const(widgets)) {
+        const QVariant designSize = widget->property("designPointSize");
+        if (!widget->testAttribute(Qt::WA_SetFont) && !designSize.isValid())
+            continue;
+        QFont font = widget->font();
+        font.setFamily(installedFamily(font.family()));
+        if (designSize.isValid())
+            font.setPointSizeF(designSize.toDouble());
+        if (font != widget->font())
+            widget->setFont(font);
+    }
+}
+
+void applyAppearance(QApplication &app)
+{
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // Controls without a font of their own use the classic dialog font.
+    QFont dialogFont(installedFamily(QStringLiteral("MS Sans Serif")));
+    dialogFont.setPointSizeF(8.25);
+    QApplication::setFont(dialogFont);
+
+    QPalette palette = app.palette();
+    palette.setColor(QPalette::Window, colorFromBgr(formBackColor));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xF0, 0xF0, 0xF0));
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Button, QColor(0xE4, 0xE4, 0xE4));
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Highlight, QColor(0x33, 0x66, 0xCC));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x8A, 0x8A, 0x8A));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x8A, 0x8A, 0x8A));
+    app.setPalette(palette);
+}

@@ -1,0 +1,3 @@
+#include "windows/dialogservice.h"
+
+DialogService::~DialogService() = default;

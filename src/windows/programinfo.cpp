@@ -1,0 +1,6 @@
+#include "windows/programinfo.h"
+
+QString ProgramInfo::version()
+{
+    return QStringLiteral(SOLVIKA_VERSION);
+}
