@@ -5,6 +5,7 @@
 // Run it on the offscreen platform and under Xvfb:
 //   QT_QPA_PLATFORM=offscreen bench_graphwindow --benchmark_repetitions=5
 //   xvfb-run -a -s '-screen 0 1024x768x24' bench_graphwindow --benchmark_repetitions=5
+#include "app/formlist.h"
 #include "core/numbertext.h"
 #include "core/usersettingsstore.h"
 #include "graph/plotsampler.h"
@@ -34,7 +35,7 @@ struct Window {
     QTemporaryDir settingsFolder;
     DesktopShellService shell;
     UserSettingsStore settings { settingsFolder.filePath(QStringLiteral("Solvika.ini")) };
-    FormRegistry forms { shell, settings };
+    FormRegistry forms { FormList::all(), shell, settings };
     frmGraph *graph = nullptr;
 };
 

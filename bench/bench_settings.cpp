@@ -4,6 +4,7 @@
 // slowest click is a counter), and the store's own reading and saving,
 // with the four keys saved together and one by one.
 // Run: bench_settings --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+#include "app/formlist.h"
 #include "core/initext.h"
 #include "core/settingsstore.h"
 #include "core/usersettingsstore.h"
@@ -113,7 +114,7 @@ void first_window(benchmark::State &state, bool firstStart)
 struct StartedProgram {
     DesktopShellService shell;
     UserSettingsStore settings { largeFile };
-    FormRegistry forms { shell, settings };
+    FormRegistry forms { FormList::all(), shell, settings };
     StartedProgram() { settings.GetSetting(Settings::options, Settings::skinName); }
 };
 

@@ -4,6 +4,7 @@
 //   startup_probe untranslated           the main window without loading Qt's own
 //                                        translation, to show what loading it costs
 //   startup_probe bare                   a QMainWindow with one QLabel, for comparison
+#include "app/formlist.h"
 #include "app/frmmain.h"
 #include "core/usersettingsstore.h"
 #include "windows/appearance.h"
@@ -60,7 +61,7 @@ int main(int argc, char *argv[])
     DesktopShellService shell;
     UserSettingsStore settings(argc > 2 ? QString::fromLocal8Bit(argv[2])
                                         : settingsFolder.filePath(QStringLiteral("Solvika.ini")));
-    FormRegistry forms(shell, settings);
+    FormRegistry forms(FormList::all(), shell, settings);
     frmMain *main = forms.form<frmMain>();
     main->installEventFilter(&firstPaint);
     main->show();

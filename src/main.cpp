@@ -1,3 +1,4 @@
+#include "app/formlist.h"
 #include "app/frmmain.h"
 #include "core/usersettingsstore.h"
 #include "windows/appearance.h"
@@ -19,7 +20,7 @@ int main(int argc, char *argv[])
 
     DesktopShellService shell;
     UserSettingsStore settings;
-    FormRegistry forms(shell, settings);
+    FormRegistry forms(FormList::all(), shell, settings);
     forms.form<frmMain>()->show();
     return app.exec();
 }

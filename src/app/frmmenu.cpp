@@ -1,6 +1,5 @@
 #include "app/frmmenu.h"
 
-#include "app/windowlist.h"
 #include "core/settingsstore.h"
 #include "skins/clsini.h"
 #include "skins/ui/mdlskin.h"
@@ -65,7 +64,7 @@ void frmMenu::openLink(FormRegistry &forms, int index)
 {
     if (index == calculatorLink)
         startCalculator(forms.shell());
-    else if (const WindowEntry *window = WindowList::atMenuLink(index))
+    else if (const FormEntry *window = forms.atMenuLink(index))
         window->form(forms)->showModal();
 }
 

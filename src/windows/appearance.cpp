@@ -1,5 +1,7 @@
 #include "windows/appearance.h"
 
+#include "core/bgrcolor.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFont>
@@ -15,12 +17,12 @@
 
 QColor colorFromBgr(quint32 bgr)
 {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+    return QColor::fromRgb(rgbFromBgr(bgr));
 }
 
 quint32 bgrFromColor(const QColor &color)
 {
-    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
+    return bgrFromRgb(color.rgb());
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "windows/cdlgex.h"
 
-#include "windows/appearance.h"
+#include "core/bgrcolor.h"
 #include "windows/dialogservice.h"
 
 #include <QCoreApplication>
@@ -90,7 +90,8 @@ bool CdlgEx::ShowColor()
 {
     ColorDialogRequest request;
     request.owner = hOwner;
-    request.initial = (flags & colorFromResultFlag) ? colorFromBgr(RGBResult) : QColor(Qt::black);
+    request.initial = (flags & colorFromResultFlag) ? QColor::fromRgb(rgbFromBgr(RGBResult))
+                                                    : QColor(Qt::black);
     // The custom colours are white at every opening; what the user adds to
     // them is not kept.
     for (int index = 0; index < customColorCount; ++index)
@@ -99,7 +100,7 @@ bool CdlgEx::ShowColor()
     const std::optional<QColor> chosen = m_dialogs.chooseColor(request);
     if (!chosen || !chosen->isValid())
         return cancelled();
-    RGBResult = bgrFromColor(*chosen);
+    RGBResult = bgrFromRgb(chosen->rgb());
     return true;
 }
 

@@ -1,12 +1,18 @@
 #include "windows/formregistry.h"
 
-#include "app/windowlist.h"
 #include "windows/qtdialogservice.h"
 
 #include <algorithm>
 
-FormRegistry::FormRegistry(ShellService &shell, SettingsStore &settings, DialogService *dialogs)
-    : m_shell(shell)
+QString FormEntry::id() const
+{
+    return QLatin1String(type->className());
+}
+
+FormRegistry::FormRegistry(const QList<FormEntry> &windows, ShellService &shell,
+    SettingsStore &settings, DialogService *dialogs)
+    : m_windows(windows)
+    , m_shell(shell)
     , m_settings(settings)
     , m_dialogs(dialogs)
 {
@@ -48,12 +54,56 @@ void FormRegistry::unload(Form *form)
     form->deleteLater();
 }
 
+Form *FormRegistry::form(const QString &id)
+{
+    const FormEntry *found = entry(id);
+    return found ? found->form(*this) : nullptr;
+}
+
+const FormEntry *FormRegistry::entry(const QString &id) const
+{
+    const auto found = std::find_if(m_windows.begin(), m_windows.end(),
+        [&id](const FormEntry &window) { return window.id() == id; });
+    return found == m_windows.end() ? nullptr : &*found;
+}
+
+const FormEntry *FormRegistry::atMenuLink(int link) const
+{
+    if (link == FormEntry::noMenuLink)
+        return nullptr;
+    const auto found = std::find_if(m_windows.begin(), m_windows.end(),
+        [link](const FormEntry &window) { return window.menuLink == link; });
+    return found == m_windows.end() ? nullptr : &*found;
+}
+
+QList<FormEntry> FormRegistry::sortedBy(int FormEntry::*place) const
+{
+    QList<FormEntry> sorted;
+    for (const FormEntry &window : m_windows) {
+        if (window.*place >= 0)
+            sorted.append(window);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(),
+        [place](const FormEntry &a, const FormEntry &b) { return a.*place < b.*place; });
+    return sorted;
+}
+
+QList<FormEntry> FormRegistry::inUnloadOrder() const
+{
+    return sortedBy(&FormEntry::unloadPlace);
+}
+
+QList<FormEntry> FormRegistry::inSkinOrder() const
+{
+    return sortedBy(&FormEntry::skinPlace);
+}
+
 void FormRegistry::unloadAll()
 {
-    const QList<WindowEntry> windows = WindowList::inUnloadOrder();
+    const QList<FormEntry> windows = inUnloadOrder();
     QList<Form *> last;
-    for (const WindowEntry &entry : windows) {
-        if (entry.unloadPlace == WindowList::unloadedLast)
+    for (const FormEntry &entry : windows) {
+        if (entry.unloadPlace == FormEntry::unloadedLast)
             last.append(entry.loaded(*this));
         else
             unload(entry.loaded(*this));

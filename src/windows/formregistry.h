@@ -2,9 +2,12 @@
 
 #include "core/skinstate.h"
 #include "windows/form.h"
+#include "windows/formentry.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <memory>
 #include <typeindex>
@@ -16,15 +19,18 @@ class SettingsStore;
 class ShellService;
 
 // Owns the program's windows: each is created on its first use and kept
-// until it is unloaded. Windows reach the desktop services and the settings
-// through it, so tests hand it fakes.
+// until it is unloaded. It is given the list of the program's windows, so a
+// window opens another by its id without knowing its class, and the menu,
+// unloading and skins follow the list. Windows reach the desktop services
+// and the settings through it, so tests hand it fakes.
 class FormRegistry : public QObject
 {
     Q_OBJECT
 
 public:
     // Without dialogs, the desktop's own file and colour dialogs serve.
-    FormRegistry(ShellService &shell, SettingsStore &settings, DialogService *dialogs = nullptr);
+    FormRegistry(const QList<FormEntry> &windows, ShellService &shell, SettingsStore &settings,
+        DialogService *dialogs = nullptr);
     ~FormRegistry() override;
 
     ShellService &shell() const { return m_shell; }
@@ -33,6 +39,18 @@ public:
     DialogService &dialogs() const { return *m_dialogs; }
     // The values of the skin applied last in this run.
     SkinState &skinState() { return m_skinState; }
+
+    // The window whose id (class name) is id, created on first use; nullptr
+    // for an id the list does not know.
+    Form *form(const QString &id);
+    // The entry of the window whose id is id, or nullptr.
+    const FormEntry *entry(const QString &id) const;
+    // The window a link of the functions menu opens, or nullptr.
+    const FormEntry *atMenuLink(int link) const;
+    const QList<FormEntry> &windows() const { return m_windows; }
+    QList<FormEntry> inUnloadOrder() const;
+    // Only the windows that take a skin.
+    QList<FormEntry> inSkinOrder() const;
 
     // The window of type T, created (and its load work run) on first use.
     template <class T> T *form()
@@ -76,6 +94,9 @@ public:
 private:
     void remember(Form *form);
 
+    QList<FormEntry> sortedBy(int FormEntry::*place) const;
+
+    QList<FormEntry> m_windows;
     ShellService &m_shell;
     SettingsStore &m_settings;
     std::unique_ptr<DialogService> m_ownDialogs;

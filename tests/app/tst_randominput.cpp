@@ -9,6 +9,7 @@
 // SOLVIKA_RANDOM_ACTIONS makes it longer (the suite runs a short one; a run
 // beyond five minutes also needs QTEST_FUNCTION_TIMEOUT in milliseconds).
 
+#include "app/formlist.h"
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
@@ -425,7 +426,7 @@ void TestRandomInput::randomClicksKeysAndTexts()
     FakeShellService shell;
     UserSettingsStore settings(settingsFile);
     FakeDialogService dialogs;
-    FormRegistry forms(shell, settings, &dialogs);
+    FormRegistry forms(FormList::all(), shell, settings, &dialogs);
 
     // Copies of the shipped skins are registered, so the skin manager has
     // some to apply; dialogs may name them for a picture to be saved.

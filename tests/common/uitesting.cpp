@@ -1,6 +1,5 @@
 #include "common/uitesting.h"
 
-#include "app/windowlist.h"
 #include "windows/appearance.h"
 #include "windows/qttranslation.h"
 
@@ -59,9 +58,7 @@ void prepareTestApplication(QApplication &app)
 
 Form *openWindow(FormRegistry &forms, const QString &name)
 {
-    for (const WindowEntry &entry : WindowList::all()) {
-        if (name == QLatin1String(entry.type->className()))
-            return entry.form(forms);
-    }
+    if (Form *window = forms.form(name))
+        return window;
     qFatal("no window named %s", qPrintable(name));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/formlist.h"
 #include "common/fakedialogservice.h"
 #include "common/fakeshellservice.h"
 #include "common/memorysettingsstore.h"
@@ -17,7 +18,7 @@ struct TestForms {
     FakeShellService shell;
     MemorySettingsStore settings;
     FakeDialogService dialogs;
-    FormRegistry forms { shell, settings, &dialogs };
+    FormRegistry forms { FormList::all(), shell, settings, &dialogs };
 };
 
 // Sends a mouse event at widget's local position through the window system,

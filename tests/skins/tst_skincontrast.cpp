@@ -1,6 +1,5 @@
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
-#include "app/windowlist.h"
 #include "common/uitesting.h"
 #include "core/settingsstore.h"
 #include "skins/clsini.h"
@@ -52,7 +51,7 @@ void TestSkinContrast::texts()
     // look is checked on every window that takes a skin as well.
     env.forms.form<frmMain>();
     env.forms.form<frmMenu>();
-    for (const WindowEntry &entry : WindowList::inSkinOrder())
+    for (const FormEntry &entry : env.forms.inSkinOrder())
         entry.form(env.forms);
 
     QStringList faults;

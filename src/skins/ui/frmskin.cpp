@@ -1,6 +1,5 @@
 #include "skins/ui/frmskin.h"
 
-#include "app/frmmain.h"
 #include "core/settingsstore.h"
 #include "skins/clsini.h"
 #include "skins/ui/mdlskin.h"
@@ -124,7 +123,10 @@ void frmSkin::cmdSkin_Click()
     SettingsStore &settings = registry.settings();
     const QString name = skinName(selectedItem());
     const auto showFreshMain = [&registry] {
-        frmMain *main = registry.form<frmMain>();
+        // The main window, opened by its id: it belongs to the shell above.
+        Form *main = registry.form(QStringLiteral("frmMain"));
+        if (!main)
+            return;
         main->show();
         main->raise();
         main->activateWindow();

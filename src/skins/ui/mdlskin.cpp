@@ -1,6 +1,5 @@
 #include "skins/ui/mdlskin.h"
 
-#include "app/windowlist.h"
 #include "core/settingsstore.h"
 #include "skins/clsini.h"
 #include "skins/skinfile.h"
@@ -145,8 +144,8 @@ void ApplySkin(FormRegistry &forms, const QString &path)
     if (!ReadSkinFile(path, state))
         return;
     SkinLook look(state);
-    const QList<WindowEntry> windows = WindowList::inSkinOrder();
-    for (const WindowEntry &entry : windows) {
+    const QList<FormEntry> windows = forms.inSkinOrder();
+    for (const FormEntry &entry : windows) {
         Form *window = entry.form(forms);
         look.window(window);
         const SkinRows rows = window->skinRows();

@@ -1,5 +1,6 @@
 #include "skinwright/ui/skinpreview.h"
 
+#include "app/formlist.h"
 #include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
@@ -39,7 +40,7 @@ SkinPreview::SkinPreview(DialogService &dialogs)
     : m_shell(std::make_unique<DesktopShellService>())
     , m_settings(
           std::make_unique<UserSettingsStore>(m_work.filePath(QStringLiteral("preview.ini"))))
-    , m_forms(std::make_unique<FormRegistry>(*m_shell, *m_settings, &dialogs))
+    , m_forms(std::make_unique<FormRegistry>(FormList::all(), *m_shell, *m_settings, &dialogs))
     , m_skinFile(m_work.filePath(QStringLiteral("skin/preview.vkn")))
 {
 }

@@ -1,4 +1,4 @@
-#include "app/windowlist.h"
+#include "app/formlist.h"
 #include "common/uitesting.h"
 #include "skins/ui/mdlskin.h"
 
@@ -28,9 +28,9 @@ QString dialogOfForm(const QString &path)
     return QString();
 }
 
-const WindowEntry *entryOf(const QString &window)
+const FormEntry *entryOf(const QString &window)
 {
-    for (const WindowEntry &entry : WindowList::all()) {
+    for (const FormEntry &entry : FormList::all()) {
         if (QLatin1String(entry.type->className()) == window)
             return &entry;
     }
@@ -47,7 +47,7 @@ QStringList names(const QList<Form *> &forms)
 
 } // namespace
 
-class TestWindowList : public QObject
+class TestFormList : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ private slots:
     void skinAndUnloadFollowTheList();
 };
 
-void TestWindowList::everyWindowIsListed_data()
+void TestFormList::everyWindowIsListed_data()
 {
     QTest::addColumn<QString>("window");
     // Every window of the program is laid out in a form file of its own; the
@@ -74,10 +74,10 @@ void TestWindowList::everyWindowIsListed_data()
     }
 }
 
-void TestWindowList::everyWindowIsListed()
+void TestFormList::everyWindowIsListed()
 {
     QFETCH(QString, window);
-    const WindowEntry *entry = entryOf(window);
+    const FormEntry *entry = entryOf(window);
     QVERIFY2(entry, "not in the window list");
     TestForms env;
     Form *form = entry->form(env.forms);
@@ -86,7 +86,7 @@ void TestWindowList::everyWindowIsListed()
     QVERIFY(entry->unloadPlace >= 0);
 }
 
-void TestWindowList::skinAndUnloadFollowTheList()
+void TestFormList::skinAndUnloadFollowTheList()
 {
     TestForms env;
     mdlSkin::ApplySkin(env.forms, QStringLiteral("нет такого.vkn"));
@@ -94,7 +94,7 @@ void TestWindowList::skinAndUnloadFollowTheList()
         QStringList({ "frmBikvadro", "frmDrob", "frmDrob2", "frmGraph", "frmKvadro", "frmLinee",
             "frmMain", "frmPifagor", "frmPloshad", "frmSkin", "frmSystem", "frmResult" }));
 
-    for (const WindowEntry &entry : WindowList::all())
+    for (const FormEntry &entry : FormList::all())
         entry.form(env.forms);
     QStringList unloaded;
     for (Form *form : env.forms.loadedForms()) {
@@ -109,5 +109,5 @@ void TestWindowList::skinAndUnloadFollowTheList()
             "frmResult", "frmMain" }));
 }
 
-SOLVIKA_TEST_MAIN(TestWindowList)
-#include "tst_windowlist.moc"
+SOLVIKA_TEST_MAIN(TestFormList)
+#include "tst_formlist.moc"
