@@ -91,7 +91,8 @@ void TestShippedSkinList::firstFileOfANameIsRegistered()
     RegisterShippedSkins(settings, folder.path());
 
     QCOMPARE(settings.GetAllSettings(Settings::skins),
-        SettingsStore::Entries({ { QStringLiteral("Зима"), folder.filePath(QStringLiteral("a.vkn")) } }));
+        SettingsStore::Entries(
+            { { QStringLiteral("Зима"), folder.filePath(QStringLiteral("a.vkn")) } }));
 }
 
 QTEST_GUILESS_MAIN(TestShippedSkinList)
