@@ -2,9 +2,10 @@
 
 // A double whose every operation is checked the way the solvers need it:
 // a result beyond the double range or an invalid operation (0 / 0) raises
-// error 6, a non-zero number divided by 0 raises error 11, and the square
-// root of a negative number raises error 5. Solvers write their formulas with
-// it in the order the arithmetic is done, so the first failing step raises.
+// Overflow, a non-zero number divided by 0 raises DivisionByZero, and the
+// square root of a negative number raises InvalidArgument. Solvers write their
+// formulas with it in the order the arithmetic is done, so the first failing
+// step raises.
 class Checked
 {
 public:
@@ -32,8 +33,8 @@ private:
     double m_value;
 };
 
-// Square root; error 5 for a negative argument.
+// Square root; InvalidArgument for a negative argument.
 Checked sqrt(Checked a);
 
-// Raises error 6 unless value is finite; for results computed elsewhere.
+// Raises Overflow unless value is finite; for results computed elsewhere.
 double checkedResult(double value);

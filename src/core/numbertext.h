@@ -8,8 +8,8 @@
 // The rules by which numbers travel between texts and values. Every input
 // box is read with NumberFromText and every computed number is written with
 // TextFromNumber, both in the user's locale (a decimal comma on Russian
-// systems). Failures raise RuntimeError: 13 for a text that is not a number,
-// 6 for a number beyond the range.
+// systems). Failures raise RuntimeError: TypeMismatch for a text that is not a
+// number, Overflow for a number beyond the range.
 
 // Reads a number typed by the user: blanks around it, an optional sign,
 // digits with the locale's decimal separator (and its digit-group separator
@@ -18,7 +18,8 @@ double NumberFromText(const QString &text, const QLocale &locale = QLocale());
 
 // Writes a number the way every result text shows it: at most 15 significant
 // digits, no trailing zeros, the locale's separator, exponent form ("1E+15",
-// "1,5E-07") from 1E15 upwards and below 1E-5. Non-finite values raise 6.
+// "1,5E-07") from 1E15 upwards and below 1E-5. Non-finite values raise
+// Overflow.
 QString TextFromNumber(double value, const QLocale &locale = QLocale());
 
 enum class WholeRange {
@@ -28,7 +29,7 @@ enum class WholeRange {
 
 // Reads a whole number from settings and skin files: decimal text rounded to
 // the nearest whole number (halves to even), or hexadecimal "&H..." with an
-// optional trailing "&". Beyond the range of the target raises 6.
+// optional trailing "&". Beyond the range of the target raises Overflow.
 std::int32_t WholeFromText(
     const QString &text, WholeRange range = WholeRange::Long, const QLocale &locale = QLocale());
 

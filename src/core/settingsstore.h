@@ -22,7 +22,7 @@ public:
     // Several keys of one section saved together; a store on disk writes
     // them in one go. Saves them one by one unless a store does better.
     virtual void SaveSettings(const QString &section, const Entries &values);
-    // Deleting a key that does not exist raises error 5.
+    // Deleting a key that does not exist raises InvalidArgument.
     virtual void DeleteSetting(const QString &section, const QString &key) = 0;
     // Every key and value of the section, in the store's order; empty when
     // the section is missing.

@@ -14,8 +14,8 @@ const ErrorAnswers errorAnswers {
 
 // Whether the two equations are multiples of each other. A quotient of zero
 // by zero says nothing about proportion and is left out; a non-zero number
-// divided by zero (error 11) ends the test with "not proportional". An
-// overflow is raised to the caller.
+// divided by zero (DivisionByZero) ends the test with "not proportional". An
+// Overflow is raised to the caller.
 bool proportional(double A, double B, double C, double A1, double B1, double C1)
 {
     const std::pair<double, double> pairs[] = { { A, A1 }, { B, B1 }, { B, B1 }, { C, C1 } };

@@ -35,6 +35,9 @@ struct SavedFileChoice {
     int filter = 0;
 };
 
+// What to do with changes that are not saved yet.
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
 // The desktop's file and colour dialogs and its message boxes. Each call is
 // modal; a dialog returns nothing when the user cancels. Windows reach it
 // through the form registry, so tests script the answers instead of showing
@@ -56,4 +59,10 @@ public:
     virtual bool print(QPrinter &printer, QWidget *owner) = 0;
     // An information box: information icon, title, text, an OK button.
     virtual void information(QWidget *owner, const QString &title, const QString &text) = 0;
+    // A warning box: warning icon, title, text, an OK button.
+    virtual void warning(QWidget *owner, const QString &title, const QString &text) = 0;
+    // A question with Yes and No, No the default; true for Yes.
+    virtual bool question(QWidget *owner, const QString &title, const QString &text) = 0;
+    // A question with Save (the default), Discard and Cancel.
+    virtual UnsavedAnswer askUnsaved(QWidget *owner, const QString &title, const QString &text) = 0;
 };

@@ -77,3 +77,26 @@ void QtDialogService::information(QWidget *owner, const QString &title, const QS
 {
     QMessageBox::information(owner, title, text);
 }
+
+void QtDialogService::warning(QWidget *owner, const QString &title, const QString &text)
+{
+    QMessageBox::warning(owner, title, text);
+}
+
+bool QtDialogService::question(QWidget *owner, const QString &title, const QString &text)
+{
+    return QMessageBox::question(
+               owner, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+UnsavedAnswer QtDialogService::askUnsaved(QWidget *owner, const QString &title, const QString &text)
+{
+    const QMessageBox::StandardButton answer = QMessageBox::question(owner, title, text,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return UnsavedAnswer::Save;
+    if (answer == QMessageBox::Discard)
+        return UnsavedAnswer::Discard;
+    return UnsavedAnswer::Cancel;
+}

@@ -13,4 +13,7 @@ public:
     std::optional<SavedFileChoice> saveFileOfType(const FileDialogRequest &request) override;
     bool print(QPrinter &printer, QWidget *owner) override;
     void information(QWidget *owner, const QString &title, const QString &text) override;
+    void warning(QWidget *owner, const QString &title, const QString &text) override;
+    bool question(QWidget *owner, const QString &title, const QString &text) override;
+    UnsavedAnswer askUnsaved(QWidget *owner, const QString &title, const QString &text) override;
 };

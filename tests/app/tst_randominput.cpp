@@ -5,7 +5,8 @@
 // process dies), on a modal loop that does not end once every window is
 // closed, and on a settings file that no longer parses.
 //
-// The seed is printed; SOLVIKA_RANDOM_SEED repeats a run and
+// The suite runs a fixed seed, so every run of it takes the same path; the
+// seed is printed, SOLVIKA_RANDOM_SEED runs another one and
 // SOLVIKA_RANDOM_ACTIONS makes it longer (the suite runs a short one; a run
 // beyond five minutes also needs QTEST_FUNCTION_TIMEOUT in milliseconds).
 
@@ -403,6 +404,9 @@ void RandomInput::topUpDialogAnswers()
 
 } // namespace
 
+// Any seed will do; this one is kept so that runs of the suite are alike.
+constexpr int fixedSeed = 20261213;
+
 class TestRandomInput : public QObject
 {
     Q_OBJECT
@@ -413,8 +417,7 @@ private slots:
 
 void TestRandomInput::randomClicksKeysAndTexts()
 {
-    const quint32 seed = quint32(
-        envNumber("SOLVIKA_RANDOM_SEED", int(QRandomGenerator::global()->bounded(1000000))));
+    const quint32 seed = quint32(envNumber("SOLVIKA_RANDOM_SEED", fixedSeed));
     const int actions = envNumber("SOLVIKA_RANDOM_ACTIONS", 10000);
     qInfo("random input: seed %u, %d actions (SOLVIKA_RANDOM_SEED, SOLVIKA_RANDOM_ACTIONS)", seed,
         actions);

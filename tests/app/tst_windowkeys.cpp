@@ -27,7 +27,7 @@ void TestWindowKeys::escClosesTheWindow()
 {
     QFETCH(QString, window);
     auto env = std::make_unique<TestForms>();
-    Form *form = openWindow(env->forms, window);
+    Form *form = openForm(env->forms, window);
     QCOMPARE(form->objectName(), window);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));

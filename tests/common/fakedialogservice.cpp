@@ -45,3 +45,20 @@ void FakeDialogService::information(QWidget *, const QString &title, const QStri
 {
     messages.append({ title, text });
 }
+
+void FakeDialogService::warning(QWidget *, const QString &title, const QString &text)
+{
+    warnings.append({ title, text });
+}
+
+bool FakeDialogService::question(QWidget *, const QString &title, const QString &text)
+{
+    questions.append({ title, text });
+    return questionAnswer;
+}
+
+UnsavedAnswer FakeDialogService::askUnsaved(QWidget *, const QString &title, const QString &text)
+{
+    unsavedQuestions.append({ title, text });
+    return unsavedAnswer;
+}

@@ -19,6 +19,9 @@ public:
     // Accepts when printTo names a file: the printer then writes a PDF there.
     bool print(QPrinter &printer, QWidget *owner) override;
     void information(QWidget *owner, const QString &title, const QString &text) override;
+    void warning(QWidget *owner, const QString &title, const QString &text) override;
+    bool question(QWidget *owner, const QString &title, const QString &text) override;
+    UnsavedAnswer askUnsaved(QWidget *owner, const QString &title, const QString &text) override;
 
     struct Message {
         QString title;
@@ -32,9 +35,16 @@ public:
     QList<int> typeAnswers;
     QString printTo;
     int printRequests = 0;
+    // The answer of every coming question, and of every question about
+    // unsaved changes.
+    bool questionAnswer = false;
+    UnsavedAnswer unsavedAnswer = UnsavedAnswer::Cancel;
 
     QList<FileDialogRequest> openRequests;
     QList<FileDialogRequest> saveRequests;
     QList<ColorDialogRequest> colorRequests;
-    QList<Message> messages;
+    QList<Message> messages; // information boxes
+    QList<Message> warnings;
+    QList<Message> questions;
+    QList<Message> unsavedQuestions;
 };

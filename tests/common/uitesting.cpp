@@ -56,7 +56,7 @@ void prepareTestApplication(QApplication &app)
     installQtTranslation(app);
 }
 
-Form *openWindow(FormRegistry &forms, const QString &name)
+Form *openForm(FormRegistry &forms, const QString &name)
 {
     if (Form *window = forms.form(name))
         return window;

@@ -36,7 +36,7 @@ void whenModal(std::function<void(QWidget *)> action, int timeoutMs = 5000);
 // The window of the class named name (its objectName too), created through
 // the list of windows as the program creates it. An unknown name ends the
 // test run with a message naming it.
-Form *openWindow(FormRegistry &forms, const QString &name);
+Form *openForm(FormRegistry &forms, const QString &name);
 
 // The control of window whose objectName is name, of kind Control. A window
 // without such a control ends the test run with a message naming it.

@@ -89,7 +89,7 @@ void TestEquationGraphs::graphOfSolvedEquation()
     QFETCH(QList<QPointF>, points);
 
     TestForms test;
-    Form *equation = openWindow(test.forms, window);
+    Form *equation = openForm(test.forms, window);
     if (!coefficients.isEmpty()) {
         solve(equation, coefficients);
         // The graph follows the stored equation, not the boxes typed since.

@@ -2,7 +2,6 @@
 #include "common/uitesting.h"
 #include "core/settingsstore.h"
 #include "skins/ui/mdlskin.h"
-#include "skinwright/ui/editormessages.h"
 #include "skinwright/ui/skineditorwindow.h"
 #include "skinwright/ui/skinpreview.h"
 #include "solvers/ui/frmkvadro.h"
@@ -24,29 +23,6 @@
 #include <memory>
 
 namespace {
-
-// Answers the editor's questions from a script and records what it said.
-class ScriptedMessages : public EditorMessages
-{
-public:
-    void warn(QWidget *, const QString &text) override { warnings.append(text); }
-    bool confirm(QWidget *, const QString &question) override
-    {
-        questions.append(question);
-        return confirmAnswer;
-    }
-    Unsaved askUnsaved(QWidget *) override
-    {
-        ++unsavedQuestions;
-        return unsavedAnswer;
-    }
-
-    QStringList warnings;
-    QStringList questions;
-    bool confirmAnswer = false;
-    Unsaved unsavedAnswer = Unsaved::Cancel;
-    int unsavedQuestions = 0;
-};
 
 QColor textColor(QWidget *window, const char *name)
 {
@@ -91,7 +67,6 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<TestForms> m_services;
-    std::unique_ptr<ScriptedMessages> m_messages;
     std::unique_ptr<SkinEditorWindow> m_editor;
 };
 
@@ -99,9 +74,8 @@ void TestSkinEditorWindow::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     m_services = std::make_unique<TestForms>();
-    m_messages = std::make_unique<ScriptedMessages>();
-    m_editor = std::make_unique<SkinEditorWindow>(m_services->settings, m_services->dialogs,
-        *m_messages, m_folder->filePath(QStringLiteral("skins")));
+    m_editor = std::make_unique<SkinEditorWindow>(
+        m_services->settings, m_services->dialogs, m_folder->filePath(QStringLiteral("skins")));
 }
 
 void TestSkinEditorWindow::cleanup()
@@ -174,11 +148,12 @@ void TestSkinEditorWindow::previewFollowsEachChange()
 void TestSkinEditorWindow::poorContrastIsListedAndSavingStays()
 {
     auto *warnings = m_editor->findChild<QListWidget *>(QStringLiteral("lstWarnings"));
-    const auto namesWindow = [warnings](const QString &window, const QString &control) {
+    SkinPreview &preview = m_editor->preview();
+    const auto namesWindow = [warnings, &preview](const QString &window, const QString &control) {
         for (int row = 0; row < warnings->count(); ++row) {
             const QListWidgetItem *item = warnings->item(row);
             if (item->data(Qt::UserRole) == window && item->data(Qt::UserRole + 1) == control)
-                return item->text().startsWith(SkinPreview::windowTitle(window));
+                return item->text().startsWith(preview.windowTitle(window));
         }
         return false;
     };
@@ -278,8 +253,8 @@ void TestSkinEditorWindow::badPicturesAreRefused()
     QVERIFY(!m_editor->choosePicture(4));
     QCOMPARE(m_editor->draft(), before);
     QVERIFY(!m_editor->isModified());
-    QCOMPARE(m_messages->warnings.size(), 1);
-    QVERIFY(m_messages->warnings.first().contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(m_services->dialogs.warnings.size(), 1);
+    QVERIFY(m_services->dialogs.warnings.first().text.contains(QDir::toNativeSeparators(path)));
 }
 
 void TestSkinEditorWindow::nameTakenOrEmpty()
@@ -288,14 +263,14 @@ void TestSkinEditorWindow::nameTakenOrEmpty()
         Settings::skins, QStringLiteral("Мой скин"), QStringLiteral("/elsewhere/mine.vkn"));
     const QString target = m_folder->filePath(QStringLiteral("skins/Мой скин/Мой скин.vkn"));
 
-    m_messages->confirmAnswer = false;
+    m_services->dialogs.questionAnswer = false;
     QVERIFY(!m_editor->save());
-    QCOMPARE(m_messages->questions.size(), 1);
+    QCOMPARE(m_services->dialogs.questions.size(), 1);
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(m_services->settings.GetSetting(Settings::skins, QStringLiteral("Мой скин")),
         QStringLiteral("/elsewhere/mine.vkn"));
 
-    m_messages->confirmAnswer = true;
+    m_services->dialogs.questionAnswer = true;
     QVERIFY(m_editor->save());
     QCOMPARE(m_services->settings.GetSetting(Settings::skins, QStringLiteral("Мой скин")), target);
 
@@ -306,7 +281,7 @@ void TestSkinEditorWindow::nameTakenOrEmpty()
     m_services->dialogs.fileAnswers = { m_folder->filePath(QStringLiteral("nameless.vkn")) };
     QVERIFY(!m_editor->saveAs());
     QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("nameless.vkn"))));
-    QVERIFY(m_messages->warnings.last().contains(QStringLiteral("нет имени")));
+    QVERIFY(m_services->dialogs.warnings.last().text.contains(QStringLiteral("нет имени")));
 }
 
 void TestSkinEditorWindow::renamedSkinIsListedOnce()
@@ -332,15 +307,15 @@ void TestSkinEditorWindow::unsavedChangesWhenClosing()
 {
     m_editor->show();
     QVERIFY(m_editor->close());
-    QCOMPARE(m_messages->unsavedQuestions, 0);
+    QCOMPARE(m_services->dialogs.unsavedQuestions.size(), 0);
     m_editor->show();
     m_editor->removePicture(1);
-    m_messages->unsavedAnswer = EditorMessages::Unsaved::Cancel;
+    m_services->dialogs.unsavedAnswer = UnsavedAnswer::Cancel;
     QVERIFY(!m_editor->close());
     QVERIFY(m_editor->isVisible());
-    m_messages->unsavedAnswer = EditorMessages::Unsaved::Discard;
+    m_services->dialogs.unsavedAnswer = UnsavedAnswer::Discard;
     QVERIFY(m_editor->close());
-    QCOMPARE(m_messages->unsavedQuestions, 2);
+    QCOMPARE(m_services->dialogs.unsavedQuestions.size(), 2);
 }
 
 void TestSkinEditorWindow::refusedSkinFileIsReported()
@@ -354,7 +329,7 @@ void TestSkinEditorWindow::refusedSkinFileIsReported()
     m_services->dialogs.fileAnswers = { path };
     QVERIFY(!m_editor->openSkin());
     QCOMPARE(m_editor->draft(), before);
-    QCOMPARE(m_messages->warnings.size(), 1);
+    QCOMPARE(m_services->dialogs.warnings.size(), 1);
 }
 
 SOLVIKA_TEST_MAIN(TestSkinEditorWindow)

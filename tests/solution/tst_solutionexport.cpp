@@ -306,7 +306,7 @@ void TestSolutionExport::windowsCopyTheWholeExercise()
     QFETCH(QString, copied);
 
     TestForms env;
-    Form *shown = openWindow(env.forms, window);
+    Form *shown = openForm(env.forms, window);
     shown->show();
     QApplication::clipboard()->setText(QString());
     bool copiedFromOther = false;
@@ -353,7 +353,7 @@ void TestSolutionExport::ctrlCInABox()
     QFETCH(QString, copied);
 
     TestForms env;
-    Form *window = openWindow(env.forms, QStringLiteral("frmLinee"));
+    Form *window = openForm(env.forms, QStringLiteral("frmLinee"));
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));

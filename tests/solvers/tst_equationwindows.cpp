@@ -133,7 +133,7 @@ void TestEquationWindows::enterOnFirstShowReadsEmptyA()
     QFETCH(QString, window);
     QFETCH(QString, message);
 
-    Form *form = openWindow(m_env->forms, window);
+    Form *form = openForm(m_env->forms, window);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
     QLineEdit *txtA = box(form, "txtA");
@@ -162,7 +162,7 @@ void TestEquationWindows::allZeroOnFreshWindow()
     QFETCH(QString, window);
     QFETCH(bool, showEnabled);
 
-    Form *form = openWindow(m_env->forms, window);
+    Form *form = openForm(m_env->forms, window);
     button(form, "cmdMath")->click();
     QCOMPARE(answer(form), QStringLiteral("Уравнение имеет бесконечное множество решений"));
     QCOMPARE(button(form, "cmdShow")->isEnabled(), showEnabled);
@@ -184,7 +184,7 @@ void TestEquationWindows::showShowsWholeSolution()
     QFETCH(int, designHeight);
     QFETCH(int, shownHeight);
 
-    Form *form = openWindow(m_env->forms, window);
+    Form *form = openForm(m_env->forms, window);
     form->show();
     const int width = form->width();
     QCOMPARE(form->height(), pixels(designHeight));
@@ -229,7 +229,7 @@ void TestEquationWindows::showUsesStoredValues()
     QFETCH(QString, window);
     QFETCH(QString, firstLine);
 
-    Form *form = openWindow(m_env->forms, window);
+    Form *form = openForm(m_env->forms, window);
     typeCoefficients(form, { "1", "-3", "2" });
     button(form, "cmdMath")->click();
     const QString solved = answer(form);
@@ -274,7 +274,7 @@ void TestEquationWindows::failedReadKeepsLaterValues()
     QFETCH(QString, message);
     QFETCH(QList<double>, values);
 
-    Form *form = openWindow(m_env->forms, window);
+    Form *form = openForm(m_env->forms, window);
     typeCoefficients(form, { "1", "-3", "2" });
     button(form, "cmdMath")->click();
     typeCoefficients(form, texts);
@@ -305,7 +305,7 @@ void TestEquationWindows::biquadraticMessagesSendFocusToA()
     QFETCH(QString, message);
     QFETCH(bool, focusInA);
 
-    Form *form = openWindow(m_env->forms, QStringLiteral("frmBikvadro"));
+    Form *form = openForm(m_env->forms, QStringLiteral("frmBikvadro"));
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
     typeCoefficients(form, texts);
@@ -388,7 +388,7 @@ void TestEquationWindows::sharedMembers()
 {
     QFETCH(QString, window);
 
-    Form *form = openWindow(m_env->forms, window);
+    Form *form = openForm(m_env->forms, window);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
 

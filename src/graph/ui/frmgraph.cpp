@@ -255,6 +255,8 @@ void frmGraph::Form_Load()
         if (show == 0 || show == 1)
             ui.optSet->setChecked(show == 1);
     } catch (const RuntimeError &) {
+        // Not a whole number: the switch stays as the form sets it, as a
+        // colour that cannot be read leaves its control alone.
     }
     // The area opens empty in the background colour.
     ui.picDraw->clear();

@@ -1,5 +1,4 @@
 #include "core/usersettingsstore.h"
-#include "skinwright/ui/editormessages.h"
 #include "skinwright/ui/skineditorwindow.h"
 #include "windows/appearance.h"
 #include "windows/qtdialogservice.h"
@@ -27,10 +26,9 @@ int main(int argc, char *argv[])
 
     UserSettingsStore settings;
     QtDialogService dialogs;
-    DesktopEditorMessages messages;
     const QString skins = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
         + QStringLiteral("/skins");
-    SkinEditorWindow window(settings, dialogs, messages, skins);
+    SkinEditorWindow window(settings, dialogs, skins);
     window.setFont(desktopFont);
     window.setWindowIcon(QIcon::fromTheme(QStringLiteral("skinwright"),
         QIcon(QStringLiteral(":/icons/hicolor/64x64/apps/skinwright.png"))));

@@ -5,7 +5,6 @@
 #include "skins/ui/mdlskin.h"
 #include "skins/ui/skincontrast.h"
 #include "skinwright/ui/colorpicturedialog.h"
-#include "skinwright/ui/editormessages.h"
 #include "skinwright/ui/picturerow.h"
 #include "skinwright/ui/skinpreview.h"
 #include "windows/appearance.h"
@@ -33,6 +32,9 @@
 #include <exception>
 
 namespace {
+
+// The title of the editor's message boxes.
+const QString editorCaption = QStringLiteral("SkinWright");
 
 // Long enough to wait for the next key of a word being typed, short enough
 // that the windows follow each change at once.
@@ -66,12 +68,11 @@ QString shortText(const QString &text)
 
 } // namespace
 
-SkinEditorWindow::SkinEditorWindow(SettingsStore &settings, DialogService &dialogs,
-    EditorMessages &messages, const QString &skinsFolder, QWidget *parent)
+SkinEditorWindow::SkinEditorWindow(
+    SettingsStore &settings, DialogService &dialogs, const QString &skinsFolder, QWidget *parent)
     : QMainWindow(parent)
     , m_settings(settings)
     , m_dialogs(dialogs)
-    , m_messages(messages)
     , m_skinsFolder(skinsFolder)
     , m_preview(std::make_unique<SkinPreview>(dialogs))
     , m_refresh(new QTimer(this))
@@ -292,7 +293,7 @@ void SkinEditorWindow::refreshPreview()
     for (const TextContrast &text : poor) {
         auto *item = new QListWidgetItem(
             QStringLiteral("%1: «%2» (%3), контраст %4")
-                .arg(SkinPreview::windowTitle(text.window), shortText(text.text), text.control,
+                .arg(m_preview->windowTitle(text.window), shortText(text.text), text.control,
                     ratioText(text.ratio)));
         item->setData(Qt::UserRole, text.window);
         item->setData(Qt::UserRole + 1, text.control);
@@ -311,12 +312,13 @@ bool SkinEditorWindow::keepUnsavedChanges()
 {
     if (!isWindowModified())
         return true;
-    switch (m_messages.askUnsaved(this)) {
-    case EditorMessages::Unsaved::Save:
+    switch (m_dialogs.askUnsaved(
+        this, editorCaption, QStringLiteral("Скин изменён. Сохранить изменения?"))) {
+    case UnsavedAnswer::Save:
         return save();
-    case EditorMessages::Unsaved::Discard:
+    case UnsavedAnswer::Discard:
         return true;
-    case EditorMessages::Unsaved::Cancel:
+    case UnsavedAnswer::Cancel:
         break;
     }
     return false;
@@ -350,7 +352,7 @@ bool SkinEditorWindow::openSkinFile(const QString &path)
     SkinDraft read;
     const QString error = ReadSkinDraft(path, standardDraft(), read);
     if (!error.isEmpty()) {
-        m_messages.warn(this,
+        m_dialogs.warning(this, editorCaption,
             QStringLiteral("Скин «%1» не открыт.\n%2").arg(QDir::toNativeSeparators(path), error));
         return false;
     }
@@ -392,23 +394,20 @@ bool SkinEditorWindow::saveTo(const QString &path)
 {
     const QString name = m_draft.SkinName.trimmed();
     if (name.isEmpty() || path.isEmpty()) {
-        m_messages.warn(this,
+        m_dialogs.warning(this, editorCaption,
             QStringLiteral("У скина нет имени. Введите имя скина: под ним скин появится "
                            "в списке скинов."));
         return false;
     }
-    QString registered;
-    try {
-        registered = m_settings.GetSetting(Settings::skins, name, QString());
-    } catch (const std::exception &) {
-    }
+    // A name that is not registered reads as empty; reading raises nothing.
+    const QString registered = m_settings.GetSetting(Settings::skins, name, QString());
     if (!registered.isEmpty() && !sameFile(registered, path)) {
-        if (!m_messages.confirm(this,
+        if (!m_dialogs.question(this, editorCaption,
                 QStringLiteral("Скин «%1» уже есть в списке скинов. Заменить его этим скином?")
                     .arg(name)))
             return false;
     } else if (registered.isEmpty() && QFileInfo::exists(path) && !sameFile(path, m_skinFile)) {
-        if (!m_messages.confirm(this,
+        if (!m_dialogs.question(this, editorCaption,
                 QStringLiteral("Файл «%1» уже есть. Заменить его?")
                     .arg(QDir::toNativeSeparators(path))))
             return false;
@@ -422,7 +421,7 @@ bool SkinEditorWindow::saveTo(const QString &path)
 
     const QString error = WriteSkinDraft(m_draft, path);
     if (!error.isEmpty()) {
-        m_messages.warn(this, QStringLiteral("Скин не сохранён: %1.").arg(error));
+        m_dialogs.warning(this, editorCaption, QStringLiteral("Скин не сохранён: %1.").arg(error));
         return false;
     }
     m_skinFile = QFileInfo(path).absoluteFilePath();
@@ -437,7 +436,7 @@ bool SkinEditorWindow::saveTo(const QString &path)
         QListWidget names;
         mdlSkin::RegisterSkin(m_settings, m_skinFile, &names);
     } catch (const std::exception &) {
-        m_messages.warn(this,
+        m_dialogs.warning(this, editorCaption,
             QStringLiteral("Скин сохранён, но не добавлен в список скинов: настройки "
                            "не записываются."));
         return false;
@@ -479,7 +478,7 @@ bool SkinEditorWindow::takePicture(int index, const QString &path)
 {
     QPixmap picture;
     if (path.isEmpty() || !mdlSkin::LoadSkinPicture(path, picture) || picture.isNull()) {
-        m_messages.warn(this,
+        m_dialogs.warning(this, editorCaption,
             QStringLiteral("Картинка «%1» не подходит: это не файл PNG, BMP, GIF или JPEG, "
                            "он не читается или больше 4096 × 4096 точек. Скин не изменён.")
                 .arg(QDir::toNativeSeparators(path)));
@@ -508,7 +507,8 @@ bool SkinEditorWindow::drawPicture(int index, const ColorPicture &recipe)
     const QString path = work.filePath(
         QStringLiteral("drawn/%1-%2.png").arg(QLatin1String(slot.key)).arg(++m_drawnPictures));
     if (!image.save(path, "PNG")) {
-        m_messages.warn(this, QStringLiteral("Картинка не создана: нет места во временной папке."));
+        m_dialogs.warning(this, editorCaption,
+            QStringLiteral("Картинка не создана: нет места во временной папке."));
         return false;
     }
     m_draft.pictures[index] = path;

@@ -9,7 +9,6 @@
 #include <memory>
 
 class DialogService;
-class EditorMessages;
 class PictureRow;
 class QLabel;
 class QLineEdit;
@@ -29,8 +28,8 @@ class SkinEditorWindow : public QMainWindow
 public:
     // skinsFolder is where "Сохранить" puts a folder for each skin; the
     // skin is registered in settings as the skin manager registers it.
-    SkinEditorWindow(SettingsStore &settings, DialogService &dialogs, EditorMessages &messages,
-        const QString &skinsFolder, QWidget *parent = nullptr);
+    SkinEditorWindow(SettingsStore &settings, DialogService &dialogs, const QString &skinsFolder,
+        QWidget *parent = nullptr);
     ~SkinEditorWindow() override;
 
     // The program's own look: its pictures and colours.
@@ -77,7 +76,6 @@ private:
 
     SettingsStore &m_settings;
     DialogService &m_dialogs;
-    EditorMessages &m_messages;
     QString m_skinsFolder;
     std::unique_ptr<SkinPreview> m_preview;
     SkinDraft m_draft;

@@ -47,28 +47,10 @@ SkinPreview::SkinPreview(DialogService &dialogs)
 
 SkinPreview::~SkinPreview() = default;
 
-QString SkinPreview::windowTitle(const QString &name)
+QString SkinPreview::windowTitle(const QString &name) const
 {
-    static const QList<QPair<QString, QString>> titles = {
-        { QStringLiteral("frmMain"), QStringLiteral("Главное окно") },
-        { QStringLiteral("frmMenu"), QStringLiteral("Меню функций") },
-        { QStringLiteral("frmKvadro"), QStringLiteral("Квадратное уравнение") },
-        { QStringLiteral("frmGraph"), QStringLiteral("График") },
-        { QStringLiteral("frmLinee"), QStringLiteral("Линейное уравнение") },
-        { QStringLiteral("frmBikvadro"), QStringLiteral("Биквадратное уравнение") },
-        { QStringLiteral("frmSystem"), QStringLiteral("Система уравнений") },
-        { QStringLiteral("frmPifagor"), QStringLiteral("Теорема Пифагора") },
-        { QStringLiteral("frmPloshad"), QStringLiteral("Площади фигур") },
-        { QStringLiteral("frmDrob"), QStringLiteral("Сложение дробей") },
-        { QStringLiteral("frmDrob2"), QStringLiteral("Умножение дробей") },
-        { QStringLiteral("frmSkin"), QStringLiteral("Скины") },
-        { QStringLiteral("frmResult"), QStringLiteral("Подробное решение") },
-    };
-    for (const auto &title : titles) {
-        if (title.first == name)
-            return title.second;
-    }
-    return name;
+    const FormEntry *entry = m_forms->entry(name);
+    return entry ? entry->title : name;
 }
 
 QString SkinPreview::show(const SkinDraft &draft)

@@ -39,8 +39,9 @@ public:
     QList<View> views();
     // The hard-to-read texts of every skinned window.
     QList<TextContrast> poorContrast();
-    // What the user calls a window, "frmKvadro": "Квадратное уравнение".
-    static QString windowTitle(const QString &name);
+    // What the user calls a window, "frmKvadro": "Квадратное уравнение", as
+    // the list of windows says.
+    QString windowTitle(const QString &name) const;
 
     FormRegistry &forms() { return *m_forms; }
     // A folder that lives as long as the preview, for pictures being made.
