@@ -1,6 +1,7 @@
 // The fraction windows' answer for small and for very large numerators: the
 // reduction must stay instant however large R is (2 to the power 53 and up).
 // Run: bench_fraction --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
+#include "core/numbertext.h"
 #include "geometry/fraction.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,8 @@ void fractionSum(
     const QString texts[] = { QString::fromLatin1(a), QString::fromLatin1(b),
         QString::fromLatin1(c), QString::fromLatin1(d) };
     for (auto _ : state)
-        benchmark::DoNotOptimize(FractionSum(texts[0], texts[1], texts[2], texts[3]));
+        benchmark::DoNotOptimize(FractionSum(NumberFromText(texts[0]), NumberFromText(texts[1]),
+            NumberFromText(texts[2]), NumberFromText(texts[3])));
 }
 
 } // namespace

@@ -45,15 +45,18 @@ void reduce(MixedNumber &result)
 
 enum class Operation { Sum, Product };
 
-FractionOutcome answer(Operation operation, const QString &textA, const QString &textB,
-    const QString &textC, const QString &textD)
+FractionOutcome shownResult(const MixedNumber &result)
+{
+    FractionOutcome outcome;
+    outcome.written.result = FractionTexts { numberText(result.whole), numberText(result.numerator),
+        numberText(result.denominator) };
+    return outcome;
+}
+
+FractionOutcome answer(Operation operation, double A, double B, double C, double D)
 {
     MixedNumber result;
     try {
-        const double A = NumberFromText(textA);
-        const double B = NumberFromText(textB);
-        const double C = NumberFromText(textC);
-        const double D = NumberFromText(textD);
         if (B == 0 || D == 0)
             return {};
         Checked N;
@@ -72,10 +75,7 @@ FractionOutcome answer(Operation operation, const QString &textA, const QString 
     } catch (const RuntimeError &) {
         // The boxes show the result as far as it was reached.
     }
-    FractionOutcome outcome;
-    outcome.written.result = FractionTexts { numberText(result.whole), numberText(result.numerator),
-        numberText(result.denominator) };
-    return outcome;
+    return shownResult(result);
 }
 
 } // namespace
@@ -98,14 +98,18 @@ void FractionResultStep(double N, double S, MixedNumber &result)
     reduce(result);
 }
 
-FractionOutcome FractionSum(
-    const QString &textA, const QString &textB, const QString &textC, const QString &textD)
+FractionOutcome FractionSum(double A, double B, double C, double D)
 {
-    return answer(Operation::Sum, textA, textB, textC, textD);
+    return answer(Operation::Sum, A, B, C, D);
 }
 
-FractionOutcome FractionProduct(
-    const QString &textA, const QString &textB, const QString &textC, const QString &textD)
+FractionOutcome FractionProduct(double A, double B, double C, double D)
 {
-    return answer(Operation::Product, textA, textB, textC, textD);
+    return answer(Operation::Product, A, B, C, D);
+}
+
+FractionOutcome FractionFailure(ErrorClass)
+{
+    // Nothing was reached: the result is 0, 0, 0.
+    return shownResult(MixedNumber());
 }

@@ -47,10 +47,10 @@ struct FractionWritten {
 
 using FractionOutcome = Outcome<FractionWritten>;
 
-// From the four box texts to the three result texts. A box that is not a
-// number, or a number too large, shows the result as it stood (0, 0, 0 for
-// the inputs).
-FractionOutcome FractionSum(
-    const QString &textA, const QString &textB, const QString &textC, const QString &textD);
-FractionOutcome FractionProduct(
-    const QString &textA, const QString &textB, const QString &textC, const QString &textD);
+// From the numbers of the four boxes (A/B and C/D) to the three result
+// texts. A step beyond the range shows the result as far as it was reached.
+FractionOutcome FractionSum(double A, double B, double C, double D);
+FractionOutcome FractionProduct(double A, double B, double C, double D);
+
+// A box that is not a number, or a number too large: the result shows 0, 0, 0.
+FractionOutcome FractionFailure(ErrorClass error);

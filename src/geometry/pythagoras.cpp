@@ -62,7 +62,7 @@ PythagorasOutcome PythagorasFailure(ErrorClass error)
     return failedOutcome<PythagorasWritten>(error, errorAnswers);
 }
 
-QString PythagorasSteps(
+SolutionSteps PythagorasSteps(
     PythagorasMode mode, const QString &textA, const QString &textB, double a, double b, double c)
 {
     const QString rule = QStringLiteral("_______________");
@@ -105,5 +105,5 @@ QString PythagorasSteps(
         text += QStringLiteral("Ответ: AC =") + numberText(c) + crlf;
     }
     text += QStringLiteral("Условные обозначения: ^ - возведение в степень");
-    return text;
+    return { text.split(crlf) };
 }

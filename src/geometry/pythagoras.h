@@ -25,7 +25,7 @@ PythagorasOutcome PythagorasAnswer(PythagorasMode mode, double a, double b);
 // number beyond the range). Other errors leave the window as it is.
 PythagorasOutcome PythagorasFailure(ErrorClass error);
 
-// The worked solution, lines ended by CR LF. The "given" lines show the box
-// texts as they are now; the solution lines the numbers of the last Solve.
-QString PythagorasSteps(
+// The worked solution. The "given" lines show the box texts as they are now;
+// the solution lines the numbers of the last Solve.
+SolutionSteps PythagorasSteps(
     PythagorasMode mode, const QString &textA, const QString &textB, double a, double b, double c);

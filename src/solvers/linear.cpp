@@ -39,7 +39,7 @@ LinearOutcome LinearAnswer(double a, double b)
     return outcome;
 }
 
-QStringList LinearSteps(double A, double B, double X)
+SolutionSteps LinearSteps(double A, double B, double X)
 {
     QStringList lines;
     lines << QStringLiteral("Решить уравнение ") + numberText(A) + QStringLiteral(" * X + ")
@@ -61,5 +61,5 @@ QStringList LinearSteps(double A, double B, double X)
               << QStringLiteral("X = ") + numberText(X)
               << QStringLiteral("Ответ: X = ") + numberText(X);
     }
-    return lines;
+    return { lines };
 }

@@ -22,4 +22,4 @@ LinearOutcome LinearFailure(ErrorClass error);
 
 // The step-by-step solution from the stored numbers; X is the stored root,
 // not recomputed. It makes no arithmetic and cannot fail.
-QStringList LinearSteps(double A, double B, double X);
+SolutionSteps LinearSteps(double A, double B, double X);

@@ -99,7 +99,7 @@ void storeSystemAnswer(const SystemWritten &written, SystemValues &values)
         values.Y = *written.Y;
 }
 
-QString SystemSteps(const SystemValues &v)
+SolutionSteps SystemSteps(const SystemValues &v)
 {
     QString text;
     text += QStringLiteral("Решить систему уравнений:") + crlf + crlf;
@@ -131,5 +131,5 @@ QString SystemSteps(const SystemValues &v)
         + numberText(v.Y) + crlf + crlf;
     text += QStringLiteral(
         "Условные обозначения: * - знак умножения; / - знак деления; >< - не равно");
-    return text;
+    return { text.split(crlf) };
 }

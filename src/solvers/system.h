@@ -35,5 +35,5 @@ SystemOutcome SystemFailure(ErrorClass error);
 // Copies into values what the solve wrote; the rest keeps its contents.
 void storeSystemAnswer(const SystemWritten &written, SystemValues &values);
 
-// The step-by-step solution of the stored system, lines ended by CR LF.
-QString SystemSteps(const SystemValues &values);
+// The step-by-step solution of the stored system.
+SolutionSteps SystemSteps(const SystemValues &values);

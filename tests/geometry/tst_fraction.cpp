@@ -1,3 +1,5 @@
+#include "core/numbertext.h"
+#include "core/runtimeerror.h"
 #include "geometry/fraction.h"
 
 #include <QtTest>
@@ -14,6 +16,21 @@ QString shown(const FractionOutcome &outcome)
         return QStringLiteral("no change");
     return texts->whole + QLatin1Char(' ') + texts->numerator + QLatin1Char(' ')
         + texts->denominator;
+}
+
+// The boxes read in their order as the window reads them, then solved; a box
+// that is not a number gives the answer to its error.
+FractionOutcome solveBoxes(
+    FractionOutcome (*operation)(double, double, double, double), const QStringList &boxes)
+{
+    try {
+        double numbers[4];
+        for (int index = 0; index < 4; ++index)
+            numbers[index] = NumberFromText(boxes[index]);
+        return operation(numbers[0], numbers[1], numbers[2], numbers[3]);
+    } catch (const RuntimeError &error) {
+        return FractionFailure(error.errorClass());
+    }
 }
 
 // Every digit, so that large values compare exactly; -0 shows as 0.
@@ -72,7 +89,7 @@ void TestFraction::sum()
 {
     QFETCH(QStringList, boxes);
     QFETCH(QString, expected);
-    QCOMPARE(shown(FractionSum(boxes[0], boxes[1], boxes[2], boxes[3])), expected);
+    QCOMPARE(shown(solveBoxes(&FractionSum, boxes)), expected);
 }
 
 void TestFraction::product_data()
@@ -96,7 +113,7 @@ void TestFraction::product()
 {
     QFETCH(QStringList, boxes);
     QFETCH(QString, expected);
-    QCOMPARE(shown(FractionProduct(boxes[0], boxes[1], boxes[2], boxes[3])), expected);
+    QCOMPARE(shown(solveBoxes(&FractionProduct, boxes)), expected);
 }
 
 void TestFraction::resultStep_data()

@@ -125,11 +125,13 @@ void TestGeometryForms::pifagorSolutionTakesCurrentBoxTexts()
     control<QLineEdit>(window, "txtA")->setText(QStringLiteral("7"));
 
     QCOMPARE(solutionShownBy(control<QPushButton>(window, "cmdShow")),
-        displayed(PythagorasSteps(PythagorasMode::LegAndHypotenuse, "7", "5", 3, 5, 4)));
+        displayed(PythagorasSteps(PythagorasMode::LegAndHypotenuse, "7", "5", 3, 5, 4)
+                      .lines.join(QStringLiteral("\r\n"))));
     // After a switch of mode, the solution follows the mode with the same numbers.
     control<QRadioButton>(window, "chkPif2")->click();
     QCOMPARE(solutionShownBy(control<QPushButton>(window, "cmdShow")),
-        displayed(PythagorasSteps(PythagorasMode::TwoLegs, "7", "5", 3, 5, 4)));
+        displayed(PythagorasSteps(PythagorasMode::TwoLegs, "7", "5", 3, 5, 4)
+                      .lines.join(QStringLiteral("\r\n"))));
 }
 
 void TestGeometryForms::ploshadOptions_data()

@@ -165,7 +165,8 @@ void TestPythagoras::steps()
     QFETCH(double, c);
     QFETCH(QString, expected);
 
-    QCOMPARE(PythagorasSteps(mode, textA, textB, a, b, c), expected);
+    QCOMPARE(
+        PythagorasSteps(mode, textA, textB, a, b, c).lines.join(QStringLiteral("\r\n")), expected);
 }
 
 QTEST_GUILESS_MAIN(TestPythagoras)

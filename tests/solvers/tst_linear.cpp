@@ -109,7 +109,7 @@ void TestLinear::steps()
     QFETCH(double, X);
     QFETCH(QStringList, lines);
 
-    QCOMPARE(LinearSteps(A, B, X), lines);
+    QCOMPARE(LinearSteps(A, B, X).lines, lines);
 }
 
 QTEST_GUILESS_MAIN(TestLinear)

@@ -149,7 +149,7 @@ void TestSystem::steps()
 {
     QFETCH(SystemValues, values);
     QFETCH(QString, expected);
-    QCOMPARE(SystemSteps(values), expected);
+    QCOMPARE(SystemSteps(values).lines.join(QStringLiteral("\r\n")), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSystem)

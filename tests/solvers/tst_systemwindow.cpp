@@ -95,8 +95,7 @@ void TestSystemWindow::solutionGoesToResultWindow()
         control<QPushButton>(result, "cmdExit")->click();
     });
     control<QPushButton>(window, "cmdShow")->click();
-    QCOMPARE(
-        shown, SystemSteps(window->values()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(shown, SystemSteps(window->values()).lines.join(QLatin1Char('\n')));
 }
 
 SOLVIKA_TEST_MAIN(TestSystemWindow)

@@ -9,65 +9,76 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-FractionForm::FractionForm(FormRegistry &forms)
-    : Form(forms, Frame::Thin)
+FractionForm::FractionForm(FormRegistry &forms, const Operation &operation)
+    : ExerciseForm(forms)
 {
-}
-
-void FractionForm::setUpFraction(const Controls &controls, Operation operation)
-{
-    m_controls = controls;
-    m_operation = operation;
+    // The form keeps the name the window is given here.
+    setObjectName(operation.id);
+    ui.setupUi(this);
+    ui.lblInfo_0->setGeometry(operation.titlePlace);
+    ui.lblInfo_0->setText(operation.title);
+    ui.lblInfo_3->setText(operation.sign);
+    setFixedSize(size());
 
     Members members;
-    members.titlePicture = controls.imgMain;
-    members.zeroBoxes = { controls.txtA, controls.txtB, controls.txtC, controls.txtD };
-    members.clearTargets = { controls.txtA, controls.txtB, controls.txtC, controls.txtD,
-        controls.txtO, controls.txtO1, controls.txtO2 };
-    members.clearButton = controls.cmdClear;
-    members.closeButton = controls.cmdExit;
-    members.defaultButton = controls.cmdMath;
-    setMembers(members);
+    members.titlePicture = ui.imgMain;
+    members.zeroBoxes = { ui.txtA, ui.txtB, ui.txtC, ui.txtD };
+    members.clearTargets = { ui.txtA, ui.txtB, ui.txtC, ui.txtD, ui.txtO, ui.txtO1, ui.txtO2 };
+    members.clearButton = ui.cmdClear;
+    members.closeButton = ui.cmdExit;
+    members.defaultButton = ui.cmdMath;
+
+    Controls controls;
+    controls.imgMain = ui.imgMain;
+    controls.boxes = { ui.txtA, ui.txtB, ui.txtC, ui.txtD };
+    controls.cmdMath = ui.cmdMath;
+    controls.surfaces = { ui.txtO, ui.txtO1, ui.txtO2 };
+
+    Exercise exercise;
+    exercise.solve = [this, solve = operation.solve](const QList<double> &numbers) {
+        return shown(solve(numbers[0], numbers[1], numbers[2], numbers[3]));
+    };
+    exercise.failure = [this](ErrorClass error) { return shown(FractionFailure(error)); };
+    exercise.exercise = [this] { return this->exercise(); };
+    setUpExercise(controls, members, exercise);
+
     for (QLabel *caption : findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lblInfo_"))))
         widenToText(caption);
 
-    auto *actions = new SolutionActions(this, forms().dialogs(), [this] { return exercise(); });
-    for (QLineEdit *result : { controls.txtO, controls.txtO1, controls.txtO2 })
-        actions->addSurface(result);
+    connect(ui.cmdClear, &QPushButton::clicked, this, [this] { m_solved = false; });
+}
 
-    connect(controls.cmdMath, &QPushButton::clicked, this, &FractionForm::cmdMath_Click);
-    connect(controls.cmdClear, &QPushButton::clicked, this, [this] { m_solved = false; });
+SkinRows FractionForm::skinRows() const
+{
+    return SkinRows().textColor(
+        { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4 });
 }
 
 SolutionText FractionForm::exercise() const
 {
     if (!m_solved)
         return {};
-    const auto caption
-        = [this](const char *name) { return findChild<QLabel *>(QLatin1String(name)); };
     const auto fraction = [](const QLineEdit *numerator, const QLineEdit *denominator) {
         return numerator->text() + QLatin1Char('/') + denominator->text();
     };
-    const Controls &c = m_controls;
     return ExerciseText(this)
-        .given(caption("lblInfo_1"),
-            fraction(c.txtA, c.txtB) + QLatin1Char(' ') + caption("lblInfo_3")->text()
-                + QLatin1Char(' ') + fraction(c.txtC, c.txtD))
-        .given(caption("lblInfo_2"), c.txtO->text() + QLatin1Char(' ') + fraction(c.txtO1, c.txtO2))
+        .given(ui.lblInfo_1,
+            fraction(ui.txtA, ui.txtB) + QLatin1Char(' ') + ui.lblInfo_3->text() + QLatin1Char(' ')
+                + fraction(ui.txtC, ui.txtD))
+        .given(ui.lblInfo_2, ui.txtO->text() + QLatin1Char(' ') + fraction(ui.txtO1, ui.txtO2))
         .text();
 }
 
-void FractionForm::cmdMath_Click()
+SolveAnswer FractionForm::shown(const FractionOutcome &outcome)
 {
-    const FractionOutcome outcome = m_operation(m_controls.txtA->text(), m_controls.txtB->text(),
-        m_controls.txtC->text(), m_controls.txtD->text());
     const std::optional<FractionTexts> &result = outcome.written.result;
     // A zero denominator leaves every box as it is; the result shown no
     // longer answers the fractions typed, so there is nothing to copy.
     m_solved = result.has_value();
-    if (!result)
-        return;
-    m_controls.txtO->setText(result->whole);
-    m_controls.txtO1->setText(result->numerator);
-    m_controls.txtO2->setText(result->denominator);
+    if (result) {
+        ui.txtO->setText(result->whole);
+        ui.txtO1->setText(result->numerator);
+        ui.txtO2->setText(result->denominator);
+    }
+    return outcome;
 }

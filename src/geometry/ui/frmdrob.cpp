@@ -1,17 +1,8 @@
 #include "geometry/ui/frmdrob.h"
 
 frmDrob::frmDrob(FormRegistry &forms)
-    : FractionForm(forms)
+    : FractionForm(forms,
+        { QStringLiteral("frmDrob"), QStringLiteral("Сложение / Вычитание дробей"),
+            QRect(109, 0, 186, 13), QStringLiteral("+"), &FractionSum })
 {
-    ui.setupUi(this);
-    setFixedSize(size());
-    setUpFraction({ ui.imgMain, ui.txtA, ui.txtB, ui.txtC, ui.txtD, ui.txtO, ui.txtO1, ui.txtO2,
-                      ui.cmdMath, ui.cmdClear, ui.cmdExit },
-        &FractionSum);
-}
-
-SkinRows frmDrob::skinRows() const
-{
-    return SkinRows().textColor(
-        { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4 });
 }

@@ -2,8 +2,6 @@
 
 #include "geometry/ui/fractionform.h"
 
-#include "ui_frmdrob.h"
-
 // Sum of two fractions; a difference is entered with a negative numerator.
 class frmDrob : public FractionForm
 {
@@ -11,9 +9,4 @@ class frmDrob : public FractionForm
 
 public:
     explicit frmDrob(FormRegistry &forms);
-
-    SkinRows skinRows() const override;
-
-private:
-    Ui::frmDrob ui;
 };

@@ -2,8 +2,6 @@
 
 #include "geometry/ui/fractionform.h"
 
-#include "ui_frmdrob2.h"
-
 // Product of two fractions; a quotient is entered with the second fraction upside down.
 class frmDrob2 : public FractionForm
 {
@@ -11,9 +9,4 @@ class frmDrob2 : public FractionForm
 
 public:
     explicit frmDrob2(FormRegistry &forms);
-
-    SkinRows skinRows() const override;
-
-private:
-    Ui::frmDrob2 ui;
 };

@@ -1,26 +1,33 @@
 #include "geometry/ui/frmpifagor.h"
 
-#include "core/numbertext.h"
-#include "solution/ui/answerview.h"
 #include "solution/ui/exercisetext.h"
-#include "solution/ui/frmresult.h"
 #include "windows/formregistry.h"
 #include "windows/formtext.h"
 
 frmPifagor::frmPifagor(FormRegistry &forms)
-    : Form(forms, Frame::Thin)
+    : ExerciseForm(forms)
 {
     ui.setupUi(this);
     setFixedSize(size());
 
-    setMembers(Members::solving(
-        ui.imgMain, { ui.txtA, ui.txtB }, ui.lblMath, ui.cmdMath, ui.cmdClear, ui.cmdExit));
+    Controls controls;
+    controls.imgMain = ui.imgMain;
+    controls.boxes = { ui.txtA, ui.txtB };
+    controls.lblMath = ui.lblMath;
+    controls.cmdMath = ui.cmdMath;
+    controls.cmdShow = ui.cmdShow;
 
-    // Captions are laid out once the installed fonts are in place.
-    for (QLabel *caption : { ui.lblInfo_0, ui.lblDano1, ui.lblDano2 })
-        widenToText(caption);
-
-    auto *actions = new SolutionActions(this, forms.dialogs(), [this] {
+    Exercise exercise;
+    exercise.solve = [this](const QList<double> &numbers) {
+        const PythagorasOutcome outcome = PythagorasAnswer(mode(), numbers[0], numbers[1]);
+        m_c = outcome.written.c.value_or(m_c);
+        return outcome;
+    };
+    exercise.failure = PythagorasFailure;
+    exercise.steps = [this] {
+        return PythagorasSteps(mode(), ui.txtA->text(), ui.txtB->text(), a(), b(), m_c);
+    };
+    exercise.exercise = [this] {
         if (ui.lblMath->text().isEmpty())
             return SolutionText();
         return ExerciseText(this)
@@ -29,13 +36,18 @@ frmPifagor::frmPifagor(FormRegistry &forms)
             .given(ui.lblDano2, ui.txtB)
             .lines(ui.lblMath->text())
             .text();
-    });
-    actions->addSurface(ui.lblMath);
+    };
+    setUpExercise(controls,
+        Members::solving(
+            ui.imgMain, controls.boxes, ui.lblMath, ui.cmdMath, ui.cmdClear, ui.cmdExit),
+        exercise);
+
+    // Captions are laid out once the installed fonts are in place.
+    for (QLabel *caption : { ui.lblInfo_0, ui.lblDano1, ui.lblDano2 })
+        widenToText(caption);
 
     connect(ui.chkPif1, &QRadioButton::clicked, this, &frmPifagor::chkPif1_Click);
     connect(ui.chkPif2, &QRadioButton::clicked, this, &frmPifagor::chkPif2_Click);
-    connect(ui.cmdMath, &QPushButton::clicked, this, &frmPifagor::cmdMath_Click);
-    connect(ui.cmdShow, &QPushButton::clicked, this, &frmPifagor::cmdShow_Click);
 }
 
 SkinRows frmPifagor::skinRows() const
@@ -65,24 +77,4 @@ void frmPifagor::chkPif2_Click()
     ui.lblDano2->setText(QStringLiteral("Введите 2-ой катет:"));
     widenToText(ui.lblDano2);
     ui.txtA->setFocus();
-}
-
-void frmPifagor::cmdMath_Click()
-{
-    PythagorasOutcome outcome;
-    try {
-        m_a = NumberFromText(ui.txtA->text());
-        m_b = NumberFromText(ui.txtB->text());
-        outcome = PythagorasAnswer(mode(), m_a, m_b);
-    } catch (const RuntimeError &error) {
-        outcome = PythagorasFailure(error.errorClass());
-    }
-    m_c = outcome.written.c.value_or(m_c);
-    showAnswer(outcome, ui.lblMath, ui.cmdShow, ui.txtA);
-}
-
-void frmPifagor::cmdShow_Click()
-{
-    forms().form<frmResult>()->showSolution(
-        PythagorasSteps(mode(), ui.txtA->text(), ui.txtB->text(), m_a, m_b, m_c));
 }

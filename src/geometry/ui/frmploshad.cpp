@@ -1,30 +1,41 @@
 #include "geometry/ui/frmploshad.h"
 
-#include "core/numbertext.h"
-#include "solution/ui/answerview.h"
 #include "solution/ui/exercisetext.h"
 #include "windows/formregistry.h"
 #include "windows/formtext.h"
 
 frmPloshad::frmPloshad(FormRegistry &forms)
-    : Form(forms, Frame::Thin)
+    : ExerciseForm(forms)
 {
     ui.setupUi(this);
     setFixedSize(size());
 
-    setMembers(Members::solving(ui.imgMain, { ui.txtA, ui.txtB, ui.txtC }, ui.lblMath, ui.cmdMath,
-        ui.cmdClear, ui.cmdExit));
-    widenToText(ui.lblInfo_0);
+    Controls controls;
+    controls.imgMain = ui.imgMain;
+    controls.boxes = { ui.txtA, ui.txtB, ui.txtC };
+    controls.lblMath = ui.lblMath;
+    controls.cmdMath = ui.cmdMath;
 
-    auto *actions = new SolutionActions(this, forms.dialogs(), [this] { return exercise(); });
-    actions->addSurface(ui.lblMath);
+    Exercise exercise;
+    // Only the boxes that the case uses are read, in their order; the others
+    // are not used.
+    exercise.boxesRead = [this] { return AreaInputCount(figure(), given()); };
+    exercise.solve = [this](const QList<double> &numbers) {
+        return AreaAnswer(figure(), given(), numbers[0], numbers[1], numbers[2]);
+    };
+    exercise.failure = AreaFailure;
+    exercise.exercise = [this] { return this->exercise(); };
+    setUpExercise(controls,
+        Members::solving(
+            ui.imgMain, controls.boxes, ui.lblMath, ui.cmdMath, ui.cmdClear, ui.cmdExit),
+        exercise);
+    widenToText(ui.lblInfo_0);
 
     connect(ui.o1, &QRadioButton::clicked, this, &frmPloshad::o1_Click);
     connect(ui.o2, &QRadioButton::clicked, this, &frmPloshad::o2_Click);
     connect(ui.o3, &QRadioButton::clicked, this, &frmPloshad::o3_Click);
     connect(ui.s1, &QRadioButton::clicked, this, &frmPloshad::s1_Click);
     connect(ui.s2, &QRadioButton::clicked, this, &frmPloshad::s2_Click);
-    connect(ui.cmdMath, &QPushButton::clicked, this, &frmPloshad::cmdMath_Click);
 }
 
 SkinRows frmPloshad::skinRows() const
@@ -134,22 +145,4 @@ void frmPloshad::o3_Click()
     ui.txtA->setText(QStringLiteral("0"));
     ui.txtB->setText(QStringLiteral("0"));
     ui.txtC->setText(QStringLiteral("0"));
-}
-
-void frmPloshad::cmdMath_Click()
-{
-    const AreaFigure chosenFigure = figure();
-    const AreaGiven chosenGiven = given();
-    QLineEdit *const boxes[] = { ui.txtA, ui.txtB, ui.txtC };
-    double numbers[3] = {};
-    AreaOutcome outcome;
-    try {
-        // Only the boxes that the case uses are read, in their order.
-        for (int i = 0; i < AreaInputCount(chosenFigure, chosenGiven); ++i)
-            numbers[i] = NumberFromText(boxes[i]->text());
-        outcome = AreaAnswer(chosenFigure, chosenGiven, numbers[0], numbers[1], numbers[2]);
-    } catch (const RuntimeError &error) {
-        outcome = AreaFailure(error.errorClass());
-    }
-    showAnswer(outcome, ui.lblMath, nullptr, ui.txtA);
 }

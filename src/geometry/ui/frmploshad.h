@@ -1,14 +1,14 @@
 #pragma once
 
 #include "geometry/area.h"
-#include "windows/form.h"
+#include "solution/ui/exerciseform.h"
 
 #include "ui_frmploshad.h"
 
 struct SolutionText;
 
 // Areas of a right triangle, a trapezoid and a circle from the chosen givens.
-class frmPloshad : public Form
+class frmPloshad : public ExerciseForm
 {
     Q_OBJECT
 
@@ -23,7 +23,6 @@ public slots:
     void o3_Click();
     void s1_Click();
     void s2_Click();
-    void cmdMath_Click();
 
 private:
     Ui::frmPloshad ui;

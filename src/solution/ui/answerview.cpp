@@ -10,7 +10,7 @@ void showAnswer(
 {
     if (answer.focus == AnswerFocus::ToFirstBoxBeforeAnswer)
         firstBox->setFocus();
-    if (answer.answer)
+    if (answer.answer && lblMath)
         lblMath->setText(*answer.answer);
     if (answer.focus == AnswerFocus::ToFirstBoxAfterAnswer)
         firstBox->setFocus();

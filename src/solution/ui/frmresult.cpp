@@ -1,5 +1,6 @@
 #include "solution/ui/frmresult.h"
 
+#include "solution/solution.h"
 #include "solution/ui/exercisetext.h"
 #include "solution/ui/solutionview.h"
 #include "windows/formregistry.h"
@@ -40,6 +41,11 @@ void frmResult::showSolution(const QString &text)
     ui.txtResult->moveCursor(QTextCursor::Start);
     fitText();
     showModal();
+}
+
+void frmResult::showSolution(const SolutionSteps &steps)
+{
+    showSolution(steps.lines.join(QStringLiteral("\r\n")));
 }
 
 void frmResult::fitText()

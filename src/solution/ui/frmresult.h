@@ -4,6 +4,8 @@
 
 #include "ui_frmresult.h"
 
+struct SolutionSteps;
+
 // The detailed-solution window: a long solution text written by another
 // window, shown modally.
 class frmResult : public Form
@@ -18,6 +20,8 @@ public:
     // Replaces the whole text (lines ended by CR LF) and shows the window
     // modally; returns when it is closed.
     void showSolution(const QString &text);
+    // The same with the lines of a solution.
+    void showSolution(const SolutionSteps &steps);
 
 private:
     void fitText();

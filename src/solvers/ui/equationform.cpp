@@ -1,13 +1,9 @@
 #include "solvers/ui/equationform.h"
 
-#include "core/numbertext.h"
 #include "graph/ui/frmgraph.h"
 #include "solution/solution.h"
-#include "solution/ui/answerview.h"
 #include "solution/ui/exercisetext.h"
-#include "solution/ui/solutionview.h"
 #include "windows/activelabel.h"
-#include "windows/appearance.h"
 #include "windows/formregistry.h"
 #include "windows/formtext.h"
 
@@ -17,22 +13,42 @@
 #include <QPushButton>
 
 EquationForm::EquationForm(FormRegistry &forms)
-    : Form(forms, Frame::Thin)
+    : ExerciseForm(forms)
 {
 }
 
 void EquationForm::setUpEquation(
     const Controls &controls, const Equation &equation, int shownSolutionTwips)
 {
-    m_controls = controls;
-    m_equation = equation;
-    m_coefficients = QList<double>(controls.boxes.size(), 0.0);
-    m_shownSolutionTwips = shownSolutionTwips;
+    m_cmdGraph = controls.cmdGraph;
+    m_formula = equation.formula;
 
     Members members = Members::solving(controls.imgMain, controls.boxes, controls.lblMath,
         controls.cmdMath, controls.cmdClear, controls.cmdExit);
     members.links = { controls.cmdGraph };
-    setMembers(members);
+
+    ExerciseForm::Controls exerciseControls;
+    exerciseControls.imgMain = controls.imgMain;
+    exerciseControls.boxes = controls.boxes;
+    exerciseControls.lblMath = controls.lblMath;
+    exerciseControls.cmdMath = controls.cmdMath;
+    exerciseControls.cmdShow = controls.cmdShow;
+    exerciseControls.solution = controls.solution;
+    exerciseControls.shownSolutionTwips = shownSolutionTwips;
+
+    Exercise exercise;
+    exercise.solve = [solve = equation.solve](const QList<double> &) { return solve(); };
+    exercise.failure = equation.failure;
+    exercise.steps = equation.steps;
+    exercise.exercise = [this, steps = equation.steps, lblMath = controls.lblMath] {
+        // The solution that "Показать решение" gives, whether or not it is
+        // shown yet; its first line restates the equation, its last is the
+        // answer.
+        if (lblMath->text().isEmpty())
+            return SolutionText();
+        return ExerciseText(this).lines(steps().lines).text();
+    };
+    setUpExercise(exerciseControls, members, exercise);
 
     for (int index = 0;; ++index) {
         auto *caption = findChild<QLabel *>(QStringLiteral("lblInfo_%1").arg(index));
@@ -44,60 +60,20 @@ void EquationForm::setUpEquation(
     for (QLabel *caption : m_captions)
         widenToText(caption);
 
-    auto *actions = new SolutionActions(this, forms().dialogs(), [this] { return exercise(); });
-    actions->addSurface(controls.lblMath);
-    actions->addSurface(controls.solution);
-
-    connect(controls.cmdMath, &QPushButton::clicked, this, &EquationForm::cmdMath_Click);
-    connect(controls.cmdShow, &QPushButton::clicked, this, &EquationForm::cmdShow_Click);
     connect(controls.cmdGraph, &ActiveLabel::clicked, this, &EquationForm::cmdGraph_Click);
 }
 
 SkinRows EquationForm::skinRows() const
 {
     SkinRows rows;
-    rows.textColor({ m_controls.cmdGraph, m_controls.lblMath });
+    rows.textColor({ m_cmdGraph, controls().lblMath });
     for (QLabel *caption : m_captions)
         rows.textColor({ caption });
     return rows;
 }
 
-void EquationForm::cmdMath_Click()
-{
-    SolveAnswer answer;
-    try {
-        // Each number is kept as soon as it is read.
-        for (int index = 0; index < m_controls.boxes.size(); ++index)
-            m_coefficients[index] = NumberFromText(m_controls.boxes[index]->text());
-        answer = m_equation.solve();
-    } catch (const RuntimeError &error) {
-        answer = m_equation.failure(error.errorClass());
-    }
-    showAnswer(answer, m_controls.lblMath, m_controls.cmdShow, m_controls.boxes.first());
-}
-
-void EquationForm::cmdShow_Click()
-{
-    showSolution();
-}
-
-void EquationForm::showSolution()
-{
-    m_controls.solution->clear();
-    m_controls.solution->addItems(m_equation.steps());
-    showWholeList(this, m_controls.solution, pixelsFromTwips(m_shownSolutionTwips));
-}
-
-SolutionText EquationForm::exercise() const
-{
-    if (m_controls.lblMath->text().isEmpty())
-        return {};
-    // The solution's first line restates the equation, its last is the answer.
-    return ExerciseText(this).lines(m_equation.steps()).text();
-}
-
 void EquationForm::cmdGraph_Click()
 {
     // The equation as last solved, not as the boxes hold it now.
-    frmGraph::showGraphOf(forms(), m_equation.formula());
+    frmGraph::showGraphOf(forms(), m_formula());
 }

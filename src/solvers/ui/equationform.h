@@ -1,22 +1,22 @@
 #pragma once
 
-#include "windows/form.h"
+#include "solution/ui/exerciseform.h"
 
 #include <QList>
 
 #include <functional>
 
-struct SolutionText;
+struct SolutionSteps;
 struct SolveAnswer;
 enum class ErrorClass : int;
 class QListWidget;
 class QPushButton;
 
-// What the three equation windows share: the coefficient boxes read by
-// Solve, the short answer, the solution list that the window grows to show,
-// and the graph of the equation as last solved. Each window gives its solver,
+// What the three equation windows share besides the exercise window: the
+// coefficient boxes, the solution list that the window grows to show, and
+// the graph of the equation as last solved. Each window gives its solver,
 // its solution and its formula.
-class EquationForm : public Form
+class EquationForm : public ExerciseForm
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ public:
         std::function<SolveAnswer()> solve;
         // The answer to an error while the boxes are read.
         std::function<SolveAnswer(ErrorClass)> failure;
-        std::function<QStringList()> steps;
+        std::function<SolutionSteps()> steps;
         // The left-hand side as a formula in x.
         std::function<QString()> formula;
     };
@@ -46,14 +46,12 @@ public:
     // The numbers of the last solve, which the solution and the graph use
     // rather than the boxes' current texts; each is kept as soon as it is
     // read.
-    double A() const { return m_coefficients.at(0); }
-    double B() const { return m_coefficients.at(1); }
+    double A() const { return number(0); }
+    double B() const { return number(1); }
 
     SkinRows skinRows() const override;
 
 public slots:
-    void cmdMath_Click();
-    void cmdShow_Click();
     void cmdGraph_Click();
 
 protected:
@@ -61,20 +59,10 @@ protected:
     // view.
     void setUpEquation(const Controls &controls, const Equation &equation, int shownSolutionTwips);
 
-    double coefficient(int index) const { return m_coefficients.at(index); }
-
-    // Writes the solution of the last solve into the list and shows it.
-    void showSolution();
+    double coefficient(int index) const { return number(index); }
 
 private:
-    // The exercise for copying, printing and saving: the solution that
-    // "Показать решение" gives, whether or not it is shown yet; nothing
-    // before a solve.
-    SolutionText exercise() const;
-
-    Controls m_controls {};
-    Equation m_equation;
-    QList<double> m_coefficients;
+    ActiveLabel *m_cmdGraph = nullptr;
+    std::function<QString()> m_formula;
     QList<QLabel *> m_captions; // lblInfo_0, lblInfo_1, …
-    int m_shownSolutionTwips = 0;
 };

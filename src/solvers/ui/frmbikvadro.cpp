@@ -23,8 +23,8 @@ frmBikvadro::frmBikvadro(FormRegistry &forms)
     equation.steps = [this] {
         // Nothing to explain while all boxes are empty.
         if (ui.txtA->text().isEmpty() && ui.txtB->text().isEmpty() && ui.txtC->text().isEmpty())
-            return QStringList();
-        return BiquadraticSteps(A(), B(), C(), m_D, m_y1, m_y2).lines;
+            return SolutionSteps();
+        return BiquadraticSteps(A(), B(), C(), m_D, m_y1, m_y2);
     };
     equation.formula = [this] { return BiquadraticFormula(A(), B(), C()); };
 

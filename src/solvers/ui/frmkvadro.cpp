@@ -17,7 +17,7 @@ frmKvadro::frmKvadro(FormRegistry &forms)
         return outcome;
     };
     equation.failure = QuadraticFailure;
-    equation.steps = [this] { return QuadraticSteps(A(), B(), C(), m_D).lines; };
+    equation.steps = [this] { return QuadraticSteps(A(), B(), C(), m_D); };
     equation.formula = [this] { return QuadraticFormula(A(), B(), C()); };
 
     setUpEquation({ ui.imgMain, { ui.txtA, ui.txtB, ui.txtC }, ui.lblMath, ui.lstShow, ui.cmdMath,

@@ -19,7 +19,7 @@ frmLinee::frmLinee(FormRegistry &forms)
     equation.steps = [this] {
         // Nothing to explain while a box is empty.
         if (ui.txtA->text().isEmpty() || ui.txtB->text().isEmpty())
-            return QStringList();
+            return SolutionSteps();
         return LinearSteps(A(), B(), m_X);
     };
     equation.formula = [this] { return LinearFormula(A(), B()); };

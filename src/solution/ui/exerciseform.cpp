@@ -1,0 +1,67 @@
+#include "solution/ui/exerciseform.h"
+
+#include "core/numbertext.h"
+#include "solution/solution.h"
+#include "solution/ui/answerview.h"
+#include "solution/ui/frmresult.h"
+#include "solution/ui/solutionexport.h"
+#include "solution/ui/solutionview.h"
+#include "windows/appearance.h"
+#include "windows/formregistry.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+ExerciseForm::ExerciseForm(FormRegistry &forms)
+    : Form(forms, Frame::Thin)
+{
+}
+
+void ExerciseForm::setUpExercise(
+    const Controls &controls, const Members &members, const Exercise &exercise)
+{
+    m_controls = controls;
+    m_exercise = exercise;
+    m_numbers = QList<double>(controls.boxes.size(), 0.0);
+    setMembers(members);
+
+    auto *actions = new SolutionActions(this, forms().dialogs(), m_exercise.exercise);
+    if (controls.lblMath)
+        actions->addSurface(controls.lblMath);
+    if (controls.solution)
+        actions->addSurface(controls.solution);
+    for (QWidget *surface : controls.surfaces)
+        actions->addSurface(surface);
+
+    connect(controls.cmdMath, &QAbstractButton::clicked, this, &ExerciseForm::cmdMath_Click);
+    if (controls.cmdShow)
+        connect(controls.cmdShow, &QAbstractButton::clicked, this, &ExerciseForm::cmdShow_Click);
+}
+
+void ExerciseForm::cmdMath_Click()
+{
+    const int read = m_exercise.boxesRead ? m_exercise.boxesRead() : int(m_controls.boxes.size());
+    SolveAnswer answer;
+    try {
+        for (int index = 0; index < read; ++index)
+            m_numbers[index] = NumberFromText(m_controls.boxes[index]->text());
+        answer = m_exercise.solve(m_numbers);
+    } catch (const RuntimeError &error) {
+        answer = m_exercise.failure(error.errorClass());
+    }
+    showAnswer(answer, m_controls.lblMath, m_controls.cmdShow, m_controls.boxes.first());
+}
+
+void ExerciseForm::cmdShow_Click()
+{
+    const SolutionSteps steps = m_exercise.steps();
+    if (QListWidget *list = m_controls.solution) {
+        list->clear();
+        list->addItems(steps.lines);
+        showWholeList(this, list, pixelsFromTwips(m_controls.shownSolutionTwips));
+    } else {
+        forms().form<frmResult>()->showSolution(steps);
+    }
+}
