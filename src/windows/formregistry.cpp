@@ -4,11 +4,6 @@
 
 #include <algorithm>
 
-QString FormEntry::id() const
-{
-    return QLatin1String(type->className());
-}
-
 FormRegistry::FormRegistry(const QList<FormEntry> &windows, ShellService &shell,
     SettingsStore &settings, DialogService *dialogs)
     : m_windows(windows)
