@@ -51,7 +51,7 @@ public:
         std::function<SolutionText()> exercise;
     };
 
-    ExerciseForm(FormRegistry &forms);
+    explicit ExerciseForm(FormRegistry &forms);
 
     // The number read from a box in the last solve (0 until one is read).
     double number(int index) const { return m_numbers.at(index); }
