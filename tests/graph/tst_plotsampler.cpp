@@ -49,6 +49,16 @@ void TestPlotSampler::points_data()
     row("y not a number at 0", "x/x", -1, 1, 0.5, 5, 1, 1, PlotEnd::LastX, { 2 });
     row("square root of negatives", "sqrt(x)", -1, 1, 0.5, 5, 1, 1, PlotEnd::LastX, { 0, 1 });
     row("power one half of negatives", "x^0,5", -1, 1, 0.5, 5, 1, 1, PlotEnd::LastX, { 0, 1 });
+    // A pole between two points lifts the pen; a steep or jumping but
+    // finite stretch stays joined.
+    row("pole of 1/x between points", "1/x", -1, 1, 0.3, 8, 0.8, 1.25, PlotEnd::LastX, { 4 });
+    row("poles of tg", "tg(x)", -2, 2, 0.5, 11, 2, std::tan(2.0), PlotEnd::LastX, { 1, 9 });
+    row("pole of a sum", "1/(x-0,55)+1", 0, 1, 0.25, 6, 1, 1 / 0.45 + 1, PlotEnd::LastX, { 3 });
+    row("steep power through zero", "x^9-1", 0, 2, 0.3, 7, 1.8, std::pow(1.8, 9) - 1,
+        PlotEnd::LastX);
+    row("narrow parabola", "100x^2-1", -1, 1, 0.25, 9, 1, 99, PlotEnd::LastX);
+    row("sine seen coarsely", "sin(x)", -10, 10, 4, 6, 10, std::sin(10.0), PlotEnd::LastX);
+    row("jump without a pole", "x/abs(x)", -1, 1, 0.3, 7, 0.8, 1, PlotEnd::LastX);
     row("next x overflows", "1", 1e308, 1.7e308, 1e308, 1, 1e308, 1, PlotEnd::Overflow);
     // 2^53 + 1 is 2^53 again: x stops changing and the drawing ends there.
     row("x stops changing", "1", 9007199254740990.0, 1e99, 1, 3, 9007199254740992.0, 1,
@@ -67,7 +77,7 @@ void TestPlotSampler::points()
     QFETCH(PlotEnd, end);
     QFETCH(QList<int>, gaps);
 
-    PlotSampler sampler(formula, x1, x2, step);
+    PlotSampler sampler(Calculate(formula), x1, x2, step);
     std::vector<PlotPoint> points;
     // In small portions, as the window asks for them.
     while (!sampler.atEnd())

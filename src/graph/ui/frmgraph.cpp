@@ -7,13 +7,12 @@
 #include "core/settingsstore.h"
 #include "dialogs/cdlgex.h"
 #include "dialogs/dialogservice.h"
-#include "graph/formulavalue.h"
+#include "graph/calculate.h"
 #include "graph/plotsampler.h"
 #include "graph/ui/drawingexport.h"
+#include "graph/ui/plotjob.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QPrinter>
 #include <QStyle>
@@ -23,11 +22,6 @@
 namespace {
 
 const QString informationTitle = QStringLiteral("Информация!");
-
-// A drawing paints and lets events run once per screen frame.
-constexpr qint64 frameMs = 16;
-// Points computed between two looks at the clock.
-constexpr std::size_t pointsPerCheck = 16;
 
 void showColor(QPushButton *button, const QColor &color)
 {
@@ -60,7 +54,7 @@ frmGraph::frmGraph(FormRegistry &forms)
     ui.imgMain->lower();
 
     connect(ui.cmdDraw, &QPushButton::clicked, this, &frmGraph::cmdDraw_Click);
-    connect(ui.txtFormula, &QLineEdit::textChanged, ui.lblHint, &QLabel::clear);
+    connect(ui.txtFormula, &QLineEdit::textChanged, this, &frmGraph::hideFormulaMessage);
     connect(ui.cmdLineColor, &QPushButton::clicked, this, &frmGraph::cmdLineColor_Click);
     connect(ui.cmdDrawColor, &QPushButton::clicked, this, &frmGraph::cmdDrawColor_Click);
     connect(ui.cmdTableColor, &QPushButton::clicked, this, &frmGraph::cmdTableColor_Click);
@@ -89,7 +83,7 @@ SkinRows frmGraph::skinRows() const
         .backColor({ ui.Frame1 })
         .textColor({ ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4,
             ui.lblInfo_5, ui.lblInfo_6, ui.lblInfo_7, ui.lblInfo_8, ui.lblInfo_9, ui.lblInfo_10,
-            ui.lblInfo_11, ui.lblCoordinates });
+            ui.lblInfo_11, ui.lblCoordinates, ui.lblHint });
 }
 
 frmGraph::~frmGraph() = default;
@@ -276,19 +270,19 @@ void frmGraph::Form_QueryUnload()
 
 void frmGraph::unloadEvent()
 {
-    m_plot.reset(); // a drawing under way stops
+    m_job.reset(); // a drawing under way stops
     Form_QueryUnload();
 }
 
 void frmGraph::hideEvent(QHideEvent *event)
 {
-    m_plot.reset();
+    m_job.reset();
     Form::hideEvent(event);
 }
 
 double frmGraph::GetY(double x) const
 {
-    return FormulaValue(ui.txtFormula->text(), x);
+    return Calculate(ui.txtFormula->text()).Evaluate(x);
 }
 
 void frmGraph::showInformation(const QString &title, const QString &text)
@@ -338,18 +332,27 @@ void frmGraph::cmdDraw_Click()
         ui.txtX3->setFocus();
         return;
     }
+    const Calculate formula(ui.txtFormula->text());
+    if (!showReading(formula))
+        return;
 
-    m_plot.reset(); // a drawing under way stops here
-    showUnknownWord();
-    ErrorClass failure = ErrorClass::None;
+    m_job.reset(); // a drawing under way stops here
     try {
-        if (!drawPoints())
-            return; // a newer drawing, hiding or unloading ended this one
+        startDrawing(formula);
     } catch (const RuntimeError &error) {
-        failure = error.errorClass();
+        finishDrawing(error.errorClass());
+        return;
     }
+    connect(m_job.get(), &PlotJob::finished, this, [this](ErrorClass failure) {
+        // The job is inside its own signal: it goes once control is back.
+        m_job.release()->deleteLater();
+        finishDrawing(failure);
+    });
+    m_job->start();
+}
 
-    m_plot.reset();
+void frmGraph::finishDrawing(ErrorClass failure)
+{
     if (failure == ErrorClass::None) {
         ui.picDraw->setDrawWidth(1);
         if (isVisible())
@@ -362,20 +365,27 @@ void frmGraph::cmdDraw_Click()
         drawGrid();
 }
 
-void frmGraph::showUnknownWord()
+bool frmGraph::showReading(const Calculate &formula)
 {
-    const QString word = UnknownWord(ui.txtFormula->text());
-    if (word.isEmpty()) {
-        ui.lblHint->clear();
-        return;
+    if (formula.isRead()) {
+        hideFormulaMessage();
+        return true;
     }
-    // In the colour of the captions around it, whatever the skin.
-    QPalette palette = ui.lblHint->palette();
-    palette.setColor(QPalette::WindowText, ui.lblInfo_4->palette().color(QPalette::WindowText));
-    ui.lblHint->setPalette(palette);
-    const QString text = QStringLiteral("Неизвестное слово в формуле: ") + word;
-    ui.lblHint->setText(
-        ui.lblHint->fontMetrics().elidedText(text, Qt::ElideRight, ui.lblHint->width()));
+    // The message takes the place of the caption under the formula until the
+    // formula is changed.
+    ui.lblInfo_4->hide();
+    ui.lblHint->setText(QStringLiteral("Не удалось прочитать формулу: ") + formula.errorText());
+    ui.lblHint->show();
+    ui.txtFormula->setFocus();
+    ui.txtFormula->setSelection(int(formula.errorPosition()), int(formula.errorLength()));
+    return false;
+}
+
+void frmGraph::hideFormulaMessage()
+{
+    ui.lblHint->hide();
+    ui.lblHint->clear();
+    ui.lblInfo_4->show();
 }
 
 bool frmGraph::stepMovesX() const
@@ -390,7 +400,7 @@ bool frmGraph::stepMovesX() const
     }
 }
 
-bool frmGraph::drawPoints()
+void frmGraph::startDrawing(const Calculate &formula)
 {
     DrawingSurface *area = ui.picDraw;
     const double mx = NumberFromText(ui.txtMX->text());
@@ -404,33 +414,11 @@ bool frmGraph::drawPoints()
     area->line(0, -my, 0, my, color);
 
     const double x1 = NumberFromText(ui.txtX1->text());
-    area->moveTo(x1, GetY(x1));
+    area->moveTo(x1, formula.Evaluate(x1));
     area->setDrawWidth(roundedLineWidth());
     const double x2 = NumberFromText(ui.txtX2->text());
     const double step = NumberFromText(ui.txtX3->text());
-
-    m_plot = std::make_shared<PlotSampler>(ui.txtFormula->text(), x1, x2, step);
-    const std::weak_ptr<PlotSampler> current = m_plot;
-    std::vector<PlotPoint> points;
-    QElapsedTimer frame;
-    for (;;) {
-        // The points of one screen frame, then their lines in one go.
-        frame.start();
-        points.clear();
-        do
-            m_plot->sample(points, pointsPerCheck);
-        while (!m_plot->atEnd() && frame.elapsed() < frameMs);
-        area->linesThrough(points, color);
-        if (m_plot->atEnd())
-            break;
-        // The window stays usable while it draws.
-        QApplication::processEvents();
-        if (current.expired())
-            return false;
-    }
-    if (m_plot->end() == PlotEnd::Overflow)
-        throw RuntimeError(ErrorClass::Overflow);
-    return true;
+    m_job = std::make_unique<PlotJob>(*area, formula, x1, x2, step, color);
 }
 
 void frmGraph::drawGrid()
