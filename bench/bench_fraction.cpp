@@ -10,8 +10,8 @@
 
 namespace {
 
-void fractionSum(benchmark::State &state, const char *a, const char *b, const char *c,
-    const char *d)
+void fractionSum(
+    benchmark::State &state, const char *a, const char *b, const char *c, const char *d)
 {
     const QString texts[] = { QString::fromLatin1(a), QString::fromLatin1(b),
         QString::fromLatin1(c), QString::fromLatin1(d) };
@@ -25,8 +25,8 @@ BENCHMARK_CAPTURE(fractionSum, small, "1", "4", "1", "4")->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(fractionSum, prime_near_million, "999983", "1000000", "0", "1")
     ->Unit(benchmark::kMicrosecond);
 // Consecutive Fibonacci numbers: the longest run of Euclid's steps.
-BENCHMARK_CAPTURE(fractionSum, fibonacci_near_2e53, "5527939700884757", "8944394323791464", "0",
-    "1")
+BENCHMARK_CAPTURE(
+    fractionSum, fibonacci_near_2e53, "5527939700884757", "8944394323791464", "0", "1")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(fractionSum, beyond_2e53, "9007199254740994", "18014398509481984", "0", "1")
     ->Unit(benchmark::kMicrosecond);

@@ -64,7 +64,7 @@ void Compute(benchmark::State &state)
     std::vector<PlotPoint> points;
     for (auto _ : state) {
         points.clear();
-        PlotSampler sampler(formula, -10, 10, step);
+        PlotSampler sampler(Calculate(formula), -10, 10, step);
         while (!sampler.atEnd())
             sampler.sample(points, 4096);
         benchmark::DoNotOptimize(points.data());

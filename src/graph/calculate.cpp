@@ -2,11 +2,10 @@
 
 #include "graph/formulavalue.h"
 
-#include <QVarLengthArray>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -82,8 +81,13 @@ double Calculate::valueAt(double x) const
 {
     if (!isRead())
         return missing;
-    QVarLengthArray<double, 32> stack(m_reading.depth);
-    double *const values = stack.data();
+    // Formulas of ordinary depth run on the stack.
+    double small[32];
+    std::unique_ptr<double[]> large;
+    if (m_reading.depth > 32)
+        large = std::make_unique<double[]>(std::size_t(m_reading.depth));
+    double *const values = large ? large.get() : small;
+    values[0] = missing;
     int count = 0;
     for (const FormulaStep &step : m_reading.steps) {
         switch (step.kind) {

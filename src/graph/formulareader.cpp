@@ -578,9 +578,3 @@ FormulaReading ReadFormula(QStringView formula)
 {
     return Reader(formula).read();
 }
-
-bool IsFormulaWord(QStringView word)
-{
-    FormulaFunction function;
-    return word == u"x" || word == u"pi" || word == u"e" || findFunction(word, function);
-}

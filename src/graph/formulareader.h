@@ -72,6 +72,3 @@ struct FormulaReading {
 //   the signs, the powers, pi and the x they stand for.
 // Words are read whole and in any case: "sinx" is an unknown word.
 FormulaReading ReadFormula(QStringView formula);
-
-// Whether the word (in lower case) names a function or a constant.
-bool IsFormulaWord(QStringView word);

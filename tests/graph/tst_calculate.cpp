@@ -127,6 +127,8 @@ void TestCalculate::schoolNotation_data()
     row("e to a power", "e^x", "e x ^ ", std::pow(2.718282, -2), std::pow(2.718282, 3));
     row("lower-case e after a number", "2e+1", "2 e * 1 + ", 2 * 2.718282 + 1, 2 * 2.718282 + 1);
     row("exponent form", "1,5E+15x", "1,5E+15 x * ", -3e15, 4.5e15);
+    row("equation with a coefficient in exponent form", "1E+15 * (x ^ 2) + 0 * x + 0",
+        "1E+15 x 2 ^ * 0 x * + 0 + ", 4e15, 9e15);
     row("superscripts", QStringLiteral("x² + x³"), "x 2 ^ x 3 ^ + ", -4, 36);
     row("printed signs", QStringLiteral("2·x − 6:3 × 1"), "2 x * 6 3 / 1 * - ", -6, 4);
     row("Greek pi", QStringLiteral("2π"), "2 pi * ", 2 * 3.14159265358979, 2 * 3.14159265358979);
