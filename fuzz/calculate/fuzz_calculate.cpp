@@ -108,12 +108,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Reading every point afresh with x written into the text, for formulas
     // of ordinary length without function names (a bracketed x would turn
     // "sin x^2" into (sin x)²).
-    if (size < 256 && !postfix.contains(QRegularExpression(QStringLiteral("[a-z]{2,}")))) {
+    static const QRegularExpression functionName(QStringLiteral("(^| )(?!pi |neg )[a-z]{2,} "));
+    if (size < 256 && !postfix.contains(functionName)) {
         const Calculate afresh(FormulaAt(formula, x));
         if (!afresh.isRead() || !sameBits(afresh.valueAt(0), value))
             std::abort();
     }
 
+    // Written out, a formula grows by brackets around every step: for
+    // formulas of ordinary length only, so that long ones stay fast.
+    if (size >= 4096)
+        return 0;
     const QString written = explicitFormula(postfix);
     if (written.isEmpty())
         std::abort();

@@ -93,7 +93,7 @@ QString FormulaAt(const QString &formula, double x, const QLocale &locale)
         if ((c == QLatin1Char('x') && !ofExp) || c == QChar(0x0445))
             text.append(value.constData(), value.size());
         else
-            text.append(c);
+            text.append(chars[i]); // a capital "E" may mark an exponent
     }
     return QString(text.constData(), text.size());
 }

@@ -15,7 +15,7 @@ QString PointText(double x, const QLocale &locale = QLocale());
 // The number PointText(x) reads back as, bit for bit, without writing it.
 double PointValue(double x);
 
-// The formula in lower case with every "x" (and Cyrillic "х") replaced by
+// The formula with every "x" (and Cyrillic "х", in either case) replaced by
 // "(" + PointText(x) + ")", except the "x" of the function name "exp".
 QString FormulaAt(const QString &formula, double x, const QLocale &locale = QLocale());
 

@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <cmath>
+
 #include <optional>
 #include <vector>
 
@@ -67,6 +69,8 @@ public:
     QPointF pixelOf(double x, double y) const;
     // The user coordinates of a pixel position.
     QPointF userOf(QPointF pixel) const;
+    // The pixel column of x (not a finite number where x has none).
+    double columnOf(double x) const { return std::floor((x - m_left) / m_width * width()); }
 
 signals:
     // The pointer moved over the area, to this point in user coordinates.

@@ -2,6 +2,7 @@
 
 #include "core/runtimeerror.h"
 #include "graph/ui/drawingsurface.h"
+#include "graph/visiblepoints.h"
 
 PlotJob::PlotJob(DrawingSurface &area, const Calculate &formula, double x1, double x2, double step,
     const QColor &color)
@@ -27,6 +28,7 @@ bool PlotJob::runSlice()
     ErrorClass failure = ErrorClass::None;
     m_points.clear();
     m_sampler.sample(m_points, pointsPerSlice);
+    KeepVisiblePoints(m_points, [this](double x) { return m_area.columnOf(x); });
     try {
         m_area.linesThrough(m_points, m_color);
     } catch (const RuntimeError &error) {
