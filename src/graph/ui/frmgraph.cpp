@@ -8,6 +8,7 @@
 #include "dialogs/cdlgex.h"
 #include "dialogs/dialogservice.h"
 #include "graph/calculate.h"
+#include "graph/plotrequest.h"
 #include "graph/plotsampler.h"
 #include "graph/ui/drawingexport.h"
 #include "graph/ui/plotjob.h"
@@ -313,21 +314,24 @@ bool frmGraph::CheckFields()
     return true;
 }
 
-int frmGraph::roundedLineWidth() const
+PlotRequest frmGraph::plotRequest() const
 {
-    const double width = std::nearbyint(NumberFromText(ui.txtLineWidth->text()));
-    if (!(width >= 1))
-        throw RuntimeError(ErrorClass::InvalidArgument);
-    if (width > 1000)
-        throw RuntimeError(ErrorClass::Overflow);
-    return int(width);
+    PlotRequest request;
+    request.mx = PlotRequest::Number(ui.txtMX->text());
+    request.my = PlotRequest::Number(ui.txtMY->text());
+    request.lineWidth = PlotRequest::Number(ui.txtLineWidth->text());
+    request.x1 = PlotRequest::Number(ui.txtX1->text());
+    request.x2 = PlotRequest::Number(ui.txtX2->text());
+    request.step = PlotRequest::Number(ui.txtX3->text());
+    return request;
 }
 
 void frmGraph::cmdDraw_Click()
 {
     if (!CheckFields())
         return;
-    if (!stepMovesX()) {
+    const PlotRequest request = plotRequest();
+    if (!request.stepMovesX()) {
         showInformation(informationTitle, QStringLiteral("Шаг не может быть равен нулю!"));
         ui.txtX3->setFocus();
         return;
@@ -338,20 +342,20 @@ void frmGraph::cmdDraw_Click()
 
     m_job.reset(); // a drawing under way stops here
     try {
-        startDrawing(formula);
+        startDrawing(formula, request);
     } catch (const RuntimeError &error) {
-        finishDrawing(error.errorClass());
+        finishDrawing(error.errorClass(), request);
         return;
     }
-    connect(m_job.get(), &PlotJob::finished, this, [this](ErrorClass failure) {
+    connect(m_job.get(), &PlotJob::finished, this, [this, request](ErrorClass failure) {
         // The job is inside its own signal: it goes once control is back.
         m_job.release()->deleteLater();
-        finishDrawing(failure);
+        finishDrawing(failure, request);
     });
     m_job->start();
 }
 
-void frmGraph::finishDrawing(ErrorClass failure)
+void frmGraph::finishDrawing(ErrorClass failure, const PlotRequest &request)
 {
     if (failure == ErrorClass::None) {
         ui.picDraw->setDrawWidth(1);
@@ -362,7 +366,7 @@ void frmGraph::finishDrawing(ErrorClass failure)
             QStringLiteral("Ошибка"), QStringLiteral("Введены слишком большие данные!"));
     }
     if (ui.optSet->isChecked())
-        drawGrid();
+        drawGrid(request);
 }
 
 bool frmGraph::showReading(const Calculate &formula)
@@ -388,23 +392,11 @@ void frmGraph::hideFormulaMessage()
     ui.lblInfo_4->show();
 }
 
-bool frmGraph::stepMovesX() const
-{
-    try {
-        const double step = NumberFromText(ui.txtX3->text());
-        if (step == 0)
-            return false;
-        return PlotSampler::movesX(NumberFromText(ui.txtX1->text()), step);
-    } catch (const RuntimeError &) {
-        return true; // not a number: the drawing ends silently at that box
-    }
-}
-
-void frmGraph::startDrawing(const Calculate &formula)
+void frmGraph::startDrawing(const Calculate &formula, const PlotRequest &request)
 {
     DrawingSurface *area = ui.picDraw;
-    const double mx = NumberFromText(ui.txtMX->text());
-    const double my = NumberFromText(ui.txtMY->text());
+    const double mx = request.mx.value();
+    const double my = request.my.value();
     area->setScale(-mx, my, mx, -my);
     area->clear();
     area->setDrawWidth(1);
@@ -413,21 +405,21 @@ void frmGraph::startDrawing(const Calculate &formula)
     area->line(-mx, 0, mx, 0, color);
     area->line(0, -my, 0, my, color);
 
-    const double x1 = NumberFromText(ui.txtX1->text());
+    const double x1 = request.x1.value();
     area->moveTo(x1, formula.Evaluate(x1));
-    area->setDrawWidth(roundedLineWidth());
-    const double x2 = NumberFromText(ui.txtX2->text());
-    const double step = NumberFromText(ui.txtX3->text());
+    area->setDrawWidth(request.roundedLineWidth());
+    const double x2 = request.x2.value();
+    const double step = request.step.value();
     m_job = std::make_unique<PlotJob>(*area, formula, x1, x2, step, color);
 }
 
-void frmGraph::drawGrid()
+void frmGraph::drawGrid(const PlotRequest &request)
 {
     DrawingSurface *area = ui.picDraw;
     try {
         area->setDrawWidth(1);
-        const double mx = NumberFromText(ui.txtMX->text());
-        const double my = NumberFromText(ui.txtMY->text());
+        const double mx = request.mx.value();
+        const double my = request.my.value();
         const double stepX = mx / 10;
         const double stepY = my / 10;
         for (int i = 1; i <= 10; ++i) {
@@ -447,9 +439,10 @@ void frmGraph::optSet_Click()
         cmdDraw_Click(); // a fresh drawing without the grid; it sets its own widths
         return;
     }
-    drawGrid();
+    const PlotRequest request = plotRequest();
+    drawGrid(request);
     try {
-        ui.picDraw->setDrawWidth(roundedLineWidth());
+        ui.picDraw->setDrawWidth(request.roundedLineWidth());
     } catch (const RuntimeError &) {
         // a line width that is not a number stays for the next drawing to report
     }

@@ -13,6 +13,7 @@
 class Calculate;
 class CdlgEx;
 class PlotJob;
+struct PlotRequest;
 enum class ErrorClass : int;
 
 // The graph window: draws the graph of a formula in x typed after "y =",
@@ -78,15 +79,15 @@ private:
     // selected in the box; false when it could not be read.
     bool showReading(const Calculate &formula);
     void hideFormulaMessage();
-    // False when the step would leave the first x where it is.
-    bool stepMovesX() const;
+    // The boxes as numbers, read once.
+    PlotRequest plotRequest() const;
     // Clears the area, draws the axes and starts the job of the curve;
     // raises the error of a box that ends the drawing before its points.
-    void startDrawing(const Calculate &formula);
+    void startDrawing(const Calculate &formula, const PlotRequest &request);
     // After the last point or the error that ended the drawing: the message
     // for a point too large, then the grid.
-    void finishDrawing(ErrorClass failure);
-    void drawGrid();
+    void finishDrawing(ErrorClass failure, const PlotRequest &request);
+    void drawGrid(const PlotRequest &request);
     // Ctrl+C, Ctrl+P and Ctrl+S, also in the drawing area's context menu.
     void addDrawingActions();
     void showCoordinates(QPointF point);
@@ -95,7 +96,6 @@ private:
     // The colour chosen in the colour dialog; nothing when cancelled.
     std::optional<QColor> chooseColor();
     void showInformation(const QString &title, const QString &text);
-    int roundedLineWidth() const;
 
     std::unique_ptr<CdlgEx> m_dialog;
     QColor m_lineColor;

@@ -1,0 +1,39 @@
+#include "graph/plotrequest.h"
+
+#include "core/numbertext.h"
+#include "graph/plotsampler.h"
+
+#include <cmath>
+
+PlotRequest::Number::Number(const QString &text)
+{
+    try {
+        m_value = NumberFromText(text);
+    } catch (const RuntimeError &error) {
+        m_error = error.errorClass();
+    }
+}
+
+double PlotRequest::Number::value() const
+{
+    if (m_error != ErrorClass::None)
+        throw RuntimeError(m_error);
+    return m_value;
+}
+
+int PlotRequest::roundedLineWidth() const
+{
+    const double width = std::nearbyint(lineWidth.value());
+    if (!(width >= 1))
+        throw RuntimeError(ErrorClass::InvalidArgument);
+    if (width > 1000)
+        throw RuntimeError(ErrorClass::Overflow);
+    return int(width);
+}
+
+bool PlotRequest::stepMovesX() const
+{
+    if (!step.isNumber() || !x1.isNumber())
+        return true;
+    return step.value() != 0 && PlotSampler::movesX(x1.value(), step.value());
+}
