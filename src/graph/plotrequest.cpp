@@ -1,7 +1,6 @@
 #include "graph/plotrequest.h"
 
 #include "core/numbertext.h"
-#include "graph/plotsampler.h"
 
 #include <cmath>
 
@@ -31,9 +30,8 @@ int PlotRequest::roundedLineWidth() const
     return int(width);
 }
 
-bool PlotRequest::stepMovesX() const
+double PlotRequest::expectedPoints() const
 {
-    if (!step.isNumber() || !x1.isNumber())
-        return true;
-    return step.value() != 0 && PlotSampler::movesX(x1.value(), step.value());
+    const double count = (x2.value() - x1.value()) / step.value();
+    return count >= 0 ? std::floor(count) + 1 : 0;
 }

@@ -33,8 +33,7 @@ struct PlotRequest {
     // The line width rounded to a whole number, halves to the even
     // neighbour; below 1 raises InvalidArgument, beyond 1000 Overflow.
     int roundedLineWidth() const;
-    // False when the step would leave the first x where it is (a step of
-    // zero, or one below the precision of x); true while either box is no
-    // number, which the drawing itself reports.
-    bool stepMovesX() const;
+    // How many points the drawing will have, about; 0 when the step points
+    // away from the last x.
+    double expectedPoints() const;
 };

@@ -39,6 +39,8 @@ public:
     void sample(std::vector<PlotPoint> &points, std::size_t count);
 
     bool atEnd() const { return m_end != PlotEnd::None; }
+    // The x of the next point.
+    double nextX() const { return m_x; }
     PlotEnd end() const { return m_end; }
 
     // False when adding the step to x leaves x as it is (a step of zero, or

@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QPainter>
+#include <QProgressBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -63,6 +64,8 @@ private slots:
     void drawsWhileHidden();
     void drawingEnds_data();
     void drawingEnds();
+    void boxThatIsNoNumberIsNamed_data();
+    void boxThatIsNoNumberIsNamed();
     void notANumberLiftsThePen_data();
     void notANumberLiftsThePen();
     void formulaAsAPupilWritesIt_data();
@@ -190,22 +193,25 @@ void TestFrmGraph::stepThatLeavesXDrawsNothing_data()
 {
     QTest::addColumn<QString>("x1");
     QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("message");
 
+    const QString tooSmall = QStringLiteral("Шаг слишком мал: x не изменяется");
     QTest::newRow("zero") << "-10"
-                          << "0,0";
+                          << "0,0" << QStringLiteral("Шаг не может быть равен нулю!");
     // -10 + 1E-17 is -10 again: the drawing would never end.
     QTest::newRow("below the precision of x") << "-10"
-                                              << "1E-17";
+                                              << "1E-17" << tooSmall;
     QTest::newRow("far below") << "-10"
-                               << "1E-99";
+                               << "1E-99" << tooSmall;
     QTest::newRow("at a huge first x") << "1E16"
-                                       << "1";
+                                       << "1" << tooSmall;
 }
 
 void TestFrmGraph::stepThatLeavesXDrawsNothing()
 {
     QFETCH(QString, x1);
     QFETCH(QString, step);
+    QFETCH(QString, message);
 
     control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
     control<QLineEdit>(m_graph, "txtX1")->setText(x1);
@@ -213,8 +219,7 @@ void TestFrmGraph::stepThatLeavesXDrawsNothing()
     m_graph->cmdDraw_Click();
     QCOMPARE(m_test->dialogs.messages.size(), 1);
     QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Информация!"));
-    QCOMPARE(
-        m_test->dialogs.messages.first().text, QStringLiteral("Шаг не может быть равен нулю!"));
+    QCOMPARE(m_test->dialogs.messages.first().text, message);
     QVERIFY(isBlank(control<DrawingSurface>(m_graph, "picDraw")->picture(), Qt::black));
 }
 
@@ -251,10 +256,8 @@ void TestFrmGraph::drawingEnds_data()
     row("step away from X2", "x", "txtX3", "-1", false, true);
     row("X1 beyond X2", "x", "txtX1", "5", false, true);
     row("scale of 0", "x", "txtMX", "0", false, false);
-    row("scale not a number", "x", "txtMY", "abc", false, false);
     row("line width 0", "x", "txtLineWidth", "0", false, true);
     row("line width 9", "x", "txtLineWidth", "9", false, true);
-    row("step not a number", "x", "txtX3", ".", false, true);
 }
 
 void TestFrmGraph::drawingEnds()
@@ -283,6 +286,52 @@ void TestFrmGraph::drawingEnds()
     QCOMPARE(
         !isBlank(control<DrawingSurface>(m_graph, "picDraw")->picture(), Qt::black), axesDrawn);
     QVERIFY(!m_graph->isDrawing());
+}
+
+void TestFrmGraph::boxThatIsNoNumberIsNamed_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("scale") << "txtMY"
+                           << "abc"
+                           << "Масштаб по Y";
+    QTest::newRow("line width") << "txtLineWidth"
+                                << "w"
+                                << "Толщина линий";
+    QTest::newRow("first x") << "txtX1"
+                             << "-"
+                             << "X изменяется от";
+    QTest::newRow("step") << "txtX3"
+                          << "."
+                          << "с интервалом";
+}
+
+// Nothing is cleared or drawn; the message names the box and the focus
+// goes there.
+void TestFrmGraph::boxThatIsNoNumberIsNamed()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+
+    m_graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph));
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
+    m_graph->cmdDraw_Click();
+    const QImage before = control<DrawingSurface>(m_graph, "picDraw")->picture();
+    QLineEdit *edit = m_graph->findChild<QLineEdit *>(box);
+    edit->setText(text);
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("-x"));
+    m_graph->cmdDraw_Click();
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Ошибка"));
+    QCOMPARE(m_test->dialogs.messages.first().text,
+        QStringLiteral("Ошибка ввода данных! В поле «") + name
+            + QStringLiteral("» должно быть число."));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(control<DrawingSurface>(m_graph, "picDraw")->picture(), before);
 }
 
 void TestFrmGraph::notANumberLiftsThePen_data()
@@ -838,16 +887,31 @@ void TestFrmGraph::hidingStopsDrawing()
 void TestFrmGraph::endlessDrawingStaysStoppable()
 {
     // -10 grows by its last bit each time: about 10^16 points, no question
-    // asked; closing the window ends the drawing.
+    // asked; its progress shows under the drawing area, and Esc stops it
+    // with the window still open, the grid drawn over what was drawn.
     control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
     control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("1E-15"));
     m_graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph));
     m_graph->cmdDraw_Click();
+    QProgressBar *progress = control<QProgressBar>(m_graph, "prgDrawing");
+    QVERIFY(progress->isVisible());
     for (int slice = 0; slice < 10; ++slice)
         QVERIFY(!m_graph->drawing()->runSlice());
+    QTest::keyClick(m_graph, Qt::Key_Escape);
+    QVERIFY(!m_graph->isDrawing());
+    QVERIFY(m_graph->isVisible());
+    QVERIFY(!progress->isVisible());
+    QVERIFY(columnHolds(control<DrawingSurface>(m_graph, "picDraw")->picture(),
+        qRound(control<DrawingSurface>(m_graph, "picDraw")->pixelOf(6, 0).x()),
+        colorFromBgr(0x00C000)));
+    QVERIFY(m_test->dialogs.messages.isEmpty());
+
+    // Closing stops it too.
+    m_graph->cmdDraw_Click();
+    QVERIFY(m_graph->isDrawing());
     m_graph->cmdClose_Click();
     QVERIFY(!m_graph->isDrawing());
-    QVERIFY(m_test->dialogs.messages.isEmpty());
 }
 
 void TestFrmGraph::menuLinkOpensWindow()

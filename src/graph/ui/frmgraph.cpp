@@ -14,6 +14,7 @@
 #include "graph/ui/plotjob.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPrinter>
 #include <QStyle>
@@ -271,13 +272,13 @@ void frmGraph::Form_QueryUnload()
 
 void frmGraph::unloadEvent()
 {
-    m_job.reset(); // a drawing under way stops
+    stopDrawing();
     Form_QueryUnload();
 }
 
 void frmGraph::hideEvent(QHideEvent *event)
 {
-    m_job.reset();
+    stopDrawing();
     Form::hideEvent(event);
 }
 
@@ -331,8 +332,13 @@ void frmGraph::cmdDraw_Click()
     if (!CheckFields())
         return;
     const PlotRequest request = plotRequest();
-    if (!request.stepMovesX()) {
-        showInformation(informationTitle, QStringLiteral("Шаг не может быть равен нулю!"));
+    if (!checkNumbers(request))
+        return;
+    const double step = request.step.value();
+    if (step == 0 || !PlotSampler::movesX(request.x1.value(), step)) {
+        showInformation(informationTitle,
+            step == 0 ? QStringLiteral("Шаг не может быть равен нулю!")
+                      : QStringLiteral("Шаг слишком мал: x не изменяется"));
         ui.txtX3->setFocus();
         return;
     }
@@ -340,7 +346,7 @@ void frmGraph::cmdDraw_Click()
     if (!showReading(formula))
         return;
 
-    m_job.reset(); // a drawing under way stops here
+    stopDrawing();
     try {
         startDrawing(formula, request);
     } catch (const RuntimeError &error) {
@@ -352,11 +358,65 @@ void frmGraph::cmdDraw_Click()
         m_job.release()->deleteLater();
         finishDrawing(failure, request);
     });
+    // A drawing of more than a million points takes a while: its progress
+    // shows under the drawing area.
+    if (request.expectedPoints() > 1e6) {
+        ui.prgDrawing->setValue(0);
+        ui.prgDrawing->show();
+        connect(m_job.get(), &PlotJob::advanced, this,
+            [this](double progress) { ui.prgDrawing->setValue(int(progress * 1000)); });
+    }
     m_job->start();
+}
+
+bool frmGraph::checkNumbers(const PlotRequest &request)
+{
+    const std::pair<const PlotRequest::Number &, QLineEdit *> boxes[] = {
+        { request.mx, ui.txtMX },
+        { request.my, ui.txtMY },
+        { request.lineWidth, ui.txtLineWidth },
+        { request.x1, ui.txtX1 },
+        { request.x2, ui.txtX2 },
+        { request.step, ui.txtX3 },
+    };
+    const QString names[] = { QStringLiteral("Масштаб по X"), QStringLiteral("Масштаб по Y"),
+        QStringLiteral("Толщина линий"), QStringLiteral("X изменяется от"),
+        QStringLiteral("X изменяется до"), QStringLiteral("с интервалом") };
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        if (boxes[i].first.isNumber())
+            continue;
+        showInformation(QStringLiteral("Ошибка"),
+            QStringLiteral("Ошибка ввода данных! В поле «") + names[i]
+                + QStringLiteral("» должно быть число."));
+        boxes[i].second->setFocus();
+        boxes[i].second->selectAll();
+        return false;
+    }
+    return true;
+}
+
+void frmGraph::stopDrawing()
+{
+    m_job.reset();
+    ui.prgDrawing->hide();
+}
+
+void frmGraph::keyPressEvent(QKeyEvent *event)
+{
+    // Esc stops a drawing under way; otherwise it closes the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isDrawing()) {
+        stopDrawing();
+        ui.picDraw->setDrawWidth(1);
+        if (ui.optSet->isChecked())
+            drawGrid(plotRequest());
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void frmGraph::finishDrawing(ErrorClass failure, const PlotRequest &request)
 {
+    ui.prgDrawing->hide();
     if (failure == ErrorClass::None) {
         ui.picDraw->setDrawWidth(1);
         if (isVisible())

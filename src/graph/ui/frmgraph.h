@@ -67,6 +67,7 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Ui::frmGraph ui;
@@ -81,6 +82,11 @@ private:
     void hideFormulaMessage();
     // The boxes as numbers, read once.
     PlotRequest plotRequest() const;
+    // False, with a message naming the box and the focus there, when a box
+    // holds no number.
+    bool checkNumbers(const PlotRequest &request);
+    // Stops a drawing under way; what is drawn stays.
+    void stopDrawing();
     // Clears the area, draws the axes and starts the job of the curve;
     // raises the error of a box that ends the drawing before its points.
     void startDrawing(const Calculate &formula, const PlotRequest &request);

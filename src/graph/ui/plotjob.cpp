@@ -4,11 +4,16 @@
 #include "graph/ui/drawingsurface.h"
 #include "graph/visiblepoints.h"
 
+#include <algorithm>
+#include <cmath>
+
 PlotJob::PlotJob(DrawingSurface &area, const Calculate &formula, double x1, double x2, double step,
     const QColor &color)
     : m_area(area)
     , m_sampler(formula, x1, x2, step)
     , m_color(color)
+    , m_x1(x1)
+    , m_x2(x2)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(0);
@@ -19,6 +24,14 @@ PlotJob::PlotJob(DrawingSurface &area, const Calculate &formula, double x1, doub
 void PlotJob::start()
 {
     runSlice();
+}
+
+double PlotJob::progress() const
+{
+    if (m_ended)
+        return 1;
+    const double done = (m_sampler.nextX() - m_x1) / (m_x2 - m_x1);
+    return std::isfinite(done) ? std::clamp(done, 0.0, 1.0) : 0.0;
 }
 
 bool PlotJob::runSlice()
@@ -36,6 +49,7 @@ bool PlotJob::runSlice()
     }
     if (failure == ErrorClass::None && !m_sampler.atEnd()) {
         m_timer.start();
+        emit advanced(progress());
         return false;
     }
     if (failure == ErrorClass::None && m_sampler.end() == PlotEnd::Overflow)

@@ -33,8 +33,12 @@ public:
     // (finished is emitted then).
     bool runSlice();
     bool atEnd() const { return m_ended; }
+    // How far the drawing has come from its first x to its last, 0 to 1.
+    double progress() const;
 
 signals:
+    // A slice was painted and more points remain.
+    void advanced(double progress);
     // The drawing reached its end: its last x, or a point too large to
     // place (ErrorClass::Overflow), or a stop by a run-time error.
     void finished(ErrorClass failure);
@@ -43,6 +47,8 @@ private:
     DrawingSurface &m_area;
     PlotSampler m_sampler;
     QColor m_color;
+    double m_x1;
+    double m_x2;
     QTimer m_timer;
     std::vector<PlotPoint> m_points;
     bool m_ended = false;
