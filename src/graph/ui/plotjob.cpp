@@ -1,14 +1,14 @@
 #include "graph/ui/plotjob.h"
 
 #include "core/runtimeerror.h"
-#include "graph/ui/drawingsurface.h"
+#include "graph/ui/drawing.h"
 #include "graph/visiblepoints.h"
 
 #include <algorithm>
 #include <cmath>
 
-PlotJob::PlotJob(DrawingSurface &area, const Calculate &formula, double x1, double x2, double step,
-    const QColor &color)
+PlotJob::PlotJob(
+    Drawing &area, const Calculate &formula, double x1, double x2, double step, const QColor &color)
     : m_area(area)
     , m_sampler(formula, x1, x2, step)
     , m_color(color)

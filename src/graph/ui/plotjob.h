@@ -9,7 +9,7 @@
 
 #include <cstddef>
 
-class DrawingSurface;
+class Drawing;
 
 // One drawing of a curve under way: the points are computed in slices of a
 // fixed number and painted slice by slice, the next slice started from a
@@ -23,7 +23,7 @@ class PlotJob : public QObject
 public:
     static constexpr std::size_t pointsPerSlice = 4096;
 
-    PlotJob(DrawingSurface &area, const Calculate &formula, double x1, double x2, double step,
+    PlotJob(Drawing &area, const Calculate &formula, double x1, double x2, double step,
         const QColor &color);
 
     // Runs the first slice; the others follow from the timer. Emits
@@ -44,7 +44,7 @@ signals:
     void finished(ErrorClass failure);
 
 private:
-    DrawingSurface &m_area;
+    Drawing &m_area;
     PlotSampler m_sampler;
     QColor m_color;
     double m_x1;
