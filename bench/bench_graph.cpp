@@ -1,8 +1,12 @@
-// The cost of plotting: one point of the graph window (x written into the
-// formula, the text converted and evaluated by a fresh evaluator) and a
-// whole default plot of 223 points without painting, beside muparser
-// parsing the formula once or again at every point.
+// The cost of plotting: one point of the graph window (the formula read
+// once, its value at x as x's point text reads back) beside reading every
+// point afresh (x written into the formula text, read by a fresh
+// evaluator), and a whole default plot of 223 points without painting,
+// beside muparser parsing the formula once or again at every point. Before
+// measuring, the formula read once is checked to give the bits of reading
+// every point afresh on every x of the default plot.
 // Run: bench_graph --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
+#include "graph/calculate.h"
 #include "graph/formulavalue.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +16,8 @@
 #include <QString>
 
 #include <charconv>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -33,7 +39,34 @@ void setRussianLocale()
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+}
+
+// The graph window's point: the formula read once, evaluated at x.
 void GetY(benchmark::State &state)
+{
+    setRussianLocale();
+    const QString formula = QString::fromLatin1(formulas[state.range(0)]);
+    const Calculate calculate(formula);
+    const std::vector<double> points = defaultPoints();
+    for (const double x : points) {
+        if (!sameBits(calculate.Evaluate(x), FormulaValue(formula, x))) {
+            state.SkipWithError("not the bits of reading the point afresh");
+            return;
+        }
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calculate.Evaluate(points[next]));
+        next = next + 1 == points.size() ? 0 : next + 1;
+    }
+    state.SetLabel(formulas[state.range(0)]);
+}
+
+// Every point read afresh with x written into the text, as it once was.
+void GetYReadAfresh(benchmark::State &state)
 {
     setRussianLocale();
     const QString formula = QString::fromLatin1(formulas[state.range(0)]);
@@ -51,10 +84,11 @@ void DefaultPlot(benchmark::State &state)
     setRussianLocale();
     const QString formula = QString::fromLatin1(formulas[state.range(0)]);
     for (auto _ : state) {
-        // As the drawing loop does: the step is added to the previous x.
+        // As a drawing does: read once, the step added to the previous x.
+        const Calculate calculate(formula);
         double sum = 0;
         for (double x = -10; x <= 10; x += 0.09)
-            sum += FormulaValue(formula, x);
+            sum += calculate.Evaluate(x);
         benchmark::DoNotOptimize(sum);
     }
     state.SetLabel(formulas[state.range(0)]);
@@ -107,6 +141,7 @@ void MuParserReparse(benchmark::State &state)
 } // namespace
 
 BENCHMARK(GetY)->DenseRange(0, 2);
+BENCHMARK(GetYReadAfresh)->DenseRange(0, 2);
 BENCHMARK(MuParserReparse)->DenseRange(0, 2);
 BENCHMARK(MuParserParseOnce)->DenseRange(0, 2);
 BENCHMARK(DefaultPlot)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,8 @@
 // The graph window on screen: the time to compute the points of a drawing
 // alone, beside the time from a click on "Строить" to the end of the
-// drawing in the real, shown window. Two drawings: the default one (223
-// points) and 20 001 points (step 0,001).
+// drawing in the real, shown window. Three drawings: the default one (223
+// points), 20 001 points (step 0,001) and about a million points of a sine
+// across 480 pixel columns, whose painting costs what the columns hold.
 // Run it on the offscreen platform and under Xvfb:
 //   QT_QPA_PLATFORM=offscreen bench_graphwindow --benchmark_repetitions=5
 //   xvfb-run -a -s '-screen 0 1024x768x24' bench_graphwindow --benchmark_repetitions=5
@@ -29,7 +30,19 @@
 
 namespace {
 
-const char *const steps[] = { "0,09", "0,001" };
+struct Drawing {
+    const char *formula;
+    const char *scale; // MX
+    const char *x1;
+    const char *x2;
+    const char *step;
+};
+
+const Drawing drawings[] = {
+    { "x^2", "12", "-10", "10", "0,09" },
+    { "x^2", "12", "-10", "10", "0,001" },
+    { "3*sin(6*x/999)", "999", "-999", "999", "0,002" },
+};
 
 struct Window {
     QTemporaryDir settingsFolder;
@@ -41,7 +54,7 @@ struct Window {
 
 std::unique_ptr<Window> window;
 
-frmGraph *shownGraph(const char *step)
+frmGraph *shownGraph(const Drawing &drawing)
 {
     if (!window) {
         window = std::make_unique<Window>();
@@ -51,8 +64,14 @@ frmGraph *shownGraph(const char *step)
             qWarning("the graph window was not exposed");
     }
     frmGraph *graph = window->graph;
-    graph->findChild<QLineEdit *>(QStringLiteral("txtFormula"))->setText(QStringLiteral("x^2"));
-    graph->findChild<QLineEdit *>(QStringLiteral("txtX3"))->setText(QString::fromUtf8(step));
+    const auto set = [graph](const char *box, const char *text) {
+        graph->findChild<QLineEdit *>(QLatin1String(box))->setText(QString::fromUtf8(text));
+    };
+    set("txtFormula", drawing.formula);
+    set("txtMX", drawing.scale);
+    set("txtX1", drawing.x1);
+    set("txtX2", drawing.x2);
+    set("txtX3", drawing.step);
     QApplication::processEvents();
     return graph;
 }
@@ -60,12 +79,13 @@ frmGraph *shownGraph(const char *step)
 // The points alone, as the window computes them.
 void Compute(benchmark::State &state)
 {
-    const QString formula = QStringLiteral("x^2");
-    const double step = NumberFromText(QString::fromUtf8(steps[state.range(0)]));
+    const Drawing &drawing = drawings[state.range(0)];
+    const auto number = [](const char *text) { return NumberFromText(QString::fromUtf8(text)); };
+    const Calculate formula(QString::fromUtf8(drawing.formula));
     std::vector<PlotPoint> points;
     for (auto _ : state) {
         points.clear();
-        PlotSampler sampler(formula, -10, 10, step);
+        PlotSampler sampler(formula, number(drawing.x1), number(drawing.x2), number(drawing.step));
         while (!sampler.atEnd())
             sampler.sample(points, 4096);
         benchmark::DoNotOptimize(points.data());
@@ -76,7 +96,7 @@ void Compute(benchmark::State &state)
 // From the click to the drawing finished and painted on screen.
 void Draw(benchmark::State &state)
 {
-    frmGraph *graph = shownGraph(steps[state.range(0)]);
+    frmGraph *graph = shownGraph(drawings[state.range(0)]);
     for (auto _ : state) {
         QTest::mouseClick(
             graph->findChild<QPushButton *>(QStringLiteral("cmdDraw")), Qt::LeftButton);
@@ -89,8 +109,8 @@ void Draw(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(Compute)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Draw)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Compute)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Draw)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {

@@ -1,19 +1,27 @@
-// Feeds arbitrary bytes to the evaluator as a formula, both as typed and
-// with a value of x written into it the way the graph window does, and
-// checks that the postfix text keeps its form and that two fresh
-// evaluators agree on the value.
+// Feeds arbitrary bytes to the formula reader and checks what must hold of
+// every formula:
+// - a formula is either read (postfix text ending in a space, a value at x)
+//   or said to be unreadable with a piece inside the text;
+// - read once and evaluated at x, it gives the bits of its value at the
+//   number x's point text reads back as, and (where brackets around x change
+//   nothing) of x written into its text and read afresh;
+// - with its products and powers written out (every step between brackets,
+//   every product with "*"), the postfix text reads back to the same value.
 
 #include "graph/calculate.h"
 #include "graph/formulavalue.h"
 
 #include <QByteArray>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QString>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -24,13 +32,33 @@ bool sameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-double evaluate(const QString &formula, QString *postfix = nullptr)
+// The postfix text written back as a formula with every product and power
+// explicit and every step in brackets: "2 x 2 ^ *" is "((2)*((x)^(2)))".
+// Empty when a piece cannot be written back (a number beyond the range of
+// an exponent-free text).
+QString explicitFormula(const QString &postfix)
 {
-    Calculate calculate;
-    calculate.setExpression(formula);
-    if (postfix)
-        *postfix = calculate.Postfix();
-    return calculate.Evaluate();
+    std::vector<QString> pending;
+    const auto pop = [&pending] {
+        QString top = pending.back();
+        pending.pop_back();
+        return top;
+    };
+    for (const QString &item : postfix.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (item.size() == 1 && QStringView(u"+-*/%^").contains(item[0])) {
+            const QString b = pop();
+            const QString a = pop();
+            pending.push_back(QLatin1Char('(') + a + item + b + QLatin1Char(')'));
+        } else if (item == u"neg") {
+            pending.push_back(QStringLiteral("(-") + pop() + QLatin1Char(')'));
+        } else if (item[0].isLetter() && item != u"x" && item != u"pi" && item != u"e") {
+            pending.push_back(
+                QLatin1Char('(') + item + QLatin1Char('(') + pop() + QStringLiteral("))"));
+        } else {
+            pending.push_back(QLatin1Char('(') + item + QLatin1Char(')'));
+        }
+    }
+    return pending.size() == 1 ? pending.back() : QString();
 }
 
 } // namespace
@@ -42,26 +70,65 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
+// Short allocation stacks and a small quarantine keep a long run's memory
+// flat. Reproduce a finding with ASAN_OPTIONS=malloc_context_size=30 for
+// whole stacks.
+extern "C" const char *__asan_default_options()
+{
+    return "malloc_context_size=2:quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString formula
         = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const Calculate calculate(formula);
+    const double x = size > 0 ? double(data[0]) - 128.5 + double(data[size - 1]) / 256 : 0.0;
 
-    QString postfix;
-    const double value = evaluate(formula, &postfix);
-    // Every item is followed by one space, so the text ends with one.
+    if (!calculate.isRead()) {
+        if (calculate.errorText().isEmpty() || calculate.errorPosition() < 0
+            || calculate.errorLength() < 0
+            || calculate.errorPosition() + calculate.errorLength() > formula.size()
+            || !std::isnan(calculate.Evaluate(x)))
+            std::abort();
+        return 0;
+    }
+    const QString postfix = calculate.Postfix();
     if (postfix.isEmpty() || !postfix.endsWith(QLatin1Char(' ')))
         std::abort();
-    // A second evaluator for short inputs only, where it costs little.
-    if (size < 64 && !sameBits(evaluate(formula), value))
+    const double value = calculate.Evaluate(x);
+
+    // x as the graph takes it: the number its point text reads back as.
+    const QByteArray pointText = PointText(x, QLocale::c()).toLatin1();
+    double pointX = 0;
+    std::from_chars(pointText.constData(), pointText.constData() + pointText.size(), pointX);
+    if (!sameBits(calculate.valueAt(pointX), value))
         std::abort();
 
-    // The same formula as the graph window evaluates it at a point.
-    const double x = size > 0 ? double(data[0]) - 128.5 : 0.0;
-    FormulaValue(formula, x);
-    // The hint under the formula: a word of the formula, or nothing.
-    const QString unknown = UnknownWord(formula);
-    if (!unknown.isEmpty() && unknown.contains(QLatin1Char(' ')))
+    // Reading every point afresh with x written into the text, for formulas
+    // of ordinary length without function names (a bracketed x would turn
+    // "sin x^2" into (sin x)²).
+    static const QRegularExpression functionName(QStringLiteral("(^| )(?!pi |neg )[a-z]{2,} "));
+    if (size < 256 && !postfix.contains(functionName)) {
+        const Calculate afresh(FormulaAt(formula, x));
+        if (!afresh.isRead() || !sameBits(afresh.valueAt(0), value))
+            std::abort();
+    }
+
+    // Written out, a formula grows by brackets around every step: for
+    // formulas of ordinary length only, so that long ones stay fast.
+    if (size >= 4096)
+        return 0;
+    const QString written = explicitFormula(postfix);
+    if (written.isEmpty())
         std::abort();
+    const Calculate explicitly(written);
+    if (!explicitly.isRead()) {
+        // Every step in brackets may nest deeper than a formula may.
+        if (explicitly.errorText() != QStringLiteral("слишком много вложенных скобок и степеней"))
+            std::abort();
+    } else if (!sameBits(explicitly.Evaluate(x), value)) {
+        std::abort();
+    }
     return 0;
 }

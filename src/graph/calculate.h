@@ -1,60 +1,45 @@
 #pragma once
 
+#include "graph/formulareader.h"
+
 #include <QString>
 
-#include <cstdint>
-
-// The evaluator of the formulas typed into the graph window. Writing the
-// expression turns it into postfix text at once; Evaluate computes it with a
-// value stack. The evaluator knows no variables: the graph window writes the
-// value of x into the text before every point. No step ever fails towards
-// the caller: a step that cannot be computed is skipped and the rest goes on,
-// so Evaluate always returns a number (possibly infinite or not-a-number).
+// The evaluator of the formulas typed into the graph window. Setting the
+// expression reads it once (see ReadFormula for how a pupil's notation is
+// read); Evaluate then gives its value at any x. A formula that cannot be
+// read says what and where instead of being guessed at.
 //
-// An object serves one formula: create it, set the expression, evaluate once.
+// Every step that has no value (a negative number to a broken power, the
+// root or logarithm of a negative number, a remainder by zero) makes the
+// whole value not-a-number, and a missing value stays missing through every
+// later step: the graph has a gap there. An infinite result keeps its sign.
 class Calculate
 {
 public:
-    // Slots of the value stack. A formula that needs more values at once
-    // evaluates to not-a-number instead of growing the stack.
-    static constexpr int stackSize = 201;
-
     Calculate() = default;
+    explicit Calculate(const QString &expression) { setExpression(expression); }
 
     QString Expression() const { return m_expression; }
     void setExpression(const QString &expression);
 
-    // Items of the postfix form, each followed by one space: operands in
-    // lower case ("-" in front when negated), function names ("-" in front
-    // when the result is negated) and the operators "+-*/%^". A negated
-    // group is written as its items followed by "-1 * ".
-    QString Postfix() const { return m_postfix; }
+    // The steps as postfix text (see FormulaReading::postfix); empty when
+    // the formula could not be read.
+    QString Postfix() const { return m_reading.postfix; }
 
-    double Evaluate();
-    // Whether the last Evaluate met a step whose true value is no real
-    // number (a negative number to a non-integer power, the logarithm of a
-    // negative number); the step was skipped all the same.
-    bool MetUndefinedStep() const { return m_undefinedStep; }
+    bool isRead() const { return m_reading.error.isEmpty(); }
+    // What could not be read: the words after "Не удалось прочитать
+    // формулу: " and the piece of the formula they are about.
+    QString errorText() const { return m_reading.error; }
+    qsizetype errorPosition() const { return m_reading.errorPosition; }
+    qsizetype errorLength() const { return m_reading.errorLength; }
 
-    // Whether the evaluator knows the word (in lower case) as a function
-    // name or a constant.
-    static bool IsKnownWord(QStringView word);
+    // The value at x as the graph plots it: x is taken as its eleven-decimal
+    // point text reads back (PointValue). Not-a-number when unread.
+    double Evaluate(double x = 0.0) const;
+    // The value at exactly x.
+    double valueAt(double x) const;
 
 private:
-    void push(double value);
-    double pop();
-
     QString m_expression;
-    QString m_postfix;
-    double m_stack[stackSize]; // read only below m_count
-    std::int16_t m_count = 0;
-    bool m_stackOverflow = false;
-    bool m_undefinedStep = false;
+    FormulaReading m_reading;
 };
-
-// The constants the evaluator knows: "pi" a little below the full precision
-// value, "e" rounded to six decimals.
-namespace CalculateConstants {
-double pi();
-inline constexpr double e = 2.718282;
-} // namespace CalculateConstants

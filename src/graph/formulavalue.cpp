@@ -1,35 +1,46 @@
 #include "graph/formulavalue.h"
 
 #include "core/lowered.h"
-#include "core/numbertext.h"
-#include "core/runtimeerror.h"
 #include "graph/calculate.h"
 
 #include <QVarLengthArray>
 
-#include <algorithm>
 #include <charconv>
-#include <limits>
+#include <cmath>
 
 namespace {
 
-// The graph window writes one text per plotted point: the pieces are put
-// together in buffers on the stack.
+// The pieces of a point text are put together in buffers on the stack.
 using Buffer = QVarLengthArray<QChar, 256>;
+
+// Wide enough for the largest double written with eleven decimals.
+using Digits = char[400];
+
+const char *pointDigits(Digits &digits, double x)
+{
+    return std::to_chars(digits, digits + sizeof digits, x, std::chars_format::fixed, 11).ptr;
+}
 
 void appendPointText(Buffer &text, double x, const QLocale &locale)
 {
-    // Wide enough for the largest double written with eleven decimals.
-    char digits[400];
-    const auto result
-        = std::to_chars(digits, digits + sizeof digits, x, std::chars_format::fixed, 11);
+    Digits digits;
+    const char *const end = pointDigits(digits, x);
     const QString decimal = locale.decimalPoint();
-    for (const char *c = digits; c != result.ptr; ++c) {
+    for (const char *c = digits; c != end; ++c) {
         if (*c == '.')
             text.append(decimal.constData(), decimal.size());
         else
             text.append(QLatin1Char(*c));
     }
+}
+
+double pointValueFromText(double x)
+{
+    Digits digits;
+    const char *const end = pointDigits(digits, x);
+    double value = x;
+    std::from_chars(digits, end, value);
+    return value;
 }
 
 } // namespace
@@ -39,6 +50,28 @@ QString PointText(double x, const QLocale &locale)
     Buffer text;
     appendPointText(text, x, locale);
     return QString(text.constData(), text.size());
+}
+
+double PointValue(double x)
+{
+    // The text holds round(x·10¹¹) / 10¹¹ for a whole number n = round(x·10¹¹).
+    // Below 10⁴ in size, n < 2⁵⁰ is exact in a double, and reading the text
+    // gives the double nearest to n / 10¹¹, which is what dividing the two
+    // exact doubles n and 10¹¹ gives. x·10¹¹ itself is rounded, but the fma
+    // gives its exact error, so the distance of the exact product from the
+    // whole number is known; only near a half (where rounding the text could
+    // go either way) or outside the range is the text written and read.
+    const double size = std::fabs(x);
+    if (size < 1e-12)
+        return std::copysign(0.0, x); // "0,00000000000" with x's sign
+    if (!(size < 1e4))
+        return std::isfinite(x) ? pointValueFromText(x) : x;
+    const double scaled = x * 1e11;
+    const double whole = std::nearbyint(scaled);
+    const double fraction = (scaled - whole) + std::fma(x, 1e11, -scaled);
+    if (!(std::fabs(fraction) < 0.499))
+        return pointValueFromText(x);
+    return whole / 1e11;
 }
 
 QString FormulaAt(const QString &formula, double x, const QLocale &locale)
@@ -57,46 +90,15 @@ QString FormulaAt(const QString &formula, double x, const QLocale &locale)
         // The "x" of "exp" stays.
         const bool ofExp = i > 0 && i + 1 < size && lowered(chars[i - 1]) == QLatin1Char('e')
             && lowered(chars[i + 1]) == QLatin1Char('p');
-        if (c == QLatin1Char('x') && !ofExp)
+        if ((c == QLatin1Char('x') && !ofExp) || c == QChar(0x0445))
             text.append(value.constData(), value.size());
         else
-            text.append(c);
+            text.append(chars[i]); // a capital "E" may mark an exponent
     }
     return QString(text.constData(), text.size());
 }
 
 double FormulaValue(const QString &formula, double x, const QLocale &locale)
 {
-    Calculate calculate;
-    calculate.setExpression(FormulaAt(formula, x, locale));
-    const double value = calculate.Evaluate();
-    return calculate.MetUndefinedStep() ? std::numeric_limits<double>::quiet_NaN() : value;
-}
-
-QString UnknownWord(const QString &formula, const QLocale &locale)
-{
-    const QString text = FormulaAt(formula, 0.0, locale);
-    const auto isUnknown = [&](QStringView word) {
-        if (word.isEmpty() || Calculate::IsKnownWord(word))
-            return false;
-        if (std::none_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
-            return false;
-        try {
-            NumberFromText(word.toString(), locale);
-            return false;
-        } catch (const RuntimeError &) {
-            return true;
-        }
-    };
-    static const QString ends = QStringLiteral(" */+-%^()");
-    qsizetype begin = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !ends.contains(text[i]))
-            continue;
-        const QStringView word = QStringView(text).mid(begin, i - begin);
-        if (isUnknown(word))
-            return word.toString();
-        begin = i + 1;
-    }
-    return QString();
+    return Calculate(FormulaAt(formula, x, locale)).valueAt(0.0);
 }

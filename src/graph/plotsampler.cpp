@@ -1,17 +1,45 @@
 #include "graph/plotsampler.h"
 
-#include "graph/formulavalue.h"
-
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
-PlotSampler::PlotSampler(
-    const QString &formula, double x1, double x2, double step, const QLocale &locale)
+PlotSampler::PlotSampler(const Calculate &formula, double x1, double x2, double step)
     : m_formula(formula)
-    , m_locale(locale)
     , m_x(x1)
     , m_x2(x2)
     , m_step(step)
 {
+}
+
+bool PlotSampler::poleBetween(const Calculate &f, double x0, double y0, double x1, double y1)
+{
+    if (!((y0 < 0 && y1 > 0) || (y0 > 0 && y1 < 0)))
+        return false;
+    const double ends = std::max(std::fabs(y0), std::fabs(y1));
+    double a = x0;
+    double fa = y0;
+    double b = x1;
+    double fb = y1;
+    // Halving the stretch 60 times brings it down to the precision of x.
+    for (int i = 0; i < 60; ++i) {
+        const double middle = a + (b - a) / 2;
+        if (middle == a || middle == b)
+            break;
+        const double value = f.valueAt(middle);
+        if (!std::isfinite(value))
+            return true; // no value, or an infinite one, between the two points
+        if (value == 0)
+            return false;
+        if ((value < 0) == (fa < 0)) {
+            a = middle;
+            fa = value;
+        } else {
+            b = middle;
+            fb = value;
+        }
+    }
+    return std::min(std::fabs(fa), std::fabs(fb)) > ends;
 }
 
 void PlotSampler::sample(std::vector<PlotPoint> &points, std::size_t count)
@@ -22,12 +50,18 @@ void PlotSampler::sample(std::vector<PlotPoint> &points, std::size_t count)
             m_end = PlotEnd::LastX;
             return;
         }
-        const double y = FormulaValue(m_formula, m_x, m_locale);
+        const double y = m_formula.Evaluate(m_x);
         if (std::isinf(y)) {
             m_end = PlotEnd::Overflow; // no place on the drawing area
             return;
         }
-        points.push_back({ m_x, y });
+        const PlotPoint point { m_x, y };
+        if (m_hasPrevious && poleBetween(m_formula, m_previous.x, m_previous.y, point.x, point.y))
+            points.push_back({ m_previous.x + (point.x - m_previous.x) / 2,
+                std::numeric_limits<double>::quiet_NaN() });
+        points.push_back(point);
+        m_previous = point;
+        m_hasPrevious = true;
         const double next = m_x + m_step;
         if (!std::isfinite(next))
             m_end = PlotEnd::Overflow;

@@ -1,8 +1,10 @@
 #include "graph/calculate.h"
 #include "graph/formulavalue.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -12,19 +14,24 @@ namespace {
 const double inf = std::numeric_limits<double>::infinity();
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-double evaluate(const QString &formula)
+std::uint64_t bitsOf(double value)
 {
-    Calculate calculate;
-    calculate.setExpression(formula);
-    return calculate.Evaluate();
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 
-// Same double, NaN equal to NaN and -0 apart from 0 only where asked.
+// Same double, NaN equal to NaN.
 bool sameValue(double actual, double expected)
 {
     if (std::isnan(expected))
         return std::isnan(actual);
     return actual == expected;
+}
+
+QString valueText(double value)
+{
+    return QString::number(value, 'g', 17);
 }
 
 } // namespace
@@ -36,23 +43,24 @@ class TestCalculate : public QObject
 private slots:
     void initTestCase();
 
-    void postfixAndValue_data();
-    void postfixAndValue();
+    void schoolNotation_data();
+    void schoolNotation();
+    void unreadable_data();
+    void unreadable();
+    void gaps_data();
+    void gaps();
+    void arithmeticKeepsItsBits_data();
+    void arithmeticKeepsItsBits();
     void constantsAreExact();
-    void expressionReadsBack();
-    void decimalPointLocale();
-
-    void deepNesting_data();
+    void bothDecimalSeparators();
     void deepNesting();
-    void tooManyPendingValues();
+    void longFormula();
 
     void pointText_data();
     void pointText();
-    void formulaAt_data();
-    void formulaAt();
-    void formulaValue();
-    void unknownWord_data();
-    void unknownWord();
+    void pointValueReadsThePointText();
+    void readOnceGivesTheBitsOfReadingEveryPoint_data();
+    void readOnceGivesTheBitsOfReadingEveryPoint();
 };
 
 void TestCalculate::initTestCase()
@@ -60,203 +68,259 @@ void TestCalculate::initTestCase()
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
 }
 
-void TestCalculate::postfixAndValue_data()
+// How a formula is read (its postfix steps) and its value at x = −2 and 3.
+void TestCalculate::schoolNotation_data()
 {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("postfix");
-    QTest::addColumn<double>("value");
-    const auto row = [](const char *name, const QString &formula, const QString &postfix,
-                         double value) { QTest::newRow(name) << formula << postfix << value; };
+    QTest::addColumn<double>("atMinus2");
+    QTest::addColumn<double>("at3");
+    const auto row = [](const char *name, const QString &formula, const char *postfix,
+                         double atMinus2, double at3) {
+        QTest::newRow(name) << formula << QString::fromUtf8(postfix) << atMinus2 << at3;
+    };
 
     // Order of operations.
-    row("group and sum", "2*(0,5)+1", "2 0,5 * 1 + ", 2.0);
-    row("power on the level of *", "2*3^2", "2 3 * 2 ^ ", 36.0);
-    row("power from the left", "2^3^2", "2 3 ^ 2 ^ ", 64.0);
-    row("sign binds tighter", "-2^2", "-2 2 ^ ", 4.0);
-    row("signed exponent", "2^-1", "2 -1 ^ ", 0.5);
-    row("product before sum", "2+3*4", "2 3 4 * + ", 14.0);
-    row("minus from the left", "10-4-3", "10 4 - 3 - ", 3.0);
-    row("plus sign", "+3", "3 ", 3.0);
-    row("plus a negated factor", "1 * 4 + -3 * 2", "1 4 * -3 2 * + ", -2.0);
+    row("sign below the power", "-x^2", "x 2 ^ neg ", -4, -9);
+    row("power before the product", "2*x^2-x", "2 x 2 ^ * x - ", 10, 15);
+    row("negated power of a number", "-2^2", "2 2 ^ neg ", -4, -4);
+    row("power groups from the right", "2^3^2", "2 3 2 ^ ^ ", 512, 512);
+    row("sign of the exponent", "2^-1", "2 1 neg ^ ", 0.5, 0.5);
+    row("bracketed negative base", "(-2)^2", "2 neg 2 ^ ", 4, 4);
+    row("product of a power", "2*3^2", "2 3 2 ^ * ", 18, 18);
+    row("power of a power from the right", "x^2^0,5", "x 2 0,5 ^ ^ ",
+        std::pow(-2.0, std::pow(2.0, 0.5)), std::pow(3.0, std::pow(2.0, 0.5)));
+    row("signed exponent of a power", "2^-x^2", "2 x 2 ^ neg ^ ", 1.0 / 16, 1.0 / 512);
+    row("product and quotient from the left", "12/x*2", "12 x / 2 * ", -12, 8);
+    row("difference from the left", "10-x-3", "10 x - 3 - ", 9, 4);
+    row("sign after an operator", "1 * (x ^ 2) + -3 * x + 2", "1 x 2 ^ * 3 neg x * + 2 + ", 12, 2);
+    row("remainder on the level of the product", "7%x*2", "7 x % 2 * ", 2, 2);
 
-    // Normalising: spaces, case, runs of ordinary characters.
-    row("empty", "", " ", 0.0);
-    row("blanks only", "   ", " ", 0.0);
-    row("spaced", "2 * 3 + 1", "2 3 * 1 + ", 7.0);
-    row("unspaced", "2*3+1", "2 3 * 1 + ", 7.0);
-    row("upper case lowered", "SIN(0)", "0 sin ", 0.0);
-    row("two operands, second ignored", "2 3", "2 ", 2.0);
-    row("stray close", "2)", "2 ", 2.0);
+    // Products without a sign.
+    row("number and x", "2x", "2 x * ", -4, 6);
+    row("number and a power", "2x^2", "2 x 2 ^ * ", 8, 18);
+    row("number and a bracket", "3(x+1)", "3 x 1 + * ", -3, 12);
+    row("two brackets", "(x+1)(x-1)", "x 1 + x 1 - * ", 3, 8);
+    row("x and a bracket", "x(x+1)", "x x 1 + * ", 2, 12);
+    row("number and a function", "2sin(x)", "2 x sin * ", 2 * std::sin(-2.0), 2 * std::sin(3.0));
+    row("number, pi and x", "2pi x", "2 pi * x * ", 2 * 3.14159265358979 * -2,
+        2 * 3.14159265358979 * 3);
+    row("negated product", "-3x", "3 neg x * ", 6, -9);
+    row("on the level of the product", "1/2x", "1 2 / x * ", -1, 1.5);
 
-    // Functions take a factor.
-    row("function without parentheses", "sin 0", "0 sin ", 0.0);
-    row("function squared", "sin(0)^2", "0 sin 2 ^ ", 0.0);
-    row("function squared, no parentheses", "sin 0^2", "0 sin 2 ^ ", 0.0);
-    row("argument is a factor", "cos 0*2", "0 cos 2 * ", 2.0);
-    row("negated function", "-cos(0)", "0 -cos ", -1.0);
-    row("nested functions", "exp(log(3))", "3 log exp ", std::exp(std::log(3.0)));
-    row("arc tangent", "atn(1)*4", "1 atn 4 * ", std::atan(1.0) * 4);
-    row("tangent", "tan(1)", "1 tan ", std::tan(1.0));
+    // Function names without a bracket.
+    row("argument up to the sign", "sin 2x", "2 x * sin ", std::sin(-4.0), std::sin(6.0));
+    row("argument with its power", "sin x^2", "x 2 ^ sin ", std::sin(4.0), std::sin(9.0));
+    row("product after the argument", "sin x*2", "x sin 2 * ", std::sin(-2.0) * 2,
+        std::sin(3.0) * 2);
+    row("bracketed argument, then the power", "sin(x)^2", "x sin 2 ^ ", std::pow(std::sin(-2.0), 2),
+        std::pow(std::sin(3.0), 2));
+    row("sum after the argument", "sqrt x + 1", "x sqrt 1 + ", notANumber, std::sqrt(3.0) + 1);
 
-    // School names of functions, with the rules of the classic names.
-    row("square root", "sqrt(16)", "16 sqrt ", 4.0);
-    row("root of a negative number", "sqrt(-4)", "-4 sqrt ", notANumber);
-    row("absolute value", "abs(-2,5)", "-2,5 abs ", 2.5);
-    row("tg is tan", "tg(1)", "1 tg ", std::tan(1.0));
-    row("ctg", "ctg(1)", "1 ctg ", 1.0 / std::tan(1.0));
-    row("ctg of zero", "ctg(0)", "0 ctg ", inf);
-    row("arctg is atn", "arctg(1)*4", "1 arctg 4 * ", std::atan(1.0) * 4);
-    row("arcsin", "arcsin(1)", "1 arcsin ", std::asin(1.0));
-    row("arccos", "arccos(0)", "0 arccos ", std::acos(0.0));
-    row("arcsin outside its range", "arcsin(2)", "2 arcsin ", notANumber);
-    row("ln is log", "ln(3)", "3 ln ", std::log(3.0));
-    row("ln of zero is skipped", "ln(0)", "0 ln ", 0.0);
-    row("lg", "lg(1000)", "1000 lg ", 3.0);
-    row("lg of negative is skipped", "lg(-10)", "-10 lg ", -10.0);
-    row("school name without parentheses", "sqrt 9*2", "9 sqrt 2 * ", 6.0);
-    row("negated school name", "-sqrt(4)", "4 -sqrt ", -2.0);
-    row("nested school names", "sqrt(abs(-16))", "-16 abs sqrt ", 4.0);
-    row("school name in upper case", "SQRT(4)+LG(10)", "4 sqrt 10 lg + ", 3.0);
-    row("beside exp", "exp(ln(2))*sqrt(exp(0))", "2 ln exp 0 exp sqrt * ", 2.0);
-    row("school name without argument", "sqrt", " sqrt ", 0.0);
-    row("misspelt name", "sqr(4)", "sqr ", 0.0); // an operand; the group is left over
-
-    // Negated groups are negated whole.
-    row("negated sum", "-(2+3)", "2 3 + -1 * ", -5.0);
-    row("negated product", "-(2*3)", "2 3 * -1 * ", -6.0);
-    row("negated power", "-(3^2)", "3 2 ^ -1 * ", -9.0);
-    row("double negated group", "-(-(2))", "2 -1 * -1 * ", 2.0);
-    row("negated group squared", "-(1+2)^2", "1 2 + -1 * 2 ^ ", 9.0);
-    row("negated pi", "-pi", "-pi ", -CalculateConstants::pi());
-
-    // What is left where a factor was expected.
-    row("double minus", "--2", "-- ", 0.0); // "--" is no number
-    row("open group", "(2", "2 ", 2.0);
-    row("empty group", "()", ") ", 0.0);
-    row("trailing operator", "2+", "2  + ", 2.0);
-    row("lone sign", "-", "- ", 0.0); // read back as the operator
-    row("lone function", "sin", " sin ", 0.0);
-    row("operator first", "*2", "* ", 0.0);
-
-    // Arithmetic gives infinities and not-a-number.
-    row("one by zero", "1/0", "1 0 / ", inf);
-    row("minus one by zero", "-1/0", "-1 0 / ", -inf);
-    row("zero by zero", "0/0", "0 0 / ", notANumber);
-    row("overflowing product", "1E300*1E300", "1e300 1e300 * ", inf);
-
-    // Remainder of rounded whole numbers.
-    row("remainder", "5%3", "5 3 % ", 2.0);
-    row("remainder, negative dividend", "-7%3", "-7 3 % ", -1.0);
-    row("remainder of rounded", "7,5%2", "7,5 2 % ", 0.0); // 7.5 rounds to 8
-    row("half rounds to even", "6,5%4", "6,5 4 % ", 2.0);
-    row("smallest whole by -1", "-2147483648%-1", "-2147483648 -1 % ", 0.0);
-
-    // Skipped steps leave W as it was.
-    row("unknown word", "abc", "abc ", 0.0);
-    row("failed operand pushes W", "2*abc", "2 abc * ", 4.0);
-    row("negated failed operand", "2*-abc", "2 -abc * ", -4.0);
-    row("letter x left in", "2*X+1", "2 x * 1 + ", 5.0);
-    row("log of negative", "log(-1)", "-1 log ", -1.0);
-    row("log of zero", "log(0)", "0 log ", 0.0);
-    row("remainder by zero", "5%0", "5 0 % ", 0.0);
-    row("remainder out of range", "3000000000%7", "3000000000 7 % ", 7.0);
-    row("root of negative", "(-8)^(1/3)", "-8 1 3 / ^ ", 1.0 / 3);
-    row("power too large", "10^400", "10 400 ^ ", 400.0);
-    row("zero to negative power", "0^-1", "0 -1 ^ ", -1.0);
-    row("exp too large", "exp(1000)", "1000 exp ", 1000.0);
-    row("exponent form splits", "1E+15", "1e 15 + ", 15.0);
-    row("decimal point is no number here", "0.5", "0.5 ", 0.0);
-    row("separator last", "7,*2", "7, 2 * ", 14.0);
-    row("separator first", ",5*2", ",5 2 * ", 1.0);
-    row("long number text",
-        "0,10000000000000000000000000000000000000000000000000000000000000000000000001",
-        "0,10000000000000000000000000000000000000000000000000000000000000000000000001 ", 0.1);
-    row("number beyond the range", "2+1" + QString(400, QLatin1Char('0')),
-        "2 1" + QString(400, QLatin1Char('0')) + " + ", 4.0);
+    // Words and signs as a pupil types or pastes them.
+    row("upper case", "SIN(X)+PI", "x sin pi + ", std::sin(-2.0) + 3.14159265358979,
+        std::sin(3.0) + 3.14159265358979);
+    row("school names", "tg x + ctg(x) - lg(abs(x))", "x tg x ctg + x abs lg - ",
+        std::tan(-2.0) + 1 / std::tan(-2.0) - std::log10(2.0),
+        std::tan(3.0) + 1 / std::tan(3.0) - std::log10(3.0));
+    row("x of exp", "exp(x)", "x exp ", std::exp(-2.0), std::exp(3.0));
+    row("e to a power", "e^x", "e x ^ ", std::pow(2.718282, -2), std::pow(2.718282, 3));
+    row("lower-case e after a number", "2e+1", "2 e * 1 + ", 2 * 2.718282 + 1, 2 * 2.718282 + 1);
+    row("exponent form", "1,5E+15x", "1,5E+15 x * ", -3e15, 4.5e15);
+    row("equation with a coefficient in exponent form", "1E+15 * (x ^ 2) + 0 * x + 0",
+        "1E+15 x 2 ^ * 0 x * + 0 + ", 4e15, 9e15);
+    row("superscripts", QStringLiteral("x² + x³"), "x 2 ^ x 3 ^ + ", -4, 36);
+    row("printed signs", QStringLiteral("2·x − 6:3 × 1"), "2 x * 6 3 / 1 * - ", -6, 4);
+    row("Greek pi", QStringLiteral("2π"), "2 pi * ", 2 * 3.14159265358979, 2 * 3.14159265358979);
+    row("Cyrillic x", QStringLiteral("Х^2 - 2х"), "x 2 ^ 2 x * - ", 8, 3);
+    row("spaces", "  2 *  x ", "2 x * ", -4, 6);
 }
 
-void TestCalculate::postfixAndValue()
+void TestCalculate::schoolNotation()
 {
     QFETCH(QString, formula);
     QFETCH(QString, postfix);
-    QFETCH(double, value);
+    QFETCH(double, atMinus2);
+    QFETCH(double, at3);
 
-    Calculate calculate;
-    calculate.setExpression(formula);
+    const Calculate calculate(formula);
+    QVERIFY2(calculate.isRead(), qPrintable(calculate.errorText()));
     QCOMPARE(calculate.Postfix(), postfix);
-    const double actual = calculate.Evaluate();
-    QVERIFY2(sameValue(actual, value),
-        qPrintable(
-            QStringLiteral("%1 instead of %2").arg(actual, 0, 'g', 17).arg(value, 0, 'g', 17)));
+    const double actualAtMinus2 = calculate.Evaluate(-2);
+    const double actualAt3 = calculate.Evaluate(3);
+    QVERIFY2(sameValue(actualAtMinus2, atMinus2), qPrintable(valueText(actualAtMinus2)));
+    QVERIFY2(sameValue(actualAt3, at3), qPrintable(valueText(actualAt3)));
+}
+
+// What the line under the formula says, and the piece selected in the box.
+void TestCalculate::unreadable_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("length");
+    const auto row = [](const char *name, const QString &formula, const char *error, int position,
+                         int length) {
+        QTest::newRow(name) << formula << QString::fromUtf8(error) << position << length;
+    };
+
+    row("name glued to x", "2*sinx", "неизвестное слово «sinx»", 2, 4);
+    row("unknown word", "abc", "неизвестное слово «abc»", 0, 3);
+    row("long unknown word is cut", "abcdefghijklmnopqrstuvwxyz",
+        "неизвестное слово «abcdefghijklmno…»", 0, 26);
+    row("nothing after an operator", "2*", "после «*» нет числа", 1, 1);
+    row("nothing before an operator", "*2", "перед «*» нет числа", 0, 1);
+    row("operator after an operator", "2+*3", "после «+» нет числа", 1, 1);
+    row("nothing after a power", "x^", "после «^» нет числа", 1, 1);
+    row("lone sign", "-", "после «-» нет числа", 0, 1);
+    row("bracket not closed", "2*(x+1", "не хватает закрывающей скобки", 2, 1);
+    row("bracket open at the end", "(x+1)(", "не хватает закрывающей скобки", 5, 1);
+    row("bracket not opened", "x+1)", "лишняя закрывающая скобка", 3, 1);
+    row("bracket closed first", ")x", "лишняя закрывающая скобка", 0, 1);
+    row("empty brackets", "2*( )", "пустые скобки", 2, 3);
+    row("two numbers", "2 3", "между «2» и «3» нет знака", 2, 1);
+    row("x and a number", "x2", "между «x» и «2» нет знака", 1, 1);
+    row("bracket and a number", "(x+1)2", "между «)» и «2» нет знака", 5, 1);
+    row("lower-case e and digits", "2e5", "между «e» и «5» нет знака", 2, 1);
+    row("two separators", "1,2,3", "неверная запись числа «1,2,3»", 0, 5);
+    row("separator alone", "x+,", "неверная запись числа «,»", 2, 1);
+    row("number beyond the range", "1E+999", "слишком большое число «1E+999»", 0, 6);
+    row("two signs", "--2", "два знака подряд", 0, 2);
+    row("function without argument", "sin", "после «sin» нет аргумента", 0, 3);
+    row("function before an operator", "sqrt*x", "после «sqrt» нет аргумента", 0, 4);
+    row("unknown character", "2#x", "непонятный знак «#»", 1, 1);
+    row("blanks only", "   ", "формула пуста", 0, 3);
+    // The first fault in the text is the one said.
+    row("first fault first", "*2+abc", "перед «*» нет числа", 0, 1);
+}
+
+void TestCalculate::unreadable()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, error);
+    QFETCH(int, position);
+    QFETCH(int, length);
+
+    const Calculate calculate(formula);
+    QVERIFY(!calculate.isRead());
+    QCOMPARE(calculate.errorText(), error);
+    QCOMPARE(int(calculate.errorPosition()), position);
+    QCOMPARE(int(calculate.errorLength()), length);
+    QVERIFY(calculate.Postfix().isEmpty());
+    QVERIFY(std::isnan(calculate.Evaluate(1)));
+}
+
+// Where a step has no value the whole value is missing (a gap in the
+// graph), and an infinite value keeps its sign.
+void TestCalculate::gaps_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("natural logarithm of zero") << "ln(x)" << 0.0 << -inf;
+    QTest::newRow("decimal logarithm of zero") << "lg(x)" << 0.0 << -inf;
+    QTest::newRow("logarithm of a negative number") << "ln(x)+1" << -1.0 << notANumber;
+    QTest::newRow("divisor rounding to zero") << "x%0,5" << 3.0 << notANumber;
+    QTest::newRow("missing root inside a remainder") << "sqrt(x)%2" << -1.0 << notANumber;
+    QTest::newRow("zero to a negative power") << "0^x" << -1.0 << inf;
+    QTest::newRow("missing value to the power 0") << "sqrt(x)^0" << -1.0 << notANumber;
+    QTest::newRow("one to a missing power") << "1^ln(x)" << -1.0 << notANumber;
+    QTest::newRow("broken power of a negative number") << "x^0,5" << -4.0 << notANumber;
+    QTest::newRow("cube root of a negative number") << "x^(1/3)" << -8.0 << notANumber;
+    QTest::newRow("remainder out of the whole range") << "3000000000%x" << 7.0 << notANumber;
+    QTest::newRow("one by zero") << "1/x" << 0.0 << inf;
+    QTest::newRow("minus one by zero") << "-1/x" << 0.0 << -inf;
+    QTest::newRow("zero by zero") << "x/x" << 0.0 << notANumber;
+    QTest::newRow("power beyond a double") << "10^x" << 400.0 << inf;
+    QTest::newRow("exp beyond a double") << "exp(x)" << 1000.0 << inf;
+    QTest::newRow("arcsin outside its range") << "arcsin(x)" << 2.0 << notANumber;
+    // Whole powers and roots of what has them stay.
+    QTest::newRow("whole power of a negative x") << "x^2" << -4.0 << 16.0;
+    QTest::newRow("root of a positive x") << "x^0,5" << 4.0 << 2.0;
+    QTest::newRow("remainder of a negative dividend") << "x%3" << -7.0 << -1.0;
+    QTest::newRow("remainder of a rounded half") << "x%4" << 6.5 << 2.0;
+}
+
+void TestCalculate::gaps()
+{
+    QFETCH(QString, formula);
+    QFETCH(double, x);
+    QFETCH(double, value);
+    const double actual = Calculate(formula).Evaluate(x);
+    QVERIFY2(sameValue(actual, value), qPrintable(valueText(actual)));
+}
+
+// Formulas of numbers, signs and brackets compute exactly the double
+// operations they write, in the order they always had.
+void TestCalculate::arithmeticKeepsItsBits_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("sum of products") << "0,1+0,2*0,3" << 0.1 + 0.2 * 0.3;
+    QTest::newRow("difference from the left") << "1-0,9-0,1" << (1 - 0.9) - 0.1;
+    QTest::newRow("quotient of a group") << "(0,7-0,1)/0,3" << (0.7 - 0.1) / 0.3;
+    QTest::newRow("negated group") << "-(0,1+0,2)*3" << -(0.1 + 0.2) * 3;
+    QTest::newRow("signed factors") << "1,1*-0,3/-0,7" << 1.1 * -0.3 / -0.7;
+    QTest::newRow("negative zero") << "-0*5" << -0.0 * 5;
+    QTest::newRow("long decimals")
+        << "0,10000000000000000000000000000000000000000000000000000000000000000000000001" << 0.1;
+}
+
+void TestCalculate::arithmeticKeepsItsBits()
+{
+    QFETCH(QString, formula);
+    QFETCH(double, value);
+    QCOMPARE(bitsOf(Calculate(formula).Evaluate()), bitsOf(value));
 }
 
 void TestCalculate::constantsAreExact()
 {
-    const double pi = evaluate(QStringLiteral("pi"));
-    std::uint64_t bits;
-    std::memcpy(&bits, &pi, sizeof bits);
-    QCOMPARE(bits, std::uint64_t(0x400921FB54442D11ull));
-    QCOMPARE(evaluate(QStringLiteral("e")), 2.718282);
-    QCOMPARE(evaluate(QStringLiteral("E")), 2.718282);
+    QCOMPARE(
+        bitsOf(Calculate(QStringLiteral("pi")).Evaluate()), std::uint64_t(0x400921FB54442D11ull));
+    QCOMPARE(Calculate(QStringLiteral("e")).Evaluate(), 2.718282);
+    QCOMPARE(Calculate(QStringLiteral("E")).Evaluate(), 2.718282);
 }
 
-void TestCalculate::expressionReadsBack()
+void TestCalculate::bothDecimalSeparators()
 {
-    Calculate calculate;
-    calculate.setExpression(QStringLiteral("2*X + 1"));
-    QCOMPARE(calculate.Expression(), QStringLiteral("2*X + 1"));
-}
-
-void TestCalculate::decimalPointLocale()
-{
+    const double commaHere = Calculate(QStringLiteral("x^0,5+0.25")).Evaluate(4);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const double point = evaluate(QStringLiteral("0.5*3"));
-    const double comma = evaluate(QStringLiteral("0,5*3"));
-    const QString text = FormulaAt(QStringLiteral("x"), -1.5);
+    const double point = Calculate(QStringLiteral("x^0.5+0.25")).Evaluate(4);
+    const double comma = Calculate(QStringLiteral("x^0,5+0,25")).Evaluate(4);
+    const QString text = PointText(-1.5);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QCOMPARE(point, 1.5);
-    QCOMPARE(comma, 0.0); // "0,5" is no number there: the product starts from 0
-    QCOMPARE(text, QStringLiteral("(-1.50000000000)"));
-}
-
-void TestCalculate::deepNesting_data()
-{
-    QTest::addColumn<QString>("formula");
-    QTest::addColumn<double>("value");
-
-    const int depth = 100000;
-    QTest::newRow("parentheses") << QString(depth, QLatin1Char('(')) + QStringLiteral("2")
-            + QString(depth, QLatin1Char(')'))
-                                 << 2.0;
-    QTest::newRow("unclosed parentheses")
-        << QString(depth, QLatin1Char('(')) + QStringLiteral("2") << 2.0;
-    // Sign, "--" operand, minus, again and again, ending "-2 - ": the
-    // negations of the failed "--" operands cancel and leave 0 - -2.
-    QTest::newRow("signs") << QString(depth, QLatin1Char('-')) + QStringLiteral("2") << 2.0;
-    QTest::newRow("negated groups") << QStringLiteral("-(").repeated(depth) + QStringLiteral("2")
-            + QString(depth, QLatin1Char(')'))
-                                    << 2.0;
-    QTest::newRow("functions") << QStringLiteral("atn ").repeated(depth) + QStringLiteral("0")
-                               << 0.0;
-    QTest::newRow("groups after operators")
-        << QStringLiteral("1+(").repeated(depth) + QStringLiteral("1") << notANumber;
+    QCOMPARE(commaHere, 2.25);
+    QCOMPARE(point, 2.25);
+    QCOMPARE(comma, 2.25);
+    QCOMPARE(text, QStringLiteral("-1.50000000000"));
 }
 
 void TestCalculate::deepNesting()
 {
-    QFETCH(QString, formula);
-    QFETCH(double, value);
-    QVERIFY(sameValue(evaluate(formula), value));
+    const auto nested = [](int depth) {
+        return QString(depth, QLatin1Char('(')) + QStringLiteral("x")
+            + QString(depth, QLatin1Char(')'));
+    };
+    QCOMPARE(Calculate(nested(99)).Evaluate(2), 2.0);
+    // Beyond what a pupil writes, said at the bracket where it goes too deep.
+    for (const QString &formula : { nested(100000), QStringLiteral("2^").repeated(100000) + "2",
+             QStringLiteral("sin ").repeated(100000) + "x",
+             QStringLiteral("-(").repeated(100000) }) {
+        const Calculate calculate(formula);
+        QCOMPARE(
+            calculate.errorText(), QStringLiteral("слишком много вложенных скобок и степеней"));
+    }
 }
 
-void TestCalculate::tooManyPendingValues()
+void TestCalculate::longFormula()
 {
-    // 201 values fit on the stack at once; one more gives not-a-number.
-    const auto nested = [](int pending) {
-        return QStringLiteral("1+(").repeated(pending - 1) + QStringLiteral("1");
-    };
-    QCOMPARE(evaluate(nested(Calculate::stackSize)), double(Calculate::stackSize));
-    QVERIFY(std::isnan(evaluate(nested(Calculate::stackSize + 1))));
+    const int terms = 50000;
+    const Calculate sum(QStringLiteral("x+").repeated(terms - 1) + QStringLiteral("x"));
+    QCOMPARE(sum.Evaluate(1), double(terms));
+    const Calculate product(QStringLiteral("(x+1)").repeated(terms));
+    QCOMPARE(product.Evaluate(0), 1.0);
 }
 
 void TestCalculate::pointText_data()
@@ -279,79 +343,55 @@ void TestCalculate::pointText()
     QCOMPARE(PointText(x), text);
 }
 
-void TestCalculate::formulaAt_data()
+// PointValue computes what reading the point text gives, without writing
+// it: checked against the text on the values where it could go wrong and on
+// a large sample of every size.
+void TestCalculate::pointValueReadsThePointText()
+{
+    const auto read = [](double x) {
+        const QByteArray text = PointText(x, QLocale::c()).toLatin1();
+        double value = 0;
+        std::from_chars(text.constData(), text.constData() + text.size(), value);
+        return value;
+    };
+    QList<double> values = { 0.0, -0.0, 1e-13, -1e-13, 4.9999999999e-12, 5e-12, -5e-12, 1.0 / 4096,
+        3.0 / 4096, -5.0 / 4096, 9999.99999999999, 9999.999999999995, 1e4, -1e4, 123456.789, 1e20,
+        9007199254740993.0, -10 + 0.09 * 111 };
+    QRandomGenerator random(20261213);
+    for (int i = 0; i < 200000; ++i) {
+        const double magnitude = std::pow(10.0, -13 + 19 * random.generateDouble());
+        values.append((random.bounded(2) ? -1 : 1) * magnitude * random.generateDouble());
+        // Steps added up as the drawing adds them.
+        values.append(-10 + 0.09 * i);
+    }
+    for (const double x : values) {
+        if (bitsOf(PointValue(x)) != bitsOf(read(x)))
+            QFAIL(qPrintable(valueText(x)));
+    }
+}
+
+// The formula read once and evaluated at x gives the bits that writing x
+// into its text and reading it afresh gives, as every point once was.
+void TestCalculate::readOnceGivesTheBitsOfReadingEveryPoint_data()
 {
     QTest::addColumn<QString>("formula");
-    QTest::addColumn<double>("x");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("every x") << "2*x^2-x" << 3.0 << "2*(3,00000000000)^2-(3,00000000000)";
-    QTest::newRow("upper case") << "2*X" << 1.0 << "2*(1,00000000000)";
-    QTest::newRow("x of exp kept") << "exp(x)" << 0.5 << "exp((0,50000000000))";
-    QTest::newRow("EXP lowered and kept") << "EXP(X)" << 1.0 << "exp((1,00000000000))";
-    QTest::newRow("x after exp replaced") << "expx" << 2.0 << "exp(2,00000000000)";
-    QTest::newRow("Cyrillic letter stays") << QStringLiteral("Х") << 2.0 << QStringLiteral("х");
+    for (const char *formula : { "x^2", "x^3-2*x+1", "sin(x)*x^2+3*x-1", "-x^2", "2x^2-4",
+             "1 * (x ^ 2) + -3 * x + 2", "0,3 * x + -1,7", "1 * (x ^ 4) + -5 * (x ^ 2) + 4",
+             "x(x+1)/(x-1)", "sqrt x + ln x", "x%3", "exp(x)", "tg(x)" })
+        QTest::newRow(formula) << QString::fromUtf8(formula);
 }
 
-void TestCalculate::formulaAt()
+void TestCalculate::readOnceGivesTheBitsOfReadingEveryPoint()
 {
     QFETCH(QString, formula);
-    QFETCH(double, x);
-    QFETCH(QString, text);
-    QCOMPARE(FormulaAt(formula, x), text);
-}
-
-void TestCalculate::formulaValue()
-{
-    QCOMPARE(FormulaValue(QStringLiteral("x^2"), -10), 100.0);
-    QCOMPARE(FormulaValue(QStringLiteral("-x^2"), 3), 9.0); // the sign binds to the group
-    QCOMPARE(FormulaValue(QStringLiteral("1 * (x ^ 2) + -3 * x + 2"), 2), 0.0);
-    QCOMPARE(FormulaValue(QStringLiteral("exp(x)"), 0), 1.0);
-    QVERIFY(std::isinf(FormulaValue(QStringLiteral("1/x"), 0)));
-    QVERIFY(std::isnan(FormulaValue(QStringLiteral("x/x"), 0)));
-    // No real value: a gap in the graph, although the evaluator skips the
-    // step and goes on ("(-4)^0,5" evaluates to 0,5).
-    QVERIFY(std::isnan(FormulaValue(QStringLiteral("x^0,5"), -4)));
-    QVERIFY(std::isnan(FormulaValue(QStringLiteral("ln(x)+1"), -1)));
-    QCOMPARE(FormulaValue(QStringLiteral("x^0,5"), 4), 2.0);
-    QCOMPARE(FormulaValue(QStringLiteral("x^2"), -4), 16.0); // a whole power of a negative x
-    QCOMPARE(FormulaValue(QStringLiteral("ln(x)"), 0), 0.0); // zero stays as the evaluator has it
-}
-
-void TestCalculate::unknownWord_data()
-{
-    QTest::addColumn<QString>("formula");
-    QTest::addColumn<QString>("word");
-
-    QTest::newRow("none") << "2*x^2-sin(x)+pi*e"
-                          << "";
-    QTest::newRow("school names") << "sqrt(x)+tg(x)-ctg x*arctg(x)/ln(x)^lg(x)"
-                                  << "";
-    QTest::newRow("name glued to x") << "sinx+expx"
-                                     << "";
-    QTest::newRow("exponent form") << "1E5*x"
-                                   << "";
-    // The sign splits the number text, which then means nothing.
-    QTest::newRow("signed exponent") << "x+2,5e-3"
-                                     << "2,5e";
-    QTest::newRow("misspelt root") << "sqr(x)"
-                                   << "sqr";
-    QTest::newRow("first of two") << "abc*x+def"
-                                  << "abc";
-    QTest::newRow("upper case is lowered") << "SQR(X)"
-                                           << "sqr";
-    QTest::newRow("Cyrillic word") << QStringLiteral("2*корень(x)") << QStringLiteral("корень");
-    QTest::newRow("letters after digits") << "2y"
-                                          << "2y";
-    QTest::newRow("point in a comma locale is no letter") << "0.5*x"
-                                                          << "";
-}
-
-void TestCalculate::unknownWord()
-{
-    QFETCH(QString, formula);
-    QFETCH(QString, word);
-    QCOMPARE(UnknownWord(formula), word);
+    const Calculate once(formula);
+    QVERIFY(once.isRead());
+    for (double x = -10; x <= 10; x += 0.09) {
+        const double value = once.Evaluate(x);
+        const double afresh = FormulaValue(formula, x);
+        if (bitsOf(value) != bitsOf(afresh) && !(std::isnan(value) && std::isnan(afresh)))
+            QFAIL(qPrintable(valueText(x)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCalculate)

@@ -36,6 +36,8 @@ private slots:
     void graphOfSolvedEquation_data();
     void graphOfSolvedEquation();
     void emptyGraphBoxStillShowsWindow();
+    void drawingMatchesReference_data();
+    void drawingMatchesReference();
 };
 
 void TestEquationGraphs::formulas_data()
@@ -130,6 +132,55 @@ void TestEquationGraphs::emptyGraphBoxStillShowsWindow()
     QVERIFY(shown);
     QCOMPARE(test.dialogs.messages.size(), 1);
     QCOMPARE(test.dialogs.messages.first().text, QStringLiteral("Вы забыли ввести масштаб!"));
+    test.forms.unloadAll();
+    processDeferredDeletes();
+}
+
+// The graph of a solved equation with the default boxes and the grid, pixel
+// for pixel as its reference picture. SOLVIKA_WRITE_REFERENCE=1 writes the
+// references instead, after a deliberate change of the drawing.
+void TestEquationGraphs::drawingMatchesReference_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("coefficients");
+    QTest::addColumn<QString>("reference");
+
+    QTest::newRow("quadratic") << "frmKvadro" << QStringList { "1", "-3", "2" } << "kvadro";
+    QTest::newRow("quadratic with decimals")
+        << "frmKvadro" << QStringList { "-0,5", "1,3", "2,7" } << "kvadro-decimals";
+    QTest::newRow("linear with decimals")
+        << "frmLinee" << QStringList { "0,3", "-1,7" } << "linee-decimals";
+    QTest::newRow("biquadratic") << "frmBikvadro" << QStringList { "1", "-5", "4" } << "bikvadro";
+    QTest::newRow("biquadratic with decimals")
+        << "frmBikvadro" << QStringList { "0,1", "-1,3", "2,9" } << "bikvadro-decimals";
+}
+
+void TestEquationGraphs::drawingMatchesReference()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, coefficients);
+    QFETCH(QString, reference);
+
+    TestForms test;
+    Form *equation = openWindow(test.forms, window);
+    solve(equation, coefficients);
+    frmGraph *graph = test.forms.form<frmGraph>();
+    QImage drawn;
+    whenModal([&](QWidget *) {
+        drawn = control<DrawingSurface>(graph, "picDraw")
+                    ->picture()
+                    .convertToFormat(QImage::Format_RGB32);
+        graph->cmdClose_Click();
+    });
+    QMetaObject::invokeMethod(equation, "cmdGraph_Click");
+    QVERIFY(!drawn.isNull());
+    const QString path
+        = QStringLiteral(SOLVIKA_EQUATION_REFERENCES "/") + reference + QStringLiteral(".png");
+    if (qEnvironmentVariableIntValue("SOLVIKA_WRITE_REFERENCE") == 1)
+        QVERIFY(drawn.save(path, "PNG"));
+    const QImage expected = QImage(path, "PNG").convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!expected.isNull(), qPrintable(path));
+    QCOMPARE(drawn, expected);
     test.forms.unloadAll();
     processDeferredDeletes();
 }

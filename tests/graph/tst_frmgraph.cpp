@@ -3,10 +3,12 @@
 #include "core/numbertext.h"
 #include "graph/ui/drawingexport.h"
 #include "graph/ui/frmgraph.h"
+#include "graph/ui/plotjob.h"
 #include "windows/appearance.h"
 
 #include <QClipboard>
 #include <QPainter>
+#include <QProgressBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -62,9 +64,14 @@ private slots:
     void drawsWhileHidden();
     void drawingEnds_data();
     void drawingEnds();
+    void boxThatIsNoNumberIsNamed_data();
+    void boxThatIsNoNumberIsNamed();
     void notANumberLiftsThePen_data();
     void notANumberLiftsThePen();
-    void unknownWordHint();
+    void formulaAsAPupilWritesIt_data();
+    void formulaAsAPupilWritesIt();
+    void unreadableFormulaIsSaid_data();
+    void unreadableFormulaIsSaid();
     void gridLiesOverTheGraph();
     void uncheckingRedrawsWithoutGrid();
     void colorsPersistThroughReload();
@@ -186,22 +193,25 @@ void TestFrmGraph::stepThatLeavesXDrawsNothing_data()
 {
     QTest::addColumn<QString>("x1");
     QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("message");
 
+    const QString tooSmall = QStringLiteral("Шаг слишком мал: x не изменяется");
     QTest::newRow("zero") << "-10"
-                          << "0,0";
+                          << "0,0" << QStringLiteral("Шаг не может быть равен нулю!");
     // -10 + 1E-17 is -10 again: the drawing would never end.
     QTest::newRow("below the precision of x") << "-10"
-                                              << "1E-17";
+                                              << "1E-17" << tooSmall;
     QTest::newRow("far below") << "-10"
-                               << "1E-99";
+                               << "1E-99" << tooSmall;
     QTest::newRow("at a huge first x") << "1E16"
-                                       << "1";
+                                       << "1" << tooSmall;
 }
 
 void TestFrmGraph::stepThatLeavesXDrawsNothing()
 {
     QFETCH(QString, x1);
     QFETCH(QString, step);
+    QFETCH(QString, message);
 
     control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
     control<QLineEdit>(m_graph, "txtX1")->setText(x1);
@@ -209,8 +219,7 @@ void TestFrmGraph::stepThatLeavesXDrawsNothing()
     m_graph->cmdDraw_Click();
     QCOMPARE(m_test->dialogs.messages.size(), 1);
     QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Информация!"));
-    QCOMPARE(
-        m_test->dialogs.messages.first().text, QStringLiteral("Шаг не может быть равен нулю!"));
+    QCOMPARE(m_test->dialogs.messages.first().text, message);
     QVERIFY(isBlank(control<DrawingSurface>(m_graph, "picDraw")->picture(), Qt::black));
 }
 
@@ -244,14 +253,11 @@ void TestFrmGraph::drawingEnds_data()
     row("1/x through 0", "1/x", "txtX3", "0,5", true, true);
     row("x/x through 0 leaves a gap", "x/x", "txtX3", "0,5", false, true);
     row("huge y", "x*1E300", "txtX3", "0,5", true, true);
-    row("letters draw y = 0", "abc", "txtX3", "0,5", false, true);
     row("step away from X2", "x", "txtX3", "-1", false, true);
     row("X1 beyond X2", "x", "txtX1", "5", false, true);
     row("scale of 0", "x", "txtMX", "0", false, false);
-    row("scale not a number", "x", "txtMY", "abc", false, false);
     row("line width 0", "x", "txtLineWidth", "0", false, true);
     row("line width 9", "x", "txtLineWidth", "9", false, true);
-    row("step not a number", "x", "txtX3", ".", false, true);
 }
 
 void TestFrmGraph::drawingEnds()
@@ -282,6 +288,52 @@ void TestFrmGraph::drawingEnds()
     QVERIFY(!m_graph->isDrawing());
 }
 
+void TestFrmGraph::boxThatIsNoNumberIsNamed_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("scale") << "txtMY"
+                           << "abc"
+                           << "Масштаб по Y";
+    QTest::newRow("line width") << "txtLineWidth"
+                                << "w"
+                                << "Толщина линий";
+    QTest::newRow("first x") << "txtX1"
+                             << "-"
+                             << "X изменяется от";
+    QTest::newRow("step") << "txtX3"
+                          << "."
+                          << "с интервалом";
+}
+
+// Nothing is cleared or drawn; the message names the box and the focus
+// goes there.
+void TestFrmGraph::boxThatIsNoNumberIsNamed()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+
+    m_graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph));
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
+    m_graph->cmdDraw_Click();
+    const QImage before = control<DrawingSurface>(m_graph, "picDraw")->picture();
+    QLineEdit *edit = m_graph->findChild<QLineEdit *>(box);
+    edit->setText(text);
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("-x"));
+    m_graph->cmdDraw_Click();
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Ошибка"));
+    QCOMPARE(m_test->dialogs.messages.first().text,
+        QStringLiteral("Ошибка ввода данных! В поле «") + name
+            + QStringLiteral("» должно быть число."));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(control<DrawingSurface>(m_graph, "picDraw")->picture(), before);
+}
+
 void TestFrmGraph::notANumberLiftsThePen_data()
 {
     QTest::addColumn<QString>("formula");
@@ -301,6 +353,13 @@ void TestFrmGraph::notANumberLiftsThePen_data()
     QTest::newRow("sqrt from -10")
         << "sqrt(x)"
         << "0,09" << QList<QPointF> { { 4, 2 }, { 9, 3 } } << QList<QPointF> {};
+    // No line across the poles of tg: the old drawing crossed y = −2 near
+    // x = 1,563 and x = 4,722.
+    QTest::newRow("poles of tg") << "tg(x)"
+                                 << "0,09"
+                                 << QList<QPointF> { { 1, std::tan(1.0) }, { -1, std::tan(-1.0) } }
+                                 << QList<QPointF> { { 1.55, -2 }, { 1.56, -2 }, { 1.57, -2 },
+                                        { 4.71, -2 }, { 4.72, -2 }, { 4.73, -2 } };
 }
 
 void TestFrmGraph::notANumberLiftsThePen()
@@ -321,22 +380,97 @@ void TestFrmGraph::notANumberLiftsThePen()
         QCOMPARE(pixelAt(m_graph, point.x(), point.y()), QColor(Qt::black));
 }
 
-void TestFrmGraph::unknownWordHint()
+// The formulas a pupil types most, drawn as the pupil means them.
+void TestFrmGraph::formulaAsAPupilWritesIt_data()
 {
-    QLabel *hint = control<QLabel>(m_graph, "lblHint");
-    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("Sqr(x)"));
-    m_graph->cmdDraw_Click();
-    QCOMPARE(hint->text(), QStringLiteral("Неизвестное слово в формуле: sqr"));
-    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("sqrt(x)"));
-    QCOMPARE(hint->text(), QString());
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QList<QPointF>>("drawn");
+    QTest::addColumn<QList<QPointF>>("blank");
 
-    // A word longer than the window is cut to one line.
-    control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("5"));
-    control<QLineEdit>(m_graph, "txtFormula")
-        ->setText(QStringLiteral("x*") + QString(100000, QLatin1Char('q')));
+    QTest::newRow("negated square opens downwards")
+        << "-x^2" << QList<QPointF> { { 1, -1 }, { -1.5, -2.25 } }
+        << QList<QPointF> { { 1, 1 }, { -1.5, 2.25 } };
+    QTest::newRow("power before the product")
+        << "2*x^2-x" << QList<QPointF> { { 1, 1 }, { 1.5, 3 } } << QList<QPointF> { { 0.5, 1 } };
+    QTest::newRow("product without a sign")
+        << "2x^2-4" << QList<QPointF> { { 1, -2 }, { -1, -2 } } << QList<QPointF> { { 3, 2 } };
+    QTest::newRow("decimal point under a comma locale")
+        << "x^0.5" << QList<QPointF> { { 4, 2 }, { 9, 3 } } << QList<QPointF> { { -4, 0.5 } };
+}
+
+void TestFrmGraph::formulaAsAPupilWritesIt()
+{
+    QFETCH(QString, formula);
+    QFETCH(QList<QPointF>, drawn);
+    QFETCH(QList<QPointF>, blank);
+
+    control<QPushButton>(m_graph, "optSet")->setChecked(false);
+    control<QLineEdit>(m_graph, "txtFormula")->setText(formula);
     m_graph->cmdDraw_Click();
-    QVERIFY(hint->text().startsWith(QStringLiteral("Неизвестное слово в формуле: qqq")));
-    QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->width());
+    QVERIFY(m_test->dialogs.messages.isEmpty());
+    QVERIFY(control<QLabel>(m_graph, "lblHint")->isHidden());
+    for (const QPointF &point : drawn)
+        QCOMPARE(pixelAt(m_graph, point.x(), point.y()), QColor(Qt::white));
+    for (const QPointF &point : blank)
+        QCOMPARE(pixelAt(m_graph, point.x(), point.y()), QColor(Qt::black));
+}
+
+// A formula that cannot be read is not drawn: the line under it says what
+// and where, the piece is selected in the box, and the drawing stays as it
+// was until the formula is changed.
+void TestFrmGraph::unreadableFormulaIsSaid_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("name glued to x") << "2*sinx"
+                                     << "Не удалось прочитать формулу: неизвестное слово «sinx»"
+                                     << "sinx";
+    QTest::newRow("bracket not closed")
+        << "(x+1"
+        << "Не удалось прочитать формулу: не хватает закрывающей скобки"
+        << "(";
+    QTest::newRow("nothing after an operator")
+        << "x^2*"
+        << "Не удалось прочитать формулу: после «*» нет числа"
+        << "*";
+    QTest::newRow("letters") << "abc"
+                             << "Не удалось прочитать формулу: неизвестное слово «abc»"
+                             << "abc";
+}
+
+void TestFrmGraph::unreadableFormulaIsSaid()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, message);
+    QFETCH(QString, selected);
+
+    m_graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph));
+    control<QPushButton>(m_graph, "optSet")->setChecked(false);
+    QLineEdit *box = control<QLineEdit>(m_graph, "txtFormula");
+    box->setText(QStringLiteral("x"));
+    m_graph->cmdDraw_Click();
+    const QImage before = control<DrawingSurface>(m_graph, "picDraw")->picture();
+
+    box->setText(formula);
+    m_graph->cmdDraw_Click();
+    QLabel *line = control<QLabel>(m_graph, "lblHint");
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), message);
+    // In the window's text size, where the caption under the formula was.
+    QCOMPARE(line->font().pointSize(), control<QLabel>(m_graph, "lblInfo_4")->font().pointSize());
+    QVERIFY(!control<QLabel>(m_graph, "lblInfo_4")->isVisible());
+    QVERIFY(m_test->dialogs.messages.isEmpty());
+    QVERIFY(!m_graph->isDrawing());
+    QCOMPARE(control<DrawingSurface>(m_graph, "picDraw")->picture(), before);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->selectedText(), selected);
+
+    box->setText(QStringLiteral("x+1"));
+    QVERIFY(!line->isVisible());
+    QVERIFY(control<QLabel>(m_graph, "lblInfo_4")->isVisible());
 }
 
 void TestFrmGraph::gridLiesOverTheGraph()
@@ -712,16 +846,15 @@ void TestFrmGraph::newClickReplacesRunningDrawing()
     control<QPushButton>(m_graph, "optSet")->setChecked(false);
     control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("3"));
     control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("0,001"));
-    QTimer::singleShot(0, m_graph, [this] {
-        QVERIFY(m_graph->isDrawing());
-        control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("-3"));
-        m_graph->cmdDraw_Click();
-    });
     m_graph->cmdDraw_Click();
-    QVERIFY(!m_graph->isDrawing());
+    QVERIFY(m_graph->isDrawing()); // 20 001 points: more than one slice
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("-3"));
+    m_graph->cmdDraw_Click();
+    while (m_graph->isDrawing())
+        m_graph->drawing()->runSlice();
     // Only the second drawing is in the picture.
     QCOMPARE(pixelAt(m_graph, 0.5, -3), QColor(Qt::white));
-    QCOMPARE(pixelAt(m_graph, -5, 3), QColor(Qt::black));
+    QCOMPARE(pixelAt(m_graph, -9, 3), QColor(Qt::black));
 }
 
 void TestFrmGraph::hidingStopsDrawing()
@@ -729,10 +862,12 @@ void TestFrmGraph::hidingStopsDrawing()
     control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("1"));
     control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("0,001"));
     m_graph->show();
-    QTimer::singleShot(0, m_graph, [this] { m_graph->cmdClose_Click(); });
     m_graph->cmdDraw_Click();
+    QVERIFY(m_graph->isDrawing());
+    m_graph->cmdClose_Click();
     QVERIFY(!m_graph->isDrawing());
-    // Stopped near the start: no line at x = 5, no grid drawn afterwards.
+    QTest::qWait(1); // the timer of the stopped drawing does not fire
+    // Stopped after its first slice: no line at x = 5, no grid drawn afterwards.
     QCOMPARE(pixelAt(m_graph, 5, 1), QColor(Qt::black));
     QVERIFY(!columnHolds(control<DrawingSurface>(m_graph, "picDraw")->picture(),
         qRound(control<DrawingSurface>(m_graph, "picDraw")->pixelOf(6, 0).x()),
@@ -741,8 +876,9 @@ void TestFrmGraph::hidingStopsDrawing()
     // Unloading in the middle: nothing runs on the deleted window.
     QPointer<frmGraph> graph(m_graph);
     graph->show();
-    QTimer::singleShot(0, m_graph, [this] { m_test->forms.unload(m_graph); });
     graph->cmdDraw_Click();
+    QVERIFY(graph->isDrawing());
+    m_test->forms.unload(m_graph);
     processDeferredDeletes();
     QVERIFY(!graph);
     m_graph = m_test->forms.form<frmGraph>();
@@ -751,14 +887,31 @@ void TestFrmGraph::hidingStopsDrawing()
 void TestFrmGraph::endlessDrawingStaysStoppable()
 {
     // -10 grows by its last bit each time: about 10^16 points, no question
-    // asked; closing the window ends the drawing.
+    // asked; its progress shows under the drawing area, and Esc stops it
+    // with the window still open, the grid drawn over what was drawn.
     control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
     control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("1E-15"));
     m_graph->show();
-    QTimer::singleShot(200, m_graph, [this] { m_graph->cmdClose_Click(); });
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph));
     m_graph->cmdDraw_Click();
+    QProgressBar *progress = control<QProgressBar>(m_graph, "prgDrawing");
+    QVERIFY(progress->isVisible());
+    for (int slice = 0; slice < 10; ++slice)
+        QVERIFY(!m_graph->drawing()->runSlice());
+    QTest::keyClick(m_graph, Qt::Key_Escape);
     QVERIFY(!m_graph->isDrawing());
+    QVERIFY(m_graph->isVisible());
+    QVERIFY(!progress->isVisible());
+    QVERIFY(columnHolds(control<DrawingSurface>(m_graph, "picDraw")->picture(),
+        qRound(control<DrawingSurface>(m_graph, "picDraw")->pixelOf(6, 0).x()),
+        colorFromBgr(0x00C000)));
     QVERIFY(m_test->dialogs.messages.isEmpty());
+
+    // Closing stops it too.
+    m_graph->cmdDraw_Click();
+    QVERIFY(m_graph->isDrawing());
+    m_graph->cmdClose_Click();
+    QVERIFY(!m_graph->isDrawing());
 }
 
 void TestFrmGraph::menuLinkOpensWindow()

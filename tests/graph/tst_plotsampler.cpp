@@ -1,4 +1,5 @@
 #include "graph/plotsampler.h"
+#include "graph/visiblepoints.h"
 
 #include <QtTest>
 
@@ -15,6 +16,8 @@ private slots:
     void initTestCase();
     void points_data();
     void points();
+    void visiblePoints_data();
+    void visiblePoints();
 };
 
 void TestPlotSampler::initTestCase()
@@ -49,6 +52,16 @@ void TestPlotSampler::points_data()
     row("y not a number at 0", "x/x", -1, 1, 0.5, 5, 1, 1, PlotEnd::LastX, { 2 });
     row("square root of negatives", "sqrt(x)", -1, 1, 0.5, 5, 1, 1, PlotEnd::LastX, { 0, 1 });
     row("power one half of negatives", "x^0,5", -1, 1, 0.5, 5, 1, 1, PlotEnd::LastX, { 0, 1 });
+    // A pole between two points lifts the pen; a steep or jumping but
+    // finite stretch stays joined.
+    row("pole of 1/x between points", "1/x", -1, 1, 0.3, 8, 0.8, 1.25, PlotEnd::LastX, { 4 });
+    row("poles of tg", "tg(x)", -2, 2, 0.5, 11, 2, std::tan(2.0), PlotEnd::LastX, { 1, 9 });
+    row("pole of a sum", "1/(x-0,55)+1", 0, 1, 0.25, 6, 1, 1 / 0.45 + 1, PlotEnd::LastX, { 3 });
+    row("steep power through zero", "x^9-1", 0, 2, 0.3, 7, 1.8, std::pow(1.8, 9) - 1,
+        PlotEnd::LastX);
+    row("narrow parabola", "100x^2-1", -1, 1, 0.25, 9, 1, 99, PlotEnd::LastX);
+    row("sine seen coarsely", "sin(x)", -10, 10, 4, 6, 10, std::sin(10.0), PlotEnd::LastX);
+    row("jump without a pole", "x/abs(x)", -1, 1, 0.3, 7, 0.8, 1, PlotEnd::LastX);
     row("next x overflows", "1", 1e308, 1.7e308, 1e308, 1, 1e308, 1, PlotEnd::Overflow);
     // 2^53 + 1 is 2^53 again: x stops changing and the drawing ends there.
     row("x stops changing", "1", 9007199254740990.0, 1e99, 1, 3, 9007199254740992.0, 1,
@@ -67,7 +80,7 @@ void TestPlotSampler::points()
     QFETCH(PlotEnd, end);
     QFETCH(QList<int>, gaps);
 
-    PlotSampler sampler(formula, x1, x2, step);
+    PlotSampler sampler(Calculate(formula), x1, x2, step);
     std::vector<PlotPoint> points;
     // In small portions, as the window asks for them.
     while (!sampler.atEnd())
@@ -86,6 +99,49 @@ void TestPlotSampler::points()
     QVERIFY2(std::abs(points.back().x - lastX) < 1e-9,
         qPrintable(QString::number(points.back().x, 'g', 17)));
     QVERIFY(std::abs(points.back().y - lastY) < 1e-9);
+}
+
+// Points as (x, y) pairs; the pixel column of x is its whole part.
+void TestPlotSampler::visiblePoints_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<QList<QPointF>>("kept");
+    const double gap = std::nan("");
+
+    QTest::newRow("one point a column") << QList<QPointF> { { 0.5, 1 }, { 1.5, 2 }, { 2.5, 3 } }
+                                        << QList<QPointF> { { 0.5, 1 }, { 1.5, 2 }, { 2.5, 3 } };
+    QTest::newRow("four in a column stay") << QList<QPointF> { { 0.1, 1 }, { 0.2, 5 }, { 0.3, -5 },
+        { 0.4, 2 } } << QList<QPointF> { { 0.1, 1 }, { 0.2, 5 }, { 0.3, -5 }, { 0.4, 2 } };
+    QTest::newRow("first, highest, lowest, last in their order") << QList<QPointF> {
+        { 0.1, 1 }, { 0.2, 3 }, { 0.3, 9 }, { 0.4, 4 }, { 0.5, -7 }, { 0.6, 0 }, { 1.5, 2 }
+    } << QList<QPointF> { { 0.1, 1 }, { 0.3, 9 }, { 0.5, -7 }, { 0.6, 0 }, { 1.5, 2 } };
+    QTest::newRow("lowest before highest")
+        << QList<QPointF> { { 0.1, 0 }, { 0.2, -3 }, { 0.3, 1 }, { 0.4, 8 }, { 0.5, 2 } }
+        << QList<QPointF> { { 0.1, 0 }, { 0.2, -3 }, { 0.4, 8 }, { 0.5, 2 } };
+    QTest::newRow("extremes at the ends") << QList<QPointF> { { 0.1, 9 }, { 0.2, 3 }, { 0.3, 4 },
+        { 0.4, 5 }, { 0.5, -1 } } << QList<QPointF> { { 0.1, 9 }, { 0.5, -1 } };
+    QTest::newRow("a gap ends the run") << QList<QPointF> { { 0.1, 1 }, { 0.2, 2 }, { 0.3, 3 },
+        { 0.35, gap }, { 0.4, 4 }, { 0.5, 5 }, { 0.6, 6 }, { 0.7, 7 }, { 0.8, 8 } }
+                                        << QList<QPointF> { { 0.1, 1 }, { 0.2, 2 }, { 0.3, 3 },
+                                               { 0.35, gap }, { 0.4, 4 }, { 0.8, 8 } };
+}
+
+void TestPlotSampler::visiblePoints()
+{
+    QFETCH(QList<QPointF>, points);
+    QFETCH(QList<QPointF>, kept);
+    std::vector<PlotPoint> plot;
+    for (const QPointF &point : points)
+        plot.push_back({ point.x(), point.y() });
+    KeepVisiblePoints(plot, [](double x) { return std::floor(x); });
+    QCOMPARE(int(plot.size()), kept.size());
+    for (int i = 0; i < kept.size(); ++i) {
+        QCOMPARE(plot[std::size_t(i)].x, kept[i].x());
+        if (std::isnan(kept[i].y()))
+            QVERIFY(std::isnan(plot[std::size_t(i)].y));
+        else
+            QCOMPARE(plot[std::size_t(i)].y, kept[i].y());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlotSampler)

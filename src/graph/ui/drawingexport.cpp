@@ -1,6 +1,6 @@
 #include "graph/ui/drawingexport.h"
 
-#include "graph/ui/drawingsurface.h"
+#include "graph/ui/drawing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,7 +32,7 @@ QString suffixOf(DrawingExport::PictureType type)
     return QLatin1String(types[0].suffix);
 }
 
-bool writeSvg(const DrawingSurface &drawing, QSaveFile &file)
+bool writeSvg(const Drawing &drawing, QSaveFile &file)
 {
     const QSize size = drawing.picture().size();
     QSvgGenerator generator;
@@ -85,7 +85,7 @@ QString DrawingExport::fileNameFor(const QString &name, PictureType type)
     return result + wanted;
 }
 
-bool DrawingExport::save(const DrawingSurface &drawing, const QString &path, PictureType type)
+bool DrawingExport::save(const Drawing &drawing, const QString &path, PictureType type)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -109,7 +109,7 @@ bool DrawingExport::save(const DrawingSurface &drawing, const QString &path, Pic
     return true;
 }
 
-bool DrawingExport::print(const DrawingSurface &drawing, QPaintDevice &page)
+bool DrawingExport::print(const Drawing &drawing, QPaintDevice &page)
 {
     const QSizeF size = drawing.picture().size();
     QPainter painter;
@@ -125,7 +125,7 @@ bool DrawingExport::print(const DrawingSurface &drawing, QPaintDevice &page)
     return painter.end();
 }
 
-void DrawingExport::copy(const DrawingSurface &drawing)
+void DrawingExport::copy(const Drawing &drawing)
 {
     QApplication::clipboard()->setImage(drawing.picture());
 }

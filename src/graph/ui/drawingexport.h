@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class DrawingSurface;
+class Drawing;
 class QPaintDevice;
 
 // The graph window's drawing as a file, on the printer and on the clipboard.
@@ -22,11 +22,11 @@ PictureType typeOfFilterIndex(int filterIndex);
 QString fileNameFor(const QString &name, PictureType type);
 
 // Writes the whole file or nothing; false when it could not be written.
-bool save(const DrawingSurface &drawing, const QString &path, PictureType type);
+bool save(const Drawing &drawing, const QString &path, PictureType type);
 // Paints the drawing on the page (a printer, a PDF) as large as it fits,
 // its proportions kept; false when the device could not be painted on.
-bool print(const DrawingSurface &drawing, QPaintDevice &page);
+bool print(const Drawing &drawing, QPaintDevice &page);
 // Puts the drawing on the clipboard as a picture.
-void copy(const DrawingSurface &drawing);
+void copy(const Drawing &drawing);
 
 } // namespace DrawingExport

@@ -3,17 +3,18 @@
 #include "core/numbertext.h"
 #include "core/runtimeerror.h"
 #include "core/settingsstore.h"
-#include "graph/formulavalue.h"
+#include "graph/calculate.h"
+#include "graph/plotrequest.h"
 #include "graph/plotsampler.h"
 #include "graph/ui/drawingexport.h"
+#include "graph/ui/plotjob.h"
 #include "windows/appearance.h"
 #include "windows/cdlgex.h"
 #include "windows/dialogservice.h"
 #include "windows/formregistry.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPrinter>
 #include <QStyle>
@@ -23,11 +24,6 @@
 namespace {
 
 const QString informationTitle = QStringLiteral("Информация!");
-
-// A drawing paints and lets events run once per screen frame.
-constexpr qint64 frameMs = 16;
-// Points computed between two looks at the clock.
-constexpr std::size_t pointsPerCheck = 16;
 
 void showColor(QPushButton *button, const QColor &color)
 {
@@ -60,7 +56,7 @@ frmGraph::frmGraph(FormRegistry &forms)
     ui.imgMain->lower();
 
     connect(ui.cmdDraw, &QPushButton::clicked, this, &frmGraph::cmdDraw_Click);
-    connect(ui.txtFormula, &QLineEdit::textChanged, ui.lblHint, &QLabel::clear);
+    connect(ui.txtFormula, &QLineEdit::textChanged, this, &frmGraph::hideFormulaMessage);
     connect(ui.cmdLineColor, &QPushButton::clicked, this, &frmGraph::cmdLineColor_Click);
     connect(ui.cmdDrawColor, &QPushButton::clicked, this, &frmGraph::cmdDrawColor_Click);
     connect(ui.cmdTableColor, &QPushButton::clicked, this, &frmGraph::cmdTableColor_Click);
@@ -89,7 +85,7 @@ SkinRows frmGraph::skinRows() const
         .backColor({ ui.Frame1 })
         .textColor({ ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4,
             ui.lblInfo_5, ui.lblInfo_6, ui.lblInfo_7, ui.lblInfo_8, ui.lblInfo_9, ui.lblInfo_10,
-            ui.lblInfo_11, ui.lblCoordinates });
+            ui.lblInfo_11, ui.lblCoordinates, ui.lblHint });
 }
 
 frmGraph::~frmGraph() = default;
@@ -278,19 +274,19 @@ void frmGraph::Form_QueryUnload()
 
 void frmGraph::unloadEvent()
 {
-    m_plot.reset(); // a drawing under way stops
+    stopDrawing();
     Form_QueryUnload();
 }
 
 void frmGraph::hideEvent(QHideEvent *event)
 {
-    m_plot.reset();
+    stopDrawing();
     Form::hideEvent(event);
 }
 
 double frmGraph::GetY(double x) const
 {
-    return FormulaValue(ui.txtFormula->text(), x);
+    return Calculate(ui.txtFormula->text()).Evaluate(x);
 }
 
 void frmGraph::showInformation(const QString &title, const QString &text)
@@ -321,37 +317,108 @@ bool frmGraph::CheckFields()
     return true;
 }
 
-int frmGraph::roundedLineWidth() const
+PlotRequest frmGraph::plotRequest() const
 {
-    const double width = std::nearbyint(NumberFromText(ui.txtLineWidth->text()));
-    if (!(width >= 1))
-        throw RuntimeError(ErrorClass::InvalidArgument);
-    if (width > 1000)
-        throw RuntimeError(ErrorClass::Overflow);
-    return int(width);
+    PlotRequest request;
+    request.mx = PlotRequest::Number(ui.txtMX->text());
+    request.my = PlotRequest::Number(ui.txtMY->text());
+    request.lineWidth = PlotRequest::Number(ui.txtLineWidth->text());
+    request.x1 = PlotRequest::Number(ui.txtX1->text());
+    request.x2 = PlotRequest::Number(ui.txtX2->text());
+    request.step = PlotRequest::Number(ui.txtX3->text());
+    return request;
 }
 
 void frmGraph::cmdDraw_Click()
 {
     if (!CheckFields())
         return;
-    if (!stepMovesX()) {
-        showInformation(informationTitle, QStringLiteral("Шаг не может быть равен нулю!"));
+    const PlotRequest request = plotRequest();
+    if (!checkNumbers(request))
+        return;
+    const double step = request.step.value();
+    if (step == 0 || !PlotSampler::movesX(request.x1.value(), step)) {
+        showInformation(informationTitle,
+            step == 0 ? QStringLiteral("Шаг не может быть равен нулю!")
+                      : QStringLiteral("Шаг слишком мал: x не изменяется"));
         ui.txtX3->setFocus();
         return;
     }
+    const Calculate formula(ui.txtFormula->text());
+    if (!showReading(formula))
+        return;
 
-    m_plot.reset(); // a drawing under way stops here
-    showUnknownWord();
-    ErrorClass failure = ErrorClass::None;
+    stopDrawing();
     try {
-        if (!drawPoints())
-            return; // a newer drawing, hiding or unloading ended this one
+        startDrawing(formula, request);
     } catch (const RuntimeError &error) {
-        failure = error.errorClass();
+        finishDrawing(error.errorClass(), request);
+        return;
     }
+    connect(m_job.get(), &PlotJob::finished, this, [this, request](ErrorClass failure) {
+        // The job is inside its own signal: it goes once control is back.
+        m_job.release()->deleteLater();
+        finishDrawing(failure, request);
+    });
+    // A drawing of more than a million points takes a while: its progress
+    // shows under the drawing area.
+    if (request.expectedPoints() > 1e6) {
+        ui.prgDrawing->setValue(0);
+        ui.prgDrawing->show();
+        connect(m_job.get(), &PlotJob::advanced, this,
+            [this](double progress) { ui.prgDrawing->setValue(int(progress * 1000)); });
+    }
+    m_job->start();
+}
 
-    m_plot.reset();
+bool frmGraph::checkNumbers(const PlotRequest &request)
+{
+    const std::pair<const PlotRequest::Number &, QLineEdit *> boxes[] = {
+        { request.mx, ui.txtMX },
+        { request.my, ui.txtMY },
+        { request.lineWidth, ui.txtLineWidth },
+        { request.x1, ui.txtX1 },
+        { request.x2, ui.txtX2 },
+        { request.step, ui.txtX3 },
+    };
+    const QString names[] = { QStringLiteral("Масштаб по X"), QStringLiteral("Масштаб по Y"),
+        QStringLiteral("Толщина линий"), QStringLiteral("X изменяется от"),
+        QStringLiteral("X изменяется до"), QStringLiteral("с интервалом") };
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        if (boxes[i].first.isNumber())
+            continue;
+        showInformation(QStringLiteral("Ошибка"),
+            QStringLiteral("Ошибка ввода данных! В поле «") + names[i]
+                + QStringLiteral("» должно быть число."));
+        boxes[i].second->setFocus();
+        boxes[i].second->selectAll();
+        return false;
+    }
+    return true;
+}
+
+void frmGraph::stopDrawing()
+{
+    m_job.reset();
+    ui.prgDrawing->hide();
+}
+
+void frmGraph::keyPressEvent(QKeyEvent *event)
+{
+    // Esc stops a drawing under way; otherwise it closes the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isDrawing()) {
+        stopDrawing();
+        ui.picDraw->setDrawWidth(1);
+        if (ui.optSet->isChecked())
+            drawGrid(plotRequest());
+        return;
+    }
+    Form::keyPressEvent(event);
+}
+
+void frmGraph::finishDrawing(ErrorClass failure, const PlotRequest &request)
+{
+    ui.prgDrawing->hide();
     if (failure == ErrorClass::None) {
         ui.picDraw->setDrawWidth(1);
         if (isVisible())
@@ -361,42 +428,37 @@ void frmGraph::cmdDraw_Click()
             QStringLiteral("Ошибка"), QStringLiteral("Введены слишком большие данные!"));
     }
     if (ui.optSet->isChecked())
-        drawGrid();
+        drawGrid(request);
 }
 
-void frmGraph::showUnknownWord()
+bool frmGraph::showReading(const Calculate &formula)
 {
-    const QString word = UnknownWord(ui.txtFormula->text());
-    if (word.isEmpty()) {
-        ui.lblHint->clear();
-        return;
+    if (formula.isRead()) {
+        hideFormulaMessage();
+        return true;
     }
-    // In the colour of the captions around it, whatever the skin.
-    QPalette palette = ui.lblHint->palette();
-    palette.setColor(QPalette::WindowText, ui.lblInfo_4->palette().color(QPalette::WindowText));
-    ui.lblHint->setPalette(palette);
-    const QString text = QStringLiteral("Неизвестное слово в формуле: ") + word;
-    ui.lblHint->setText(
-        ui.lblHint->fontMetrics().elidedText(text, Qt::ElideRight, ui.lblHint->width()));
+    // The message takes the place of the caption under the formula until the
+    // formula is changed.
+    ui.lblInfo_4->hide();
+    ui.lblHint->setText(QStringLiteral("Не удалось прочитать формулу: ") + formula.errorText());
+    ui.lblHint->show();
+    ui.txtFormula->setFocus();
+    ui.txtFormula->setSelection(int(formula.errorPosition()), int(formula.errorLength()));
+    return false;
 }
 
-bool frmGraph::stepMovesX() const
+void frmGraph::hideFormulaMessage()
 {
-    try {
-        const double step = NumberFromText(ui.txtX3->text());
-        if (step == 0)
-            return false;
-        return PlotSampler::movesX(NumberFromText(ui.txtX1->text()), step);
-    } catch (const RuntimeError &) {
-        return true; // not a number: the drawing ends silently at that box
-    }
+    ui.lblHint->hide();
+    ui.lblHint->clear();
+    ui.lblInfo_4->show();
 }
 
-bool frmGraph::drawPoints()
+void frmGraph::startDrawing(const Calculate &formula, const PlotRequest &request)
 {
     DrawingSurface *area = ui.picDraw;
-    const double mx = NumberFromText(ui.txtMX->text());
-    const double my = NumberFromText(ui.txtMY->text());
+    const double mx = request.mx.value();
+    const double my = request.my.value();
     area->setScale(-mx, my, mx, -my);
     area->clear();
     area->setDrawWidth(1);
@@ -405,43 +467,21 @@ bool frmGraph::drawPoints()
     area->line(-mx, 0, mx, 0, color);
     area->line(0, -my, 0, my, color);
 
-    const double x1 = NumberFromText(ui.txtX1->text());
-    area->moveTo(x1, GetY(x1));
-    area->setDrawWidth(roundedLineWidth());
-    const double x2 = NumberFromText(ui.txtX2->text());
-    const double step = NumberFromText(ui.txtX3->text());
-
-    m_plot = std::make_shared<PlotSampler>(ui.txtFormula->text(), x1, x2, step);
-    const std::weak_ptr<PlotSampler> current = m_plot;
-    std::vector<PlotPoint> points;
-    QElapsedTimer frame;
-    for (;;) {
-        // The points of one screen frame, then their lines in one go.
-        frame.start();
-        points.clear();
-        do
-            m_plot->sample(points, pointsPerCheck);
-        while (!m_plot->atEnd() && frame.elapsed() < frameMs);
-        area->linesThrough(points, color);
-        if (m_plot->atEnd())
-            break;
-        // The window stays usable while it draws.
-        QApplication::processEvents();
-        if (current.expired())
-            return false;
-    }
-    if (m_plot->end() == PlotEnd::Overflow)
-        throw RuntimeError(ErrorClass::Overflow);
-    return true;
+    const double x1 = request.x1.value();
+    area->moveTo(x1, formula.Evaluate(x1));
+    area->setDrawWidth(request.roundedLineWidth());
+    const double x2 = request.x2.value();
+    const double step = request.step.value();
+    m_job = std::make_unique<PlotJob>(*area, formula, x1, x2, step, color);
 }
 
-void frmGraph::drawGrid()
+void frmGraph::drawGrid(const PlotRequest &request)
 {
     DrawingSurface *area = ui.picDraw;
     try {
         area->setDrawWidth(1);
-        const double mx = NumberFromText(ui.txtMX->text());
-        const double my = NumberFromText(ui.txtMY->text());
+        const double mx = request.mx.value();
+        const double my = request.my.value();
         const double stepX = mx / 10;
         const double stepY = my / 10;
         for (int i = 1; i <= 10; ++i) {
@@ -461,9 +501,10 @@ void frmGraph::optSet_Click()
         cmdDraw_Click(); // a fresh drawing without the grid; it sets its own widths
         return;
     }
-    drawGrid();
+    const PlotRequest request = plotRequest();
+    drawGrid(request);
     try {
-        ui.picDraw->setDrawWidth(roundedLineWidth());
+        ui.picDraw->setDrawWidth(request.roundedLineWidth());
     } catch (const RuntimeError &) {
         // a line width that is not a number stays for the next drawing to report
     }

@@ -10,8 +10,11 @@
 #include <memory>
 #include <optional>
 
+class Calculate;
 class CdlgEx;
-class PlotSampler;
+class PlotJob;
+struct PlotRequest;
+enum class ErrorClass : int;
 
 // The graph window: draws the graph of a formula in x typed after "y =",
 // with the axes, an optional dotted grid and colours of the user's choice,
@@ -43,8 +46,10 @@ public:
     void setDrawColor(const QColor &color);
     void setTableColor(const QColor &color);
 
-    // Whether a drawing is under way (it lets events run between frames).
-    bool isDrawing() const { return m_plot != nullptr; }
+    // The drawing under way, or nullptr; it goes on slice by slice while
+    // events run in between.
+    PlotJob *drawing() const { return m_job.get(); }
+    bool isDrawing() const { return m_job != nullptr; }
 
     void unloadEvent() override;
 
@@ -62,6 +67,7 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Ui::frmGraph ui;
@@ -70,15 +76,24 @@ private:
     void Form_QueryUnload();
     void saveGraphSettings();
 
-    // Under the formula: the first word that is neither a number, a
-    // constant nor a function name; nothing when there is none.
-    void showUnknownWord();
-    // False when the step would leave the first x where it is.
-    bool stepMovesX() const;
-    // One drawing up to its end; false when a newer drawing, hiding or
-    // unloading ended it first. Raises the error that ends it early.
-    bool drawPoints();
-    void drawGrid();
+    // Under the formula: what of it could not be read, with that piece
+    // selected in the box; false when it could not be read.
+    bool showReading(const Calculate &formula);
+    void hideFormulaMessage();
+    // The boxes as numbers, read once.
+    PlotRequest plotRequest() const;
+    // False, with a message naming the box and the focus there, when a box
+    // holds no number.
+    bool checkNumbers(const PlotRequest &request);
+    // Stops a drawing under way; what is drawn stays.
+    void stopDrawing();
+    // Clears the area, draws the axes and starts the job of the curve;
+    // raises the error of a box that ends the drawing before its points.
+    void startDrawing(const Calculate &formula, const PlotRequest &request);
+    // After the last point or the error that ended the drawing: the message
+    // for a point too large, then the grid.
+    void finishDrawing(ErrorClass failure, const PlotRequest &request);
+    void drawGrid(const PlotRequest &request);
     // Ctrl+C, Ctrl+P and Ctrl+S, also in the drawing area's context menu.
     void addDrawingActions();
     void showCoordinates(QPointF point);
@@ -87,12 +102,11 @@ private:
     // The colour chosen in the colour dialog; nothing when cancelled.
     std::optional<QColor> chooseColor();
     void showInformation(const QString &title, const QString &text);
-    int roundedLineWidth() const;
 
     std::unique_ptr<CdlgEx> m_dialog;
     QColor m_lineColor;
     QColor m_drawColor;
     QColor m_tableColor;
     // The drawing under way; it stops when this is reset.
-    std::shared_ptr<PlotSampler> m_plot;
+    std::unique_ptr<PlotJob> m_job;
 };

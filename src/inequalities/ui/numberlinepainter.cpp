@@ -1,0 +1,87 @@
+#include "inequalities/ui/numberlinepainter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr double pointRadius = 4.5;
+constexpr double hatchHeight = 12;
+constexpr double arrowSize = 7;
+
+} // namespace
+
+double NumberLinePainter::pointPosition(std::size_t index, std::size_t count, const QRectF &area)
+{
+    return area.left() + area.width() * double(index + 1) / double(count + 1);
+}
+
+void NumberLinePainter::paint(QPainter &painter, const QRectF &area, const NumberLine &line) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double axisY = area.top() + area.height() * 0.5;
+    const double left = area.left() + 4;
+    const double right = area.right() - 14;
+    const QRectF axis(left, axisY, right - left, 0);
+    const std::size_t count = line.points.size();
+    const auto x = [&](std::size_t index) { return pointPosition(index, count, axis); };
+
+    // The intervals of the answer, hatched above the axis.
+    for (std::size_t i = 0; i < line.intervals.size(); ++i) {
+        if (!line.intervals[i].shaded)
+            continue;
+        const double from = i == 0 ? left : x(i - 1);
+        const double to = i == count ? right - arrowSize : x(i);
+        painter.save();
+        painter.setClipRect(QRectF(from, axisY - hatchHeight, to - from, hatchHeight));
+        painter.setPen(QPen(hatching, 1.5));
+        for (double h = from - hatchHeight; h < to; h += 6)
+            painter.drawLine(QPointF(h, axisY), QPointF(h + hatchHeight, axisY - hatchHeight));
+        painter.restore();
+    }
+
+    // The axis, its arrow and its name.
+    painter.setPen(QPen(foreground, 1.5));
+    painter.drawLine(QPointF(left, axisY), QPointF(right, axisY));
+    QPainterPath arrow;
+    arrow.moveTo(right, axisY);
+    arrow.lineTo(right - arrowSize, axisY - arrowSize / 2);
+    arrow.lineTo(right - arrowSize, axisY + arrowSize / 2);
+    arrow.closeSubpath();
+    painter.fillPath(arrow, foreground);
+    const QFontMetricsF metrics(painter.font());
+    painter.drawText(QPointF(right + 3, axisY + metrics.ascent() / 2 - 1), QStringLiteral("x"));
+
+    // The signs over the intervals.
+    for (std::size_t i = 0; i < line.intervals.size(); ++i) {
+        const double from = i == 0 ? left : x(i - 1);
+        const double to = i == count ? right - arrowSize : x(i);
+        const QString sign(line.intervals[i].sign);
+        const double width = metrics.horizontalAdvance(sign);
+        painter.drawText(QPointF((from + to - width) / 2, axisY - hatchHeight - 4), sign);
+    }
+
+    // The points and their values.
+    for (std::size_t i = 0; i < count; ++i) {
+        const NumberLinePoint &point = line.points[i];
+        const QPointF centre(x(i), axisY);
+        painter.setPen(QPen(foreground, 1.5));
+        painter.setBrush(point.filled ? foreground : background);
+        painter.drawEllipse(centre, pointRadius, pointRadius);
+        const double width = metrics.horizontalAdvance(point.text);
+        painter.drawText(
+            QPointF(centre.x() - width / 2, axisY + pointRadius + 3 + metrics.ascent()), point.text);
+    }
+    painter.restore();
+}
+
+QImage NumberLinePainter::picture(const NumberLine &line, const QSize &size) const
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter painter(&image);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), line);
+    return image;
+}
