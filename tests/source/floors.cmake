@@ -8,9 +8,9 @@ cmake_minimum_required(VERSION 3.21)
 
 # Floor of each folder, lowest first.
 set(floor_core core)
-set(floor_subjects solution solvers geometry graph skins skinwright)
+set(floor_subjects solution solvers geometry graph inequalities skins skinwright)
 set(floor_windows windows)
-set(floor_subject_windows solution/ui solvers/ui geometry/ui graph/ui skins/ui)
+set(floor_subject_windows solution/ui solvers/ui geometry/ui graph/ui inequalities/ui skins/ui)
 set(floor_shell app)
 set(floor_editor skinwright/ui)
 set(floor_programs .)
