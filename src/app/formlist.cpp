@@ -8,6 +8,7 @@
 #include "geometry/ui/frmpifagor.h"
 #include "geometry/ui/frmploshad.h"
 #include "graph/ui/frmgraph.h"
+#include "inequalities/ui/frmneravenstvo.h"
 #include "skins/ui/frmskin.h"
 #include "solution/ui/frmresult.h"
 #include "solvers/ui/frmbikvadro.h"
@@ -53,6 +54,7 @@ const QList<FormEntry> &all()
         window<frmPloshad>( QStringLiteral("Площади фигур"),                  8,           11,           9),
         window<frmSystem>(  QStringLiteral("Система уравнений"),              3,           12,           11),
         window<frmResult>(  QStringLiteral("Подробное решение"),              noMenuLink,  13,           12),
+        window<frmNeravenstvo>(QStringLiteral("Неравенства"),                 10,          14,           13),
         window<frmMain>(    QStringLiteral("Главное окно"),                   noMenuLink,  unloadedLast, 7),
     };
     // clang-format on

@@ -16,8 +16,8 @@ class frmMenu : public Form
 public:
     explicit frmMenu(FormRegistry &forms);
 
-    std::array<ActiveLabel *, 10> lblLink;
-    std::array<QLabel *, 5> lblTree;
+    std::array<ActiveLabel *, 11> lblLink;
+    std::array<QLabel *, 6> lblTree;
 
     // The link that starts the desktop's calculator; the others open the
     // window that the window list gives them.

@@ -92,7 +92,8 @@ void TestFormList::skinAndUnloadFollowTheList()
     mdlSkin::ApplySkin(env.forms, QStringLiteral("нет такого.vkn"));
     QCOMPARE(names(env.forms.loadedForms()),
         QStringList({ "frmBikvadro", "frmDrob", "frmDrob2", "frmGraph", "frmKvadro", "frmLinee",
-            "frmMain", "frmPifagor", "frmPloshad", "frmSkin", "frmSystem", "frmResult" }));
+            "frmMain", "frmPifagor", "frmPloshad", "frmSkin", "frmSystem", "frmResult",
+            "frmNeravenstvo" }));
 
     for (const FormEntry &entry : FormList::all())
         entry.form(env.forms);
@@ -106,7 +107,7 @@ void TestFormList::skinAndUnloadFollowTheList()
     QCOMPARE(unloaded,
         QStringList({ "frmSkin", "frmAbout", "frmBikvadro", "frmDrob", "frmDrob2", "frmGraph",
             "frmKvadro", "frmLinee", "frmMenu", "frmPifagor", "frmPloshad", "frmSystem",
-            "frmResult", "frmMain" }));
+            "frmResult", "frmNeravenstvo", "frmMain" }));
 }
 
 SOLVIKA_TEST_MAIN(TestFormList)

@@ -231,7 +231,7 @@ void TestFrmMain::menuOpensUnderButtonRowOfMovedWindow()
     QVERIFY(menu->isVisible());
     // Left + 120 and Top + 1020 twips.
     QCOMPARE(menu->pos(), QPoint(60 + 8, 55 + 68));
-    QCOMPARE(menu->size(), QSize(214, 275));
+    QCOMPARE(menu->size(), QSize(214, 311)); // with the group of inequalities
 }
 
 void TestFrmMain::menuUnloadsWhenItLosesActivation()

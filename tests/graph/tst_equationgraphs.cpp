@@ -162,7 +162,7 @@ void TestEquationGraphs::drawingMatchesReference()
     QFETCH(QString, reference);
 
     TestForms test;
-    Form *equation = openWindow(test.forms, window);
+    Form *equation = openForm(test.forms, window);
     solve(equation, coefficients);
     frmGraph *graph = test.forms.form<frmGraph>();
     QImage drawn;

@@ -170,6 +170,9 @@ void TestMdlSkin::everyWindowTakesTheSkin_data()
     QTest::newRow("frmSkin") << "frmSkin" << withInfo({}, 3);
     QTest::newRow("frmSystem") << "frmSystem" << withInfo({ "lblMath" }, 10);
     QTest::newRow("frmResult") << "frmResult" << withInfo({}, 0);
+    QTest::newRow("frmNeravenstvo")
+        << "frmNeravenstvo"
+        << withInfo({ "cmdGraph", "lblMath", "optLinear", "optQuadratic", "picNumberLine" }, 5);
 }
 
 void TestMdlSkin::everyWindowTakesTheSkin()
@@ -186,7 +189,7 @@ void TestMdlSkin::everyWindowTakesTheSkin()
     }
     QVERIFY(form);
     QVERIFY(!form->isVisible());
-    QCOMPARE(env.forms.loadedForms().size(), 12); // the menu and the about window take no skin
+    QCOMPARE(env.forms.loadedForms().size(), 13); // the menu and the about window take no skin
     QCOMPARE(form->backColor(), red);
     QCOMPARE(pictureColor(form->backgroundPicture()), QColor(0, 0, 255));
     QCOMPARE(pictureColor(form->titlePicture()), QColor(1, 2, 3));

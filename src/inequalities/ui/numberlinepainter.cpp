@@ -72,7 +72,8 @@ void NumberLinePainter::paint(QPainter &painter, const QRectF &area, const Numbe
         painter.drawEllipse(centre, pointRadius, pointRadius);
         const double width = metrics.horizontalAdvance(point.text);
         painter.drawText(
-            QPointF(centre.x() - width / 2, axisY + pointRadius + 3 + metrics.ascent()), point.text);
+            QPointF(centre.x() - width / 2, axisY + pointRadius + 3 + metrics.ascent()),
+            point.text);
     }
     painter.restore();
 }

@@ -39,6 +39,7 @@ void EquationForm::setUpEquation(
     Exercise exercise;
     exercise.solve = [solve = equation.solve](const QList<double> &) { return solve(); };
     exercise.failure = equation.failure;
+    exercise.boxesRead = equation.boxesRead;
     exercise.steps = equation.steps;
     exercise.exercise = [this, steps = equation.steps, lblMath = controls.lblMath] {
         // The solution that "Показать решение" gives, whether or not it is

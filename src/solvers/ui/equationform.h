@@ -39,6 +39,8 @@ public:
         std::function<SolutionSteps()> steps;
         // The left-hand side as a formula in x.
         std::function<QString()> formula;
+        // How many boxes, from the first, a solve reads; every box when unset.
+        std::function<int()> boxesRead;
     };
 
     explicit EquationForm(FormRegistry &forms);

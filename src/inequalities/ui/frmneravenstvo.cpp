@@ -1,0 +1,78 @@
+#include "inequalities/ui/frmneravenstvo.h"
+
+#include "core/runtimeerror.h"
+#include "graph/equationformula.h"
+#include "solution/solution.h"
+
+#include <algorithm>
+
+frmNeravenstvo::frmNeravenstvo(FormRegistry &forms)
+    : EquationForm(forms)
+{
+    ui.setupUi(this);
+    setFixedSize(size());
+
+    const auto failure = [this](ErrorClass error) {
+        // No answer of an earlier solve stays beside input that has none.
+        m_solution.reset();
+        ui.picNumberLine->setLine(std::nullopt);
+        return answerToError(error,
+            { { tooLargeAnswer(ShowButton::Disabled),
+                  wrongInputAnswer(ErrorClass::TypeMismatch, ShowButton::Disabled) },
+                ShowButton::Disabled });
+    };
+
+    Equation equation;
+    equation.boxesRead = [this] { return quadraticChosen() ? 3 : 2; };
+    equation.solve = [this, failure]() -> SolveAnswer {
+        const bool quadratic = quadraticChosen();
+        try {
+            m_solution = SolveInequality(
+                quadratic, A(), B(), quadratic ? coefficient(2) : 0.0, chosenSign());
+        } catch (const RuntimeError &error) {
+            return failure(error.errorClass());
+        }
+        m_solvedQuadratic = quadratic;
+        ui.picNumberLine->setLine(m_solution->line);
+        SolveAnswer answer;
+        answer.answer = m_solution->answer;
+        answer.show = ShowButton::Enabled;
+        return answer;
+    };
+    equation.failure = failure;
+    equation.steps = [this] {
+        SolutionSteps steps;
+        if (m_solution)
+            steps.lines = m_solution->steps;
+        return steps;
+    };
+    equation.formula = [this] {
+        return m_solvedQuadratic ? QuadraticFormula(A(), B(), coefficient(2))
+                                 : LinearFormula(A(), B());
+    };
+    setUpEquation({ ui.imgMain, { ui.txtA, ui.txtB, ui.txtC }, ui.lblMath, ui.lstShow, ui.cmdMath,
+                      ui.cmdShow, ui.cmdClear, ui.cmdExit, ui.cmdGraph },
+        equation, (ui.lstShow->geometry().bottom() + 6) * 15);
+
+    connect(ui.optQuadratic, &QRadioButton::toggled, this, &frmNeravenstvo::showKind);
+    showKind();
+}
+
+SkinRows frmNeravenstvo::skinRows() const
+{
+    return EquationForm::skinRows().textColor({ ui.optLinear, ui.optQuadratic, ui.picNumberLine });
+}
+
+InequalitySign frmNeravenstvo::chosenSign() const
+{
+    static const InequalitySign signs[] = { InequalitySign::Greater, InequalitySign::GreaterOrEqual,
+        InequalitySign::Less, InequalitySign::LessOrEqual };
+    return signs[std::clamp(ui.cboSign->currentIndex(), 0, 3)];
+}
+
+void frmNeravenstvo::showKind()
+{
+    // c belongs to the quadratic kind only.
+    ui.txtC->setEnabled(quadraticChosen());
+    ui.lblInfo_4->setEnabled(quadraticChosen());
+}

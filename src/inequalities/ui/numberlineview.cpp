@@ -1,0 +1,45 @@
+#include "inequalities/ui/numberlineview.h"
+
+#include "inequalities/ui/numberlinepainter.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+NumberLinePainter painterOf(const QWidget &view)
+{
+    const QColor text = view.palette().color(QPalette::WindowText);
+    QColor hatching = text;
+    hatching.setAlpha(150);
+    return { text, view.palette().color(QPalette::Window), hatching };
+}
+
+} // namespace
+
+NumberLineView::NumberLineView(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void NumberLineView::setLine(const std::optional<NumberLine> &line)
+{
+    m_line = line;
+    update();
+}
+
+QImage NumberLineView::picture() const
+{
+    if (!m_line)
+        return QImage();
+    return painterOf(*this).picture(*m_line, size());
+}
+
+void NumberLineView::paintEvent(QPaintEvent *)
+{
+    if (!m_line)
+        return;
+    QPainter painter(this);
+    painter.setFont(font());
+    painterOf(*this).paint(painter, rect(), *m_line);
+}

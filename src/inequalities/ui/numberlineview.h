@@ -1,0 +1,28 @@
+#pragma once
+
+#include "inequalities/inequality.h"
+
+#include <QWidget>
+
+#include <optional>
+
+// The number line under an inequality's answer, in the colours of the
+// window's texts; empty until a solve.
+class NumberLineView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit NumberLineView(QWidget *parent = nullptr);
+
+    const std::optional<NumberLine> &line() const { return m_line; }
+    void setLine(const std::optional<NumberLine> &line);
+    // The line as a picture, for copying beside the solution's text.
+    QImage picture() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<NumberLine> m_line;
+};

@@ -1,0 +1,145 @@
+#include "app/frmmenu.h"
+#include "common/uitesting.h"
+#include "graph/ui/frmgraph.h"
+#include "inequalities/ui/frmneravenstvo.h"
+#include "inequalities/ui/numberlineview.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+class TestFrmNeravenstvo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void solvesAtOnceWithTheNumberLine();
+    void showsTheStepsInAGrownWindow();
+    void linearKindLeavesCOut();
+    void errorLeavesNoStaleAnswer();
+    void graphOfTheLeftHandSide();
+    void menuLinkOpensWindow();
+
+private:
+    void solve(const QStringList &coefficients, int sign);
+
+    std::unique_ptr<TestForms> m_test;
+    Form *m_window = nullptr;
+};
+
+void TestFrmNeravenstvo::init()
+{
+    m_test = std::make_unique<TestForms>();
+    m_window = openForm(m_test->forms, QStringLiteral("frmNeravenstvo"));
+}
+
+void TestFrmNeravenstvo::cleanup()
+{
+    m_test->forms.unloadAll();
+    processDeferredDeletes();
+    m_test.reset();
+}
+
+void TestFrmNeravenstvo::solve(const QStringList &coefficients, int sign)
+{
+    const char *names[] = { "txtA", "txtB", "txtC" };
+    for (int i = 0; i < coefficients.size(); ++i)
+        m_window->findChild<QLineEdit *>(QLatin1String(names[i]))->setText(coefficients[i]);
+    control<QComboBox>(m_window, "cboSign")->setCurrentIndex(sign);
+    control<QPushButton>(m_window, "cmdMath")->click();
+}
+
+void TestFrmNeravenstvo::solvesAtOnceWithTheNumberLine()
+{
+    solve({ "1", "-5", "6" }, 1); // ≥
+    QCOMPARE(control<QLabel>(m_window, "lblMath")->text(),
+        QStringLiteral("Ответ: x ∈ (−∞; 2] ∪ [3; +∞)"));
+    QVERIFY(control<QPushButton>(m_window, "cmdShow")->isEnabled());
+    const auto &line = control<NumberLineView>(m_window, "picNumberLine")->line();
+    QVERIFY(line);
+    QCOMPARE(int(line->points.size()), 2);
+    QVERIFY(line->points[0].filled && line->points[1].filled);
+    QVERIFY(line->intervals[0].shaded && !line->intervals[1].shaded);
+
+    // Decimals are taken exactly: 0,1x² − x + 1 < 0.
+    solve({ "0,1", "-1", "1" }, 2);
+    QCOMPARE(control<QLabel>(m_window, "lblMath")->text(),
+        QStringLiteral("Ответ: x ∈ (5 − √15; 5 + √15)"));
+}
+
+void TestFrmNeravenstvo::showsTheStepsInAGrownWindow()
+{
+    const int designHeight = m_window->height();
+    solve({ "1", "-5", "6" }, 0);
+    control<QPushButton>(m_window, "cmdShow")->click();
+    QListWidget *list = control<QListWidget>(m_window, "lstShow");
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    QCOMPARE(
+        shown.first(), QStringLiteral("Решим неравенство x² − 5x + 6 > 0 методом интервалов."));
+    QCOMPARE(shown.last(), QStringLiteral("Ответ: x ∈ (−∞; 2) ∪ (3; +∞)"));
+    QVERIFY(m_window->height() > designHeight);
+    QVERIFY(list->geometry().bottom() < m_window->height());
+}
+
+void TestFrmNeravenstvo::linearKindLeavesCOut()
+{
+    control<QRadioButton>(m_window, "optLinear")->setChecked(true);
+    QVERIFY(!control<QLineEdit>(m_window, "txtC")->isEnabled());
+    // Whatever c holds is not read.
+    solve({ "-2", "4", "abc" }, 0);
+    QCOMPARE(control<QLabel>(m_window, "lblMath")->text(), QStringLiteral("Ответ: x ∈ (−∞; 2)"));
+    control<QRadioButton>(m_window, "optQuadratic")->setChecked(true);
+    QVERIFY(control<QLineEdit>(m_window, "txtC")->isEnabled());
+}
+
+void TestFrmNeravenstvo::errorLeavesNoStaleAnswer()
+{
+    solve({ "1", "-5", "6" }, 0);
+    solve({ "1", "x", "6" }, 0);
+    QCOMPARE(control<QLabel>(m_window, "lblMath")->text(), QStringLiteral("Ошибка ввода данных!"));
+    QVERIFY(!control<QPushButton>(m_window, "cmdShow")->isEnabled());
+    QVERIFY(!control<NumberLineView>(m_window, "picNumberLine")->line());
+
+    solve({ "1E+300", "1", "1" }, 0);
+    QCOMPARE(control<QLabel>(m_window, "lblMath")->text(),
+        QStringLiteral("Введены слишком большие данные!"));
+}
+
+void TestFrmNeravenstvo::graphOfTheLeftHandSide()
+{
+    solve({ "1", "-5", "6" }, 0);
+    frmGraph *graph = m_test->forms.form<frmGraph>();
+    bool shown = false;
+    whenModal([&](QWidget *modal) {
+        shown = modal == graph;
+        graph->cmdClose_Click();
+    });
+    QMetaObject::invokeMethod(m_window, "cmdGraph_Click");
+    QVERIFY(shown);
+    QCOMPARE(control<QLineEdit>(graph, "txtFormula")->text(),
+        QStringLiteral("1 * (x ^ 2) + -5 * x + 6"));
+}
+
+void TestFrmNeravenstvo::menuLinkOpensWindow()
+{
+    bool shown = false;
+    whenModal([&](QWidget *modal) {
+        shown = modal == m_window;
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    frmMenu::openLink(m_test->forms, 10);
+    QVERIFY(shown);
+    QVERIFY(!m_window->isVisible());
+}
+
+SOLVIKA_TEST_MAIN(TestFrmNeravenstvo)
+#include "tst_frmneravenstvo.moc"
