@@ -4,10 +4,13 @@
 #include "inequalities/ui/frmneravenstvo.h"
 #include "inequalities/ui/numberlineview.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -25,6 +28,7 @@ private slots:
     void linearKindLeavesCOut();
     void errorLeavesNoStaleAnswer();
     void graphOfTheLeftHandSide();
+    void copiesTheNumberLineBesideTheText();
     void menuLinkOpensWindow();
 
 private:
@@ -127,6 +131,25 @@ void TestFrmNeravenstvo::graphOfTheLeftHandSide()
     QVERIFY(shown);
     QCOMPARE(control<QLineEdit>(graph, "txtFormula")->text(),
         QStringLiteral("1 * (x ^ 2) + -5 * x + 6"));
+}
+
+void TestFrmNeravenstvo::copiesTheNumberLineBesideTheText()
+{
+    solve({ "1", "-5", "6" }, 0);
+    QAction *copy = nullptr;
+    for (QAction *action : m_window->actions()) {
+        if (action->text() == QStringLiteral("Копировать решение"))
+            copy = action;
+    }
+    QVERIFY(copy);
+    copy->trigger();
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied->text().startsWith(QStringLiteral("Решение неравенств\n")));
+    QVERIFY(copied->text().contains(QStringLiteral("Ответ: x ∈ (−∞; 2) ∪ (3; +∞)")));
+    const QImage figure = qvariant_cast<QImage>(copied->imageData());
+    QVERIFY(!figure.isNull());
+    // Black on white, as on paper.
+    QCOMPARE(figure.pixelColor(0, 0), QColor(Qt::white));
 }
 
 void TestFrmNeravenstvo::menuLinkOpensWindow()

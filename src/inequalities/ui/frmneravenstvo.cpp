@@ -2,6 +2,7 @@
 
 #include "core/runtimeerror.h"
 #include "graph/equationformula.h"
+#include "inequalities/ui/numberlinepainter.h"
 #include "solution/solution.h"
 
 #include <algorithm>
@@ -45,6 +46,12 @@ frmNeravenstvo::frmNeravenstvo(FormRegistry &forms)
         if (m_solution)
             steps.lines = m_solution->steps;
         return steps;
+    };
+    equation.figure = [this] {
+        // Black on white, as on paper.
+        return m_solution ? NumberLinePainter { Qt::black, Qt::white, Qt::darkGray }.picture(
+                   m_solution->line, QSize(460, 74))
+                          : QImage();
     };
     equation.formula = [this] {
         return m_solvedQuadratic ? QuadraticFormula(A(), B(), coefficient(2))

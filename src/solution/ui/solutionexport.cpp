@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -21,6 +22,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -78,6 +80,18 @@ void fillDocument(QTextDocument &document, const SolutionText &text, const QDate
     for (const QString &shown : text.lines) {
         cursor.insertBlock(line);
         cursor.insertText(shown, textIn(solution));
+    }
+    if (!text.figure.isNull()) {
+        const QUrl name(QStringLiteral("figure"));
+        document.addResource(QTextDocument::ImageResource, name, text.figure);
+        QTextImageFormat figure;
+        figure.setName(name.toString());
+        figure.setWidth(text.figure.width());
+        figure.setHeight(text.figure.height());
+        QTextBlockFormat below;
+        below.setTopMargin(8);
+        cursor.insertBlock(below);
+        cursor.insertImage(figure);
     }
 }
 
@@ -231,7 +245,14 @@ void SolutionActions::copy()
     const SolutionText text = current();
     if (text.lines.isEmpty())
         return;
-    QApplication::clipboard()->setText(text.plain());
+    if (text.figure.isNull()) {
+        QApplication::clipboard()->setText(text.plain());
+        return;
+    }
+    auto *data = new QMimeData;
+    data->setText(text.plain());
+    data->setImageData(text.figure);
+    QApplication::clipboard()->setMimeData(data);
 }
 
 void SolutionActions::print()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,10 @@ class QWidget;
 struct SolutionText {
     QString title;     // the window's title
     QStringList lines; // the exercise as typed, every line of the solution, the answer
+    // A drawing that belongs to the solution (the number line of an
+    // inequality), for paper: after the lines when printed, beside the text
+    // when copied.
+    QImage figure;
 
     // The text for the clipboard and for a .txt file: the title, an empty
     // line, then each line, every line ended by a line feed.

@@ -41,14 +41,18 @@ void EquationForm::setUpEquation(
     exercise.failure = equation.failure;
     exercise.boxesRead = equation.boxesRead;
     exercise.steps = equation.steps;
-    exercise.exercise = [this, steps = equation.steps, lblMath = controls.lblMath] {
-        // The solution that "Показать решение" gives, whether or not it is
-        // shown yet; its first line restates the equation, its last is the
-        // answer.
-        if (lblMath->text().isEmpty())
-            return SolutionText();
-        return ExerciseText(this).lines(steps().lines).text();
-    };
+    exercise.exercise
+        = [this, steps = equation.steps, figure = equation.figure, lblMath = controls.lblMath] {
+              // The solution that "Показать решение" gives, whether or not it is
+              // shown yet; its first line restates the equation, its last is the
+              // answer.
+              if (lblMath->text().isEmpty())
+                  return SolutionText();
+              SolutionText text = ExerciseText(this).lines(steps().lines).text();
+              if (figure)
+                  text.figure = figure();
+              return text;
+          };
     setUpExercise(exerciseControls, members, exercise);
 
     for (int index = 0;; ++index) {

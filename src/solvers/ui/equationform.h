@@ -2,6 +2,7 @@
 
 #include "solution/ui/exerciseform.h"
 
+#include <QImage>
 #include <QList>
 
 #include <functional>
@@ -41,6 +42,8 @@ public:
         std::function<QString()> formula;
         // How many boxes, from the first, a solve reads; every box when unset.
         std::function<int()> boxesRead;
+        // A drawing that goes with the solution on paper; none when unset.
+        std::function<QImage()> figure;
     };
 
     explicit EquationForm(FormRegistry &forms);
