@@ -3,7 +3,6 @@
 #include "core/runtimeerror.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -78,7 +77,13 @@ Rational Rational::fromTyped(double value)
         if (afterPoint)
             ++fractionDigits;
     }
-    const int exponent = std::atoi(c + 1) - fractionDigits;
+    // The exponent's text ends where to_chars stopped writing.
+    int written10 = 0;
+    const char *exponentText = c + 1;
+    if (exponentText != written.ptr && *exponentText == '+')
+        ++exponentText;
+    std::from_chars(exponentText, written.ptr, written10);
+    const int exponent = written10 - fractionDigits;
     if (exponent > 18 || exponent < -18)
         throw RuntimeError(ErrorClass::Overflow);
     __int128 power = 1;
