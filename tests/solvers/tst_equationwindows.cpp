@@ -144,7 +144,8 @@ void TestEquationWindows::enterOnFirstShowReadsEmptyA()
 
     QTest::keyClick(txtA, Qt::Key_Return);
     QCOMPARE(answer(form), message);
-    QVERIFY(button(form, "cmdShow")->isEnabled());
+    // A box without a number has no solution to show.
+    QVERIFY(!button(form, "cmdShow")->isEnabled());
     QCOMPARE(QApplication::focusWidget(), txtA);
 }
 
@@ -277,10 +278,15 @@ void TestEquationWindows::failedReadKeepsLaterValues()
     Form *form = openForm(m_env->forms, window);
     typeCoefficients(form, { "1", "-3", "2" });
     button(form, "cmdMath")->click();
+    button(form, "cmdShow")->click();
+    QVERIFY(!listLines(form).isEmpty());
     typeCoefficients(form, texts);
     button(form, "cmdMath")->click();
     QCOMPARE(answer(form), message);
     QCOMPARE(stored(form), values);
+    // Nothing of the earlier solve stays beside input without a number.
+    QVERIFY(!button(form, "cmdShow")->isEnabled());
+    QVERIFY(listLines(form).isEmpty());
 }
 
 void TestEquationWindows::biquadraticMessagesSendFocusToA_data()
@@ -304,6 +310,8 @@ void TestEquationWindows::biquadraticMessagesSendFocusToA()
     QFETCH(QStringList, texts);
     QFETCH(QString, message);
     QFETCH(bool, focusInA);
+    // A box without a number has no solution to show.
+    const bool explained = !texts.contains(QStringLiteral("abc"));
 
     Form *form = openForm(m_env->forms, QStringLiteral("frmBikvadro"));
     form->show();
@@ -314,7 +322,7 @@ void TestEquationWindows::biquadraticMessagesSendFocusToA()
     QTest::mouseClick(cmdMath, Qt::LeftButton);
     QCOMPARE(answer(form), message);
     QCOMPARE(form->focusWidget() == box(form, "txtA"), focusInA);
-    QVERIFY(button(form, "cmdShow")->isEnabled());
+    QCOMPARE(button(form, "cmdShow")->isEnabled(), explained);
 }
 
 void TestEquationWindows::stateKeptAfterCloseAndReopen_data()

@@ -44,14 +44,26 @@ void ExerciseForm::cmdMath_Click()
 {
     const int read = m_exercise.boxesRead ? m_exercise.boxesRead() : int(m_controls.boxes.size());
     SolveAnswer answer;
+    bool unreadBox = false;
     try {
-        for (int index = 0; index < read; ++index)
+        for (int index = 0; index < read; ++index) {
+            unreadBox = true;
             m_numbers[index] = NumberFromText(m_controls.boxes[index]->text());
+            unreadBox = false;
+        }
         answer = m_exercise.solve(m_numbers);
     } catch (const RuntimeError &error) {
         answer = m_exercise.failure(error.errorClass());
     }
     showAnswer(answer, m_controls.lblMath, m_controls.cmdShow, m_controls.boxes.first());
+    if (unreadBox) {
+        // A box that holds no number leaves no solution of an earlier
+        // exercise beside it.
+        if (m_controls.cmdShow)
+            m_controls.cmdShow->setEnabled(false);
+        if (m_controls.solution)
+            m_controls.solution->clear();
+    }
 }
 
 void ExerciseForm::cmdShow_Click()
