@@ -25,6 +25,7 @@ class TestSolutionExport : public QObject
 private slots:
     void copiedTextIsTheWholeExercise();
     void pdfOfAShortSolutionIsOnePage();
+    void figureGoesIntoThePdf();
     void savedFileGetsTheChosenType_data();
     void savedFileGetsTheChosenType();
     void unwritableFolderIsReported();
@@ -69,6 +70,27 @@ void TestSolutionExport::pdfOfAShortSolutionIsOnePage()
     QVERIFY(pdf.startsWith("%PDF"));
     const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
     QCOMPARE(QString::fromLatin1(pdf).count(page), 1);
+}
+
+// A solution with a drawing (the number line of an inequality) carries it
+// as a picture after its lines; one without carries none.
+void TestSolutionExport::figureGoesIntoThePdf()
+{
+    QTemporaryDir folder;
+    const auto imagesIn = [&](const SolutionText &text, const QString &name) {
+        const QString path = folder.filePath(name);
+        if (!SolutionExport::savePdf(text, path, QDate(2026, 12, 13)))
+            return -1;
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return int(QString::fromLatin1(file.readAll())
+                       .count(QRegularExpression(QStringLiteral("/Subtype\\s*/Image"))));
+    };
+    SolutionText text = quadratic();
+    QCOMPARE(imagesIn(text, QStringLiteral("plain.pdf")), 0);
+    text.figure = QImage(200, 40, QImage::Format_RGB32);
+    text.figure.fill(Qt::white);
+    QCOMPARE(imagesIn(text, QStringLiteral("figure.pdf")), 1);
 }
 
 void TestSolutionExport::savedFileGetsTheChosenType_data()
