@@ -265,12 +265,13 @@ void TestSolutionExport::windowsCopyTheWholeExercise_data()
                                               "Введите B1: -1\n"
                                               "Введите C1: 1\n"
                                               "X = 2 Y = 1\n");
+    // Headed by the exercise it explains, not by the window's own title.
     QTest::newRow("detailed solution")
         << "frmSystem"
         << QStringList { "txtA=1", "txtB=1", "txtC=3", "txtA1=1", "txtB1=-1", "txtC1=1", "cmdMath",
                "frmResult", "cmdShow" }
         << QStringLiteral(
-               "Подробное решение\n"
+               "Решение системы уравнений с двумя неизвестными\n"
                "\n"
                "Решить систему уравнений:\n"
                "\n"

@@ -3,6 +3,7 @@
 #include "core/numbertext.h"
 #include "solution/solution.h"
 #include "solution/ui/answerview.h"
+#include "solution/ui/exercisetext.h"
 #include "solution/ui/frmresult.h"
 #include "solution/ui/solutionexport.h"
 #include "solution/ui/solutionview.h"
@@ -74,6 +75,6 @@ void ExerciseForm::cmdShow_Click()
         list->addItems(steps.lines);
         showWholeList(this, list, pixelsFromTwips(m_controls.shownSolutionTwips));
     } else {
-        forms().form<frmResult>()->showSolution(steps);
+        forms().form<frmResult>()->showSolution(steps, ExerciseText(this).text().title);
     }
 }

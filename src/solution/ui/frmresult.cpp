@@ -24,8 +24,12 @@ frmResult::frmResult(FormRegistry &forms)
     members.closeButton = ui.cmdExit;
     setMembers(members);
 
-    auto *actions = new SolutionActions(this, forms.dialogs(),
-        [this] { return ExerciseText(this).lines(ui.txtResult->toPlainText()).text(); });
+    auto *actions = new SolutionActions(this, forms.dialogs(), [this] {
+        SolutionText text = ExerciseText(this).lines(ui.txtResult->toPlainText()).text();
+        if (!m_exercise.isEmpty())
+            text.title = m_exercise;
+        return text;
+    });
     actions->addSurface(ui.txtResult);
 }
 
@@ -34,8 +38,9 @@ SkinRows frmResult::skinRows() const
     return SkinRows().textColor({ ui.lblInfo_0 });
 }
 
-void frmResult::showSolution(const QString &text)
+void frmResult::showSolution(const QString &text, const QString &exercise)
 {
+    m_exercise = exercise;
     // The box breaks lines at LF; CR LF would show the CR.
     ui.txtResult->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     ui.txtResult->moveCursor(QTextCursor::Start);
@@ -43,9 +48,9 @@ void frmResult::showSolution(const QString &text)
     showModal();
 }
 
-void frmResult::showSolution(const SolutionSteps &steps)
+void frmResult::showSolution(const SolutionSteps &steps, const QString &exercise)
 {
-    showSolution(steps.lines.join(QStringLiteral("\r\n")));
+    showSolution(steps.lines.join(QStringLiteral("\r\n")), exercise);
 }
 
 void frmResult::fitText()

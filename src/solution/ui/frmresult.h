@@ -18,10 +18,12 @@ public:
     SkinRows skinRows() const override;
 
     // Replaces the whole text (lines ended by CR LF) and shows the window
-    // modally; returns when it is closed.
-    void showSolution(const QString &text);
+    // modally; returns when it is closed. The text is copied, printed and
+    // saved under the title of the exercise it explains (the window's own
+    // title when none is given).
+    void showSolution(const QString &text, const QString &exercise = QString());
     // The same with the lines of a solution.
-    void showSolution(const SolutionSteps &steps);
+    void showSolution(const SolutionSteps &steps, const QString &exercise = QString());
 
 private:
     void fitText();
@@ -30,4 +32,5 @@ private:
     int m_designHeight = 0;
     int m_textBelow = 0;        // from the text box to the window's bottom
     int m_buttonFromBottom = 0; // from cmdExit's top to the window's bottom
+    QString m_exercise;
 };
