@@ -1,6 +1,8 @@
 #include "windows/activelabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 ActiveLabel::ActiveLabel(QWidget *parent)
     : QLabel(parent)
@@ -43,4 +45,39 @@ void ActiveLabel::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (click)
         emit clicked();
+}
+
+void ActiveLabel::setKeyboardReachable(bool reachable)
+{
+    setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void ActiveLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            event->accept();
+            emit clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ActiveLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Two pixels in the colour of the text, so the mark stands out on any
+    // background the text itself is readable on.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(foregroundRole()), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+class QKeyEvent;
 class QMouseEvent;
 
 // A label that acts as a button or a link: it reports presses, pointer moves
@@ -17,6 +18,10 @@ public:
     void setUnderlined(bool underlined);
     bool isUnderlined() const;
 
+    // A link the keyboard reaches: a Tab stop with a plain focus frame,
+    // Space and Return click it.
+    void setKeyboardReachable(bool reachable);
+
 signals:
     void pressed(Qt::MouseButtons buttons);
     void moved(Qt::MouseButtons buttons);
@@ -26,6 +31,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_pressed = false;

@@ -99,6 +99,8 @@ private slots:
     void stateKeptAfterCloseAndReopen();
     void sharedMembers_data();
     void sharedMembers();
+    void keyboardReachesTheGraphLink_data();
+    void keyboardReachesTheGraphLink();
 
 private:
     std::unique_ptr<TestForms> m_env;
@@ -423,6 +425,48 @@ void TestEquationWindows::sharedMembers()
 
     QTest::keyClick(form, Qt::Key_Escape);
     QVERIFY(!form->isVisible());
+}
+
+void TestEquationWindows::keyboardReachesTheGraphLink_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("quadratic") << "frmKvadro";
+    QTest::newRow("linear") << "frmLinee";
+    QTest::newRow("biquadratic") << "frmBikvadro";
+}
+
+// Tab goes round the window without stopping at the solution list below it,
+// and stops at the graph link, which Space opens.
+void TestEquationWindows::keyboardReachesTheGraphLink()
+{
+    QFETCH(QString, window);
+    Form *form = openForm(m_env->forms, window);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QLineEdit *txtA = box(form, "txtA");
+    txtA->setFocus();
+    QList<QWidget *> stops;
+    for (QWidget *next = txtA->nextInFocusChain(); next != txtA; next = next->nextInFocusChain()) {
+        if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus))
+            stops << next;
+    }
+    QVERIFY(!stops.contains(solutionList(form)));
+    QWidget *link = form->findChild<QWidget *>(QStringLiteral("cmdGraph"));
+    QVERIFY(stops.contains(link));
+
+    bool graphShown = false;
+    whenModal([&](QWidget *modal) {
+        graphShown = modal->objectName() == QStringLiteral("frmGraph");
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_Space);
+    QVERIFY(graphShown);
+
+    typeCoefficients(form, { "1", "-3", "2" });
+    button(form, "cmdMath")->click();
+    button(form, "cmdShow")->click();
+    QVERIFY(solutionList(form)->focusPolicy() & Qt::TabFocus);
 }
 
 SOLVIKA_TEST_MAIN(TestEquationWindows)

@@ -36,6 +36,11 @@ void ExerciseForm::setUpExercise(
     for (QWidget *surface : controls.surfaces)
         actions->addSurface(surface);
 
+    // The solution list lies below the window until it is shown: no Tab stop
+    // there before.
+    if (controls.solution)
+        controls.solution->setFocusPolicy(Qt::NoFocus);
+
     connect(controls.cmdMath, &QAbstractButton::clicked, this, &ExerciseForm::cmdMath_Click);
     if (controls.cmdShow)
         connect(controls.cmdShow, &QAbstractButton::clicked, this, &ExerciseForm::cmdShow_Click);
@@ -74,6 +79,7 @@ void ExerciseForm::cmdShow_Click()
         list->clear();
         list->addItems(steps.lines);
         showWholeList(this, list, pixelsFromTwips(m_controls.shownSolutionTwips));
+        list->setFocusPolicy(Qt::StrongFocus);
     } else {
         forms().form<frmResult>()->showSolution(steps, ExerciseText(this).text().title);
     }

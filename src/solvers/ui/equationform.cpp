@@ -66,6 +66,9 @@ void EquationForm::setUpEquation(
         widenToText(caption);
 
     connect(controls.cmdGraph, &ActiveLabel::clicked, this, &EquationForm::cmdGraph_Click);
+    // The graph link is the last Tab stop of the window.
+    controls.cmdGraph->setKeyboardReachable(true);
+    setTabOrder(controls.cmdExit, controls.cmdGraph);
 }
 
 SkinRows EquationForm::skinRows() const
