@@ -214,7 +214,7 @@ void open_skin_manager(benchmark::State &state, bool first)
     restore(currentFile);
     if (!first) {
         StartedProgram program;
-        program.forms.form<frmSkin>();
+        program.forms.form<frmSkin>()->show();
     }
     for (auto _ : state) {
         state.PauseTiming();

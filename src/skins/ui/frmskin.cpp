@@ -46,6 +46,9 @@ frmSkin::frmSkin(FormRegistry &forms)
     ui.setupUi(this);
     setFixedSize(size());
     lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3 };
+    // A long skin list is laid out a part at a time, so the window shows at once.
+    ui.lstSkins->setLayoutMode(QListView::Batched);
+    ui.lstSkins->setBatchSize(2000);
 
     Members members;
     members.titlePicture = ui.imgMain;
