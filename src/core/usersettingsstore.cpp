@@ -1,13 +1,15 @@
 #include "core/usersettingsstore.h"
 
 #include "core/runtimeerror.h"
+#include "core/wholefilewriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -111,24 +113,8 @@ QString pathToSave(QSettings &settings, const QString &section, const QString &k
     return childPath(groups.isEmpty() ? writtenGroup(section) : groups.first(), key);
 }
 
-// Whether the file is text that QSettings reads without a format error; a
-// file holding a byte of code 0 is no settings file. Judged on a copy:
-// QSettings keeps one parsed copy of a file for the whole process and
-// reports a format error only to the object that happened to read it first.
-bool parses(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size() || bytes.contains('\0'))
-        return false;
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        return false;
-    const QSettings parsed(copy.fileName(), QSettings::IniFormat);
-    return parsed.status() == QSettings::NoError;
-}
+// How long a save waits for another copy of the program to finish writing.
+constexpr int lockWaitMs = 5000;
 
 QString skinListBeside(const QString &settingsFile)
 {
@@ -154,29 +140,109 @@ UserSettingsStore::UserSettingsStore(const QString &filePath)
 
 UserSettingsStore::~UserSettingsStore() = default;
 
+std::unique_ptr<QSettings> UserSettingsStore::copyOfFile() const
+{
+    // QSettings reads and edits a copy of the file: it keeps one parsed copy
+    // of a file for the whole process (a new copy has a name of its own)
+    // and reports a format error only to the object that read it first.
+    const FileStamp stamp = FileStamp::of(m_fileName);
+    if (stamp.exists && !stamp.plainFile)
+        return nullptr; // opening a pipe or a device could wait for ever
+    QByteArray bytes;
+    if (stamp.exists) {
+        QFile file(m_fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return nullptr;
+        bytes = file.readAll();
+        // A byte of code 0 tells a file that is no text at all.
+        if (bytes.size() != file.size() || bytes.contains('\0'))
+            return nullptr;
+    }
+    if (!m_scratch)
+        m_scratch = std::make_unique<QTemporaryDir>();
+    const QString copyName = m_scratch->filePath(QStringLiteral("%1.ini").arg(++m_copies));
+    QFile copy(copyName);
+    if (!m_scratch->isValid() || !copy.open(QIODevice::WriteOnly)
+        || copy.write(bytes) != bytes.size() || !copy.flush())
+        return nullptr;
+    copy.close();
+    auto settings = std::make_unique<QSettings>(copyName, QSettings::IniFormat);
+    if (settings->status() != QSettings::NoError)
+        return nullptr;
+    return settings;
+}
+
+void UserSettingsStore::replace(std::unique_ptr<QSettings> settings) const
+{
+    if (m_settings)
+        QFile::remove(m_settings->fileName());
+    m_settings = std::move(settings);
+}
+
 QSettings *UserSettingsStore::openFile() const
 {
     const FileStamp stamp = FileStamp::of(m_fileName);
     if (stamp.exists && !stamp.plainFile)
-        return nullptr; // opening a pipe or a device could wait for ever
+        return nullptr;
     if (m_judgedOnce && stamp == m_judged)
         return m_readable ? m_settings.get() : nullptr;
 
     m_judged = stamp;
     m_judgedOnce = true;
-    m_readable = !stamp.exists || parses(m_fileName);
+    std::unique_ptr<QSettings> settings = copyOfFile();
+    m_readable = settings != nullptr;
     if (!m_readable)
         return nullptr;
-    if (m_settings)
-        m_settings->sync(); // changed on disk: QSettings reads it again
-    else
-        m_settings = std::make_unique<QSettings>(m_fileName, QSettings::IniFormat);
-    moveRegisteredSkins(*m_settings);
+    // Changes not written yet still hold over what another writer saved.
+    for (const Change &change : std::as_const(m_unsaved))
+        change(*settings);
+    settings->sync();
+    replace(std::move(settings));
+    moveRegisteredSkins();
     return m_settings.get();
 }
 
-void UserSettingsStore::moveRegisteredSkins(QSettings &settings) const
+bool UserSettingsStore::write(const Change &change) const
 {
+    m_unsaved.append(change);
+    QSettings *settings = openFile();
+    if (!settings)
+        return false; // an unreadable file is kept as the user left it
+    // The value holds for the run even when the file cannot take it.
+    change(*settings);
+    settings->sync();
+
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
+    // The lock QSettings takes for writing, so that no other copy of the
+    // program writes between our reading and writing; a lock not had in
+    // time leaves the change to the next save.
+    QLockFile lock(m_fileName + QStringLiteral(".lock"));
+    if (!lock.tryLock(lockWaitMs))
+        return false;
+    std::unique_ptr<QSettings> edited = copyOfFile();
+    if (!edited)
+        return false;
+    for (const Change &unsaved : std::as_const(m_unsaved))
+        unsaved(*edited);
+    edited->sync();
+    QFile copy(edited->fileName());
+    if (edited->status() != QSettings::NoError || !copy.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = copy.readAll();
+    // QSettings may report a write that failed for want of space as done.
+    if (bytes.isEmpty() && !edited->allKeys().isEmpty())
+        return false;
+    if (!WholeFileWriter().write(m_fileName, bytes).isEmpty())
+        return false;
+    m_unsaved.clear();
+    replace(std::move(edited));
+    m_judged = FileStamp::of(m_fileName); // what was just written needs no judging
+    return true;
+}
+
+void UserSettingsStore::moveRegisteredSkins() const
+{
+    QSettings &settings = *m_settings;
     const QStringList groups = storedGroups(settings, QStringLiteral("Options\\Skins"));
     if (groups.isEmpty())
         return;
@@ -196,16 +262,10 @@ void UserSettingsStore::moveRegisteredSkins(QSettings &settings) const
     // Out of the settings file only once the skin list holds them.
     if (!m_skins.addMissing(skins))
         return;
-    for (const QString &group : groups)
-        settings.remove(group);
-    settings.sync();
-    written();
-}
-
-void UserSettingsStore::written() const
-{
-    // What this store has just written needs no judging.
-    m_judged = FileStamp::of(m_fileName);
+    write([](QSettings &edited) {
+        for (const QString &group : storedGroups(edited, QStringLiteral("Options\\Skins")))
+            edited.remove(group);
+    });
 }
 
 bool UserSettingsStore::isReadable() const
@@ -231,26 +291,22 @@ void UserSettingsStore::SaveSetting(
 
 void UserSettingsStore::SaveSettings(const QString &section, const Entries &values)
 {
-    QSettings *settings = openFile();
-    if (!settings)
-        return; // an unreadable file is kept as the user left it
-    for (const auto &[key, value] : values)
-        settings->setValue(pathToSave(*settings, section, key), value);
-    // Not written (a full disk, a read-only folder): QSettings keeps the
-    // values for this run and writes them with the next change.
-    settings->sync();
-    written();
+    write([section, values](QSettings &settings) {
+        for (const auto &[key, value] : values)
+            settings.setValue(pathToSave(settings, section, key), value);
+    });
 }
 
 void UserSettingsStore::DeleteSetting(const QString &section, const QString &key)
 {
     QSettings *settings = openFile();
-    const QString path = settings ? storedPath(*settings, section, key) : QString();
-    if (path.isEmpty())
+    if (!settings || storedPath(*settings, section, key).isEmpty())
         throw RuntimeError(ErrorClass::InvalidArgument);
-    settings->remove(path);
-    settings->sync();
-    written();
+    write([section, key](QSettings &edited) {
+        const QString path = storedPath(edited, section, key);
+        if (!path.isEmpty())
+            edited.remove(path);
+    });
 }
 
 SkinRegistry &UserSettingsStore::skins()

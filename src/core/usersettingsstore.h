@@ -4,18 +4,24 @@
 #include "core/settingsstore.h"
 #include "core/skinregistry.h"
 
+#include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
+class QTemporaryDir;
 
 // The settings in the user's INI file of the application "Solvika", read
 // and written by QSettings, and the registered skins in a file of their own
 // beside it ("Solvika.skins" beside "Solvika.ini").
 //
-// Every change is written at once, and a file changed on disk is read again,
-// so two running copies of the program see each other's settings. A file
+// Every change is written at once, whole or not at all, under the lock that
+// QSettings takes, over what another copy of the program wrote meanwhile; a
+// file changed on disk is read again, so two running copies of the program
+// see each other's settings. A change that cannot be written (a full disk,
+// a lock held too long) holds for the run and is written with the next one. A file
 // that cannot be read as INI text, and anything at the path that is not a
 // plain file (a folder, a pipe, a device), is left exactly as it is: reading
 // gives the defaults and changes are not written, until a readable file is
@@ -44,14 +50,23 @@ public:
     bool isReadable() const;
 
 private:
+    // One change, made again on whatever the file holds when it is written.
+    using Change = std::function<void(QSettings &)>;
+
     // The settings, or nullptr when the file must be left alone.
     QSettings *openFile() const;
-    void moveRegisteredSkins(QSettings &settings) const;
-    void written() const;
+    std::unique_ptr<QSettings> copyOfFile() const;
+    void replace(std::unique_ptr<QSettings> settings) const;
+    // False when the change did not reach the file.
+    bool write(const Change &change) const;
+    void moveRegisteredSkins() const;
 
     QString m_fileName;
     mutable SkinRegistry m_skins;
-    mutable std::unique_ptr<QSettings> m_settings;
+    mutable std::unique_ptr<QTemporaryDir> m_scratch;
+    mutable int m_copies = 0;
+    mutable std::unique_ptr<QSettings> m_settings; // on a copy of the file
+    mutable QList<Change> m_unsaved;
     mutable FileStamp m_judged;
     mutable bool m_readable = false;
     mutable bool m_judgedOnce = false;

@@ -11,6 +11,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
@@ -23,6 +29,23 @@ bool raisesInvalidArgument(UserSettingsStore &store, const QString &section, con
         return error.errorClass() == ErrorClass::InvalidArgument;
     }
     return false;
+}
+
+// Each copy of the program in the two-copies test saves a few keys of its
+// own section again and again.
+constexpr int writerRounds = 40;
+constexpr int writerKeys = 5;
+
+QString writerKey(int round)
+{
+    return QStringLiteral("Key %1").arg(round % writerKeys);
+}
+
+void runWriter(const QString &fileName, const QString &copy)
+{
+    UserSettingsStore store(fileName);
+    for (int round = 0; round < writerRounds; ++round)
+        store.SaveSetting(copy, writerKey(round), QString::number(round));
 }
 
 } // namespace
@@ -52,6 +75,8 @@ private slots:
     void skinsOfAnEarlierVersionMoveToTheSkinList_data();
     void skinsOfAnEarlierVersionMoveToTheSkinList();
     void skinsStayWhereTheyAreUntilTheListCanBeWritten();
+    void fullDiskLeavesTheFilesAsTheyWere();
+    void twoProcessesLoseNothing();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -395,5 +420,87 @@ void TestUserSettingsStore::skinsStayWhereTheyAreUntilTheListCanBeWritten()
     QCOMPARE(fileContents(m_fileName), QByteArray("[Options\\Skins\nЛес=/лес.vkn\n"));
 }
 
-QTEST_GUILESS_MAIN(TestUserSettingsStore)
+void TestUserSettingsStore::fullDiskLeavesTheFilesAsTheyWere()
+{
+    const QString disk = m_folder->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkdir(disk));
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("a small file system cannot be mounted here: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    const auto unmount
+        = qScopeGuard([&] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+    const QString fileName = disk + QStringLiteral("/Solvika.ini");
+    const QString listFile = disk + QStringLiteral("/Solvika.skins");
+    {
+        UserSettingsStore store(fileName);
+        store.SaveSetting(Settings::graph, Settings::tableShow, QStringLiteral(" 1"));
+        store.skins().add(QStringLiteral("Зима"), QStringLiteral("/зима.vkn"));
+    }
+    const QByteArray settingsBefore = fileContents(fileName);
+    const QByteArray listBefore = fileContents(listFile);
+    QVERIFY(settingsBefore.contains("TableShow"));
+
+    QFile filler(disk + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'f')) == 4096) { }
+    while (filler.write("f", 1) == 1) { }
+
+    UserSettingsStore store(fileName);
+    store.SaveSetting(Settings::graph, Settings::tableShow, QStringLiteral(" 0"));
+    store.skins().add(QStringLiteral("Лес"), QStringLiteral("/лес.vkn"));
+    QCOMPARE(fileContents(fileName), settingsBefore);
+    QCOMPARE(fileContents(listFile), listBefore);
+    // The changes hold for the run.
+    QCOMPARE(store.GetSetting(Settings::graph, Settings::tableShow), QStringLiteral(" 0"));
+    QCOMPARE(store.skins().path(QStringLiteral("Лес")), QStringLiteral("/лес.vkn"));
+    QVERIFY(store.skins().hasUnsavedChanges());
+
+    // With room again, the next change writes what waited.
+    filler.close();
+    QVERIFY(filler.remove());
+    store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
+    store.skins().add(QStringLiteral("Осень"), QStringLiteral("/осень.vkn"));
+    UserSettingsStore reread(fileName);
+    QCOMPARE(reread.GetSetting(Settings::graph, Settings::tableShow), QStringLiteral(" 0"));
+    QCOMPARE(reread.GetSetting(Settings::graph, Settings::lines), QStringLiteral(" 255"));
+    QCOMPARE(reread.skins().skins().size(), 3);
+}
+
+void TestUserSettingsStore::twoProcessesLoseNothing()
+{
+    // Two more copies of the program saving at the same time as this one.
+    QList<QProcess *> copies;
+    for (const char *copy : { "a", "b" }) {
+        auto *process = new QProcess(this);
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--writer"), m_fileName, QString::fromLatin1(copy) });
+        copies.append(process);
+    }
+    runWriter(m_fileName, QStringLiteral("c"));
+    for (QProcess *process : std::as_const(copies)) {
+        QVERIFY(process->waitForFinished(60000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+    }
+
+    UserSettingsStore store(m_fileName);
+    for (const QString &copy : { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }) {
+        for (int round = writerRounds - writerKeys; round < writerRounds; ++round)
+            QCOMPARE(store.GetSetting(copy, writerKey(round)), QString::number(round));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // Started by twoProcessesLoseNothing as another copy of the program.
+    if (argc == 4 && qstrcmp(argv[1], "--writer") == 0) {
+        runWriter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return 0;
+    }
+    TestUserSettingsStore test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_usersettingsstore.moc"
