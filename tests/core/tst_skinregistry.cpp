@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -210,20 +209,10 @@ void TestSkinRegistry::twoCopiesKeepEachOthersSkins()
 void TestSkinRegistry::twoProcessesLoseNothing()
 {
     // Two more copies of the program writing at the same time as this one.
-    QList<QProcess *> copies;
-    for (const char *copy : { "a", "b" }) {
-        auto *process = new QProcess(this);
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->start(QCoreApplication::applicationFilePath(),
-            { QStringLiteral("--writer"), m_fileName, QString::fromLatin1(copy) });
-        copies.append(process);
-    }
-    QCOMPARE(runWriter(m_fileName, QStringLiteral("c")), 0);
-    for (QProcess *process : std::as_const(copies)) {
-        QVERIFY(process->waitForFinished(60000));
-        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process->exitCode(), 0);
-    }
+    runThreeWriters(
+        m_fileName, [this](const QString &copy) { QCOMPARE(runWriter(m_fileName, copy), 0); });
+    if (QTest::currentTestFailed())
+        return;
 
     SkinRegistry skins(m_fileName);
     QCOMPARE(skins.skins().size(), 3 * writerNames);

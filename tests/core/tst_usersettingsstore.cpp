@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <QProcess>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -468,21 +467,10 @@ void TestUserSettingsStore::fullDiskLeavesTheFilesAsTheyWere()
 
 void TestUserSettingsStore::twoProcessesLoseNothing()
 {
-    // Two more copies of the program saving at the same time as this one.
-    QList<QProcess *> copies;
-    for (const char *copy : { "a", "b" }) {
-        auto *process = new QProcess(this);
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->start(QCoreApplication::applicationFilePath(),
-            { QStringLiteral("--writer"), m_fileName, QString::fromLatin1(copy) });
-        copies.append(process);
-    }
-    runWriter(m_fileName, QStringLiteral("c"));
-    for (QProcess *process : std::as_const(copies)) {
-        QVERIFY(process->waitForFinished(60000));
-        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process->exitCode(), 0);
-    }
+    // Two more copies of the program writing at the same time as this one.
+    runThreeWriters(m_fileName, [this](const QString &copy) { runWriter(m_fileName, copy); });
+    if (QTest::currentTestFailed())
+        return;
 
     UserSettingsStore store(m_fileName);
     for (const QString &copy : { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }) {
