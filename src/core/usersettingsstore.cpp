@@ -208,10 +208,16 @@ bool UserSettingsStore::write(const Change &change) const
     QSettings *settings = openFile();
     if (!settings)
         return false; // an unreadable file is kept as the user left it
+    if (commit())
+        return true;
     // The value holds for the run even when the file cannot take it.
     change(*settings);
     settings->sync();
+    return false;
+}
 
+bool UserSettingsStore::commit() const
+{
     QDir().mkpath(QFileInfo(m_fileName).absolutePath());
     // The lock QSettings takes for writing, so that no other copy of the
     // program writes between our reading and writing; a lock not had in

@@ -59,6 +59,8 @@ private:
     void replace(std::unique_ptr<QSettings> settings) const;
     // False when the change did not reach the file.
     bool write(const Change &change) const;
+    // Writes the changes not written yet over what the file holds now.
+    bool commit() const;
     void moveRegisteredSkins() const;
 
     QString m_fileName;

@@ -128,13 +128,6 @@ QString WholeFileWriter::write(const QString &fileName, const QByteArray &bytes)
     if (::rename(temporary.name.constData(), targetName.constData()) != 0)
         return reason(errno);
     temporary.name.clear();
-    // The new name reaches the disk with the folder.
-    const int folder
-        = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
     return QString();
 #else
     QSaveFile file(target);
