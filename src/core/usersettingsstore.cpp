@@ -225,9 +225,15 @@ bool UserSettingsStore::commit() const
     QLockFile lock(m_fileName + QStringLiteral(".lock"));
     if (!lock.tryLock(lockWaitMs))
         return false;
-    std::unique_ptr<QSettings> edited = copyOfFile();
-    if (!edited)
-        return false;
+    // The copy read last serves when no other writer has saved since.
+    std::unique_ptr<QSettings> fresh;
+    QSettings *edited = m_settings.get();
+    if (!edited || FileStamp::of(m_fileName) != m_judged) {
+        fresh = copyOfFile();
+        if (!fresh)
+            return false;
+        edited = fresh.get();
+    }
     for (const Change &unsaved : std::as_const(m_unsaved))
         unsaved(*edited);
     edited->sync();
@@ -241,7 +247,8 @@ bool UserSettingsStore::commit() const
     if (!WholeFileWriter().write(m_fileName, bytes).isEmpty())
         return false;
     m_unsaved.clear();
-    replace(std::move(edited));
+    if (fresh)
+        replace(std::move(fresh));
     m_judged = FileStamp::of(m_fileName); // what was just written needs no judging
     return true;
 }
