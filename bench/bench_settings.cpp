@@ -1,14 +1,19 @@
-// The settings store over a large settings file (many registered skins):
-// the time to the first painted main window, opening the graph window
-// (which reads its keys) and a grid click in it (which saves them; the
-// slowest click is a counter), and the store's own reading and saving,
-// with the four keys saved together and one by one.
-// Run: bench_settings --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+// The settings and the skin list with a hundred and fifty thousand
+// registered skins, a skin chosen: the time to the first painted main window
+// (on the start that moves the skins out of an earlier version's 12 MB
+// settings file, on a first start that registers the shipped skins, on a
+// later start), opening the graph window (which reads its keys) and a grid
+// click in it (which saves them; the slowest click is a counter), opening
+// the skin manager when every registered file exists (the first opening
+// reads every file, later ones only look at them), and the store's reading
+// and saving.
+// Run: bench_settings --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "app/formlist.h"
-#include "core/initext.h"
 #include "core/settingsstore.h"
+#include "core/skinregistry.h"
 #include "core/usersettingsstore.h"
 #include "graph/ui/frmgraph.h"
+#include "skins/ui/frmskin.h"
 #include "windows/appearance.h"
 #include "windows/formregistry.h"
 #include "windows/shellservice.h"
@@ -17,15 +22,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,27 +43,73 @@ extern char **environ;
 
 namespace {
 
-QTemporaryDir *folder = nullptr;
-QString largeFile;
+constexpr int registeredSkins = 150000;
 
-// About 10 MB: the program's own keys and a hundred and fifty thousand
-// registered skins.
+QTemporaryDir *folder = nullptr;
+// The settings file as an earlier version left it, with every skin in it.
+QString earlierFile;
+// The settings file and skin list of this version (skins moved out).
+QString currentFile;
+
+QString skinName(int skin)
+{
+    return QStringLiteral("Скин %1").arg(skin, 6, 10, QLatin1Char('0'));
+}
+
+// The skin list beside a settings file.
+QString moved(const QString &settingsFile)
+{
+    return QFileInfo(settingsFile).dir().filePath(QStringLiteral("Solvika.skins"));
+}
+
+// A skin file for every registered skin, and the shipped autumn skin chosen.
 void writeLargeSettings()
 {
-    largeFile = folder->filePath(QStringLiteral("Solvika.ini"));
-    QSettings settings(largeFile, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Options/SkinName"), QStringLiteral("Стандартный"));
-    for (int skin = 0; QFileInfo(largeFile).size() < 10 * 1024 * 1024; ++skin) {
-        for (int batch = 0; batch < 10000; ++batch, ++skin) {
-            const QString name = QStringLiteral("Скин %1").arg(skin, 6, 10, QLatin1Char('0'));
-            settings.setValue(QStringLiteral("Options/Skins/") + name,
-                QStringLiteral("/home/pupil/skins/") + name + QStringLiteral("/skin.vkn"));
-        }
-        settings.sync();
+    const QDir skins(folder->filePath(QStringLiteral("skins")));
+    QDir().mkpath(skins.path());
+    const QString chosen = QFileInfo(QStringLiteral(STARTUP_PROBE))
+                               .dir()
+                               .filePath(QStringLiteral("skins/autumn/autumn.vkn"));
+
+    earlierFile = folder->filePath(QStringLiteral("earlier/Solvika.ini"));
+    QSettings settings(earlierFile, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Options/SkinName"), QStringLiteral("Осень"));
+    settings.setValue(QStringLiteral("Options/Skins/Осень"), chosen);
+    for (int skin = 0; skin < registeredSkins; ++skin) {
+        const QString path = skins.filePath(QStringLiteral("%1.vkn").arg(skin));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("[Main]\r\nSkinName=" + skinName(skin).toUtf8() + "\r\nAuthor=Bench\r\n");
+        settings.setValue(QStringLiteral("Options/Skins/") + skinName(skin), path);
     }
     settings.setValue(QStringLiteral("Options/Graph/TableShow"), QStringLiteral(" 1"));
     settings.sync();
-    QFile::copy(largeFile, largeFile + QStringLiteral(".orig"));
+    QFile::copy(earlierFile, earlierFile + QStringLiteral(".orig"));
+
+    // This version's files: the earlier file with its skins moved over once.
+    currentFile = folder->filePath(QStringLiteral("current/Solvika.ini"));
+    QDir().mkpath(QFileInfo(currentFile).path());
+    QFile::copy(earlierFile, currentFile);
+    {
+        UserSettingsStore moved(currentFile);
+        moved.isReadable();
+    }
+    for (const QString &file : { currentFile, moved(currentFile) })
+        QFile::copy(file, file + QStringLiteral(".orig"));
+    // The skin files on the disk before any start is timed: the first
+    // write that waits for the disk would wait for them too.
+    ::sync();
+}
+
+// Each run starts from the files as written, on the disk as they would be
+// after an earlier run.
+void restore(const QString &settingsFile)
+{
+    for (const QString &file : { settingsFile, moved(settingsFile) }) {
+        QFile::remove(file);
+        QFile::copy(file + QStringLiteral(".orig"), file);
+    }
+    ::sync();
 }
 
 const SettingsStore::Entries graphKeys(int round)
@@ -66,18 +120,10 @@ const SettingsStore::Entries graphKeys(int round)
         { Settings::tableShow, QStringLiteral(" %1").arg(round % 2) } };
 }
 
-// Each run starts from the file as written: the first click adds the keys
-// the file lacks.
-void restoreLargeSettings()
+// Starts the program on a settings file and waits for its first painted window.
+bool startProgram(const QString &settingsFile)
 {
-    QFile::remove(largeFile);
-    QFile::copy(largeFile + QStringLiteral(".orig"), largeFile);
-}
-
-// Starts the program on the large file and waits for its first painted window.
-bool startProgram()
-{
-    const QByteArray path = largeFile.toLocal8Bit();
+    const QByteArray path = settingsFile.toLocal8Bit();
     char program[] = STARTUP_PROBE;
     char mode[] = "main";
     char *arguments[] = { program, mode, const_cast<char *>(path.constData()), nullptr };
@@ -87,23 +133,30 @@ bool startProgram()
         && waitpid(pid, &status, 0) >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// A start on the file as an earlier version left it registers the shipped
-// skins; a later start finds them registered.
-void first_window(benchmark::State &state, bool firstStart)
+enum class Start { MovingSkins, First, Later };
+
+// Moving the skins happens once, on the first start of this version; a
+// first start registers the shipped skins; a later start finds them
+// registered.
+void first_window(benchmark::State &state, Start start)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    restoreLargeSettings();
-    if (!firstStart && !startProgram()) {
+    const QString settingsFile = start == Start::MovingSkins ? earlierFile : currentFile;
+    restore(settingsFile);
+    if (start == Start::MovingSkins)
+        QFile::remove(moved(earlierFile));
+    if (start == Start::Later && !startProgram(settingsFile)) {
         state.SkipWithError("the probe failed");
         return;
     }
     for (auto _ : state) {
-        if (firstStart) {
+        if (start != Start::Later) {
             state.PauseTiming();
-            restoreLargeSettings();
+            restore(settingsFile);
+            if (start == Start::MovingSkins)
+                QFile::remove(moved(earlierFile));
             state.ResumeTiming();
         }
-        if (!startProgram()) {
+        if (!startProgram(settingsFile)) {
             state.SkipWithError("the probe failed");
             return;
         }
@@ -113,14 +166,14 @@ void first_window(benchmark::State &state, bool firstStart)
 // A program that has shown its main window: the skin name has been read.
 struct StartedProgram {
     DesktopShellService shell;
-    UserSettingsStore settings { largeFile };
+    UserSettingsStore settings { currentFile };
     FormRegistry forms { FormList::all(), shell, settings };
     StartedProgram() { settings.GetSetting(Settings::options, Settings::skinName); }
 };
 
 void open_graph(benchmark::State &state)
 {
-    restoreLargeSettings();
+    restore(currentFile);
     for (auto _ : state) {
         state.PauseTiming();
         auto program = std::make_unique<StartedProgram>();
@@ -135,7 +188,7 @@ void open_graph(benchmark::State &state)
 
 void grid_click(benchmark::State &state)
 {
-    restoreLargeSettings();
+    restore(currentFile);
     StartedProgram program;
     frmGraph *graph = program.forms.form<frmGraph>();
     graph->findChild<QLineEdit *>(QStringLiteral("txtFormula"))
@@ -155,31 +208,47 @@ void grid_click(benchmark::State &state)
     graph->hide();
 }
 
+// The skin manager shown with its list filled; the first opening after the
+// skins were moved reads every skin file for its name.
+void open_skin_manager(benchmark::State &state, bool first)
+{
+    restore(currentFile);
+    if (!first) {
+        StartedProgram program;
+        program.forms.form<frmSkin>()->show();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (first)
+            restore(currentFile);
+        auto program = std::make_unique<StartedProgram>();
+        state.ResumeTiming();
+        frmSkin *manager = program->forms.form<frmSkin>();
+        manager->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (manager->findChild<QListWidget *>(QStringLiteral("lstSkins"))->count()
+            != registeredSkins + 2) {
+            state.SkipWithError("the list is not filled");
+            return;
+        }
+        program.reset();
+        state.ResumeTiming();
+    }
+}
+
 void read_key(benchmark::State &state)
 {
-    UserSettingsStore settings(largeFile);
+    restore(currentFile);
+    UserSettingsStore settings(currentFile);
     for (auto _ : state)
         benchmark::DoNotOptimize(settings.GetSetting(Settings::graph, Settings::tableShow));
 }
 
-// The store's part of a save in memory: the new text of the file.
-void change_text(benchmark::State &state)
-{
-    QFile file(largeFile + QStringLiteral(".orig"));
-    file.open(QIODevice::ReadOnly);
-    const QByteArray text = file.readAll();
-    int round = 0;
-    for (auto _ : state) {
-        QList<IniText::Change> changes;
-        for (const auto &[key, value] : graphKeys(++round))
-            changes.append({ QStringLiteral("Options/Graph/") + key, value });
-        benchmark::DoNotOptimize(IniText::changed(text, changes));
-    }
-}
-
 void save_four_keys(benchmark::State &state, bool together)
 {
-    UserSettingsStore settings(largeFile);
+    restore(currentFile);
+    UserSettingsStore settings(currentFile);
     int round = 0;
     for (auto _ : state) {
         const SettingsStore::Entries keys = graphKeys(++round);
@@ -192,19 +261,40 @@ void save_four_keys(benchmark::State &state, bool together)
     }
 }
 
+// Registering one more skin writes the whole list.
+void register_skin(benchmark::State &state)
+{
+    restore(currentFile);
+    UserSettingsStore settings(currentFile);
+    int round = 0;
+    for (auto _ : state)
+        settings.skins().add(QStringLiteral("Ещё один"), QStringLiteral("/%1.vkn").arg(++round));
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(first_window, first_start, true)
+BENCHMARK_CAPTURE(first_window, moving_skins, Start::MovingSkins)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
-BENCHMARK_CAPTURE(first_window, later_start, false)
+BENCHMARK_CAPTURE(first_window, first_start, Start::First)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(first_window, later_start, Start::Later)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
 BENCHMARK(open_graph)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(grid_click)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(change_text)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(open_skin_manager, first_opening, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(open_skin_manager, later_opening, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(read_key)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(save_four_keys, together, true)
     ->Unit(benchmark::kMillisecond)
@@ -214,6 +304,7 @@ BENCHMARK_CAPTURE(save_four_keys, one_by_one, false)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
+BENCHMARK(register_skin)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 int main(int argc, char *argv[])
 {

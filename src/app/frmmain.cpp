@@ -3,6 +3,7 @@
 #include "app/frmabout.h"
 #include "app/frmmenu.h"
 #include "core/settingsstore.h"
+#include "core/skinregistry.h"
 #include "skins/clsini.h"
 #include "skins/shippedskins.h"
 #include "skins/ui/frmskin.h"
@@ -198,7 +199,7 @@ void frmMain::Form_Load()
         return;
     // A skin removed while still chosen has no path; the skin then only
     // colours the windows with what the run's skin state holds.
-    mdlSkin::ApplySkin(forms(), settings.GetSetting(Settings::skins, skinName, QString()));
+    mdlSkin::ApplySkin(forms(), settings.skins().path(skinName));
 }
 
 void frmMain::cmdFunctions_Click()

@@ -4,9 +4,13 @@
 #include <QPair>
 #include <QString>
 
+class SkinRegistry;
+
 // The per-user settings of the program, addressed by section and key; a
-// section may name subsections with "\" ("Options\Skins"). Sections and keys
-// compare without regard to letter case. Values are texts.
+// section may name subsections with "\" ("Options\Graph"). Sections and keys
+// compare without regard to letter case. Values are texts. The registered
+// skins, a list that grows without bound, are kept apart by the store's
+// skin registry.
 class SettingsStore
 {
 public:
@@ -24,15 +28,14 @@ public:
     virtual void SaveSettings(const QString &section, const Entries &values);
     // Deleting a key that does not exist raises InvalidArgument.
     virtual void DeleteSetting(const QString &section, const QString &key) = 0;
-    // Every key and value of the section, in the store's order; empty when
-    // the section is missing.
-    virtual Entries GetAllSettings(const QString &section) const = 0;
+
+    // The registered skins: each skin's name with the path of its file.
+    virtual SkinRegistry &skins() = 0;
 };
 
 // The keys of the program's settings with their defaults.
 namespace Settings {
 inline const QString options = QStringLiteral("Options");
-inline const QString skins = QStringLiteral("Options\\Skins");
 inline const QString graph = QStringLiteral("Options\\Graph");
 
 inline const QString skinName = QStringLiteral("SkinName");

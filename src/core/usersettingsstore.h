@@ -1,30 +1,33 @@
 #pragma once
 
-#include "core/initext.h"
+#include "core/filestamp.h"
 #include "core/settingsstore.h"
+#include "core/skinregistry.h"
 
-#include <QByteArray>
-#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QSettings;
+class QTemporaryDir;
 
-// The settings in the user's INI file of the application "Solvika".
+// The settings in the user's INI file of the application "Solvika", read
+// and written by QSettings, and the registered skins in a file of their own
+// beside it ("Solvika.skins" beside "Solvika.ini").
 //
-// The file stays parsed in memory between operations and is read again only
-// when it changed on disk; every change is written at once, so two running
-// copies of the program see each other's settings. A change rewrites only
-// the lines of the keys it changes, so saving stays quick in a large file
-// and the rest of the file (comments, order, spelling) stays as it was. A file that cannot be
-// read as INI text, and anything at the path that is not a plain file (a
-// folder, a pipe, a device), is left exactly as it is: reading gives the
-// defaults and changes are not written, until a readable file is there.
-// Skin names are keys and may hold "/" or "\", which the file format takes
-// for subsections: such characters are stored escaped.
+// Every change is written at once, whole or not at all, under the lock that
+// QSettings takes, over what another copy of the program wrote meanwhile; a
+// file changed on disk is read again, so two running copies of the program
+// see each other's settings. A change that cannot be written (a full disk,
+// a lock held too long) holds for the run and is written with the next one. A file
+// that cannot be read as INI text, and anything at the path that is not a
+// plain file (a folder, a pipe, a device), is left exactly as it is: reading
+// gives the defaults and changes are not written, until a readable file is
+// there. Skins that earlier versions registered in the settings file
+// (section "Options\Skins") are moved to the skin list the first time the
+// file is read.
 class UserSettingsStore : public SettingsStore
 {
 public:
@@ -39,55 +42,33 @@ public:
     void SaveSetting(const QString &section, const QString &key, const QString &value) override;
     void SaveSettings(const QString &section, const Entries &values) override;
     void DeleteSetting(const QString &section, const QString &key) override;
-    Entries GetAllSettings(const QString &section) const override;
+    SkinRegistry &skins() override;
 
     QString fileName() const { return m_fileName; }
 
     // Whether the file is missing or readable; when not, nothing is written.
     bool isReadable() const;
 
-    // The settings as read through this store (defined beside it).
-    class View;
-
 private:
-    // What the file was when it was last judged: a rewritten file is a new
-    // file at the path, so its identity tells a change within one tick too.
-    struct FileStamp {
-        bool exists = false;
-        bool plainFile = false;
-        qint64 size = -1;
-        qint64 modified = 0;
-        qint64 changed = 0;
-        quint64 device = 0;
-        quint64 identity = 0;
-        bool operator==(const FileStamp &other) const;
-    };
-    static FileStamp stampOf(const QString &fileName);
+    // One change, made again on whatever the file holds when it is written.
+    using Change = std::function<void(QSettings &)>;
 
-    // The values this store has written since the file was last read (none:
-    // removed); they stand over what QSettings parsed then.
-    using Written = QHash<QString, std::optional<QString>>;
-    // The stored spellings looked up since the file was read, by names
-    // folded to one letter case: looking through every group or every key
-    // of a group takes long in a large file, so each is done once.
-    struct Spellings {
-        // Section ("options\skins") to its stored group, empty when missing.
-        QHash<QString, QString> groups;
-        // Stored group to its keys: decoded key name to the stored key.
-        QHash<QString, QHash<QString, QString>> keys;
-    };
-
-    // The parsed file, or nullptr when it must be left alone.
+    // The settings, or nullptr when the file must be left alone.
     QSettings *openFile() const;
-    // Writes the changes worked out on the current file; a file changed on
-    // disk meanwhile is read again and the changes worked out anew.
-    void write(const std::function<QList<IniText::Change>(const View &)> &changesFor);
+    std::unique_ptr<QSettings> copyOfFile() const;
+    void replace(std::unique_ptr<QSettings> settings) const;
+    // False when the change did not reach the file.
+    bool write(const Change &change) const;
+    // Writes the changes not written yet over what the file holds now.
+    bool commit() const;
+    void moveRegisteredSkins() const;
 
     QString m_fileName;
-    mutable std::unique_ptr<QSettings> m_settings;
-    mutable QByteArray m_text; // the file's bytes as last read or written
-    mutable Written m_written;
-    mutable Spellings m_spellings;
+    mutable SkinRegistry m_skins;
+    mutable std::unique_ptr<QTemporaryDir> m_scratch;
+    mutable int m_copies = 0;
+    mutable std::unique_ptr<QSettings> m_settings; // on a copy of the file
+    mutable QList<Change> m_unsaved;
     mutable FileStamp m_judged;
     mutable bool m_readable = false;
     mutable bool m_judgedOnce = false;

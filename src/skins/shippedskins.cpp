@@ -1,7 +1,8 @@
 #include "skins/shippedskins.h"
 
 #include "core/settingsstore.h"
-#include "skins/clsini.h"
+#include "core/skinregistry.h"
+#include "skins/skinfile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -33,23 +34,24 @@ void RegisterShippedSkins(SettingsStore &settings, const QString &folder)
 {
     if (!settings.GetSetting(Settings::options, shippedSkinsKey, QString()).isEmpty())
         return;
-    // Saved together: one write of the settings file, however large it is.
-    SettingsStore::Entries skins;
+    // Registered together: one write of the skin list, however long it is.
+    SkinRegistry &registry = settings.skins();
+    if (!registry.isReadable())
+        return; // tried again on a start that can write the list
+    SkinRegistry::Skins skins;
     QSet<QString> names; // in one letter case, as names are compared
     for (const QString &path : skinFilesIn(folder)) {
-        clsINI ini;
-        ini.FileName(path);
-        const QString name = ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName"));
+        const QString name = SkinNameInFile(path);
         if (name.isEmpty() || name.startsWith(QChar(u'\0')) || name == Settings::standardSkin)
             continue;
         if (names.contains(name.toCaseFolded()))
             continue; // the first file of a name keeps it
-        if (settings.GetSetting(Settings::skins, name, QString()).isEmpty()) {
+        if (registry.path(name).isEmpty()) {
             skins.append({ name, path });
             names.insert(name.toCaseFolded());
         }
     }
     if (!skins.isEmpty())
-        settings.SaveSettings(Settings::skins, skins);
+        registry.add(skins);
     settings.SaveSetting(Settings::options, shippedSkinsKey, QStringLiteral("1"));
 }

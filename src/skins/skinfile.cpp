@@ -34,6 +34,13 @@ QString SkinFolder(const QString &path)
     return path.left(separator + 1);
 }
 
+QString SkinNameInFile(const QString &path)
+{
+    clsINI ini;
+    ini.FileName(path);
+    return ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName"));
+}
+
 bool ReadSkinFile(const QString &path, SkinState &state)
 {
     clsINI ini;

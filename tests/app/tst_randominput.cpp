@@ -445,7 +445,7 @@ void TestRandomInput::randomClicksKeysAndTexts()
     for (const QString &skin : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QDir skinFolder(skins.filePath(skin));
         for (const QString &file : skinFolder.entryList({ QStringLiteral("*.vkn") }))
-            settings.SaveSetting(Settings::skins, skin, skinFolder.filePath(file));
+            settings.skins().add(skin, skinFolder.filePath(file));
     }
 
     forms.form<frmMain>()->show();

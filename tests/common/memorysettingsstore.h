@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settingsstore.h"
+#include "core/skinregistry.h"
 
 // Settings held in memory for window tests; same rules as the real store.
 class MemorySettingsStore : public SettingsStore
@@ -10,7 +11,10 @@ public:
         const QString &defaultValue = QString()) const override;
     void SaveSetting(const QString &section, const QString &key, const QString &value) override;
     void DeleteSetting(const QString &section, const QString &key) override;
-    Entries GetAllSettings(const QString &section) const override;
+    SkinRegistry &skins() override { return m_skins; }
+
+    // Every key and value of the section, in the order they were saved.
+    Entries GetAllSettings(const QString &section) const;
 
 private:
     struct Entry {
@@ -20,4 +24,5 @@ private:
     };
     int find(const QString &section, const QString &key) const;
     QList<Entry> m_entries;
+    SkinRegistry m_skins; // no file: kept for the test only
 };

@@ -1,4 +1,6 @@
+#include "common/filetesting.h"
 #include "core/runtimeerror.h"
+#include "core/skinregistry.h"
 #include "core/usersettingsstore.h"
 
 #include <QDir>
@@ -9,24 +11,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void write(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 bool raisesInvalidArgument(UserSettingsStore &store, const QString &section, const QString &key)
 {
@@ -36,6 +28,23 @@ bool raisesInvalidArgument(UserSettingsStore &store, const QString &section, con
         return error.errorClass() == ErrorClass::InvalidArgument;
     }
     return false;
+}
+
+// Each copy of the program in the two-copies test saves a few keys of its
+// own section again and again.
+constexpr int writerRounds = 40;
+constexpr int writerKeys = 5;
+
+QString writerKey(int round)
+{
+    return QStringLiteral("Key %1").arg(round % writerKeys);
+}
+
+void runWriter(const QString &fileName, const QString &copy)
+{
+    UserSettingsStore store(fileName);
+    for (int round = 0; round < writerRounds; ++round)
+        store.SaveSetting(copy, writerKey(round), QString::number(round));
 }
 
 } // namespace
@@ -52,8 +61,6 @@ private slots:
     void namesIgnoreCase_data();
     void namesIgnoreCase();
     void valuesKeepTheirBlanks();
-    void slashesInKeysAreNoSubsections_data();
-    void slashesInKeysAreNoSubsections();
     void deletingWhatIsMissingRaises();
     void deleteRemovesTheKey();
     void saveReachesTheFileAtOnce();
@@ -62,9 +69,13 @@ private slots:
     void unparseableFileIsNeverWritten();
     void severalKeysAreSavedTogether();
     void onlyPlainFilesAreOpened();
-    void savingKeepsTheRestOfTheFile();
     void twoCopiesKeepEachOthersKeys();
     void valueThatCannotBeWrittenHoldsForTheRun();
+    void skinsOfAnEarlierVersionMoveToTheSkinList_data();
+    void skinsOfAnEarlierVersionMoveToTheSkinList();
+    void skinsStayWhereTheyAreUntilTheListCanBeWritten();
+    void fullDiskLeavesTheFilesAsTheyWere();
+    void twoProcessesLoseNothing();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -85,7 +96,6 @@ void TestUserSettingsStore::defaults_data()
     QTest::addColumn<QString>("defaultValue");
 
     QTest::newRow("skin name") << Settings::options << Settings::skinName << Settings::standardSkin;
-    QTest::newRow("registered skin") << Settings::skins << QStringLiteral("Зима") << QString();
     QTest::newRow("lines") << Settings::graph << Settings::lines << Settings::linesDefault;
     QTest::newRow("back colour") << Settings::graph << Settings::backColor
                                  << Settings::backColorDefault;
@@ -102,8 +112,11 @@ void TestUserSettingsStore::defaults()
 
     UserSettingsStore store(m_fileName);
     QCOMPARE(store.GetSetting(section, key, defaultValue), defaultValue);
-    QVERIFY(store.GetAllSettings(section).isEmpty());
-    QVERIFY(!QFile::exists(m_fileName)); // reading writes nothing
+    QVERIFY(store.skins().skins().isEmpty());
+    QVERIFY(store.skins().path(QStringLiteral("Зима")).isEmpty());
+    // Reading writes nothing.
+    QVERIFY(!QFile::exists(m_fileName));
+    QVERIFY(!QFile::exists(store.skins().fileName()));
 }
 
 void TestUserSettingsStore::namesIgnoreCase_data()
@@ -119,7 +132,7 @@ void TestUserSettingsStore::namesIgnoreCase_data()
     };
 
     row("Latin", "Options\\Graph", "Lines", "OPTIONS\\graph", "lINES");
-    row("Cyrillic key", "Options\\Skins", "Зимний Лес", "options\\skins", "зИМНИЙ лЕС");
+    row("Cyrillic key", "Options", "Зимний Лес", "options", "зИМНИЙ лЕС");
     row("Cyrillic section", "Настройки", "Ключ", "НАСТРОЙКИ", "ключ");
 }
 
@@ -137,50 +150,21 @@ void TestUserSettingsStore::namesIgnoreCase()
 
     // Saving under another spelling replaces the value, it adds no key.
     store.SaveSetting(readSection, readKey, QStringLiteral("2"));
-    const SettingsStore::Entries entries = store.GetAllSettings(savedSection);
-    QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries.first().first, savedKey);
-    QCOMPARE(entries.first().second, QStringLiteral("2"));
+    QSettings file(m_fileName, QSettings::IniFormat);
+    QCOMPARE(file.allKeys(),
+        QStringList { QString(savedSection).replace(QLatin1Char('\\'), QLatin1Char('/'))
+            + QLatin1Char('/') + savedKey });
+    QCOMPARE(file.value(file.allKeys().constFirst()).toString(), QStringLiteral("2"));
 }
 
 void TestUserSettingsStore::valuesKeepTheirBlanks()
 {
     UserSettingsStore store(m_fileName);
     store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 16777215"));
-    store.SaveSetting(
-        Settings::skins, QStringLiteral("Зима"), QStringLiteral("/home/u/skins/зима.vkn"));
+    store.SaveSetting(Settings::options, Settings::skinName, QStringLiteral(" Зима "));
     UserSettingsStore reread(m_fileName);
     QCOMPARE(reread.GetSetting(Settings::graph, Settings::lines), QStringLiteral(" 16777215"));
-    QCOMPARE(reread.GetSetting(Settings::skins, QStringLiteral("Зима")),
-        QStringLiteral("/home/u/skins/зима.vkn"));
-}
-
-void TestUserSettingsStore::slashesInKeysAreNoSubsections_data()
-{
-    QTest::addColumn<QString>("key");
-
-    QTest::newRow("slash") << "Осень/Зима";
-    QTest::newRow("backslash") << "Осень\\Зима";
-    QTest::newRow("both, leading") << "/a\\b/";
-    QTest::newRow("escape-like text") << "100%2F";
-}
-
-void TestUserSettingsStore::slashesInKeysAreNoSubsections()
-{
-    QFETCH(QString, key);
-
-    UserSettingsStore store(m_fileName);
-    store.SaveSetting(Settings::skins, key, QStringLiteral("path"));
-    store.SaveSetting(Settings::skins, QStringLiteral("Plain"), QStringLiteral("other"));
-
-    const SettingsStore::Entries entries = store.GetAllSettings(Settings::skins);
-    QCOMPARE(entries.size(), 2);
-    QVERIFY(entries.contains(qMakePair(key, QStringLiteral("path"))));
-    QCOMPARE(store.GetSetting(Settings::skins, key), QStringLiteral("path"));
-    QVERIFY(store.GetAllSettings(Settings::skins + QStringLiteral("\\Осень")).isEmpty());
-
-    store.DeleteSetting(Settings::skins, key);
-    QCOMPARE(store.GetAllSettings(Settings::skins).size(), 1);
+    QCOMPARE(reread.GetSetting(Settings::options, Settings::skinName), QStringLiteral(" Зима "));
 }
 
 void TestUserSettingsStore::deletingWhatIsMissingRaises()
@@ -189,7 +173,7 @@ void TestUserSettingsStore::deletingWhatIsMissingRaises()
     QVERIFY(raisesInvalidArgument(store, Settings::options, Settings::skinName));
     store.SaveSetting(Settings::options, QStringLiteral("Other"), QStringLiteral("1"));
     QVERIFY(raisesInvalidArgument(store, Settings::options, Settings::skinName));
-    QVERIFY(raisesInvalidArgument(store, Settings::skins, QStringLiteral("Other")));
+    QVERIFY(raisesInvalidArgument(store, Settings::graph, QStringLiteral("Other")));
 }
 
 void TestUserSettingsStore::deleteRemovesTheKey()
@@ -206,7 +190,7 @@ void TestUserSettingsStore::saveReachesTheFileAtOnce()
 {
     UserSettingsStore store(m_fileName);
     store.SaveSetting(Settings::graph, Settings::tableShow, QStringLiteral(" 0"));
-    QVERIFY(contents(m_fileName).contains("TableShow"));
+    QVERIFY(fileContents(m_fileName).contains("TableShow"));
 
     // Another copy of the program changes the file: the store sees it.
     {
@@ -219,19 +203,18 @@ void TestUserSettingsStore::saveReachesTheFileAtOnce()
 void TestUserSettingsStore::unreadableFileIsKept()
 {
     const QByteArray broken = "[Options\nSkinName=Зима\n[Options\\Graph]\nLines= 255\nstray line\n";
-    write(m_fileName, broken);
+    writeFileContents(m_fileName, broken);
 
     UserSettingsStore store(m_fileName);
     QVERIFY(!store.isReadable());
     QCOMPARE(store.GetSetting(Settings::graph, Settings::lines, Settings::linesDefault),
         Settings::linesDefault);
-    QVERIFY(store.GetAllSettings(Settings::graph).isEmpty());
     store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 65280"));
     QVERIFY(raisesInvalidArgument(store, Settings::options, Settings::skinName));
-    QCOMPARE(contents(m_fileName), broken);
+    QCOMPARE(fileContents(m_fileName), broken);
 
     // Mended by hand: the store reads and writes it again.
-    write(m_fileName, "[Options]\nSkinName=Winter\n");
+    writeFileContents(m_fileName, "[Options]\nSkinName=Winter\n");
     QVERIFY(store.isReadable());
     QCOMPARE(store.GetSetting(Settings::options, Settings::skinName), QStringLiteral("Winter"));
     store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 65280"));
@@ -249,16 +232,16 @@ void TestUserSettingsStore::unparseableFileIsNeverWritten_data()
     QRandomGenerator random(20261213);
     for (int i = 0; i < 4096; ++i)
         junk += char(random.bounded(256));
-    junk += "\n[Options\n"; // whatever the bytes, this line does not parse
+    // QSettings reads most bytes as some keys; a byte of code 0 tells
+    // they are no text.
     QTest::newRow("random bytes") << junk;
-    QTest::newRow("byte-order mark alone on its line")
-        << QByteArray("\xEF\xBB\xBF\n[Options]\nSkinName=Зима\n");
+    QTest::newRow("code 0 in a value") << QByteArray("[Options]\nSkinName=Зи") + '\0' + "ма\n";
 }
 
 void TestUserSettingsStore::unparseableFileIsNeverWritten()
 {
     QFETCH(QByteArray, bytes);
-    write(m_fileName, bytes);
+    writeFileContents(m_fileName, bytes);
 
     // Whoever parses the file first takes QSettings' only report of the
     // error; the store must judge the file by itself.
@@ -272,12 +255,12 @@ void TestUserSettingsStore::unparseableFileIsNeverWritten()
     store.SaveSettings(Settings::graph,
         { { Settings::lines, QStringLiteral(" 255") }, { Settings::table, QStringLiteral(" 0") } });
     QVERIFY(raisesInvalidArgument(store, Settings::options, Settings::skinName));
-    QCOMPARE(contents(m_fileName), bytes);
+    QCOMPARE(fileContents(m_fileName), bytes);
 
     // A second store in the same run, after the first one has read it.
     UserSettingsStore later(m_fileName);
     later.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Зима"));
-    QCOMPARE(contents(m_fileName), bytes);
+    QCOMPARE(fileContents(m_fileName), bytes);
 }
 
 void TestUserSettingsStore::severalKeysAreSavedTogether()
@@ -289,12 +272,10 @@ void TestUserSettingsStore::severalKeysAreSavedTogether()
         { Settings::table, QStringLiteral(" 49152") },
         { Settings::tableShow, QStringLiteral(" 1") } };
     store.SaveSettings(Settings::graph, graph);
-    SettingsStore::Entries saved = UserSettingsStore(m_fileName).GetAllSettings(Settings::graph);
-    std::sort(saved.begin(), saved.end());
-    SettingsStore::Entries expected = graph;
-    std::sort(expected.begin(), expected.end());
-    QCOMPARE(saved, expected);
-    QCOMPARE(store.GetSetting(Settings::options, Settings::skinName), QStringLiteral("Зима"));
+    UserSettingsStore reread(m_fileName);
+    for (const auto &[key, value] : graph)
+        QCOMPARE(reread.GetSetting(Settings::graph, key), value);
+    QCOMPARE(reread.GetSetting(Settings::options, Settings::skinName), QStringLiteral("Зима"));
 }
 
 void TestUserSettingsStore::onlyPlainFilesAreOpened()
@@ -305,9 +286,9 @@ void TestUserSettingsStore::onlyPlainFilesAreOpened()
     QVERIFY(!store.isReadable());
     QCOMPARE(store.GetSetting(Settings::graph, Settings::lines, Settings::linesDefault),
         Settings::linesDefault);
-    QVERIFY(store.GetAllSettings(Settings::skins).isEmpty());
     store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
     QVERIFY(!QFileInfo(m_fileName).isFile());
+    QVERIFY(raisesInvalidArgument(store, Settings::graph, Settings::lines));
 
     // A folder at the path is left alone too.
     const QString folder = m_folder->filePath(QStringLiteral("folder.ini"));
@@ -318,24 +299,6 @@ void TestUserSettingsStore::onlyPlainFilesAreOpened()
     QVERIFY(QDir(folder).isEmpty());
 }
 
-void TestUserSettingsStore::savingKeepsTheRestOfTheFile()
-{
-    const QByteArray before = "; written by hand\n[Options]\nSkinName=Winter\n"
-                              "Skins\\Winter=/home/u/winter.vkn ; the best one\n";
-    write(m_fileName, before);
-    UserSettingsStore store(m_fileName);
-    store.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Зима"));
-    store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
-    QCOMPARE(contents(m_fileName),
-        QByteArray("; written by hand\n[Options]\nSkinName=\xD0\x97\xD0\xB8\xD0\xBC\xD0\xB0\n"
-                   "Skins\\Winter=/home/u/winter.vkn ; the best one\nGraph\\Lines=\" 255\"\n"));
-
-    store.DeleteSetting(Settings::skins, QStringLiteral("winter"));
-    QVERIFY(!contents(m_fileName).contains("Winter="));
-    QVERIFY(contents(m_fileName).startsWith("; written by hand\n"));
-    QVERIFY(store.GetAllSettings(Settings::skins).isEmpty());
-}
-
 void TestUserSettingsStore::twoCopiesKeepEachOthersKeys()
 {
     // Two running copies of the program, each saving its own keys.
@@ -344,14 +307,16 @@ void TestUserSettingsStore::twoCopiesKeepEachOthersKeys()
     first.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Зима"));
     second.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
     first.SaveSettings(Settings::graph,
-        { { Settings::table, QStringLiteral(" 0") }, { Settings::tableShow, QStringLiteral(" 0") } });
-    second.SaveSetting(Settings::skins, QStringLiteral("Зима"), QStringLiteral("/z.vkn"));
-    first.DeleteSetting(Settings::skins, QStringLiteral("Зима"));
+        { { Settings::table, QStringLiteral(" 0") },
+            { Settings::tableShow, QStringLiteral(" 0") } });
+    second.SaveSetting(Settings::graph, Settings::backColor, QStringLiteral(" 1"));
+    first.DeleteSetting(Settings::graph, Settings::backColor);
 
     for (UserSettingsStore *store : { &first, &second }) {
         QCOMPARE(store->GetSetting(Settings::options, Settings::skinName), QStringLiteral("Зима"));
-        QCOMPARE(store->GetAllSettings(Settings::graph).size(), 3);
-        QVERIFY(store->GetAllSettings(Settings::skins).isEmpty());
+        QCOMPARE(store->GetSetting(Settings::graph, Settings::lines), QStringLiteral(" 255"));
+        QCOMPARE(store->GetSetting(Settings::graph, Settings::backColor, QStringLiteral("-")),
+            QStringLiteral("-"));
     }
     UserSettingsStore reread(m_fileName);
     QCOMPARE(reread.GetSetting(Settings::graph, Settings::lines), QStringLiteral(" 255"));
@@ -361,7 +326,7 @@ void TestUserSettingsStore::twoCopiesKeepEachOthersKeys()
 void TestUserSettingsStore::valueThatCannotBeWrittenHoldsForTheRun()
 {
     // The settings folder cannot be made: a plain file stands in its place.
-    write(m_folder->filePath(QStringLiteral("Solvika")), "not a folder");
+    writeFileContents(m_folder->filePath(QStringLiteral("Solvika")), "not a folder");
     const QString fileName = m_folder->filePath(QStringLiteral("Solvika/Solvika.ini"));
     UserSettingsStore store(fileName);
     store.SaveSetting(Settings::graph, Settings::tableShow, QStringLiteral(" 0"));
@@ -369,5 +334,161 @@ void TestUserSettingsStore::valueThatCannotBeWrittenHoldsForTheRun()
     QCOMPARE(store.GetSetting(Settings::graph, Settings::tableShow), QStringLiteral(" 0"));
 }
 
-QTEST_GUILESS_MAIN(TestUserSettingsStore)
+void TestUserSettingsStore::skinsOfAnEarlierVersionMoveToTheSkinList_data()
+{
+    QTest::addColumn<QByteArray>("settingsFile");
+    QTest::addColumn<QStringList>("alreadyListed"); // name, path, ...
+    QTest::addColumn<QStringList>("listed");        // name, path, ... in the list's order
+
+    const QByteArray graph = "[Options]\nSkinName=Зима\n\n[Options\\Graph]\nLines=\" 255\"\n";
+    QTest::newRow("in the order the earlier version listed them")
+        << graph + "\n[Options\\Skins]\nЗима=/home/u/зима.vkn\nВесна=/home/u/весна.vkn\n"
+        << QStringList()
+        << QStringList { "Весна", "/home/u/весна.vkn", "Зима", "/home/u/зима.vkn" };
+    // The earlier version kept "/", "\" and "%" of a name escaped.
+    QTest::newRow("escaped slashes") << graph + "\n[Options\\Skins]\nA%252FB%255CC%2525=/a.vkn\n"
+                                     << QStringList() << QStringList { "A/B\\C%", "/a.vkn" };
+    QTest::newRow("section in other letter case, as a subsection line")
+        << graph + "\n[options]\nskins\\Лес=/лес.vkn\n\n[OPTIONS\\SKINS]\nЗима=/зима.vkn\n"
+        << QStringList() << QStringList { "Зима", "/зима.vkn", "Лес", "/лес.vkn" };
+    // A name this version registered since is newer than the one left behind.
+    QTest::newRow("a name already in the list keeps its path")
+        << graph + "\n[Options\\Skins]\nЗима=/old/зима.vkn\nЛес=/лес.vkn\n"
+        << QStringList { "зима", "/new/зима.vkn" }
+        << QStringList { "зима", "/new/зима.vkn", "Лес", "/лес.vkn" };
+    QTest::newRow("nothing to move")
+        << graph << QStringList { "Лес", "/лес.vkn" } << QStringList { "Лес", "/лес.vkn" };
+}
+
+void TestUserSettingsStore::skinsOfAnEarlierVersionMoveToTheSkinList()
+{
+    QFETCH(QByteArray, settingsFile);
+    QFETCH(QStringList, alreadyListed);
+    QFETCH(QStringList, listed);
+    writeFileContents(m_fileName, settingsFile);
+    const QString listFile = m_folder->filePath(QStringLiteral("Solvika.skins"));
+    {
+        SkinRegistry list(listFile);
+        for (qsizetype i = 0; i < alreadyListed.size(); i += 2)
+            list.add(alreadyListed[i], alreadyListed[i + 1]);
+    }
+
+    UserSettingsStore store(m_fileName);
+    QCOMPARE(store.skins().fileName(), listFile);
+    QStringList found;
+    for (const SkinRegistry::Skin &skin : store.skins().skins())
+        found << skin.name << skin.path;
+    QCOMPARE(found, listed);
+
+    // Gone from the settings file, the other settings kept.
+    QVERIFY(!fileContents(m_fileName).contains(".vkn"));
+    QCOMPARE(store.GetSetting(Settings::options, Settings::skinName), QStringLiteral("Зима"));
+    QCOMPARE(store.GetSetting(Settings::graph, Settings::lines), QStringLiteral(" 255"));
+    // Moved once: a later start finds the same list.
+    UserSettingsStore later(m_fileName);
+    QCOMPARE(later.skins().skins().size(), listed.size() / 2);
+    QCOMPARE(SkinRegistry(listFile).skins().size(), listed.size() / 2);
+}
+
+void TestUserSettingsStore::skinsStayWhereTheyAreUntilTheListCanBeWritten()
+{
+    const QByteArray settingsFile = "[Options\\Skins]\nЗима=/home/u/зима.vkn\n";
+    writeFileContents(m_fileName, settingsFile);
+    // Something that is not a skin list stands where the list would go.
+    const QString listFile = m_folder->filePath(QStringLiteral("Solvika.skins"));
+    writeFileContents(listFile, "not a skin list\n");
+    {
+        UserSettingsStore store(m_fileName);
+        // Listed for the run all the same.
+        QCOMPARE(store.skins().path(QStringLiteral("Зима")), QStringLiteral("/home/u/зима.vkn"));
+        store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
+    }
+    QVERIFY(fileContents(m_fileName).contains("/home/u/зима.vkn"));
+    QCOMPARE(fileContents(listFile), QByteArray("not a skin list\n"));
+
+    // The list removed, the next start moves the skins.
+    QVERIFY(QFile::remove(listFile));
+    UserSettingsStore store(m_fileName);
+    QCOMPARE(store.skins().path(QStringLiteral("Зима")), QStringLiteral("/home/u/зима.vkn"));
+    QVERIFY(!fileContents(m_fileName).contains("/home/u/зима.vkn"));
+    QCOMPARE(store.GetSetting(Settings::graph, Settings::lines), QStringLiteral(" 255"));
+
+    // An unreadable settings file gives nothing away either.
+    writeFileContents(m_fileName, "[Options\\Skins\nЛес=/лес.vkn\n");
+    QVERIFY(UserSettingsStore(m_fileName).skins().path(QStringLiteral("Лес")).isEmpty());
+    QCOMPARE(fileContents(m_fileName), QByteArray("[Options\\Skins\nЛес=/лес.vkn\n"));
+}
+
+void TestUserSettingsStore::fullDiskLeavesTheFilesAsTheyWere()
+{
+    const QString disk = m_folder->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkdir(disk));
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("a small file system cannot be mounted here: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    const auto unmount
+        = qScopeGuard([&] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+    const QString fileName = disk + QStringLiteral("/Solvika.ini");
+    const QString listFile = disk + QStringLiteral("/Solvika.skins");
+    {
+        UserSettingsStore store(fileName);
+        store.SaveSetting(Settings::graph, Settings::tableShow, QStringLiteral(" 1"));
+        store.skins().add(QStringLiteral("Зима"), QStringLiteral("/зима.vkn"));
+    }
+    const QByteArray settingsBefore = fileContents(fileName);
+    const QByteArray listBefore = fileContents(listFile);
+    QVERIFY(settingsBefore.contains("TableShow"));
+
+    QFile filler(disk + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'f')) == 4096) { }
+    while (filler.write("f", 1) == 1) { }
+
+    UserSettingsStore store(fileName);
+    store.SaveSetting(Settings::graph, Settings::tableShow, QStringLiteral(" 0"));
+    store.skins().add(QStringLiteral("Лес"), QStringLiteral("/лес.vkn"));
+    QCOMPARE(fileContents(fileName), settingsBefore);
+    QCOMPARE(fileContents(listFile), listBefore);
+    // The changes hold for the run.
+    QCOMPARE(store.GetSetting(Settings::graph, Settings::tableShow), QStringLiteral(" 0"));
+    QCOMPARE(store.skins().path(QStringLiteral("Лес")), QStringLiteral("/лес.vkn"));
+    QVERIFY(store.skins().hasUnsavedChanges());
+
+    // With room again, the next change writes what waited.
+    filler.close();
+    QVERIFY(filler.remove());
+    store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
+    store.skins().add(QStringLiteral("Осень"), QStringLiteral("/осень.vkn"));
+    UserSettingsStore reread(fileName);
+    QCOMPARE(reread.GetSetting(Settings::graph, Settings::tableShow), QStringLiteral(" 0"));
+    QCOMPARE(reread.GetSetting(Settings::graph, Settings::lines), QStringLiteral(" 255"));
+    QCOMPARE(reread.skins().skins().size(), 3);
+}
+
+void TestUserSettingsStore::twoProcessesLoseNothing()
+{
+    // Two more copies of the program writing at the same time as this one.
+    runThreeWriters(m_fileName, [this](const QString &copy) { runWriter(m_fileName, copy); });
+    if (QTest::currentTestFailed())
+        return;
+
+    UserSettingsStore store(m_fileName);
+    for (const QString &copy : { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }) {
+        for (int round = writerRounds - writerKeys; round < writerRounds; ++round)
+            QCOMPARE(store.GetSetting(copy, writerKey(round)), QString::number(round));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // Started by twoProcessesLoseNothing as another copy of the program.
+    if (argc == 4 && qstrcmp(argv[1], "--writer") == 0) {
+        runWriter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return 0;
+    }
+    TestUserSettingsStore test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_usersettingsstore.moc"

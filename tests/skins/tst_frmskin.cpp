@@ -139,7 +139,7 @@ void TestFrmSkin::addedSkinInformationAndLinks()
     QCOMPARE(request.directory, shippedSkinsFolder());
     QCOMPARE(
         listed(window), (QStringList { QStringLiteral("Стандартный"), QStringLiteral("Осень") }));
-    QCOMPARE(m_env->settings.GetSetting(Settings::skins, QStringLiteral("осень")), m_autumn);
+    QCOMPARE(m_env->settings.skins().path(QStringLiteral("осень")), m_autumn);
 
     select(window, 1);
     QCOMPARE(control<QLabel>(window, "lblInfo_2")->text(), QStringLiteral("Автор: Петров"));
@@ -182,7 +182,7 @@ void TestFrmSkin::addRefusesCancelAndNamelessFiles()
         window->cmdAdd_Click();
     QCOMPARE(
         listed(window), (QStringList { QStringLiteral("Стандартный"), QStringLiteral("Осень") }));
-    QCOMPARE(m_env->settings.GetAllSettings(Settings::skins).size(), 1);
+    QCOMPARE(m_env->settings.skins().skins().size(), 1);
     // The dialog proposes the file chosen last.
     QCOMPARE(m_env->dialogs.openRequests.value(1).fileName, m_autumn);
 }
@@ -194,13 +194,13 @@ void TestFrmSkin::removeTwiceListedSkin()
     window->cmdAdd_Click();
     window->cmdAdd_Click();
     QCOMPARE(listed(window).size(), 3);
-    QCOMPARE(m_env->settings.GetAllSettings(Settings::skins).size(), 1);
+    QCOMPARE(m_env->settings.skins().skins().size(), 1);
 
     select(window, 1);
     window->cmdDelete_Click();
     QCOMPARE(
         listed(window), (QStringList { QStringLiteral("Стандартный"), QStringLiteral("Осень") }));
-    QVERIFY(m_env->settings.GetAllSettings(Settings::skins).isEmpty());
+    QVERIFY(m_env->settings.skins().skins().isEmpty());
 
     // The other entry has no path left: removing it fails and it stays.
     select(window, 1);
@@ -219,13 +219,13 @@ void TestFrmSkin::removeStandardOrNothingChangesNothing()
     window->cmdDelete_Click();
     window->cmdSkin_Click();
     QCOMPARE(listed(window).size(), 2);
-    QCOMPARE(m_env->settings.GetAllSettings(Settings::skins).size(), 1);
+    QCOMPARE(m_env->settings.skins().skins().size(), 1);
     QCOMPARE(m_env->forms.loaded<frmSkin>(), window);
 }
 
 void TestFrmSkin::applySkinReloadsEveryWindow()
 {
-    m_env->settings.SaveSetting(Settings::skins, QStringLiteral("Осень"), m_autumn);
+    m_env->settings.skins().add(QStringLiteral("Осень"), m_autumn);
     QPointer<frmMain> oldMain = m_env->forms.form<frmMain>();
     oldMain->show();
     whenModal([](QWidget *modal) {
@@ -257,7 +257,7 @@ void TestFrmSkin::applySkinReloadsEveryWindow()
 
 void TestFrmSkin::applyStandardSkin()
 {
-    m_env->settings.SaveSetting(Settings::skins, QStringLiteral("Осень"), m_autumn);
+    m_env->settings.skins().add(QStringLiteral("Осень"), m_autumn);
     m_env->settings.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Осень"));
     QPointer<frmMain> oldMain = m_env->forms.form<frmMain>();
     QCOMPARE(oldMain->backColor(), QColor(0x99, 0x66, 0x33));
@@ -330,10 +330,14 @@ void TestFrmSkin::listComesFromTheSkinFiles()
 {
     // The name shown is the one the file states; a file that is gone gives
     // an item without text.
-    m_env->settings.SaveSetting(Settings::skins, QStringLiteral("Старое имя"), m_autumn);
-    m_env->settings.SaveSetting(
-        Settings::skins, QStringLiteral("Пропал"), m_folder.filePath(QStringLiteral("gone.vkn")));
+    m_env->settings.skins().add(QStringLiteral("Старое имя"), m_autumn);
+    m_env->settings.skins().add(
+        QStringLiteral("Пропал"), m_folder.filePath(QStringLiteral("gone.vkn")));
     frmSkin *window = m_env->forms.form<frmSkin>();
+    // Loaded hidden, as applying a skin at every start loads it, the window
+    // looks at no skin file; it lists them once it is shown.
+    QCOMPARE(listed(window), QStringList { QStringLiteral("Стандартный") });
+    window->show();
     QCOMPARE(listed(window),
         (QStringList {
             QStringLiteral("Стандартный"), QStringLiteral("Осень"), clsINI::missingValue() }));

@@ -303,7 +303,7 @@ void TestMdlSkin::badInputIsSkipped()
 void TestMdlSkin::chosenSkinAtStartUp()
 {
     TestForms env;
-    env.settings.SaveSetting(Settings::skins, QStringLiteral("Лето"), fullSkin());
+    env.settings.skins().add(QStringLiteral("Лето"), fullSkin());
     env.settings.SaveSetting(Settings::options, Settings::skinName, QStringLiteral(" Лето  "));
     frmMain *main = env.forms.form<frmMain>();
     QCOMPARE(main->backColor(), red);
@@ -311,7 +311,7 @@ void TestMdlSkin::chosenSkinAtStartUp()
 
     // The standard skin, blanks around it or not, applies no file.
     TestForms standard;
-    standard.settings.SaveSetting(Settings::skins, QStringLiteral("Лето"), fullSkin());
+    standard.settings.skins().add(QStringLiteral("Лето"), fullSkin());
     standard.settings.SaveSetting(
         Settings::options, Settings::skinName, QStringLiteral("  Стандартный "));
     QCOMPARE(standard.forms.form<frmMain>()->backColor(), QColor(53, 53, 53));
@@ -327,21 +327,19 @@ void TestMdlSkin::chosenSkinAtStartUp()
 
 void TestMdlSkin::registerAndListInTheUserStore()
 {
-    // Skin names with Cyrillic letters, blanks and slashes are keys of the
-    // settings file as they are.
+    // Skin names with Cyrillic letters, blanks and slashes are kept in the
+    // skin list as they are.
     const QString odd = writeFile(
         QStringLiteral("odd/Скин.vkn"), "[Main]\r\nSkinName=Моя тема / вариант \\2\r\n");
     UserSettingsStore store(m_folder.filePath(QStringLiteral("settings/Solvika.ini")));
-    QListWidget registered;
-    mdlSkin::RegisterSkin(store, fullSkin(), &registered);
-    mdlSkin::RegisterSkin(store, odd, &registered);
-    mdlSkin::RegisterSkin(store, odd, &registered); // listed twice, stored once
+    QCOMPARE(mdlSkin::RegisterSkin(store.skins(), fullSkin()), QStringLiteral("Лето"));
+    QCOMPARE(mdlSkin::RegisterSkin(store.skins(), odd), QStringLiteral("Моя тема / вариант \\2"));
+    mdlSkin::RegisterSkin(store.skins(), odd); // stored once
 
     UserSettingsStore reopened(m_folder.filePath(QStringLiteral("settings/Solvika.ini")));
-    QCOMPARE(reopened.GetSetting(Settings::skins, QStringLiteral("Моя тема / вариант \\2")), odd);
+    QCOMPARE(reopened.skins().path(QStringLiteral("Моя тема / вариант \\2")), odd);
     QListWidget listed;
-    mdlSkin::LoadSkinList(reopened, &listed);
-    QCOMPARE(registered.count(), 3);
+    mdlSkin::LoadSkinList(reopened.skins(), &listed);
     QCOMPARE(listed.count(), 2);
     QStringList names;
     for (int row = 0; row < listed.count(); ++row)
@@ -376,7 +374,7 @@ void TestMdlSkin::menuTakesTheSkin()
     QFETCH(bool, picture);
 
     TestForms env;
-    env.settings.SaveSetting(Settings::skins, skinName, path);
+    env.settings.skins().add(skinName, path);
     env.settings.SaveSetting(Settings::options, Settings::skinName, skinName);
     env.forms.form<frmMain>();
     frmMenu *menu = env.forms.form<frmMenu>();

@@ -25,11 +25,11 @@ namespace {
 
 const QString skinsFolder = QStringLiteral(SOLVIKA_SKINS_DIR);
 
-QStringList registeredNames(const SettingsStore &settings)
+QStringList registeredNames(SettingsStore &settings)
 {
     QStringList names;
-    for (const auto &entry : settings.GetAllSettings(Settings::skins))
-        names << entry.first;
+    for (const auto &entry : settings.skins().skins())
+        names << entry.name;
     names.sort();
     return names;
 }
@@ -44,9 +44,9 @@ void TestShippedSkinList::firstStartRegistersEverySkin()
     QCOMPARE(registeredNames(settings),
         QStringList({ QStringLiteral("Высокий контраст"), QStringLiteral("Осень"),
             QStringLiteral("Светлый") }));
-    for (const auto &entry : settings.GetAllSettings(Settings::skins)) {
-        const QFileInfo file(entry.second);
-        QVERIFY2(file.isFile(), qPrintable(entry.second));
+    for (const auto &entry : settings.skins().skins()) {
+        const QFileInfo file(entry.path);
+        QVERIFY2(file.isFile(), qPrintable(entry.path));
         QCOMPARE(file.suffix(), QStringLiteral("vkn"));
     }
 }
@@ -55,7 +55,7 @@ void TestShippedSkinList::laterStartsKeepTheUsersList()
 {
     MemorySettingsStore settings;
     RegisterShippedSkins(settings, skinsFolder);
-    settings.DeleteSetting(Settings::skins, QStringLiteral("Осень"));
+    settings.skins().remove(QStringLiteral("Осень"));
 
     RegisterShippedSkins(settings, skinsFolder);
 
@@ -66,13 +66,11 @@ void TestShippedSkinList::laterStartsKeepTheUsersList()
 void TestShippedSkinList::registeredNameKeepsItsFile()
 {
     MemorySettingsStore settings;
-    settings.SaveSetting(
-        Settings::skins, QStringLiteral("Осень"), QStringLiteral("/home/my/autumn.vkn"));
+    settings.skins().add(QStringLiteral("Осень"), QStringLiteral("/home/my/autumn.vkn"));
 
     RegisterShippedSkins(settings, skinsFolder);
 
-    QCOMPARE(settings.GetSetting(Settings::skins, QStringLiteral("Осень")),
-        QStringLiteral("/home/my/autumn.vkn"));
+    QCOMPARE(settings.skins().path(QStringLiteral("Осень")), QStringLiteral("/home/my/autumn.vkn"));
     QCOMPARE(registeredNames(settings).size(), 3);
 }
 
@@ -90,8 +88,8 @@ void TestShippedSkinList::firstFileOfANameIsRegistered()
 
     RegisterShippedSkins(settings, folder.path());
 
-    QCOMPARE(settings.GetAllSettings(Settings::skins),
-        SettingsStore::Entries(
+    QCOMPARE(settings.skins().skins(),
+        SkinRegistry::Skins(
             { { QStringLiteral("Зима"), folder.filePath(QStringLiteral("a.vkn")) } }));
 }
 

@@ -49,7 +49,7 @@ void TestShippedSkins::skin()
         QVERIFY2(ini.ValueExists(pictures, QLatin1String(key)), key);
 
     TestForms env;
-    env.settings.SaveSetting(Settings::skins, name, path);
+    env.settings.skins().add(name, path);
     env.settings.SaveSetting(Settings::options, Settings::skinName, name);
     frmMain *main = env.forms.form<frmMain>();
     const SkinState &state = env.forms.skinState();

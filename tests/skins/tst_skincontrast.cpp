@@ -44,7 +44,7 @@ void TestSkinContrast::texts()
 
     TestForms env;
     if (!path.isEmpty()) {
-        env.settings.SaveSetting(Settings::skins, name, path);
+        env.settings.skins().add(name, path);
         env.settings.SaveSetting(Settings::options, Settings::skinName, name);
     }
     // The main window's load applies the skin to every window; the standard

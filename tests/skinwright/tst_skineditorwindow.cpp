@@ -111,9 +111,9 @@ void TestSkinEditorWindow::savedSkinIsTheSkinTheProgramApplies()
     QCOMPARE(m_editor->skinFile(), saved);
 
     // Registered as the skin manager registers a file: it lists it.
-    QCOMPARE(m_services->settings.GetSetting(Settings::skins, QStringLiteral("Лето")), saved);
+    QCOMPARE(m_services->settings.skins().path(QStringLiteral("Лето")), saved);
     QListWidget list;
-    mdlSkin::LoadSkinList(m_services->settings, &list);
+    mdlSkin::LoadSkinList(m_services->settings.skins(), &list);
     QCOMPARE(list.count(), 1);
     QCOMPARE(list.item(0)->text(), QStringLiteral("Лето"));
 
@@ -259,20 +259,20 @@ void TestSkinEditorWindow::badPicturesAreRefused()
 
 void TestSkinEditorWindow::nameTakenOrEmpty()
 {
-    m_services->settings.SaveSetting(
-        Settings::skins, QStringLiteral("Мой скин"), QStringLiteral("/elsewhere/mine.vkn"));
+    m_services->settings.skins().add(
+        QStringLiteral("Мой скин"), QStringLiteral("/elsewhere/mine.vkn"));
     const QString target = m_folder->filePath(QStringLiteral("skins/Мой скин/Мой скин.vkn"));
 
     m_services->dialogs.questionAnswer = false;
     QVERIFY(!m_editor->save());
     QCOMPARE(m_services->dialogs.questions.size(), 1);
     QVERIFY(!QFileInfo::exists(target));
-    QCOMPARE(m_services->settings.GetSetting(Settings::skins, QStringLiteral("Мой скин")),
+    QCOMPARE(m_services->settings.skins().path(QStringLiteral("Мой скин")),
         QStringLiteral("/elsewhere/mine.vkn"));
 
     m_services->dialogs.questionAnswer = true;
     QVERIFY(m_editor->save());
-    QCOMPARE(m_services->settings.GetSetting(Settings::skins, QStringLiteral("Мой скин")), target);
+    QCOMPARE(m_services->settings.skins().path(QStringLiteral("Мой скин")), target);
 
     auto *name = m_editor->findChild<QLineEdit *>(QStringLiteral("txtSkinName"));
     name->selectAll();
@@ -297,10 +297,10 @@ void TestSkinEditorWindow::renamedSkinIsListedOnce()
     QCOMPARE(m_editor->skinFile(), chosen);
 
     QListWidget list;
-    mdlSkin::LoadSkinList(m_services->settings, &list);
+    mdlSkin::LoadSkinList(m_services->settings.skins(), &list);
     QCOMPARE(list.count(), 1);
     QCOMPARE(list.item(0)->text(), QStringLiteral("Зима"));
-    QCOMPARE(m_services->settings.GetSetting(Settings::skins, QStringLiteral("Зима")), chosen);
+    QCOMPARE(m_services->settings.skins().path(QStringLiteral("Зима")), chosen);
 }
 
 void TestSkinEditorWindow::unsavedChangesWhenClosing()

@@ -4,18 +4,6 @@
 
 cmake_minimum_required(VERSION 3.21)
 
-# The settings store's hand-written INI code is being replaced as a whole;
-# these files are formatted when they are rewritten.
-set(not_yet_formatted
-    src/core/initext.cpp
-    src/core/initext.h
-    src/core/usersettingsstore.cpp
-    src/core/usersettingsstore.h
-    tests/core/tst_initext.cpp
-    tests/core/tst_usersettingsstore.cpp
-    fuzz/settings/fuzz_settings.cpp
-)
-
 if(NOT CLANG_FORMAT)
     message(FATAL_ERROR "clang-format is missing: tools/setup.sh installs it")
 endif()
@@ -25,7 +13,6 @@ foreach(folder IN ITEMS src tests bench fuzz)
     list(APPEND patterns "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
 endforeach()
 file(GLOB_RECURSE files RELATIVE "${ROOT}" ${patterns})
-list(REMOVE_ITEM files ${not_yet_formatted})
 list(SORT files)
 if(NOT files)
     message(FATAL_ERROR "No sources under ${ROOT}")

@@ -1,7 +1,9 @@
 #include "skins/ui/frmskin.h"
 
 #include "core/settingsstore.h"
+#include "core/skinregistry.h"
 #include "skins/clsini.h"
+#include "skins/skinfile.h"
 #include "skins/ui/mdlskin.h"
 #include "windows/activelabel.h"
 #include "windows/cdlgex.h"
@@ -43,6 +45,9 @@ frmSkin::frmSkin(FormRegistry &forms)
     ui.setupUi(this);
     setFixedSize(size());
     lblInfo = { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3 };
+    // A long skin list is laid out a part at a time, so the window shows at once.
+    ui.lstSkins->setLayoutMode(QListView::Batched);
+    ui.lstSkins->setBatchSize(2000);
 
     Members members;
     members.titlePicture = ui.imgMain;
@@ -74,7 +79,7 @@ frmSkin::~frmSkin() = default;
 
 QString frmSkin::skinName(const QListWidgetItem *item)
 {
-    return item ? item->data(Qt::UserRole).toString() : QString();
+    return mdlSkin::skinName(item);
 }
 
 QListWidgetItem *frmSkin::selectedItem() const
@@ -92,11 +97,26 @@ void frmSkin::setInfoText(int index, const QString &text)
 void frmSkin::Form_Load()
 {
     mdlSkin::appendSkinName(ui.lstSkins, Settings::standardSkin);
-    mdlSkin::LoadSkinList(forms().settings(), ui.lstSkins);
+    m_listed = false;
+}
+
+void frmSkin::listRegisteredSkins()
+{
+    if (m_listed)
+        return;
+    m_listed = true;
+    mdlSkin::LoadSkinList(forms().settings().skins(), ui.lstSkins);
+}
+
+void frmSkin::showEvent(QShowEvent *event)
+{
+    listRegisteredSkins();
+    Form::showEvent(event);
 }
 
 void frmSkin::lstSkins_Click()
 {
+    listRegisteredSkins();
     const QListWidgetItem *item = selectedItem();
     if (!item)
         return;
@@ -107,7 +127,7 @@ void frmSkin::lstSkins_Click()
         setInfoText(3, QStringLiteral("Сайт: ") + ProgramInfo::webAddress);
         return;
     }
-    const QString path = forms().settings().GetSetting(Settings::skins, name, QString());
+    const QString path = forms().settings().skins().path(name);
     clsINI ini;
     ini.FileName(path);
     setInfoText(2, QStringLiteral("Автор: ") + ini.Value(mainSection, QStringLiteral("Author")));
@@ -118,6 +138,7 @@ void frmSkin::lstSkins_Click()
 
 void frmSkin::cmdSkin_Click()
 {
+    listRegisteredSkins();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     FormRegistry &registry = forms();
     SettingsStore &settings = registry.settings();
@@ -140,7 +161,7 @@ void frmSkin::cmdSkin_Click()
         UnloadAll();
         showFreshMain();
     } else if (selectedItem()) {
-        const QString path = settings.GetSetting(Settings::skins, name, QString());
+        const QString path = settings.skins().path(name);
         if (!path.isEmpty()) {
             settings.SaveSetting(Settings::options, Settings::skinName, name);
             mdlSkin::ApplySkin(registry, TrimSpaces(path));
@@ -163,23 +184,24 @@ void frmSkin::cmdAdd_Click()
     m_dialog->InitDir = shippedSkinsFolder();
     if (!m_dialog->ShowOpen() || m_dialog->FileName.isEmpty())
         return;
+    listRegisteredSkins();
     // A file that names no skin cannot be listed or chosen: it is refused.
-    clsINI ini;
-    ini.FileName(m_dialog->FileName);
-    const QString name = ini.Value(mainSection, QStringLiteral("SkinName"));
+    const QString name = SkinNameInFile(m_dialog->FileName);
     if (name == clsINI::missingValue() || TrimSpaces(name).isEmpty())
         return;
-    mdlSkin::RegisterSkin(forms().settings(), m_dialog->FileName, ui.lstSkins);
+    mdlSkin::appendSkinName(
+        ui.lstSkins, mdlSkin::RegisterSkin(forms().settings().skins(), m_dialog->FileName));
 }
 
 void frmSkin::cmdDelete_Click()
 {
+    listRegisteredSkins();
     QListWidgetItem *item = selectedItem();
     if (!item)
         return;
     try {
         // The standard skin has no setting, so it is never removed.
-        forms().settings().DeleteSetting(Settings::skins, skinName(item));
+        forms().settings().skins().remove(skinName(item));
     } catch (const RuntimeError &) {
         return; // listed, but without a setting: it stays
     }

@@ -48,8 +48,16 @@ public slots:
     void cmdUpdate_Click();
     void lblInfo_Click(int index);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     Ui::frmSkin ui;
+
+    // Lists the registered skins the first time the list is needed after a
+    // load: applying a skin loads this window hidden at every start, and
+    // listing a long list looks at every skin file.
+    void listRegisteredSkins();
 
     // The selected item, or nullptr when none is selected.
     QListWidgetItem *selectedItem() const;
@@ -58,6 +66,7 @@ private:
     std::unique_ptr<CdlgEx> m_dialog;
     QString m_mailLink;
     QString m_siteLink;
+    bool m_listed = false;
 };
 
 // Where the skins that come with the program are.

@@ -1,6 +1,7 @@
 #include "skins/ui/mdlskin.h"
 
 #include "core/settingsstore.h"
+#include "core/skinregistry.h"
 #include "skins/clsini.h"
 #include "skins/skinfile.h"
 #include "windows/appearance.h"
@@ -156,29 +157,44 @@ void ApplySkin(FormRegistry &forms, const QString &path)
 
 void appendSkinName(QListWidget *lstSkins, const QString &name)
 {
-    const qsizetype end = name.indexOf(QChar(u'\0'));
-    auto *item = new QListWidgetItem(end < 0 ? name : name.left(end));
-    item->setData(Qt::UserRole, name);
-    lstSkins->addItem(item);
+    appendSkinNames(lstSkins, { name });
 }
 
-void RegisterSkin(SettingsStore &settings, const QString &path, QListWidget *lstSkins)
+void appendSkinNames(QListWidget *lstSkins, const QStringList &names)
 {
-    clsINI ini;
-    ini.FileName(path);
-    const QString name = ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName"));
-    settings.SaveSetting(Settings::skins, name, path);
-    appendSkinName(lstSkins, name);
-}
-
-void LoadSkinList(SettingsStore &settings, QListWidget *lstSkins)
-{
-    const SettingsStore::Entries skins = settings.GetAllSettings(Settings::skins);
-    for (const auto &skin : skins) {
-        clsINI ini;
-        ini.FileName(skin.second);
-        appendSkinName(lstSkins, ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName")));
+    // Added in one go: a long list is laid out once, not once per name.
+    QStringList shown;
+    shown.reserve(names.size());
+    for (const QString &name : names) {
+        const qsizetype end = name.indexOf(QChar(u'\0'));
+        shown.append(end < 0 ? name : name.left(end));
     }
+    const int first = lstSkins->count();
+    lstSkins->addItems(shown);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (shown[i].size() != names[i].size())
+            lstSkins->item(first + int(i))->setData(Qt::UserRole, names[i]);
+    }
+}
+
+QString skinName(const QListWidgetItem *item)
+{
+    if (!item)
+        return QString();
+    const QVariant whole = item->data(Qt::UserRole);
+    return whole.isValid() ? whole.toString() : item->text();
+}
+
+QString RegisterSkin(SkinRegistry &skins, const QString &path)
+{
+    const QString name = SkinNameInFile(path);
+    skins.add(name, path);
+    return name;
+}
+
+void LoadSkinList(SkinRegistry &skins, QListWidget *lstSkins)
+{
+    appendSkinNames(lstSkins, skins.namesInFiles(SkinNameInFile));
 }
 
 } // namespace mdlSkin

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <QtGlobal>
 
 class FormRegistry;
 class QListWidget;
+class QListWidgetItem;
 class QPixmap;
 class QWidget;
-class SettingsStore;
+class SkinRegistry;
 
 // Skins: applying a skin file to every window, registering skin files and
 // listing them. The values of the skin applied last stay in the registry's
@@ -22,19 +24,23 @@ namespace mdlSkin {
 // changes nothing. Shows nothing and reports nothing.
 void ApplySkin(FormRegistry &forms, const QString &path);
 
-// Registers the skin file under the name its file gives and appends that
-// name to the list. The name is not looked for first.
-void RegisterSkin(SettingsStore &settings, const QString &path, QListWidget *lstSkins);
+// Registers the skin file under the name its file gives and returns that
+// name (the missing-value text for a file without one).
+QString RegisterSkin(SkinRegistry &skins, const QString &path);
 
 // Appends the name of every registered skin file to the list, as each file
-// states it; a file that is gone gives an item without text. A failing
-// settings store ends the filling without a message.
-void LoadSkinList(SettingsStore &settings, QListWidget *lstSkins);
+// states it; a file that is gone gives an item without text. A file is read
+// only when it changed since the list last read it.
+void LoadSkinList(SkinRegistry &skins, QListWidget *lstSkins);
 
 // Appends a skin name to the list. The item shows the name up to a
 // character of code 0 (a file without a name shows an item without text)
 // and keeps the whole name for looking up its skin file.
 void appendSkinName(QListWidget *lstSkins, const QString &name);
+void appendSkinNames(QListWidget *lstSkins, const QStringList &names);
+
+// The whole skin name of an item of the list; empty without an item.
+QString skinName(const QListWidgetItem *item);
 
 // Loads a skin picture: an empty path gives no picture (true, picture
 // null); a path that does not name a readable picture of a sensible size

@@ -1,7 +1,10 @@
 #include "skinwright/ui/skineditorwindow.h"
 
+#include "core/runtimeerror.h"
 #include "core/settingsstore.h"
+#include "core/skinregistry.h"
 #include "skins/clsini.h"
+#include "skins/skinfile.h"
 #include "skins/ui/mdlskin.h"
 #include "skins/ui/skincontrast.h"
 #include "skinwright/ui/colorpicturedialog.h"
@@ -28,8 +31,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-#include <exception>
 
 namespace {
 
@@ -399,8 +400,8 @@ bool SkinEditorWindow::saveTo(const QString &path)
                            "в списке скинов."));
         return false;
     }
-    // A name that is not registered reads as empty; reading raises nothing.
-    const QString registered = m_settings.GetSetting(Settings::skins, name, QString());
+    SkinRegistry &skins = m_settings.skins();
+    const QString registered = skins.path(name);
     if (!registered.isEmpty() && !sameFile(registered, path)) {
         if (!m_dialogs.question(this, editorCaption,
                 QStringLiteral("Скин «%1» уже есть в списке скинов. Заменить его этим скином?")
@@ -415,9 +416,7 @@ bool SkinEditorWindow::saveTo(const QString &path)
 
     // The name the file had: once the file carries another one, that name
     // no longer names this skin in the skin manager's list.
-    clsINI previous;
-    previous.FileName(path);
-    const QString previousName = previous.Value(QStringLiteral("Main"), QStringLiteral("SkinName"));
+    const QString previousName = SkinNameInFile(path);
 
     const QString error = WriteSkinDraft(m_draft, path);
     if (!error.isEmpty()) {
@@ -428,14 +427,16 @@ bool SkinEditorWindow::saveTo(const QString &path)
     setWindowModified(false);
     updateTitle();
     // Registered as the skin manager's "Добавить" registers a file.
-    try {
-        if (previousName != name && previousName != clsINI::missingValue()
-            && !previousName.isEmpty()
-            && sameFile(m_settings.GetSetting(Settings::skins, previousName, QString()), path))
-            m_settings.DeleteSetting(Settings::skins, previousName);
-        QListWidget names;
-        mdlSkin::RegisterSkin(m_settings, m_skinFile, &names);
-    } catch (const std::exception &) {
+    if (previousName != name && previousName != clsINI::missingValue() && !previousName.isEmpty()
+        && sameFile(skins.path(previousName), path)) {
+        try {
+            skins.remove(previousName);
+        } catch (const RuntimeError &) {
+            // Removed meanwhile by another copy of the program: nothing left to remove.
+        }
+    }
+    mdlSkin::RegisterSkin(skins, m_skinFile);
+    if (skins.hasUnsavedChanges()) {
         m_dialogs.warning(this, editorCaption,
             QStringLiteral("Скин сохранён, но не добавлен в список скинов: настройки "
                            "не записываются."));

@@ -4,6 +4,7 @@
 #include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
+#include "core/skinregistry.h"
 #include "core/usersettingsstore.h"
 #include "graph/ui/frmgraph.h"
 #include "skins/ui/mdlskin.h"
@@ -61,7 +62,7 @@ QString SkinPreview::show(const SkinDraft &draft)
     if (!error.isEmpty())
         return error;
     if (!m_prepared) {
-        m_settings->SaveSetting(Settings::skins, previewSkin, m_skinFile);
+        m_settings->skins().add(previewSkin, m_skinFile);
         m_settings->SaveSetting(Settings::options, Settings::skinName, previewSkin);
         // The main window applies the chosen skin while it loads.
         m_forms->form<frmMain>();

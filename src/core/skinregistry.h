@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/filestamp.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The skins the user registered: each a name with the full path of its skin
+// file, in the order they were registered. Names compare without regard to
+// letter case. The list grows without bound, so it is kept in a file of its
+// own beside the settings file, written whole on every change; a lock file
+// keeps two running copies of the program from writing at once, and each
+// reads the other's changes before writing its own. A file that is not a
+// skin list (or anything at the path that is not a plain file) is left as
+// it is: the list reads as empty and changes hold for the run only.
+//
+// Each entry also remembers the name its skin file states, with that file's
+// size and time, so that listing the skins reads only the files that changed.
+class SkinRegistry
+{
+public:
+    struct Skin {
+        QString name;
+        QString path;
+        bool operator==(const Skin &other) const
+        {
+            return name == other.name && path == other.path;
+        }
+    };
+    using Skins = QList<Skin>;
+
+    // Kept in fileName; an empty name keeps the list for the run only.
+    explicit SkinRegistry(const QString &fileName = QString());
+    ~SkinRegistry();
+
+    QString fileName() const { return m_fileName; }
+    // Whether the file is missing or a skin list; when not, nothing is written.
+    bool isReadable() const;
+    // Whether a change has not reached the file (it could not be written or
+    // locked); the next change tries again.
+    bool hasUnsavedChanges() const { return !m_unsaved.isEmpty(); }
+
+    // The path registered under name, empty when it is not registered.
+    QString path(const QString &name) const;
+    Skins skins() const;
+
+    // Registers a skin; a name registered before keeps its place and
+    // spelling and gets the new path.
+    void add(const QString &name, const QString &path);
+    // Several skins registered with one write.
+    void add(const Skins &skins);
+    // Registers the skins whose names are not registered yet, with one
+    // write; true when they are in the file (or nothing was needed).
+    bool addMissing(const Skins &skins);
+    // Raises error 5 when the name is not registered.
+    void remove(const QString &name);
+
+    // The name each registered file states, in the order of the list, read
+    // by readName only for files whose size or time changed since the last
+    // reading; a file that does not exist is read every time.
+    QStringList namesInFiles(const std::function<QString(const QString &path)> &readName);
+
+private:
+    struct Entry {
+        QString name;
+        QString path;
+        // The name the file stated when it had this size and time
+        // (size -1: not read yet).
+        QString nameInFile;
+        qint64 size = -1;
+        qint64 modified = 0;
+    };
+    struct Change {
+        enum Kind { Add, AddMissing, Remove, NameInFile } kind;
+        Entry entry;
+    };
+
+    // Reads the file again when it changed on disk since it was last read.
+    void refresh() const;
+    bool read(const QByteArray &text, QList<Entry> &entries) const;
+    QByteArray text() const;
+    // Looks names up through m_index from now until the next removal.
+    void index() const;
+    qsizetype find(const QString &name) const;
+    void apply(const Change &change) const;
+    // Applies the changes, and writes the list under the lock with what
+    // another copy of the program wrote meanwhile; false when not written.
+    bool change(const QList<Change> &changes);
+    bool write();
+
+    QString m_fileName;
+    mutable QList<Entry> m_entries;
+    mutable QHash<QString, qsizetype> m_index; // folded name to entry
+    mutable bool m_indexed = false;
+    mutable QList<Change> m_unsaved;
+    mutable FileStamp m_stamp;
+    mutable bool m_read = false;
+    mutable bool m_readable = true;
+};
