@@ -101,6 +101,8 @@ private slots:
     void sharedMembers();
     void keyboardReachesTheGraphLink_data();
     void keyboardReachesTheGraphLink();
+    void nothingLiesOverTheGrownList_data();
+    void nothingLiesOverTheGrownList();
 
 private:
     std::unique_ptr<TestForms> m_env;
@@ -467,6 +469,44 @@ void TestEquationWindows::keyboardReachesTheGraphLink()
     button(form, "cmdMath")->click();
     button(form, "cmdShow")->click();
     QVERIFY(solutionList(form)->focusPolicy() & Qt::TabFocus);
+}
+
+void TestEquationWindows::nothingLiesOverTheGrownList_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("quadratic") << "frmKvadro" << QStringList { "1", "-3", "2" };
+    QTest::newRow("linear") << "frmLinee" << QStringList { "2", "-4" };
+    QTest::newRow("biquadratic") << "frmBikvadro" << QStringList { "1", "-5", "4" };
+    QTest::newRow("biquadratic, no roots") << "frmBikvadro" << QStringList { "1", "1", "1" };
+}
+
+// The legend of signs goes under the grown list, and the window grows for
+// it, however long the solution; showing it again changes nothing.
+void TestEquationWindows::nothingLiesOverTheGrownList()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, texts);
+
+    Form *form = openForm(m_env->forms, window);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    typeCoefficients(form, texts);
+    button(form, "cmdMath")->click();
+    for (int shown = 0; shown < 2; ++shown) {
+        button(form, "cmdShow")->click();
+        QListWidget *list = solutionList(form);
+        for (QWidget *child :
+            form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child == list || !child->isVisible())
+                continue;
+            QVERIFY2(
+                !child->geometry().intersects(list->geometry()), qPrintable(child->objectName()));
+            if (child->y() >= list->y())
+                QVERIFY2(
+                    child->geometry().bottom() < form->height(), qPrintable(child->objectName()));
+        }
+    }
 }
 
 SOLVIKA_TEST_MAIN(TestEquationWindows)

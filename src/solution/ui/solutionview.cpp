@@ -31,16 +31,39 @@ int growWindowTo(QWidget *window, int wanted, int least)
 
 void showWholeList(QWidget *window, QListWidget *list, int shownHeight)
 {
-    // The space under the list as the shown window has it.
+    // What stands under the list (the legend of signs) moves with its bottom.
     const int listBottom = list->y() + list->height();
+    QList<QWidget *> beneath;
+    for (QWidget *child : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != list && !child->isWindow() && child->y() >= listBottom)
+            beneath << child;
+    }
+    // The space under the list as the shown window has it.
     const int below = std::max(0, std::max(window->height(), shownHeight) - listBottom);
     int content = 2 * list->frameWidth();
     for (int row = 0; row < list->count(); ++row)
         content += list->sizeHintForRow(row);
     if (list->sizeHintForColumn(0) > list->width() - 2 * list->frameWidth())
         content += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    const int height = growWindowTo(window, list->y() + content + below, shownHeight);
+    int height = growWindowTo(window, list->y() + content + below, shownHeight);
     list->resize(list->width(), height - below - list->y());
+    const int moved = list->y() + list->height() - listBottom;
+    int lowest = 0;
+    for (QWidget *child : std::as_const(beneath)) {
+        child->move(child->x(), child->y() + moved);
+        lowest = std::max(lowest, child->y() + child->height() + 4);
+    }
+    if (lowest > height) {
+        // The window grows for what moved under the list; where the screen
+        // is too low for it, the list gives up the room.
+        height = growWindowTo(window, lowest, shownHeight);
+        const int missing = lowest - height;
+        if (missing > 0) {
+            list->resize(list->width(), list->height() - missing);
+            for (QWidget *child : std::as_const(beneath))
+                child->move(child->x(), child->y() - missing);
+        }
+    }
     if (list->count() > 0)
         list->scrollToItem(list->item(list->count() - 1));
 }
