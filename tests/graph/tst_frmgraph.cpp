@@ -83,6 +83,8 @@ private slots:
     void savesPngAndSvg();
     void fileNameGetsTypeExtension_data();
     void fileNameGetsTypeExtension();
+    void completedNameIsAskedBeforeReplacing();
+    void extensionAloneIsNoName();
     void copyLeavesTextBoxesTheirOwn_data();
     void copyLeavesTextBoxesTheirOwn();
     void printsThroughDialog();
@@ -700,6 +702,43 @@ void TestFrmGraph::savesPngAndSvg()
     m_test->dialogs.fileAnswers = { std::nullopt };
     control<QPushButton>(m_graph, "cmdSave")->click();
     QCOMPARE(m_test->dialogs.saveRequests.last().selectedFilter, type);
+}
+
+// "keep" saved as PNG is keep.png: an existing keep.png is replaced only
+// when the pupil says so.
+void TestFrmGraph::completedNameIsAskedBeforeReplacing()
+{
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("keep.png"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+
+    for (const bool replace : { false, true }) {
+        m_test->dialogs.fileAnswers = { folder.filePath(QStringLiteral("keep")) };
+        m_test->dialogs.typeAnswers = { 1 }; // PNG
+        m_test->dialogs.questionAnswer = replace;
+        m_test->dialogs.questions.clear();
+        control<QPushButton>(m_graph, "cmdSave")->click();
+        QCOMPARE(m_test->dialogs.questions.size(), 1);
+        QCOMPARE(m_test->dialogs.questions.first().text,
+            QStringLiteral("Файл «keep.png» уже существует. Заменить его?"));
+        QFile written(existing);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll() == "old", !replace);
+    }
+}
+
+void TestFrmGraph::extensionAloneIsNoName()
+{
+    QTemporaryDir folder;
+    m_test->dialogs.fileAnswers = { folder.filePath(QStringLiteral(".bmp")) };
+    control<QPushButton>(m_graph, "cmdSave")->click();
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    QCOMPARE(m_test->dialogs.messages.first().text,
+        QStringLiteral("Введите имя файла, а не только расширение «.bmp»."));
+    QVERIFY(QDir(folder.path()).isEmpty());
 }
 
 void TestFrmGraph::fileNameGetsTypeExtension_data()

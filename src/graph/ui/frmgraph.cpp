@@ -14,6 +14,7 @@
 #include "windows/formregistry.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPrinter>
@@ -155,6 +156,20 @@ void frmGraph::cmdSave_Click()
     const DrawingExport::PictureType type = DrawingExport::typeOfFilterIndex(files.FilterIndex);
     const QString name = DrawingExport::fileNameFor(files.FileName, type);
     if (name.isEmpty())
+        return;
+    const QFileInfo file(name);
+    if (file.completeBaseName().isEmpty()) {
+        showInformation(informationTitle,
+            QStringLiteral("Введите имя файла, а не только расширение «.") + file.suffix()
+                + QStringLiteral("»."));
+        return;
+    }
+    // The dialog asked about the name as typed; a file under the name the
+    // program completed is asked about here.
+    if (name != files.FileName.trimmed() && file.exists()
+        && !forms().dialogs().question(this, QStringLiteral("Сохранение"),
+            QStringLiteral("Файл «") + file.fileName()
+                + QStringLiteral("» уже существует. Заменить его?")))
         return;
     if (!DrawingExport::save(*ui.picDraw, name, type))
         showInformation(QStringLiteral("Ошибка"), QStringLiteral("Не удалось сохранить рисунок!"));
