@@ -10,35 +10,6 @@ namespace {
 
 constexpr int listedPoints = 50;
 
-// Whether f runs off to infinity between a and b where it has the finite
-// values fa and fb of opposite signs: closing in on the change of sign, f
-// grows beyond both ends instead of falling towards a zero. Otherwise the
-// zero it closes in on, to the precision of a double.
-std::optional<double> zeroBetween(const GraphFunction &f, double a, double fa, double b, double fb)
-{
-    const double ends = std::max(std::fabs(fa), std::fabs(fb));
-    for (int i = 0; i < 200; ++i) {
-        const double middle = a + (b - a) / 2;
-        if (middle == a || middle == b)
-            break;
-        const double value = f(middle);
-        if (!std::isfinite(value))
-            return std::nullopt;
-        if (value == 0)
-            return middle;
-        if ((value < 0) == (fa < 0)) {
-            a = middle;
-            fa = value;
-        } else {
-            b = middle;
-            fb = value;
-        }
-    }
-    if (std::min(std::fabs(fa), std::fabs(fb)) > ends)
-        return std::nullopt; // a pole
-    return std::fabs(fa) <= std::fabs(fb) ? a : b;
-}
-
 // The slope of f at x by a central difference, small enough a step for the
 // school functions, large enough that rounding does not swamp it.
 double slope(const GraphFunction &f, double x)
@@ -113,6 +84,32 @@ void addOnce(std::vector<double> &zeros, double x, double spacing)
 
 } // namespace
 
+std::optional<double> SignChangeBetween(
+    const GraphFunction &f, double a, double fa, double b, double fb)
+{
+    const double ends = std::max(std::fabs(fa), std::fabs(fb));
+    for (int i = 0; i < 200; ++i) {
+        const double middle = a + (b - a) / 2;
+        if (middle == a || middle == b)
+            break;
+        const double value = f(middle);
+        if (!std::isfinite(value))
+            return std::nullopt;
+        if (value == 0)
+            return middle;
+        if ((value < 0) == (fa < 0)) {
+            a = middle;
+            fa = value;
+        } else {
+            b = middle;
+            fb = value;
+        }
+    }
+    if (std::min(std::fabs(fa), std::fabs(fb)) > ends)
+        return std::nullopt; // a pole
+    return std::fabs(fa) <= std::fabs(fb) ? a : b;
+}
+
 KeyPoints FindKeyPoints(const GraphFunction &f, double x1, double x2, int samples)
 {
     KeyPoints points;
@@ -153,7 +150,7 @@ KeyPoints FindKeyPoints(const GraphFunction &f, double x1, double x2, int sample
         const double b = ys[i + 1];
         if (!std::isfinite(a) || !std::isfinite(b) || !((a < 0 && b > 0) || (a > 0 && b < 0)))
             continue;
-        if (const auto zero = zeroBetween(f, xs[i], a, xs[i + 1], b))
+        if (const auto zero = SignChangeBetween(f, xs[i], a, xs[i + 1], b))
             addOnce(points.zeros, *zero, spacing);
     }
 

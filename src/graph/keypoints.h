@@ -33,6 +33,13 @@ struct KeyPoints {
     std::vector<GraphPoint> maxima;
 };
 
+// Where f changes sign between a and b (fa and fb finite, of opposite
+// signs): closing in on the change, the zero to the precision of a double;
+// none where f has no value between them, or grows beyond both ends instead
+// of falling towards a zero (a pole).
+std::optional<double> SignChangeBetween(
+    const GraphFunction &f, double a, double fa, double b, double fb);
+
 // Samples in a search; enough that the zeros and vertices of school
 // functions on a drawing lie in brackets of their own.
 inline constexpr int keyPointSamples = 4000;

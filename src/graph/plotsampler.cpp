@@ -1,6 +1,7 @@
 #include "graph/plotsampler.h"
 
-#include <algorithm>
+#include "graph/keypoints.h"
+
 #include <cmath>
 #include <limits>
 
@@ -16,30 +17,7 @@ bool PlotSampler::poleBetween(const Calculate &f, double x0, double y0, double x
 {
     if (!((y0 < 0 && y1 > 0) || (y0 > 0 && y1 < 0)))
         return false;
-    const double ends = std::max(std::fabs(y0), std::fabs(y1));
-    double a = x0;
-    double fa = y0;
-    double b = x1;
-    double fb = y1;
-    // Halving the stretch 60 times brings it down to the precision of x.
-    for (int i = 0; i < 60; ++i) {
-        const double middle = a + (b - a) / 2;
-        if (middle == a || middle == b)
-            break;
-        const double value = f.valueAt(middle);
-        if (!std::isfinite(value))
-            return true; // no value, or an infinite one, between the two points
-        if (value == 0)
-            return false;
-        if ((value < 0) == (fa < 0)) {
-            a = middle;
-            fa = value;
-        } else {
-            b = middle;
-            fb = value;
-        }
-    }
-    return std::min(std::fabs(fa), std::fabs(fb)) > ends;
+    return !SignChangeBetween([&f](double x) { return f.valueAt(x); }, x0, y0, x1, y1);
 }
 
 void PlotSampler::sample(std::vector<PlotPoint> &points, std::size_t count)
