@@ -249,6 +249,13 @@ QString TextFromNumber(double value, const QLocale &locale)
     return formatNumber(value, locale.decimalPoint());
 }
 
+QString TextbookNumber(double value, const QLocale &locale)
+{
+    QString text = TextFromNumber(value, locale);
+    text.replace(QLatin1Char('-'), QChar(0x2212));
+    return text;
+}
+
 std::int32_t WholeFromText(const QString &text, WholeRange range, const QLocale &locale)
 {
     const QStringView trimmed = trimBlanks(text);

@@ -22,6 +22,10 @@ double NumberFromText(const QString &text, const QLocale &locale = QLocale());
 // Overflow.
 QString TextFromNumber(double value, const QLocale &locale = QLocale());
 
+// The same as a textbook writes it: the real minus sign "−" in place of "-"
+// (new windows write their numbers so).
+QString TextbookNumber(double value, const QLocale &locale = QLocale());
+
 enum class WholeRange {
     Long,    // 32-bit
     Integer, // 16-bit

@@ -50,9 +50,7 @@ QString numberText(double value)
     // rounding (a vertex at 0,999999999983702 is written 1).
     if (std::fabs(value) < 1e8)
         value = std::round(value * 1e10) / 1e10;
-    QString text = TextFromNumber(value == 0 ? 0.0 : value);
-    text.replace(QLatin1Char('-'), QChar(0x2212));
-    return text;
+    return TextbookNumber(value == 0 ? 0.0 : value);
 }
 
 QString pointText(GraphPoint point)

@@ -74,13 +74,6 @@ QString wholeText(Wide value)
 
 } // namespace
 
-QString MathText(double value)
-{
-    QString text = TextFromNumber(value);
-    text.replace(QLatin1Char('-'), QChar(0x2212));
-    return text;
-}
-
 QString MathText(Rational value)
 {
     if (value.isWhole())
@@ -91,7 +84,7 @@ QString MathText(Rational value)
 QString ApproximateText(double value)
 {
     const double rounded = std::round(value * 1000) / 1000;
-    return QStringLiteral("≈ ") + MathText(rounded == 0 ? 0.0 : rounded);
+    return QStringLiteral("≈ ") + TextbookNumber(rounded == 0 ? 0.0 : rounded);
 }
 
 std::vector<ExactRoot> QuadraticRoots(Rational a, Rational b, Rational c, Rational D)

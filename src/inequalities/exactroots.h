@@ -19,10 +19,8 @@ struct ExactRoot {
 // ErrorClass::Overflow when the exact form does not fit.
 std::vector<ExactRoot> QuadraticRoots(Rational a, Rational b, Rational c, Rational D);
 
-// A number in textbook notation: the real minus sign, the decimal
-// separator of the locale, fractions as "p/q".
+// A fraction in textbook notation: the real minus sign, "p/q".
 QString MathText(Rational value);
-QString MathText(double value);
 
 // "≈ 0,697": the value rounded to three decimals.
 QString ApproximateText(double value);

@@ -1,5 +1,6 @@
 #include "inequalities/inequality.h"
 
+#include "core/numbertext.h"
 #include "inequalities/exactroots.h"
 #include "inequalities/rational.h"
 
@@ -43,7 +44,8 @@ QChar signChar(int sign)
 // A number inside a product or under a power: a negative one in brackets.
 QString factorText(double value)
 {
-    return value < 0 ? QLatin1Char('(') + MathText(value) + QLatin1Char(')') : MathText(value);
+    return value < 0 ? QLatin1Char('(') + TextbookNumber(value) + QLatin1Char(')')
+                     : TextbookNumber(value);
 }
 
 // c·x^power for the first term, " ± |c|·x^power" for the others; nothing
@@ -57,13 +59,13 @@ QString termText(double coefficient, const QString &power, bool first)
     if (!first)
         text = coefficient < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ");
     if (power.isEmpty())
-        text += MathText(size);
+        text += TextbookNumber(size);
     else if (size == 1)
         text += power;
     else if (size == -1)
         text += minus + power;
     else
-        text += MathText(size) + power;
+        text += TextbookNumber(size) + power;
     return text;
 }
 
@@ -150,7 +152,7 @@ void solveLinear(Rational a, Rational b, double typedA, double typedB, Inequalit
     if (a.sign() == 0) {
         const bool holds = b.sign() == 0 ? !isStrict(sign) : (b.sign() > 0) == wantsPositive(sign);
         solution.steps << QStringLiteral("При ") + nameOfA
-                + QStringLiteral(" = 0 неравенство принимает вид ") + MathText(typedB)
+                + QStringLiteral(" = 0 неравенство принимает вид ") + TextbookNumber(typedB)
                 + QLatin1Char(' ') + SignText(sign) + QStringLiteral(" 0 — это ")
                 + (holds ? QStringLiteral("верно при любом x.")
                          : QStringLiteral("неверно ни при каком x."));
@@ -160,13 +162,13 @@ void solveLinear(Rational a, Rational b, double typedA, double typedB, Inequalit
                 + SignText(sign) + QStringLiteral(" 0.");
         const Rational root = -b / a;
         if (b.sign() != 0)
-            solution.steps << QStringLiteral("Перенесём ") + MathText(typedB)
+            solution.steps << QStringLiteral("Перенесём ") + TextbookNumber(typedB)
                     + QStringLiteral(" в правую часть с противоположным знаком: ")
                     + polynomialText({ typedA, 0 }) + QLatin1Char(' ') + SignText(sign)
-                    + QLatin1Char(' ') + MathText(-typedB) + QLatin1Char('.');
+                    + QLatin1Char(' ') + TextbookNumber(-typedB) + QLatin1Char('.');
         if (a != 1) {
             const bool negative = a.sign() < 0;
-            solution.steps << QStringLiteral("Разделим обе части на ") + MathText(typedA)
+            solution.steps << QStringLiteral("Разделим обе части на ") + TextbookNumber(typedA)
                     + (negative ? QStringLiteral(" и сменим знак неравенства на противоположный")
                                 : QString())
                     + QStringLiteral(": x ") + SignText(negative ? turned(sign) : sign)
@@ -204,8 +206,8 @@ void solveQuadratic(Rational a, Rational b, Rational c, double typedA, double ty
     solution.steps << QStringLiteral("Найдём корни уравнения ") + expression
             + QStringLiteral(" = 0: D = ") + factorText(typedB) + QStringLiteral("² − 4 · ")
             + factorText(typedA) + QStringLiteral(" · ") + factorText(typedC)
-            + QStringLiteral(" = ") + MathText(D.toDouble()) + QStringLiteral(", ") + rootsText
-            + QLatin1Char('.');
+            + QStringLiteral(" = ") + TextbookNumber(D.toDouble()) + QStringLiteral(", ")
+            + rootsText + QLatin1Char('.');
 
     const bool upwards = a.sign() > 0;
     const bool above = wantsPositive(sign);
@@ -225,9 +227,9 @@ void solveQuadratic(Rational a, Rational b, Rational c, double typedA, double ty
             + QStringLiteral(" оси X при любом x");
     }
     solution.steps << QStringLiteral("Ветви параболы y = ") + expression
-            + (upwards ? QStringLiteral(" направлены вверх (a = ") + MathText(typedA)
+            + (upwards ? QStringLiteral(" направлены вверх (a = ") + TextbookNumber(typedA)
                         + QStringLiteral(" > 0)")
-                       : QStringLiteral(" направлены вниз (a = ") + MathText(typedA)
+                       : QStringLiteral(" направлены вниз (a = ") + TextbookNumber(typedA)
                         + QStringLiteral(" < 0)"))
             + QStringLiteral(", поэтому она ") + where + QLatin1Char('.');
     if (!isStrict(sign) && !roots.empty())
