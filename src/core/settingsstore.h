@@ -37,6 +37,7 @@ public:
 namespace Settings {
 inline const QString options = QStringLiteral("Options");
 inline const QString graph = QStringLiteral("Options\\Graph");
+inline const QString solution = QStringLiteral("Options\\Solution");
 
 inline const QString skinName = QStringLiteral("SkinName");
 inline const QString standardSkin = QStringLiteral("Стандартный");
@@ -48,4 +49,8 @@ inline const QString table = QStringLiteral("Table");
 inline const QString tableDefault = QStringLiteral("&H0000C000&");
 inline const QString tableShow = QStringLiteral("TableShow");
 inline const QString tableShowDefault = QStringLiteral("1");
+// The folder and the file type (its extension) of the last save of a kind
+// of file, in the section of that kind.
+inline const QString saveFolder = QStringLiteral("SaveFolder");
+inline const QString saveType = QStringLiteral("SaveType");
 } // namespace Settings

@@ -35,6 +35,10 @@ QString reason(int error)
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("Папка не найдена");
+    case EISDIR:
+        return QStringLiteral("Под этим именем уже есть папка");
+    case ENAMETOOLONG:
+        return QStringLiteral("Слишком длинное имя файла");
     default:
         return QStringLiteral("Ошибка записи: %1")
             .arg(QString::fromLocal8Bit(std::strerror(error)));

@@ -1,8 +1,9 @@
 #include "skins/clsini.h"
 
+#include "core/wholefilewriter.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -58,8 +59,10 @@ QString TrimSpaces(const QString &text)
     return text.mid(first, last - first);
 }
 
-IniFileError::IniFileError(const QString &fileName)
-    : std::runtime_error("Cannot write the file " + fileName.toStdString())
+IniFileError::IniFileError(const QString &fileName, const QString &reason)
+    : std::runtime_error(
+        "Cannot write the file " + fileName.toStdString() + ": " + reason.toStdString())
+    , m_reason(reason)
 {
 }
 
@@ -287,10 +290,9 @@ bool clsINI::UpdateFile()
         return false;
     // What was not read cannot be written back without losing the rest.
     if (m_refused)
-        throw IniFileError(m_fileName);
-    // The old file is replaced only once the new one is written whole.
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(fileText()) < 0 || !file.commit())
-        throw IniFileError(m_fileName);
+        throw IniFileError(m_fileName, QStringLiteral("Файл не был прочитан целиком"));
+    const QString failure = WholeFileWriter().write(m_fileName, fileText());
+    if (!failure.isEmpty())
+        throw IniFileError(m_fileName, failure);
     return true;
 }

@@ -11,11 +11,18 @@
 // The text without the blanks at its ends; tabs and other white space stay.
 QString TrimSpaces(const QString &text);
 
-// Raised by UpdateFile when the file cannot be created or written.
+// Raised by UpdateFile when the file cannot be created or written; the
+// file is then as it was.
 class IniFileError : public std::runtime_error
 {
 public:
-    explicit IniFileError(const QString &fileName);
+    IniFileError(const QString &fileName, const QString &reason);
+
+    // Why, as a short Russian text ("Недостаточно места на диске").
+    QString reason() const { return m_reason; }
+
+private:
+    QString m_reason;
 };
 
 // An INI text file held in memory: named sections of named entries with text
@@ -38,7 +45,8 @@ public:
     bool RemoveSection(const QString &Section);
     bool SectionExists(const QString &Section) const;
     // False, writing nothing, without a FileName; raises IniFileError when
-    // the file cannot be written, or when it is there but was refused.
+    // the file cannot be written, or when it is there but was refused. The
+    // file is written whole or left as it was.
     bool UpdateFile();
     bool ValueExists(const QString &Section, const QString &ValueName) const;
     QString ValueName(const QString &Section, qint32 Index) const;

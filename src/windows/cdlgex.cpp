@@ -68,6 +68,7 @@ bool CdlgEx::showFileDialog(FileDialog kind)
     request.directory = InitDir.isEmpty() ? QCoreApplication::applicationDirPath() : InitDir;
     request.fileName = FileName;
     request.defaultSuffix = DefaultExt;
+    request.confirmOverwrite = OverwritePrompt;
 
     std::optional<SavedFileChoice> chosen;
     if (kind == FileDialog::Open) {

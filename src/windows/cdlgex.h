@@ -30,12 +30,13 @@ public:
     qint32 flags = 0;
     QString DialogTitle; // empty: the desktop's own caption
     QString DefaultExt;
-    QString FileName;       // full path; also proposed when a file dialog opens
-    QString FileTitle;      // the chosen file's name without its folder
-    QString Filter;         // "Description|*.a|Description|*.b;*.c"
-    qint32 FilterIndex = 0; // 1 selects the first pair of Filter; ShowSave sets the chosen one
-    QString InitDir;        // empty: the program's folder
-    quint32 RGBResult = 0;  // &H00BBGGRR
+    QString FileName;            // full path; also proposed when a file dialog opens
+    QString FileTitle;           // the chosen file's name without its folder
+    QString Filter;              // "Description|*.a|Description|*.b;*.c"
+    qint32 FilterIndex = 0;      // 1 selects the first pair of Filter; ShowSave sets the chosen one
+    QString InitDir;             // empty: the program's folder
+    quint32 RGBResult = 0;       // &H00BBGGRR
+    bool OverwritePrompt = true; // the save dialog asks before an existing file is chosen
 
     // Each returns true when the user confirmed the dialog.
     bool ShowOpen();

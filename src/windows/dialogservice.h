@@ -19,6 +19,9 @@ struct FileDialogRequest {
     QString directory;       // the folder the dialog opens in
     QString fileName;        // proposed in the name box
     QString defaultSuffix;   // added to a name typed without one
+    // A save dialog asks before an existing file is chosen; off where the
+    // program asks about the file it completes the name to.
+    bool confirmOverwrite = true;
 };
 
 // What a colour dialog is asked to show.

@@ -1,9 +1,14 @@
 #include "common/filetesting.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 
 QByteArray fileContents(const QString &fileName)
 {
@@ -37,4 +42,51 @@ void runThreeWriters(const QString &fileName, const std::function<void(const QSt
         QCOMPARE(process->exitCode(), 0);
         delete process;
     }
+}
+
+namespace {
+
+const QString fillerName = QStringLiteral(".filler");
+
+} // namespace
+
+SmallDisk::SmallDisk(const QString &folder, const char *size)
+    : m_folder(folder)
+{
+    if (!QDir().mkpath(folder)) {
+        m_failure = QStringLiteral("cannot create ") + folder;
+        return;
+    }
+    const QByteArray options = QByteArray("size=") + size;
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData())
+        != 0) {
+        m_failure = QStringLiteral("a small file system cannot be mounted here: %1")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    m_mounted = true;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+}
+
+QString SmallDisk::filePath(const QString &name) const
+{
+    return m_folder + QLatin1Char('/') + name;
+}
+
+void SmallDisk::fill()
+{
+    QFile filler(filePath(fillerName));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'f')) == 4096) { }
+    while (filler.write("f", 1) == 1) { }
+}
+
+void SmallDisk::makeRoom()
+{
+    QFile::remove(filePath(fillerName));
 }

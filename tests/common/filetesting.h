@@ -17,3 +17,29 @@ void writeFileContents(const QString &fileName, const QByteArray &bytes);
 // with "--writer", the file name and "a" or "b"; work gets "c". Each copy
 // must end with exit code 0.
 void runThreeWriters(const QString &fileName, const std::function<void(const QString &copy)> &work);
+
+// A file system of a few kilobytes mounted on a new folder for one test, so
+// that writes meet a full disk; unmounted when it goes. Mounting needs the
+// right to (root in a container); without it failure() says why and the
+// test skips.
+class SmallDisk
+{
+public:
+    // size as mount takes it: "64k".
+    explicit SmallDisk(const QString &folder, const char *size = "64k");
+    ~SmallDisk();
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    // Empty when the file system is mounted.
+    QString failure() const { return m_failure; }
+    QString filePath(const QString &name) const;
+    // Takes every free byte of the disk; makeRoom gives them back.
+    void fill();
+    void makeRoom();
+
+private:
+    QString m_folder;
+    QString m_failure;
+    bool m_mounted = false;
+};

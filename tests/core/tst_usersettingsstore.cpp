@@ -11,11 +11,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <QScopeGuard>
-
-#include <cerrno>
-#include <cstring>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
@@ -421,15 +416,11 @@ void TestUserSettingsStore::skinsStayWhereTheyAreUntilTheListCanBeWritten()
 
 void TestUserSettingsStore::fullDiskLeavesTheFilesAsTheyWere()
 {
-    const QString disk = m_folder->filePath(QStringLiteral("disk"));
-    QVERIFY(QDir().mkdir(disk));
-    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
-        QSKIP(qPrintable(QStringLiteral("a small file system cannot be mounted here: %1")
-                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
-    const auto unmount
-        = qScopeGuard([&] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
-    const QString fileName = disk + QStringLiteral("/Solvika.ini");
-    const QString listFile = disk + QStringLiteral("/Solvika.skins");
+    SmallDisk disk(m_folder->filePath(QStringLiteral("disk")));
+    if (!disk.failure().isEmpty())
+        QSKIP(qPrintable(disk.failure()));
+    const QString fileName = disk.filePath(QStringLiteral("Solvika.ini"));
+    const QString listFile = disk.filePath(QStringLiteral("Solvika.skins"));
     {
         UserSettingsStore store(fileName);
         store.SaveSetting(Settings::graph, Settings::tableShow, QStringLiteral(" 1"));
@@ -439,10 +430,7 @@ void TestUserSettingsStore::fullDiskLeavesTheFilesAsTheyWere()
     const QByteArray listBefore = fileContents(listFile);
     QVERIFY(settingsBefore.contains("TableShow"));
 
-    QFile filler(disk + QStringLiteral("/filler"));
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    while (filler.write(QByteArray(4096, 'f')) == 4096) { }
-    while (filler.write("f", 1) == 1) { }
+    disk.fill();
 
     UserSettingsStore store(fileName);
     store.SaveSetting(Settings::graph, Settings::tableShow, QStringLiteral(" 0"));
@@ -455,8 +443,7 @@ void TestUserSettingsStore::fullDiskLeavesTheFilesAsTheyWere()
     QVERIFY(store.skins().hasUnsavedChanges());
 
     // With room again, the next change writes what waited.
-    filler.close();
-    QVERIFY(filler.remove());
+    disk.makeRoom();
     store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
     store.skins().add(QStringLiteral("Осень"), QStringLiteral("/осень.vkn"));
     UserSettingsStore reread(fileName);

@@ -1,4 +1,5 @@
 #include "app/frmmenu.h"
+#include "common/filetesting.h"
 #include "common/uitesting.h"
 #include "core/numbertext.h"
 #include "graph/ui/drawingexport.h"
@@ -81,10 +82,10 @@ private slots:
     void savedParabolaMatchesReference();
     void savesPngAndSvg_data();
     void savesPngAndSvg();
-    void fileNameGetsTypeExtension_data();
-    void fileNameGetsTypeExtension();
     void completedNameIsAskedBeforeReplacing();
     void extensionAloneIsNoName();
+    void fullDiskLeavesThePictureAsItWas_data();
+    void fullDiskLeavesThePictureAsItWas();
     void copyLeavesTextBoxesTheirOwn_data();
     void copyLeavesTextBoxesTheirOwn();
     void printsThroughDialog();
@@ -609,19 +610,20 @@ void TestFrmGraph::savesBitmap()
     QCOMPARE(saved.size(), control<DrawingSurface>(m_graph, "picDraw")->size());
     QCOMPARE(saved.pixelColor(saved.width() / 2, saved.height() / 2), QColor(Qt::white));
 
-    // The dialog proposes the name chosen last; a name with ".bmp" keeps it.
+    // The dialog proposes the file written last; a name with ".bmp" keeps it.
     m_test->dialogs.fileAnswers = { name + QStringLiteral("2.BMP") };
     control<QPushButton>(m_graph, "cmdSave")->click();
-    QCOMPARE(m_test->dialogs.saveRequests.last().fileName,
-        QStringLiteral("  ") + name + QStringLiteral(" "));
+    QCOMPARE(m_test->dialogs.saveRequests.last().fileName, name + QStringLiteral(".bmp"));
     QVERIFY(QFile::exists(name + QStringLiteral("2.BMP")));
     QVERIFY(m_test->dialogs.messages.isEmpty());
 
-    // A folder that cannot be written is reported.
+    // A folder that cannot be written is reported with the reason.
     m_test->dialogs.fileAnswers = { folder.filePath(QStringLiteral("missing/graph")) };
     control<QPushButton>(m_graph, "cmdSave")->click();
     QCOMPARE(m_test->dialogs.messages.size(), 1);
     QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Ошибка"));
+    QCOMPARE(m_test->dialogs.messages.first().text,
+        QStringLiteral("Не удалось сохранить рисунок: Папка не найдена"));
 }
 
 // x^2 with the default boxes and the grid, saved as a bitmap, pixel for
@@ -741,31 +743,39 @@ void TestFrmGraph::extensionAloneIsNoName()
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 
-void TestFrmGraph::fileNameGetsTypeExtension_data()
+void TestFrmGraph::fullDiskLeavesThePictureAsItWas_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("type"); // index into the save dialog's list
 
-    const int bmp = int(DrawingExport::PictureType::Bmp);
-    const int png = int(DrawingExport::PictureType::Png);
-    const int svg = int(DrawingExport::PictureType::Svg);
-    QTest::newRow("no extension") << "/d/graph" << svg << "/d/graph.svg";
-    QTest::newRow("own extension kept") << "/d/graph.SVG" << svg << "/d/graph.SVG";
-    QTest::newRow("other picture extension replaced") << "/d/graph.png" << bmp << "/d/graph.bmp";
-    QTest::newRow("unknown extension kept") << "/d/graph.v2" << png << "/d/graph.v2.png";
-    QTest::newRow("blanks trimmed") << "  /d/мой график " << png << "/d/мой график.png";
-    QTest::newRow("a name that is only an extension") << "/d/.png" << bmp << "/d/.png.bmp";
-    QTest::newRow("picture extension of a folder") << "/d.png/graph" << bmp << "/d.png/graph.bmp";
-    QTest::newRow("blank") << "  " << bmp << "";
+    QTest::newRow("bmp") << int(DrawingExport::PictureType::Bmp);
+    QTest::newRow("png") << int(DrawingExport::PictureType::Png);
+    QTest::newRow("svg") << int(DrawingExport::PictureType::Svg);
 }
 
-void TestFrmGraph::fileNameGetsTypeExtension()
+void TestFrmGraph::fullDiskLeavesThePictureAsItWas()
 {
-    QFETCH(QString, name);
     QFETCH(int, type);
-    QFETCH(QString, expected);
-    QCOMPARE(DrawingExport::fileNameFor(name, DrawingExport::PictureType(type)), expected);
+    QTemporaryDir folder;
+    SmallDisk disk(folder.filePath(QStringLiteral("disk")));
+    if (!disk.failure().isEmpty())
+        QSKIP(qPrintable(disk.failure()));
+    const QString path
+        = disk.filePath(QStringLiteral("график.") + QStringList { "bmp", "png", "svg" }[type]);
+    const QByteArray before(3000, 'p');
+    writeFileContents(path, before);
+    disk.fill();
+
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x^2"));
+    m_graph->cmdDraw_Click();
+    m_test->dialogs.fileAnswers = { path };
+    m_test->dialogs.typeAnswers = { type };
+    m_test->dialogs.questionAnswer = true; // replace it
+    control<QPushButton>(m_graph, "cmdSave")->click();
+    QCOMPARE(m_test->dialogs.questions.size(), 1);
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    QCOMPARE(m_test->dialogs.messages.first().text,
+        QStringLiteral("Не удалось сохранить рисунок: Недостаточно места на диске"));
+    QCOMPARE(fileContents(path), before);
 }
 
 // Ctrl+C copies the drawing, unless a text box has the focus: that box

@@ -1,3 +1,4 @@
+#include "common/filetesting.h"
 #include "skins/clsini.h"
 
 #include <QDir>
@@ -40,6 +41,7 @@ private slots:
     void fileThatIsNone_data();
     void fileThatIsNone();
     void unwritableFileRaises();
+    void fullDiskLeavesTheFileAsItWas();
     void fileSizeLimit_data();
     void fileSizeLimit();
 
@@ -247,7 +249,40 @@ void TestClsIni::unwritableFileRaises()
     clsINI ini;
     ini.FileName(m_folder.filePath(QStringLiteral("no folder/skin.vkn")));
     ini.AddSection(QStringLiteral("Main"));
-    QVERIFY_THROWS_EXCEPTION(IniFileError, ini.UpdateFile());
+    QString reason;
+    try {
+        ini.UpdateFile();
+    } catch (const IniFileError &error) {
+        reason = error.reason();
+    }
+    QCOMPARE(reason, QStringLiteral("Папка не найдена"));
+}
+
+void TestClsIni::fullDiskLeavesTheFileAsItWas()
+{
+    SmallDisk disk(m_folder.filePath(QStringLiteral("disk")));
+    if (!disk.failure().isEmpty())
+        QSKIP(qPrintable(disk.failure()));
+    const QString path = disk.filePath(QStringLiteral("Зима.vkn"));
+    const QByteArray before = "[Main]\r\nSkinName=Зима\r\n\r\n";
+    writeFileContents(path, before);
+    disk.fill();
+
+    clsINI ini;
+    ini.FileName(path);
+    ini.Value(QStringLiteral("Main"), QStringLiteral("Author"), QString(5000, QLatin1Char('a')));
+    QString reason;
+    try {
+        ini.UpdateFile();
+    } catch (const IniFileError &error) {
+        reason = error.reason();
+    }
+    QCOMPARE(reason, QStringLiteral("Недостаточно места на диске"));
+    QCOMPARE(fileContents(path), before);
+
+    disk.makeRoom();
+    QVERIFY(ini.UpdateFile());
+    QVERIFY(fileContents(path).contains("Author=aaaa"));
 }
 
 void TestClsIni::fileSizeLimit_data()

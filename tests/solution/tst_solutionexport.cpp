@@ -1,4 +1,6 @@
 #include "common/fakedialogservice.h"
+#include "common/filetesting.h"
+#include "common/memorysettingsstore.h"
 #include "common/uitesting.h"
 #include "solution/ui/solutionexport.h"
 
@@ -29,6 +31,9 @@ private slots:
     void savedFileGetsTheChosenType_data();
     void savedFileGetsTheChosenType();
     void unwritableFolderIsReported();
+    void fullDiskLeavesTheFileAsItWas_data();
+    void fullDiskLeavesTheFileAsItWas();
+    void nextDialogStartsFromTheLastSave();
     void nothingSolvedNothingLeaves();
     void printGoesToThePrinterChosen_data();
     void printGoesToThePrinterChosen();
@@ -51,8 +56,9 @@ SolutionText TestSolutionExport::quadratic() const
 void TestSolutionExport::copiedTextIsTheWholeExercise()
 {
     FakeDialogService dialogs;
+    MemorySettingsStore settings;
     QWidget window;
-    SolutionActions actions(&window, dialogs, [this] { return quadratic(); });
+    SolutionActions actions(&window, dialogs, settings, [this] { return quadratic(); });
     actions.copy();
     QCOMPARE(QApplication::clipboard()->text(),
         QStringLiteral("Решение квадратных уравнений\n\n1x^2 + -3x + 2 = 0\nD = b^2 - 4ac = 1\n"
@@ -61,12 +67,7 @@ void TestSolutionExport::copiedTextIsTheWholeExercise()
 
 void TestSolutionExport::pdfOfAShortSolutionIsOnePage()
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("решение.pdf"));
-    QVERIFY(SolutionExport::savePdf(quadratic(), path, QDate(2026, 12, 13)));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray pdf = file.readAll();
+    const QByteArray pdf = SolutionExport::pdf(quadratic(), QDate(2026, 12, 13));
     QVERIFY(pdf.startsWith("%PDF"));
     const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
     QCOMPARE(QString::fromLatin1(pdf).count(page), 1);
@@ -76,21 +77,15 @@ void TestSolutionExport::pdfOfAShortSolutionIsOnePage()
 // as a picture after its lines; one without carries none.
 void TestSolutionExport::figureGoesIntoThePdf()
 {
-    QTemporaryDir folder;
-    const auto imagesIn = [&](const SolutionText &text, const QString &name) {
-        const QString path = folder.filePath(name);
-        if (!SolutionExport::savePdf(text, path, QDate(2026, 12, 13)))
-            return -1;
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return int(QString::fromLatin1(file.readAll())
+    const auto imagesIn = [](const SolutionText &text) {
+        return int(QString::fromLatin1(SolutionExport::pdf(text, QDate(2026, 12, 13)))
                        .count(QRegularExpression(QStringLiteral("/Subtype\\s*/Image"))));
     };
     SolutionText text = quadratic();
-    QCOMPARE(imagesIn(text, QStringLiteral("plain.pdf")), 0);
+    QCOMPARE(imagesIn(text), 0);
     text.figure = QImage(200, 40, QImage::Format_RGB32);
     text.figure.fill(Qt::white);
-    QCOMPARE(imagesIn(text, QStringLiteral("figure.pdf")), 1);
+    QCOMPARE(imagesIn(text), 1);
 }
 
 void TestSolutionExport::savedFileGetsTheChosenType_data()
@@ -105,7 +100,9 @@ void TestSolutionExport::savedFileGetsTheChosenType_data()
     QTest::newRow("text without extension")
         << "Моё решение" << 1 << "Моё решение.txt" << QByteArray();
     QTest::newRow("extension kept") << "a.TXT" << 1 << "a.TXT" << QByteArray();
-    QTest::newRow("other extension gains one") << "a.txt" << 0 << "a.txt.pdf" << QByteArray("%PDF");
+    QTest::newRow("text chosen for a pdf name") << "plain.pdf" << 1 << "plain.txt" << QByteArray();
+    QTest::newRow("pdf chosen for a text name")
+        << "named.txt" << 0 << "named.pdf" << QByteArray("%PDF");
 }
 
 void TestSolutionExport::savedFileGetsTheChosenType()
@@ -117,10 +114,11 @@ void TestSolutionExport::savedFileGetsTheChosenType()
 
     QTemporaryDir folder;
     FakeDialogService dialogs;
+    MemorySettingsStore settings;
     dialogs.fileAnswers = { folder.filePath(typed) };
     dialogs.typeAnswers = { type };
     QWidget window;
-    SolutionActions actions(&window, dialogs, [this] { return quadratic(); });
+    SolutionActions actions(&window, dialogs, settings, [this] { return quadratic(); });
     actions.saveAs();
 
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { written });
@@ -138,22 +136,87 @@ void TestSolutionExport::unwritableFolderIsReported()
 {
     QTemporaryDir folder;
     FakeDialogService dialogs;
+    MemorySettingsStore settings;
     dialogs.fileAnswers = { folder.filePath(QStringLiteral("нет такой папки/решение.pdf")) };
     QWidget window;
-    SolutionActions actions(&window, dialogs, [this] { return quadratic(); });
+    SolutionActions actions(&window, dialogs, settings, [this] { return quadratic(); });
     actions.saveAs();
 
     QCOMPARE(dialogs.messages.size(), 1);
-    QCOMPARE(dialogs.messages.first().text, QStringLiteral("Не удалось сохранить решение!"));
+    QCOMPARE(dialogs.messages.first().text,
+        QStringLiteral("Не удалось сохранить решение: Папка не найдена"));
     QVERIFY(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestSolutionExport::fullDiskLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("pdf") << 0 << "решение.pdf";
+    QTest::newRow("text") << 1 << "решение.txt";
+}
+
+void TestSolutionExport::fullDiskLeavesTheFileAsItWas()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    SmallDisk disk(folder.filePath(QStringLiteral("disk")));
+    if (!disk.failure().isEmpty())
+        QSKIP(qPrintable(disk.failure()));
+    const QString path = disk.filePath(name);
+    const QByteArray before = "the solution saved before\n";
+    writeFileContents(path, before);
+    disk.fill();
+
+    FakeDialogService dialogs;
+    MemorySettingsStore settings;
+    dialogs.fileAnswers = { path };
+    dialogs.typeAnswers = { type };
+    dialogs.questionAnswer = true; // replace it
+    QWidget window;
+    SolutionActions actions(&window, dialogs, settings, [this] { return quadratic(); });
+    actions.saveAs();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.first().text,
+        QStringLiteral("Не удалось сохранить решение: Недостаточно места на диске"));
+    QCOMPARE(fileContents(path), before);
+}
+
+// The solutions of every window share the folder and the type saved last.
+void TestSolutionExport::nextDialogStartsFromTheLastSave()
+{
+    QTemporaryDir folder;
+    FakeDialogService dialogs;
+    MemorySettingsStore settings;
+    QWidget window;
+    SolutionActions actions(&window, dialogs, settings, [this] { return quadratic(); });
+    dialogs.fileAnswers = { folder.filePath(QStringLiteral("первое")) };
+    dialogs.typeAnswers = { 1 };
+    actions.saveAs();
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("первое.txt"))));
+    QCOMPARE(dialogs.saveRequests.first().title, QStringLiteral("Сохранить решение"));
+    QCOMPARE(dialogs.saveRequests.first().nameFilters,
+        QStringList({ QStringLiteral("Документ PDF (*.pdf)"),
+            QStringLiteral("Текст в кодировке UTF-8 (*.txt)") }));
+    QVERIFY(dialogs.saveRequests.first().defaultSuffix.isEmpty());
+
+    QWidget other;
+    SolutionActions otherActions(&other, dialogs, settings, [this] { return quadratic(); });
+    otherActions.saveAs();
+    QCOMPARE(dialogs.saveRequests.last().directory, folder.path());
+    QCOMPARE(dialogs.saveRequests.last().fileName, folder.filePath(QStringLiteral("Решение.txt")));
+    QCOMPARE(dialogs.saveRequests.last().selectedFilter, 1);
 }
 
 void TestSolutionExport::nothingSolvedNothingLeaves()
 {
     FakeDialogService dialogs;
+    MemorySettingsStore settings;
     dialogs.printTo = QStringLiteral("/nonexistent/never.pdf");
     QWidget window;
-    SolutionActions actions(&window, dialogs, [] {
+    SolutionActions actions(&window, dialogs, settings, [] {
         return SolutionText { QStringLiteral("x"), {} };
     });
     QApplication::clipboard()->setText(QStringLiteral("before"));
@@ -200,11 +263,12 @@ void TestSolutionExport::printGoesToThePrinterChosen()
 
     QTemporaryDir folder;
     PaperChoosingDialogs dialogs;
+    MemorySettingsStore settings;
     dialogs.printTo = folder.filePath(QStringLiteral("printed.pdf"));
     if (letter)
         dialogs.paper = QPageSize(QPageSize::Letter);
     QWidget window;
-    SolutionActions actions(&window, dialogs, [this] { return quadratic(); });
+    SolutionActions actions(&window, dialogs, settings, [this] { return quadratic(); });
     actions.print();
     QFile printed(dialogs.printTo);
     QVERIFY(printed.open(QIODevice::ReadOnly));

@@ -1,38 +1,18 @@
 #include "graph/ui/drawingexport.h"
 
+#include "core/settingsstore.h"
 #include "graph/ui/drawing.h"
+#include "windows/savedialog.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
 
-struct TypeInfo {
-    DrawingExport::PictureType type;
-    const char *suffix;
-    const char *description;
-};
-
-const TypeInfo types[] = {
-    { DrawingExport::PictureType::Bmp, "bmp", "Рисунок в формате BMP" },
-    { DrawingExport::PictureType::Png, "png", "Рисунок в формате PNG" },
-    { DrawingExport::PictureType::Svg, "svg", "Рисунок в формате SVG" },
-};
-
-QString suffixOf(DrawingExport::PictureType type)
-{
-    for (const TypeInfo &info : types) {
-        if (info.type == type)
-            return QLatin1String(info.suffix);
-    }
-    return QLatin1String(types[0].suffix);
-}
-
-bool writeSvg(const Drawing &drawing, QSaveFile &file)
+bool writeSvg(const Drawing &drawing, QIODevice &file)
 {
     const QSize size = drawing.picture().size();
     QSvgGenerator generator;
@@ -50,46 +30,28 @@ bool writeSvg(const Drawing &drawing, QSaveFile &file)
 
 } // namespace
 
-QString DrawingExport::saveFilter()
+const SavedFileKind &DrawingExport::savedFileKind()
 {
-    QStringList parts;
-    for (const TypeInfo &info : types)
-        parts << QString::fromUtf8(info.description) << QStringLiteral("*.") + info.suffix;
-    return parts.join(QLatin1Char('|'));
+    static const SavedFileKind kind {
+        Settings::graph,
+        QStandardPaths::PicturesLocation,
+        {
+            { QStringLiteral("Рисунок в формате BMP"), QStringLiteral("bmp") },
+            { QStringLiteral("Рисунок в формате PNG"), QStringLiteral("png") },
+            { QStringLiteral("Рисунок в формате SVG"), QStringLiteral("svg") },
+        },
+        QString(),
+        QString(),
+        QStringLiteral("Не удалось сохранить рисунок"),
+    };
+    return kind;
 }
 
-DrawingExport::PictureType DrawingExport::typeOfFilterIndex(int filterIndex)
+QByteArray DrawingExport::fileBytes(const Drawing &drawing, PictureType type)
 {
-    const int count = int(std::size(types));
-    return filterIndex >= 1 && filterIndex <= count ? types[filterIndex - 1].type : types[0].type;
-}
-
-QString DrawingExport::fileNameFor(const QString &name, PictureType type)
-{
-    QString result = name.trimmed();
-    if (result.isEmpty())
-        return result;
-    const QString wanted = QLatin1Char('.') + suffixOf(type);
-    if (result.endsWith(wanted, Qt::CaseInsensitive))
-        return result;
-    // "graph.png" saved as a bitmap is "graph.bmp", not "graph.png.bmp";
-    // a file called just ".png" keeps its name.
-    const QString fileName = QFileInfo(result).fileName();
-    for (const TypeInfo &info : types) {
-        const QString other = QLatin1Char('.') + QLatin1String(info.suffix);
-        if (fileName.size() > other.size() && fileName.endsWith(other, Qt::CaseInsensitive)) {
-            result.chop(other.size());
-            break;
-        }
-    }
-    return result + wanted;
-}
-
-bool DrawingExport::save(const Drawing &drawing, const QString &path, PictureType type)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
     bool written = false;
     switch (type) {
     case PictureType::Bmp:
@@ -102,11 +64,7 @@ bool DrawingExport::save(const Drawing &drawing, const QString &path, PictureTyp
         written = writeSvg(drawing, file);
         break;
     }
-    if (!written || !file.commit()) {
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return written ? bytes : QByteArray();
 }
 
 bool DrawingExport::print(const Drawing &drawing, QPaintDevice &page)

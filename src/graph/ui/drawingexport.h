@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 class Drawing;
 class QPaintDevice;
+struct SavedFileKind;
 
 // The graph window's drawing as a file, on the printer and on the clipboard.
 namespace DrawingExport {
@@ -11,18 +12,14 @@ namespace DrawingExport {
 // The file types of the save dialog, in the order it offers them.
 enum class PictureType { Bmp, Png, Svg };
 
-// The save dialog's filter: the bitmap first, then PNG and SVG.
-QString saveFilter();
-// The type of the dialog's filter index (1 is the first); the bitmap when
-// the index is out of range.
-PictureType typeOfFilterIndex(int filterIndex);
-// The name trimmed of blanks and ended by the type's extension: a name that
-// already ends so is kept, another picture extension is replaced, and any
-// other name gets the extension added.
-QString fileNameFor(const QString &name, PictureType type);
+// The graph's pictures for the save dialog: the bitmap first, then PNG and
+// SVG; the dialog opens in the user's pictures folder. A type's index in the
+// dialog is its PictureType.
+const SavedFileKind &savedFileKind();
 
-// Writes the whole file or nothing; false when it could not be written.
-bool save(const Drawing &drawing, const QString &path, PictureType type);
+// The drawing as the whole file of the type; empty when it could not be
+// made.
+QByteArray fileBytes(const Drawing &drawing, PictureType type);
 // Paints the drawing on the page (a printer, a PDF) as large as it fits,
 // its proportions kept; false when the device could not be painted on.
 bool print(const Drawing &drawing, QPaintDevice &page);

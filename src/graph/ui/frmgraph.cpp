@@ -12,9 +12,9 @@
 #include "windows/cdlgex.h"
 #include "windows/dialogservice.h"
 #include "windows/formregistry.h"
+#include "windows/savedialog.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPrinter>
@@ -147,32 +147,11 @@ void frmGraph::cmdTableColor_Click()
 
 void frmGraph::cmdSave_Click()
 {
-    CdlgEx &files = dialog();
-    files.CancelError = false;
-    files.Filter = DrawingExport::saveFilter();
-    if (!files.ShowSave())
-        return;
-    // "graph" is saved as "graph.bmp"; a name already ending so is kept.
-    const DrawingExport::PictureType type = DrawingExport::typeOfFilterIndex(files.FilterIndex);
-    const QString name = DrawingExport::fileNameFor(files.FileName, type);
-    if (name.isEmpty())
-        return;
-    const QFileInfo file(name);
-    if (file.completeBaseName().isEmpty()) {
-        showInformation(informationTitle,
-            QStringLiteral("Введите имя файла, а не только расширение «.") + file.suffix()
-                + QStringLiteral("»."));
-        return;
-    }
-    // The dialog asked about the name as typed; a file under the name the
-    // program completed is asked about here.
-    if (name != files.FileName.trimmed() && file.exists()
-        && !forms().dialogs().question(this, QStringLiteral("Сохранение"),
-            QStringLiteral("Файл «") + file.fileName()
-                + QStringLiteral("» уже существует. Заменить его?")))
-        return;
-    if (!DrawingExport::save(*ui.picDraw, name, type))
-        showInformation(QStringLiteral("Ошибка"), QStringLiteral("Не удалось сохранить рисунок!"));
+    SaveDialog files(
+        dialog(), forms().dialogs(), forms().settings(), DrawingExport::savedFileKind());
+    files.save(this, [this](int type) {
+        return DrawingExport::fileBytes(*ui.picDraw, DrawingExport::PictureType(type));
+    });
 }
 
 void frmGraph::copyDrawing()

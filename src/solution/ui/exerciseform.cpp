@@ -28,7 +28,8 @@ void ExerciseForm::setUpExercise(
     m_numbers = QList<double>(controls.boxes.size(), 0.0);
     setMembers(members);
 
-    auto *actions = new SolutionActions(this, forms().dialogs(), m_exercise.exercise);
+    auto *actions
+        = new SolutionActions(this, forms().dialogs(), forms().settings(), m_exercise.exercise);
     if (controls.lblMath)
         actions->addSurface(controls.lblMath);
     if (controls.solution)

@@ -24,7 +24,7 @@ frmResult::frmResult(FormRegistry &forms)
     members.closeButton = ui.cmdExit;
     setMembers(members);
 
-    auto *actions = new SolutionActions(this, forms.dialogs(), [this] {
+    auto *actions = new SolutionActions(this, forms.dialogs(), forms.settings(), [this] {
         SolutionText text = ExerciseText(this).lines(ui.txtResult->toPlainText()).text();
         if (!m_exercise.isEmpty())
             text.title = m_exercise;

@@ -1,13 +1,16 @@
 #include "solution/ui/solutionexport.h"
 
+#include "core/settingsstore.h"
 #include "windows/appearance.h"
+#include "windows/cdlgex.h"
 #include "windows/dialogservice.h"
+#include "windows/savedialog.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,7 +21,6 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -95,20 +97,6 @@ void fillDocument(QTextDocument &document, const SolutionText &text, const QDate
     }
 }
 
-bool commitWhole(QSaveFile &file)
-{
-    if (!file.commit()) {
-        file.cancelWriting();
-        return false;
-    }
-    return true;
-}
-
-bool endsWithSuffix(const QString &path, const QString &suffix)
-{
-    return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 QString SolutionText::plain() const
@@ -132,11 +120,11 @@ void SolutionExport::layOut(const SolutionText &text, QPagedPaintDevice &device,
     document.print(&device);
 }
 
-bool SolutionExport::savePdf(const SolutionText &text, const QString &path, const QDate &date)
+QByteArray SolutionExport::pdf(const SolutionText &text, const QDate &date)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&file);
         writer.setTitle(text.title);
@@ -144,27 +132,38 @@ bool SolutionExport::savePdf(const SolutionText &text, const QString &path, cons
         setA4(writer);
         layOut(text, writer, date);
     }
-    return commitWhole(file);
+    return bytes;
 }
 
-bool SolutionExport::saveText(const SolutionText &text, const QString &path)
+const SavedFileKind &SolutionExport::savedFileKind()
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.plain().toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return commitWhole(file);
+    static const SavedFileKind kind {
+        Settings::solution,
+        QStandardPaths::DocumentsLocation,
+        {
+            { QStringLiteral("Документ PDF"), QStringLiteral("pdf") },
+            { QStringLiteral("Текст в кодировке UTF-8"), QStringLiteral("txt") },
+        },
+        QStringLiteral("Сохранить решение"),
+        QStringLiteral("Решение"),
+        QStringLiteral("Не удалось сохранить решение"),
+    };
+    return kind;
 }
 
-SolutionActions::SolutionActions(QWidget *window, DialogService &dialogs, Source source)
+QByteArray SolutionExport::fileBytes(const SolutionText &text, int type, const QDate &date)
+{
+    return type == 1 ? text.plain().toUtf8() : pdf(text, date);
+}
+
+SolutionActions::SolutionActions(
+    QWidget *window, DialogService &dialogs, SettingsStore &settings, Source source)
     : QObject(window)
     , m_window(window)
     , m_dialogs(dialogs)
+    , m_settings(settings)
     , m_source(std::move(source))
+    , m_files(std::make_unique<CdlgEx>(dialogs))
 {
     const auto action
         = [this](const QString &text, const QKeySequence &keys, void (SolutionActions::*slot)()) {
@@ -187,6 +186,8 @@ SolutionActions::SolutionActions(QWidget *window, DialogService &dialogs, Source
     for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
         box->installEventFilter(this);
 }
+
+SolutionActions::~SolutionActions() = default;
 
 bool SolutionActions::eventFilter(QObject *watched, QEvent *event)
 {
@@ -274,24 +275,7 @@ void SolutionActions::saveAs()
     const SolutionText text = current();
     if (text.lines.isEmpty())
         return;
-    static const QString suffixes[] = { QStringLiteral("pdf"), QStringLiteral("txt") };
-    FileDialogRequest request;
-    request.owner = m_window;
-    request.title = QStringLiteral("Сохранить решение");
-    request.nameFilters = QStringList { QStringLiteral("Документ PDF (*.pdf)"),
-        QStringLiteral("Текст в кодировке UTF-8 (*.txt)") };
-    request.fileName = QStringLiteral("Решение.pdf");
-    request.defaultSuffix = suffixes[0];
-    const std::optional<SavedFileChoice> choice = m_dialogs.saveFileOfType(request);
-    if (!choice || choice->path.isEmpty())
-        return;
-    const int type = choice->filter == 1 ? 1 : 0;
-    QString path = choice->path;
-    if (!endsWithSuffix(path, suffixes[type]))
-        path += QLatin1Char('.') + suffixes[type];
-    const bool saved = type == 0 ? SolutionExport::savePdf(text, path, QDate::currentDate())
-                                 : SolutionExport::saveText(text, path);
-    if (!saved)
-        m_dialogs.information(
-            m_window, QStringLiteral("Ошибка"), QStringLiteral("Не удалось сохранить решение!"));
+    SaveDialog files(*m_files, m_dialogs, m_settings, SolutionExport::savedFileKind());
+    files.save(m_window,
+        [&text](int type) { return SolutionExport::fileBytes(text, type, QDate::currentDate()); });
 }

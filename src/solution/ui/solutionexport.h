@@ -7,11 +7,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class CdlgEx;
 class DialogService;
+class SettingsStore;
 class QAction;
 class QPagedPaintDevice;
 class QWidget;
+struct SavedFileKind;
 
 // An exercise and its solution as the pupil sees them in a window.
 struct SolutionText {
@@ -38,10 +42,15 @@ void setA4(QPagedPaintDevice &device);
 // paper.
 void layOut(const SolutionText &text, QPagedPaintDevice &device, const QDate &date);
 
-// Write the whole file or nothing: a file that cannot be written leaves no
-// part of it behind and gives false.
-bool savePdf(const SolutionText &text, const QString &path, const QDate &date);
-bool saveText(const SolutionText &text, const QString &path);
+// The solution as the whole of a PDF file, laid out on A4.
+QByteArray pdf(const SolutionText &text, const QDate &date);
+
+// The solutions for the save dialog: PDF first, then text; the dialog opens
+// in the user's documents folder. The index of a type in the dialog is the
+// one fileBytes takes.
+const SavedFileKind &savedFileKind();
+// The whole file of the type: PDF (0) or UTF-8 text (1).
+QByteArray fileBytes(const SolutionText &text, int type, const QDate &date);
 
 } // namespace SolutionExport
 
@@ -57,7 +66,9 @@ class SolutionActions : public QObject
 public:
     using Source = std::function<SolutionText()>;
 
-    SolutionActions(QWidget *window, DialogService &dialogs, Source source);
+    SolutionActions(
+        QWidget *window, DialogService &dialogs, SettingsStore &settings, Source source);
+    ~SolutionActions() override;
 
     // Gives the control the context menu of the three actions.
     void addSurface(QWidget *control);
@@ -74,7 +85,10 @@ private:
 
     QWidget *m_window;
     DialogService &m_dialogs;
+    SettingsStore &m_settings;
     Source m_source;
+    // The save dialog's object: it keeps the choice made last in the window.
+    std::unique_ptr<CdlgEx> m_files;
     QAction *m_copy;
     QAction *m_print;
     QAction *m_save;
