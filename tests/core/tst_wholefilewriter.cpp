@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,7 +49,8 @@ private slots:
     void failedWriteLeavesTheFile_data();
     void failedWriteLeavesTheFile();
     void writtenFileKeepsItsPermissions();
-    void missingFolderIsReported();
+    void reasonIsNamed_data();
+    void reasonIsNamed();
 };
 
 void TestWholeFileWriter::failedWriteLeavesTheFile_data()
@@ -95,11 +97,33 @@ void TestWholeFileWriter::writtenFileKeepsItsPermissions()
     QCOMPARE(status.st_mode & 0777, mode_t(0640));
 }
 
-void TestWholeFileWriter::missingFolderIsReported()
+void TestWholeFileWriter::reasonIsNamed_data()
 {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing folder") << "gone/Solvika.ini"
+                                    << "Папка не найдена";
+    QTest::newRow("folder under the name") << "folder"
+                                           << "Под этим именем уже есть папка";
+    QTest::newRow("read-only folder") << "read-only/Solvika.ini"
+                                      << "Нет прав на запись в папку";
+}
+
+void TestWholeFileWriter::reasonIsNamed()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, reason);
     QTemporaryDir folder;
-    QCOMPARE(WholeFileWriter().write(folder.filePath(QStringLiteral("gone/Solvika.ini")), "x"),
-        QStringLiteral("Папка не найдена"));
+    QDir(folder.path()).mkdir(QStringLiteral("folder"));
+    QDir(folder.path()).mkdir(QStringLiteral("read-only"));
+    const QByteArray readOnly = QFile::encodeName(folder.filePath(QStringLiteral("read-only")));
+    QCOMPARE(::chmod(readOnly.constData(), 0555), 0);
+    const auto writable = qScopeGuard([&] { ::chmod(readOnly.constData(), 0755); });
+    if (place.startsWith(QLatin1String("read-only")) && ::geteuid() == 0)
+        QSKIP("the superuser may write into any folder");
+
+    QCOMPARE(WholeFileWriter().write(folder.filePath(place), "x"), reason);
 }
 
 QTEST_GUILESS_MAIN(TestWholeFileWriter)
