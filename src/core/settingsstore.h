@@ -38,6 +38,7 @@ namespace Settings {
 inline const QString options = QStringLiteral("Options");
 inline const QString graph = QStringLiteral("Options\\Graph");
 inline const QString solution = QStringLiteral("Options\\Solution");
+inline const QString valuesTable = QStringLiteral("Options\\Table");
 
 inline const QString skinName = QStringLiteral("SkinName");
 inline const QString standardSkin = QStringLiteral("Стандартный");

@@ -1,4 +1,5 @@
 #include "common/fakedialogservice.h"
+#include "common/memorysettingsstore.h"
 #include "common/uitesting.h"
 
 #include "graph/calculate.h"
@@ -144,8 +145,9 @@ void TestValuesTable::csvReadsBack()
 void TestValuesTable::windowShowsCopiesAndSaves()
 {
     FakeDialogService dialogs;
-    ValuesTableWindow window(
-        nullptr, dialogs, { column(QStringLiteral("y₁ = x^2-4"), QStringLiteral("x^2-4")) }, -2, 2);
+    MemorySettingsStore settings;
+    ValuesTableWindow window(nullptr, dialogs, settings,
+        { column(QStringLiteral("y₁ = x^2-4"), QStringLiteral("x^2-4")) }, -2, 2);
     QCOMPARE(control<QLineEdit>(&window, "txtStep")->text(), QStringLiteral("0,2"));
     auto *grid = control<QTableWidget>(&window, "grdValues");
     QCOMPARE(grid->rowCount(), 21);
@@ -173,8 +175,9 @@ void TestValuesTable::windowShowsCopiesAndSaves()
 void TestValuesTable::windowSaysWhatIsWrong()
 {
     FakeDialogService dialogs;
-    ValuesTableWindow window(
-        nullptr, dialogs, { column(QStringLiteral("y₁ = x"), QStringLiteral("x")) }, -2, 2);
+    MemorySettingsStore settings;
+    ValuesTableWindow window(nullptr, dialogs, settings,
+        { column(QStringLiteral("y₁ = x"), QStringLiteral("x")) }, -2, 2);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *step = control<QLineEdit>(&window, "txtStep");
@@ -214,8 +217,9 @@ void TestValuesTable::savedNameTakesTheChosenType()
     QFETCH(int, type);
     QFETCH(QString, written);
     FakeDialogService dialogs;
-    ValuesTableWindow window(
-        nullptr, dialogs, { column(QStringLiteral("y₁ = x"), QStringLiteral("x")) }, -2, 2);
+    MemorySettingsStore settings;
+    ValuesTableWindow window(nullptr, dialogs, settings,
+        { column(QStringLiteral("y₁ = x"), QStringLiteral("x")) }, -2, 2);
     QTemporaryDir folder;
     dialogs.fileAnswers << folder.filePath(typed);
     dialogs.typeAnswers << type;

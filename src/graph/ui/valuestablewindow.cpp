@@ -2,13 +2,14 @@
 
 #include "core/numbertext.h"
 #include "core/runtimeerror.h"
-#include "core/wholefilewriter.h"
+#include "core/settingsstore.h"
+#include "windows/cdlgex.h"
 #include "windows/dialogservice.h"
+#include "windows/savedialog.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -29,9 +30,11 @@ const QString unknownValue = QStringLiteral("—");
 } // namespace
 
 ValuesTableWindow::ValuesTableWindow(QWidget *parent, DialogService &dialogs,
-    std::vector<ValuesColumn> columns, double x1, double x2)
+    SettingsStore &settings, std::vector<ValuesColumn> columns, double x1, double x2)
     : QDialog(parent)
     , m_dialogs(dialogs)
+    , m_settings(settings)
+    , m_files(std::make_unique<CdlgEx>(dialogs))
     , m_columns(std::move(columns))
     , m_from(new QLineEdit(TextFromNumber(x1), this))
     , m_to(new QLineEdit(TextFromNumber(x2), this))
@@ -178,35 +181,19 @@ void ValuesTableWindow::copyTable()
 
 void ValuesTableWindow::saveTable()
 {
-    FileDialogRequest request;
-    request.owner = this;
-    request.title = QStringLiteral("Сохранить таблицу");
-    request.nameFilters
-        = { QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("Текст (*.txt)") };
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    request.fileName = QStringLiteral("Таблица значений.csv");
-    request.defaultSuffix = QStringLiteral("csv");
-    const std::optional<SavedFileChoice> choice = m_dialogs.saveFileOfType(request);
-    if (!choice)
-        return;
-    const bool text = choice->filter == 1;
-    QString path = choice->path;
-    const QString suffix = text ? QStringLiteral("txt") : QStringLiteral("csv");
-    const QString typed = QFileInfo(path).suffix();
-    if (typed.compare(suffix, Qt::CaseInsensitive) != 0) {
-        // A name typed with the other type's extension takes this one instead.
-        const bool known = typed.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0
-            || typed.compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0;
-        path = (known ? path.chopped(typed.size() + 1) : path) + QLatin1Char('.') + suffix;
-        if (QFileInfo::exists(path)
-            && !m_dialogs.question(this, QStringLiteral("Сохранение"),
-                QStringLiteral("Файл «") + QFileInfo(path).fileName()
-                    + QStringLiteral("» уже существует. Заменить его?")))
-            return;
-    }
-    const QByteArray bytes = text ? TabSeparatedText(m_table).toUtf8() : CsvBytes(m_table);
-    const QString reason = WholeFileWriter().write(path, bytes);
-    if (!reason.isEmpty())
-        m_dialogs.warning(this, QStringLiteral("Ошибка"),
-            QStringLiteral("Не удалось сохранить таблицу: ") + reason);
+    static const SavedFileKind kind {
+        Settings::valuesTable,
+        QStandardPaths::DocumentsLocation,
+        {
+            { QStringLiteral("Таблица CSV"), QStringLiteral("csv") },
+            { QStringLiteral("Текст"), QStringLiteral("txt") },
+        },
+        QStringLiteral("Сохранить таблицу"),
+        QStringLiteral("Таблица значений"),
+        QStringLiteral("Не удалось сохранить таблицу"),
+    };
+    m_files->hOwner = this;
+    SaveDialog(*m_files, m_dialogs, m_settings, kind).save(this, [this](int type) {
+        return type == 1 ? TabSeparatedText(m_table).toUtf8() : CsvBytes(m_table);
+    });
 }

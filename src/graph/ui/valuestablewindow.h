@@ -4,7 +4,11 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class CdlgEx;
 class DialogService;
+class SettingsStore;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -17,8 +21,8 @@ class ValuesTableWindow : public QDialog
     Q_OBJECT
 
 public:
-    ValuesTableWindow(QWidget *parent, DialogService &dialogs, std::vector<ValuesColumn> columns,
-        double x1, double x2);
+    ValuesTableWindow(QWidget *parent, DialogService &dialogs, SettingsStore &settings,
+        std::vector<ValuesColumn> columns, double x1, double x2);
     ~ValuesTableWindow() override;
 
     const ValuesTable &table() const { return m_table; }
@@ -36,6 +40,8 @@ private:
     void refresh();
 
     DialogService &m_dialogs;
+    SettingsStore &m_settings;
+    std::unique_ptr<CdlgEx> m_files; // keeps the last choice for another try
     std::vector<ValuesColumn> m_columns;
     ValuesTable m_table;
     QLineEdit *m_from;
