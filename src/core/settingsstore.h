@@ -48,4 +48,10 @@ inline const QString table = QStringLiteral("Table");
 inline const QString tableDefault = QStringLiteral("&H0000C000&");
 inline const QString tableShow = QStringLiteral("TableShow");
 inline const QString tableShowDefault = QStringLiteral("1");
+// The colour of graph 2 to 5 of the explore panel ("Graph2" ...); graph 1
+// is drawn in the line colour.
+inline QString graphColor(int number)
+{
+    return QStringLiteral("Graph") + QString::number(number);
+}
 } // namespace Settings

@@ -93,10 +93,10 @@ bool DrawingExport::save(const Drawing &drawing, const QString &path, PictureTyp
     bool written = false;
     switch (type) {
     case PictureType::Bmp:
-        written = drawing.picture().save(&file, "BMP");
+        written = drawing.image().save(&file, "BMP");
         break;
     case PictureType::Png:
-        written = drawing.picture().save(&file, "PNG");
+        written = drawing.image().save(&file, "PNG");
         break;
     case PictureType::Svg:
         written = writeSvg(drawing, file);
@@ -127,5 +127,5 @@ bool DrawingExport::print(const Drawing &drawing, QPaintDevice &page)
 
 void DrawingExport::copy(const Drawing &drawing)
 {
-    QApplication::clipboard()->setImage(drawing.picture());
+    QApplication::clipboard()->setImage(drawing.image());
 }
