@@ -69,6 +69,7 @@ public:
     void setAxisNumbers(double mx, double my, const QColor &color);
     void setMarks(const std::vector<DrawingMarks::Mark> &marks);
     bool hasMarks() const { return !m_marks.isEmpty(); }
+    const DrawingMarks &marks() const { return m_marks; }
 
     // The lines as drawn, without the marks.
     const QImage &picture() const { return m_picture; }

@@ -80,9 +80,6 @@ void DrawingMarks::layOut(const Drawing &drawing, QSize size, const QColor &back
     m_labels.clear();
     m_dots.clear();
     const QRectF area(QPointF(0, 0), QSizeF(size));
-    if (m_numberColor.isValid())
-        layOutAxisNumbers(drawing, area);
-
     for (const Mark &mark : m_marks) {
         if (!std::isfinite(mark.x) || !std::isfinite(mark.y))
             continue;
@@ -90,6 +87,10 @@ void DrawingMarks::layOut(const Drawing &drawing, QSize size, const QColor &back
         if (centre && area.contains(*centre))
             m_dots.push_back({ *centre, mark.color });
     }
+    // The numbers on the axes give way to the dots, the texts of the dots
+    // to the numbers.
+    if (m_numberColor.isValid())
+        layOutAxisNumbers(drawing, area);
     const QFontMetricsF metrics(font());
     std::size_t dot = 0;
     for (const Mark &mark : m_marks) {
@@ -116,7 +117,7 @@ void DrawingMarks::layOut(const Drawing &drawing, QSize size, const QColor &back
         };
         for (const QPointF &offset : offsets) {
             const QRectF box = clampedInto(QRectF(own + offset, text), area);
-            if (isFree(box, area, &own)) {
+            if (isFree(box, area)) {
                 m_labels.push_back({ box, mark.text, mark.color });
                 break;
             }
@@ -158,7 +159,7 @@ void DrawingMarks::layOutAxisNumbers(const Drawing &drawing, const QRectF &area)
         QRectF box = boxOf(text);
         box.moveCenter(QPointF(at->x(), at->y() + 2 + box.height() / 2));
         box = clampedInto(box, area);
-        if (isFree(box, area, nullptr))
+        if (isFree(box, area))
             m_labels.push_back({ box, text, m_numberColor });
     }
 
@@ -182,7 +183,7 @@ void DrawingMarks::layOutAxisNumbers(const Drawing &drawing, const QRectF &area)
         QRectF box = boxOf(text);
         box.moveTopRight(QPointF(at->x() - 3, at->y() - box.height() / 2));
         box = clampedInto(box, area);
-        if (isFree(box, area, nullptr))
+        if (isFree(box, area))
             m_labels.push_back({ box, text, m_numberColor });
     }
 
@@ -190,11 +191,11 @@ void DrawingMarks::layOutAxisNumbers(const Drawing &drawing, const QRectF &area)
     QRectF zero = boxOf(QStringLiteral("0"));
     zero.moveTopRight(QPointF(origin->x() - 3, origin->y() + 2));
     zero = clampedInto(zero, area);
-    if (isFree(zero, area, nullptr))
+    if (isFree(zero, area))
         m_labels.push_back({ zero, QStringLiteral("0"), m_numberColor });
 }
 
-bool DrawingMarks::isFree(const QRectF &box, const QRectF &area, const QPointF *ownDot) const
+bool DrawingMarks::isFree(const QRectF &box, const QRectF &area) const
 {
     if (!area.contains(box))
         return false;
@@ -202,9 +203,8 @@ bool DrawingMarks::isFree(const QRectF &box, const QRectF &area, const QPointF *
         if (label.box.intersects(box))
             return false;
     }
+    // A text pushed back inside the area must not cover its own dot either.
     for (const Dot &dot : m_dots) {
-        if (ownDot && dot.centre == *ownDot)
-            continue;
         if (dotBox(dot.centre).intersects(box))
             return false;
     }
@@ -231,4 +231,20 @@ void DrawingMarks::paint(QPainter &painter) const
         painter.drawText(label.box, Qt::AlignCenter, label.text);
     }
     painter.restore();
+}
+
+std::vector<DrawingMarks::PlacedText> DrawingMarks::placedTexts() const
+{
+    std::vector<PlacedText> texts;
+    for (const Label &label : m_labels)
+        texts.push_back({ label.box, label.text });
+    return texts;
+}
+
+std::vector<QPointF> DrawingMarks::dots() const
+{
+    std::vector<QPointF> centres;
+    for (const Dot &dot : m_dots)
+        centres.push_back(dot.centre);
+    return centres;
 }

@@ -40,6 +40,15 @@ public:
     void layOut(const Drawing &drawing, QSize area, const QColor &background);
     void paint(QPainter &painter) const;
 
+    // Where each text went, in the order placed: the axis numbers first.
+    struct PlacedText {
+        QRectF box;
+        QString text;
+    };
+    std::vector<PlacedText> placedTexts() const;
+    // The centres of the dots shown.
+    std::vector<QPointF> dots() const;
+
     static QFont font();
 
 private:
@@ -54,7 +63,7 @@ private:
     };
 
     void layOutAxisNumbers(const Drawing &drawing, const QRectF &area);
-    bool isFree(const QRectF &box, const QRectF &area, const QPointF *ownDot) const;
+    bool isFree(const QRectF &box, const QRectF &area) const;
 
     double m_mx = 0;
     double m_my = 0;
