@@ -152,6 +152,11 @@ void TestGraphPanel::closedPanelLeavesTheDrawingAsBefore()
                                 .convertToFormat(QImage::Format_RGB32);
     QVERIFY(!expected.isNull());
     QCOMPARE(saved, expected);
+
+    // Opened again, the drawing takes the panel's graphs back.
+    m_graph->cmdExplore_Click();
+    QCOMPARE(int(m_graph->drawnGraphs().size()), 3);
+    QVERIFY(area(m_graph)->hasMarks());
 }
 
 void TestGraphPanel::severalGraphsInTheirColours()

@@ -191,8 +191,9 @@ void frmGraph::setExploring(bool open)
 
     if (open) {
         ui.txtFormula_1->setFocus();
+        // The drawing takes the panel's graphs and marks at once.
         if (m_drawnRequest)
-            showStudy();
+            cmdDraw_Click();
         return;
     }
     ui.cmdExplore->setFocus();
