@@ -64,6 +64,7 @@ private slots:
     void savedWithMarks_data();
     void savedWithMarks();
     void marksStayInsideAndApart();
+    void scaleThatEndsTheDrawingLeavesNoMarks();
     void graphColorsChosenAndKept();
 
 private:
@@ -390,6 +391,16 @@ void TestGraphPanel::marksStayInsideAndApart()
         for (const QPointF &dot : dots)
             QVERIFY(!texts[i].box.contains(dot));
     }
+}
+
+void TestGraphPanel::scaleThatEndsTheDrawingLeavesNoMarks()
+{
+    draw(QStringLiteral("x^2-4"));
+    QVERIFY(area(m_graph)->hasMarks());
+    control<QLineEdit>(m_graph, "txtMY")->setText(QStringLiteral("0"));
+    m_graph->cmdDraw_Click();
+    QVERIFY(!area(m_graph)->hasMarks());
+    QCOMPARE(control<QListWidget>(m_graph, "lstPoints")->count(), 0);
 }
 
 void TestGraphPanel::graphColorsChosenAndKept()

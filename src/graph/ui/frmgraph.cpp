@@ -384,6 +384,10 @@ void frmGraph::cmdDraw_Click()
     try {
         startDrawing(request);
     } catch (const RuntimeError &error) {
+        // The drawing before stays as it was, but none of the new graphs is
+        // on it: nothing is marked.
+        m_drawn.clear();
+        m_drawnRequest.reset();
         finishDrawing(error.errorClass(), request);
         return;
     }
