@@ -15,7 +15,6 @@
 
 class CdlgEx;
 class PlotJob;
-enum class ErrorClass : int;
 
 // One graph of the drawing: the number the explore panel gives it (1 is the
 // formula after "y ="), the formula as typed, its colour and its reading.
@@ -180,7 +179,7 @@ private:
     std::vector<ShownGraph> m_drawn;
     std::optional<PlotRequest> m_drawnRequest;
     std::size_t m_nextGraph = 0;
-    ErrorClass m_drawingFailure {};
+    ErrorClass m_drawingFailure = ErrorClass::None;
     std::vector<DrawingMarks::Mark> m_studyMarks;
     std::vector<DrawingMarks::Mark> m_valueMarks;
     // The texts of the scale boxes before the wheel changed them.
