@@ -56,6 +56,7 @@ private slots:
     void closedPanelLeavesTheDrawingAsBefore();
     void severalGraphsInTheirColours();
     void unreadableExtraFormulaIsSaid();
+    void pointTooLargeEndsOnlyItsGraph();
     void keyPointsListed_data();
     void keyPointsListed();
     void valueAtX_data();
@@ -199,6 +200,23 @@ void TestGraphPanel::unreadableExtraFormulaIsSaid()
     QCOMPARE(area(m_graph)->picture(), before); // nothing redrawn
     box->setText(QStringLiteral("2*x"));
     QVERIFY(!hint->isVisible());
+}
+
+// 1/x reaches x = 0 exactly: its drawing ends there, the graphs after it
+// are drawn all the same, and the message comes once.
+void TestGraphPanel::pointTooLargeEndsOnlyItsGraph()
+{
+    control<QPushButton>(m_graph, "optSet")->setChecked(false);
+    control<QLineEdit>(m_graph, "txtX1")->setText(QStringLiteral("-1"));
+    control<QLineEdit>(m_graph, "txtX2")->setText(QStringLiteral("1"));
+    control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("0,5"));
+    draw(QStringLiteral("2"), { QStringLiteral("1/x"), QStringLiteral("-2") });
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    QCOMPARE(
+        m_test->dialogs.messages.first().text, QStringLiteral("Введены слишком большие данные!"));
+    QCOMPARE(pixelAt(m_graph, 0.5, 2), m_graph->lineColor());
+    QCOMPARE(pixelAt(m_graph, 0.5, -2), m_graph->graphColor(2));
+    QCOMPARE(pixelAt(m_graph, -1, -1), m_graph->graphColor(1)); // 1/x before x = 0
 }
 
 void TestGraphPanel::keyPointsListed_data()
