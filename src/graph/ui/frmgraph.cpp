@@ -481,6 +481,9 @@ void frmGraph::keyPressEvent(QKeyEvent *event)
         ui.picDraw->setDrawWidth(1);
         if (ui.optSet->isChecked())
             drawGrid(plotRequest());
+        // The points of graphs drawn in part are not sought.
+        if (isExploring())
+            clearStudy();
         return;
     }
     Form::keyPressEvent(event);

@@ -164,6 +164,7 @@ private:
     void hidePanelMessage();
     // The key points of the drawn graphs, listed and marked.
     void showStudy();
+    void clearStudy();
     void showValueAt();
     // The numbers on the axes and the marks, onto the drawing.
     void applyMarks();

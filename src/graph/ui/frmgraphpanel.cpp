@@ -328,6 +328,13 @@ void frmGraph::showStudy()
     showValueAt();
 }
 
+void frmGraph::clearStudy()
+{
+    ui.lstPoints->clear();
+    m_studyMarks.clear();
+    applyMarks();
+}
+
 void frmGraph::showValueAt()
 {
     m_valueMarks.clear();
