@@ -54,4 +54,10 @@ inline const QString tableShowDefault = QStringLiteral("1");
 // of file, in the section of that kind.
 inline const QString saveFolder = QStringLiteral("SaveFolder");
 inline const QString saveType = QStringLiteral("SaveType");
+// The colour of graph 2 to 5 of the explore panel ("Graph2" ...); graph 1
+// is drawn in the line colour.
+inline QString graphColor(int number)
+{
+    return QStringLiteral("Graph") + QString::number(number);
+}
 } // namespace Settings

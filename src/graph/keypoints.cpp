@@ -55,8 +55,7 @@ QString numberText(double value)
 
 QString pointText(GraphPoint point)
 {
-    return QLatin1Char('(') + numberText(point.x) + QStringLiteral("; ") + numberText(point.y)
-        + QLatin1Char(')');
+    return KeyPointText(point);
 }
 
 template <class T, class Text>
@@ -193,6 +192,12 @@ std::vector<GraphPoint> Intersections(
     for (const double x : points.zeros)
         meetings.push_back({ x, f(x) });
     return meetings;
+}
+
+QString KeyPointText(GraphPoint point)
+{
+    return QLatin1Char('(') + numberText(point.x) + QStringLiteral("; ") + numberText(point.y)
+        + QLatin1Char(')');
 }
 
 QStringList KeyPointLines(const KeyPoints &points)

@@ -54,6 +54,9 @@ KeyPoints FindKeyPoints(
 std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunction &g, double x1,
     double x2, int samples = keyPointSamples);
 
+// "(−1; 1)": a point as the panel's lines write it.
+QString KeyPointText(GraphPoint point);
+
 // The panel's lines, in the program's number texts with the real minus
 // sign: "Нули: x = −2; x = 2", "Пересечение с осью Y: (0; −4)", "Вершина
 // (минимум): (0; −4)", "Минимум: …", "Максимум: …". At most 50 points of a

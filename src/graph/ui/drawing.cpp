@@ -88,6 +88,7 @@ void Drawing::clear()
         m_picture = QImage(areaSize(), QImage::Format_RGB32);
     m_picture.fill(m_backColor);
     m_strokes.clear();
+    m_marks.clear();
     changed();
 }
 
@@ -210,6 +211,31 @@ void Drawing::render(QPainter &painter) const
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(m_picture.size())), m_backColor);
     for (const Stroke &stroke : m_strokes)
         paintStroke(painter, stroke);
+    m_marks.paint(painter);
+}
+
+void Drawing::setAxisNumbers(double mx, double my, const QColor &color)
+{
+    m_marks.setAxisNumbers(mx, my, color);
+    m_marks.layOut(*this, m_picture.size(), m_backColor);
+    changed();
+}
+
+void Drawing::setMarks(const std::vector<DrawingMarks::Mark> &marks)
+{
+    m_marks.setMarks(marks);
+    m_marks.layOut(*this, m_picture.size(), m_backColor);
+    changed();
+}
+
+QImage Drawing::image() const
+{
+    if (m_marks.isEmpty())
+        return m_picture;
+    QImage result = m_picture;
+    QPainter painter(&result);
+    m_marks.paint(painter);
+    return result;
 }
 
 QPointF Drawing::userOf(QPointF pixel) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/plotsampler.h"
+#include "graph/ui/drawingmarks.h"
 
 #include <QColor>
 #include <QImage>
@@ -62,10 +63,22 @@ public:
     // ErrorClass::Overflow, with the lines before it painted.
     void linesThrough(const std::vector<PlotPoint> &points, const QColor &color);
 
+    // The numbers on the axes and the marked points over the lines, until
+    // the next clearing (see DrawingMarks). An invalid colour removes the
+    // numbers.
+    void setAxisNumbers(double mx, double my, const QColor &color);
+    void setMarks(const std::vector<DrawingMarks::Mark> &marks);
+    bool hasMarks() const { return !m_marks.isEmpty(); }
+    const DrawingMarks &marks() const { return m_marks; }
+
+    // The lines as drawn, without the marks.
     const QImage &picture() const { return m_picture; }
+    // The picture with the marks over it: what is saved and copied.
+    QImage image() const;
     // Paints the drawing onto painter in the picture's pixels: the
-    // background, then every line as it was drawn.
+    // background, then every line as it was drawn, then the marks.
     void render(QPainter &painter) const;
+    void paintMarks(QPainter &painter) const { m_marks.paint(painter); }
     // The pixel position of a point in user coordinates; raises
     // ErrorClass::Overflow when too large.
     QPointF pixelOf(double x, double y) const;
@@ -104,6 +117,7 @@ private:
 
     QImage m_picture;
     std::vector<Stroke> m_strokes;
+    DrawingMarks m_marks;
     QColor m_foreColor = Qt::white;
     QColor m_backColor = Qt::black;
     int m_drawWidth = 1;

@@ -55,10 +55,10 @@ QByteArray DrawingExport::fileBytes(const Drawing &drawing, PictureType type)
     bool written = false;
     switch (type) {
     case PictureType::Bmp:
-        written = drawing.picture().save(&file, "BMP");
+        written = drawing.image().save(&file, "BMP");
         break;
     case PictureType::Png:
-        written = drawing.picture().save(&file, "PNG");
+        written = drawing.image().save(&file, "PNG");
         break;
     case PictureType::Svg:
         written = writeSvg(drawing, file);
@@ -85,5 +85,5 @@ bool DrawingExport::print(const Drawing &drawing, QPaintDevice &page)
 
 void DrawingExport::copy(const Drawing &drawing)
 {
-    QApplication::clipboard()->setImage(drawing.picture());
+    QApplication::clipboard()->setImage(drawing.image());
 }

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 DrawingSurface::DrawingSurface(QWidget *parent)
     : QWidget(parent)
@@ -28,6 +29,7 @@ void DrawingSurface::paintEvent(QPaintEvent *)
     if (picture().size() != size())
         painter.fillRect(rect(), backColor());
     painter.drawImage(0, 0, picture());
+    paintMarks(painter);
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent *event)
@@ -35,4 +37,15 @@ void DrawingSurface::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (picture().size() != areaSize())
         clear();
+}
+
+void DrawingSurface::wheelEvent(QWheelEvent *event)
+{
+    constexpr int notch = 120;
+    m_wheelRest += event->angleDelta().y();
+    const int notches = m_wheelRest / notch;
+    m_wheelRest -= notches * notch;
+    event->accept();
+    if (notches != 0)
+        emit wheelTurned(notches);
 }

@@ -21,6 +21,9 @@ signals:
     // The pointer moved over the area, to this point in user coordinates.
     void pointerMoved(QPointF point);
     void pointerLeft();
+    // The wheel turned over the area by this many notches, away from the
+    // user (positive) or towards the user.
+    void wheelTurned(int notches);
 
 protected:
     void changed() override { update(); }
@@ -29,4 +32,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    // A fine wheel (a touchpad) turns by parts of a notch; they add up.
+    int m_wheelRest = 0;
 };

@@ -77,6 +77,7 @@ frmGraph::frmGraph(FormRegistry &forms)
     setTableColor(colorFromBgr(0x00C000));
     // The area shows the default ranges until the first drawing.
     ui.picDraw->setScale(-12, 4, 12, -4);
+    setUpPanel();
     Form_Load();
 }
 
@@ -86,7 +87,10 @@ SkinRows frmGraph::skinRows() const
         .backColor({ ui.Frame1 })
         .textColor({ ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4,
             ui.lblInfo_5, ui.lblInfo_6, ui.lblInfo_7, ui.lblInfo_8, ui.lblInfo_9, ui.lblInfo_10,
-            ui.lblInfo_11, ui.lblCoordinates, ui.lblHint });
+            ui.lblInfo_11, ui.lblCoordinates, ui.lblHint, ui.lblExplore, ui.lblGraphs,
+            ui.lblFormula_0, ui.lblFormulaHint, ui.lblMarks, ui.lblValueX, ui.lblValue,
+            ui.chkShow_0, ui.chkShow_1, ui.chkShow_2, ui.chkShow_3, ui.chkShow_4, ui.chkZeros,
+            ui.chkAxisY, ui.chkExtrema, ui.chkMeetings });
 }
 
 frmGraph::~frmGraph() = default;
@@ -204,6 +208,7 @@ void frmGraph::setLineColor(const QColor &color)
 {
     m_lineColor = color;
     showColor(ui.cmdLineColor, color);
+    showSwatch(ui.cmdColor_0, color);
     ui.picDraw->setForeColor(color);
 }
 
@@ -248,6 +253,7 @@ void frmGraph::Form_Load()
         // Not a whole number: the switch stays as the form sets it, as a
         // colour that cannot be read leaves its control alone.
     }
+    loadGraphColors();
     // The area opens empty in the background colour.
     ui.picDraw->clear();
 }
@@ -341,28 +347,77 @@ void frmGraph::cmdDraw_Click()
     const Calculate formula(ui.txtFormula->text());
     if (!showReading(formula))
         return;
+    std::vector<ShownGraph> graphs;
+    if (isExploring()) {
+        if (!readPanelGraphs(formula, graphs))
+            return;
+    } else {
+        graphs.push_back({ 1, ui.txtFormula->text(), m_lineColor, formula });
+    }
 
     stopDrawing();
+    m_drawn = std::move(graphs);
+    m_drawnRequest = request;
+    m_nextGraph = 0;
+    m_drawingFailure = ErrorClass::None;
     try {
-        startDrawing(formula, request);
+        startDrawing(request);
     } catch (const RuntimeError &error) {
+        // The drawing before stays as it was, but none of the new graphs is
+        // on it: nothing is marked.
+        m_drawn.clear();
+        m_drawnRequest.reset();
         finishDrawing(error.errorClass(), request);
         return;
     }
-    connect(m_job.get(), &PlotJob::finished, this, [this, request](ErrorClass failure) {
-        // The job is inside its own signal: it goes once control is back.
-        m_job.release()->deleteLater();
-        finishDrawing(failure, request);
-    });
-    // A drawing of more than a million points takes a while: its progress
-    // shows under the drawing area.
-    if (request.expectedPoints() > 1e6) {
-        ui.prgDrawing->setValue(0);
-        ui.prgDrawing->show();
-        connect(m_job.get(), &PlotJob::advanced, this,
-            [this](double progress) { ui.prgDrawing->setValue(int(progress * 1000)); });
+    if (!startNextGraph(request))
+        finishDrawing(m_drawingFailure, request);
+}
+
+bool frmGraph::startNextGraph(const PlotRequest &request)
+{
+    DrawingSurface *area = ui.picDraw;
+    while (m_nextGraph < m_drawn.size()) {
+        const ShownGraph &graph = m_drawn[m_nextGraph++];
+        const double x1 = request.x1.value();
+        try {
+            area->moveTo(x1, graph.formula.Evaluate(x1));
+            area->setDrawWidth(request.roundedLineWidth());
+        } catch (const RuntimeError &error) {
+            noteFailure(error.errorClass());
+            continue;
+        }
+        const double x2 = request.x2.value();
+        const double step = request.step.value();
+        m_job = std::make_unique<PlotJob>(*area, graph.formula, x1, x2, step, graph.color);
+        connect(m_job.get(), &PlotJob::finished, this, [this, request](ErrorClass failure) {
+            // The job is inside its own signal: it goes once control is back.
+            m_job.release()->deleteLater();
+            noteFailure(failure);
+            if (!startNextGraph(request))
+                finishDrawing(m_drawingFailure, request);
+        });
+        // A drawing of more than a million points takes a while: its
+        // progress shows under the drawing area.
+        if (request.expectedPoints() > 1e6) {
+            ui.prgDrawing->setValue(0);
+            ui.prgDrawing->show();
+            connect(m_job.get(), &PlotJob::advanced, this,
+                [this](double progress) { ui.prgDrawing->setValue(int(progress * 1000)); });
+        }
+        m_job->start();
+        return true;
     }
-    m_job->start();
+    return false;
+}
+
+void frmGraph::noteFailure(ErrorClass failure)
+{
+    // A graph that ends early leaves the others to be drawn; the message
+    // for a point too large comes once, after the last of them.
+    if (failure != ErrorClass::None
+        && (failure == ErrorClass::Overflow || m_drawingFailure == ErrorClass::None))
+        m_drawingFailure = failure;
 }
 
 bool frmGraph::checkNumbers(const PlotRequest &request)
@@ -405,6 +460,9 @@ void frmGraph::keyPressEvent(QKeyEvent *event)
         ui.picDraw->setDrawWidth(1);
         if (ui.optSet->isChecked())
             drawGrid(plotRequest());
+        // The points of graphs drawn in part are not sought.
+        if (isExploring())
+            clearStudy();
         return;
     }
     Form::keyPressEvent(event);
@@ -423,6 +481,8 @@ void frmGraph::finishDrawing(ErrorClass failure, const PlotRequest &request)
     }
     if (ui.optSet->isChecked())
         drawGrid(request);
+    if (isExploring())
+        showStudy();
 }
 
 bool frmGraph::showReading(const Calculate &formula)
@@ -448,7 +508,7 @@ void frmGraph::hideFormulaMessage()
     ui.lblInfo_4->show();
 }
 
-void frmGraph::startDrawing(const Calculate &formula, const PlotRequest &request)
+void frmGraph::startDrawing(const PlotRequest &request)
 {
     DrawingSurface *area = ui.picDraw;
     const double mx = request.mx.value();
@@ -460,13 +520,6 @@ void frmGraph::startDrawing(const Calculate &formula, const PlotRequest &request
     const QColor color = area->foreColor();
     area->line(-mx, 0, mx, 0, color);
     area->line(0, -my, 0, my, color);
-
-    const double x1 = request.x1.value();
-    area->moveTo(x1, formula.Evaluate(x1));
-    area->setDrawWidth(request.roundedLineWidth());
-    const double x2 = request.x2.value();
-    const double step = request.step.value();
-    m_job = std::make_unique<PlotJob>(*area, formula, x1, x2, step, color);
 }
 
 void frmGraph::drawGrid(const PlotRequest &request)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "graph/calculate.h"
+#include "graph/plotrequest.h"
+#include "graph/ui/drawingmarks.h"
 #include "windows/form.h"
 
 #include "ui_frmgraph.h"
@@ -10,21 +13,33 @@
 #include <memory>
 #include <optional>
 
-class Calculate;
 class CdlgEx;
 class PlotJob;
-struct PlotRequest;
-enum class ErrorClass : int;
+
+// One graph of the drawing: the number the explore panel gives it (1 is the
+// formula after "y ="), the formula as typed, its colour and its reading.
+struct ShownGraph {
+    int number;
+    QString text;
+    QColor color;
+    Calculate formula;
+};
 
 // The graph window: draws the graph of a formula in x typed after "y =",
 // with the axes, an optional dotted grid and colours of the user's choice,
 // and saves the drawing as a bitmap. The equation windows put their formula
 // into txtFormula and call cmdDraw_Click, also while the window is hidden.
+//
+// The explore panel to the right of the drawing (closed at first) draws up
+// to five formulas together, marks and lists their key points, gives the
+// value at an x and puts numbers on the axes. While it is closed the window
+// is exactly as without it.
 class frmGraph : public Form
 {
     Q_OBJECT
 
 public:
+    static constexpr int graphCount = 5;
     explicit frmGraph(FormRegistry &forms);
     ~frmGraph() override;
 
@@ -53,6 +68,16 @@ public:
 
     void unloadEvent() override;
 
+    bool isExploring() const { return m_exploring; }
+    // The graphs the panel would draw now, in its order: those switched on
+    // whose box holds a formula that can be read. Without the panel, the
+    // formula after "y =" alone.
+    std::vector<ShownGraph> shownGraphs() const;
+    // The graphs of the last drawing, as they were read for it.
+    const std::vector<ShownGraph> &drawnGraphs() const { return m_drawn; }
+    QColor graphColor(int index) const;
+    void setGraphColor(int index, const QColor &color);
+
 public slots:
     void cmdDraw_Click();
     void optSet_Click();
@@ -64,6 +89,19 @@ public slots:
     void copyDrawing();
     // Ctrl+P: the drawing on the printer chosen in the print dialog.
     void printDrawing();
+    // «Исследовать »» and Ctrl+I: opens the explore panel, or closes it.
+    void cmdExplore_Click();
+    void cmdHide_Click();
+    // The wheel over the drawing: positive notches make the range smaller.
+    void zoomBy(int notches);
+    // Ctrl+0: the scale as it was before the wheel changed it.
+    void zoomReset();
+
+private slots:
+    // Will open the table of values of the graphs in drawnGraphs(), from
+    // the first x to the last by the step of the boxes «от», «до» and «с
+    // интервалом»; the table window is not there yet.
+    void showValuesTable();
 
 protected:
     void hideEvent(QHideEvent *event) override;
@@ -87,9 +125,15 @@ private:
     bool checkNumbers(const PlotRequest &request);
     // Stops a drawing under way; what is drawn stays.
     void stopDrawing();
-    // Clears the area, draws the axes and starts the job of the curve;
-    // raises the error of a box that ends the drawing before its points.
-    void startDrawing(const Calculate &formula, const PlotRequest &request);
+    // Clears the area and draws the axes; raises the error of a scale that
+    // ends the drawing before its points.
+    void startDrawing(const PlotRequest &request);
+    // Starts the job of the next graph of the drawing; false when all are
+    // drawn.
+    bool startNextGraph(const PlotRequest &request);
+    // Keeps the failure that ends the drawing: a point too large before
+    // any other.
+    void noteFailure(ErrorClass failure);
     // After the last point or the error that ended the drawing: the message
     // for a point too large, then the grid.
     void finishDrawing(ErrorClass failure, const PlotRequest &request);
@@ -109,4 +153,36 @@ private:
     QColor m_tableColor;
     // The drawing under way; it stops when this is reset.
     std::unique_ptr<PlotJob> m_job;
+
+    // The explore panel (frmgraphpanel.cpp).
+    void setUpPanel();
+    void setExploring(bool open);
+    void cmdColor_Click(int index);
+    // Reads the panel's boxes for a drawing; false, with the message under
+    // the boxes, when a formula cannot be read.
+    bool readPanelGraphs(const Calculate &main, std::vector<ShownGraph> &graphs);
+    void hidePanelMessage();
+    // The key points of the drawn graphs, listed and marked.
+    void showStudy();
+    void clearStudy();
+    void showValueAt();
+    // The numbers on the axes and the marks, onto the drawing.
+    void applyMarks();
+    void loadGraphColors();
+    static void showSwatch(QPushButton *button, const QColor &color);
+
+    int m_designWidth = 0;
+    int m_designTitleWidth = 0;
+    int m_designLineWidth = 0;
+    bool m_exploring = false;
+    QColor m_graphColors[graphCount];
+    // The last drawing: its graphs, its boxes, and the next graph to draw.
+    std::vector<ShownGraph> m_drawn;
+    std::optional<PlotRequest> m_drawnRequest;
+    std::size_t m_nextGraph = 0;
+    ErrorClass m_drawingFailure = ErrorClass::None;
+    std::vector<DrawingMarks::Mark> m_studyMarks;
+    std::vector<DrawingMarks::Mark> m_valueMarks;
+    // The texts of the scale boxes before the wheel changed them.
+    std::optional<std::pair<QString, QString>> m_scaleBeforeZoom;
 };

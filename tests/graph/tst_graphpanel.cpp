@@ -1,0 +1,452 @@
+#include "common/uitesting.h"
+#include "core/numbertext.h"
+#include "core/settingsstore.h"
+#include "graph/ui/frmgraph.h"
+#include "windows/appearance.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest>
+
+namespace {
+
+DrawingSurface *area(const frmGraph *graph)
+{
+    return control<DrawingSurface>(graph, "picDraw");
+}
+
+// The colour of the drawn lines at a point of the drawing's scale.
+QColor pixelAt(const frmGraph *graph, double x, double y)
+{
+    const QPointF pixel = area(graph)->pixelOf(x, y);
+    return area(graph)->picture().pixelColor(qRound(pixel.x()), qRound(pixel.y()));
+}
+
+QStringList listed(const frmGraph *graph)
+{
+    QStringList lines;
+    const auto *list = control<QListWidget>(graph, "lstPoints");
+    for (int row = 0; row < list->count(); ++row)
+        lines << list->item(row)->text();
+    return lines;
+}
+
+void turnWheel(QWidget *widget, int notches)
+{
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+} // namespace
+
+class TestGraphPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void panelOpensAndCloses();
+    void closedPanelLeavesTheDrawingAsBefore();
+    void severalGraphsInTheirColours();
+    void unreadableExtraFormulaIsSaid();
+    void pointTooLargeEndsOnlyItsGraph();
+    void keyPointsListed_data();
+    void keyPointsListed();
+    void valueAtX_data();
+    void valueAtX();
+    void wheelZoomsAndCtrl0Returns();
+    void savedWithMarks_data();
+    void savedWithMarks();
+    void marksStayInsideAndApart();
+    void scaleThatEndsTheDrawingLeavesNoMarks();
+    void graphColorsChosenAndKept();
+
+private:
+    void draw(const QString &main, const QStringList &extra = {});
+
+    std::unique_ptr<TestForms> m_test;
+    frmGraph *m_graph = nullptr;
+};
+
+void TestGraphPanel::init()
+{
+    m_test = std::make_unique<TestForms>();
+    m_graph = m_test->forms.form<frmGraph>();
+}
+
+void TestGraphPanel::cleanup()
+{
+    m_test->forms.unloadAll();
+    processDeferredDeletes();
+    m_test.reset();
+}
+
+// With the panel open: the main formula and the others in boxes 2, 3, ...
+void TestGraphPanel::draw(const QString &main, const QStringList &extra)
+{
+    if (!m_graph->isExploring())
+        m_graph->cmdExplore_Click();
+    control<QLineEdit>(m_graph, "txtFormula")->setText(main);
+    for (int i = 1; i < frmGraph::graphCount; ++i) {
+        control<QLineEdit>(m_graph, qPrintable(QStringLiteral("txtFormula_%1").arg(i)))
+            ->setText(i - 1 < extra.size() ? extra[i - 1] : QString());
+    }
+    m_graph->cmdDraw_Click();
+    QVERIFY(!m_graph->isDrawing());
+}
+
+void TestGraphPanel::panelOpensAndCloses()
+{
+    m_graph->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_graph));
+    const QSize design = m_graph->size();
+    auto *cmdExplore = control<QPushButton>(m_graph, "cmdExplore");
+    auto *cmdHide = control<QPushButton>(m_graph, "cmdHide");
+    auto *panel = control<QWidget>(m_graph, "fraExplore");
+    QCOMPARE(cmdExplore->text(), QStringLiteral("&Исследовать »"));
+    QCOMPARE(cmdHide->text(), QStringLiteral("« С&крыть"));
+    QVERIFY(!panel->isVisible());
+
+    cmdExplore->click();
+    const QRect screen = m_graph->screen()->availableGeometry();
+    const int frame = m_graph->frameGeometry().width() - m_graph->width();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(m_graph->height(), design.height());
+    QCOMPARE(m_graph->width(), std::min(design.width() + panel->width(), screen.width() - frame));
+    QVERIFY(m_graph->frameGeometry().right() <= screen.right());
+    QVERIFY(m_graph->frameGeometry().left() >= screen.left());
+
+    cmdHide->click();
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(m_graph->size(), design);
+
+    // Ctrl+I opens and closes it too.
+    QTest::keyClick(m_graph, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(m_graph->isExploring());
+    QTest::keyClick(m_graph, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(!m_graph->isExploring());
+    QCOMPARE(m_graph->size(), design);
+}
+
+// Open, several graphs with their marks, then closed: the drawing and the
+// saved picture are those of the window without the panel.
+void TestGraphPanel::closedPanelLeavesTheDrawingAsBefore()
+{
+    draw(QStringLiteral("x^2"), { QStringLiteral("x"), QStringLiteral("-x+1") });
+    QVERIFY(area(m_graph)->hasMarks());
+    m_graph->cmdHide_Click();
+    QVERIFY(!area(m_graph)->hasMarks());
+
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("parabola"));
+    m_test->dialogs.fileAnswers = { name };
+    control<QPushButton>(m_graph, "cmdSave")->click();
+    const QImage saved
+        = QImage(name + QStringLiteral(".bmp"), "BMP").convertToFormat(QImage::Format_RGB32);
+    const QImage expected = QImage(QStringLiteral(SOLVIKA_GRAPH_REFERENCE), "PNG")
+                                .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(saved, expected);
+
+    // Opened again, the drawing takes the panel's graphs back.
+    m_graph->cmdExplore_Click();
+    QCOMPARE(int(m_graph->drawnGraphs().size()), 3);
+    QVERIFY(area(m_graph)->hasMarks());
+}
+
+void TestGraphPanel::severalGraphsInTheirColours()
+{
+    control<QPushButton>(m_graph, "optSet")->setChecked(false);
+    control<QCheckBox>(m_graph, "chkShow_3")->setChecked(false);
+    draw(QStringLiteral("1"), { "-1", "2", "-2", "" });
+    QCOMPARE(pixelAt(m_graph, 5, 1), m_graph->lineColor());
+    QCOMPARE(pixelAt(m_graph, 5, -1), m_graph->graphColor(1));
+    QCOMPARE(pixelAt(m_graph, 5, 2), m_graph->graphColor(2));
+    QCOMPARE(pixelAt(m_graph, 5, -2), m_graph->drawColor()); // switched off
+    QCOMPARE(int(m_graph->drawnGraphs().size()), 3);
+    QCOMPARE(m_graph->drawnGraphs().back().number, 3);
+
+    // The default colours are apart and readable on the default background.
+    for (int i = 0; i < frmGraph::graphCount; ++i) {
+        QVERIFY(m_graph->graphColor(i).lightnessF() > 0.5);
+        for (int k = 0; k < i; ++k)
+            QVERIFY(m_graph->graphColor(i) != m_graph->graphColor(k));
+        QVERIFY(m_graph->graphColor(i) != m_graph->tableColor());
+    }
+    QVERIFY(m_test->dialogs.messages.isEmpty());
+}
+
+void TestGraphPanel::unreadableExtraFormulaIsSaid()
+{
+    draw(QStringLiteral("x"));
+    const QImage before = area(m_graph)->picture();
+    auto *box = control<QLineEdit>(m_graph, "txtFormula_2");
+    m_graph->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_graph));
+    draw(QStringLiteral("x"), { QStringLiteral("x^2"), QStringLiteral("2*sinx") });
+    auto *hint = control<QLabel>(m_graph, "lblFormulaHint");
+    QVERIFY(hint->isVisible());
+    QCOMPARE(
+        hint->text(), QStringLiteral("Не удалось прочитать формулу 3: неизвестное слово «sinx»"));
+    QCOMPARE(box->selectedText(), QStringLiteral("sinx"));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(area(m_graph)->picture(), before); // nothing redrawn
+    box->setText(QStringLiteral("2*x"));
+    QVERIFY(!hint->isVisible());
+}
+
+// 1/x reaches x = 0 exactly: its drawing ends there, the graphs after it
+// are drawn all the same, and the message comes once.
+void TestGraphPanel::pointTooLargeEndsOnlyItsGraph()
+{
+    control<QPushButton>(m_graph, "optSet")->setChecked(false);
+    control<QLineEdit>(m_graph, "txtX1")->setText(QStringLiteral("-1"));
+    control<QLineEdit>(m_graph, "txtX2")->setText(QStringLiteral("1"));
+    control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("0,5"));
+    draw(QStringLiteral("2"), { QStringLiteral("1/x"), QStringLiteral("-2") });
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    QCOMPARE(
+        m_test->dialogs.messages.first().text, QStringLiteral("Введены слишком большие данные!"));
+    QCOMPARE(pixelAt(m_graph, 0.5, 2), m_graph->lineColor());
+    QCOMPARE(pixelAt(m_graph, 0.5, -2), m_graph->graphColor(2));
+    QCOMPARE(pixelAt(m_graph, -1, -1), m_graph->graphColor(1)); // 1/x before x = 0
+}
+
+void TestGraphPanel::keyPointsListed_data()
+{
+    QTest::addColumn<QStringList>("formulas");
+    QTest::addColumn<QStringList>("switchedOff");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString indent = QStringLiteral("   ");
+    QTest::newRow("parabola") << QStringList { "x^2-4" } << QStringList()
+                              << QStringList { "График 1: y = x^2-4",
+                                     indent + "Нули: x = −2; x = 2",
+                                     indent + "Пересечение с осью Y: (0; −4)",
+                                     indent + "Вершина (минимум): (0; −4)" };
+    QTest::newRow("parabola downwards")
+        << QStringList { "-x^2+2x+3" } << QStringList()
+        << QStringList { "График 1: y = -x^2+2x+3", indent + "Нули: x = −1; x = 3",
+               indent + "Пересечение с осью Y: (0; 3)", indent + "Вершина (максимум): (1; 4)" };
+    QTest::newRow("hyperbola: no zero through the pole, no crossing of the y axis")
+        << QStringList { "1/x" } << QStringList()
+        << QStringList { "График 1: y = 1/x", indent + "Нули: нет" };
+    QTest::newRow("zero everywhere, said in words")
+        << QStringList { "0" } << QStringList { "chkAxisY", "chkExtrema" }
+        << QStringList { "График 1: y = 0", indent + "Нули: при всех x от −10 до 10" };
+    QTest::newRow("parabola and line meet")
+        << QStringList { "x^2", "2x+3" } << QStringList { "chkZeros", "chkAxisY", "chkExtrema" }
+        << QStringList { "График 1: y = x^2", "График 2: y = 2x+3",
+               "Пересечения графиков 1 и 2: (−1; 1), (3; 9)" };
+    QTest::newRow("parallel lines, meetings only")
+        << QStringList { "2x+1", "2x-1" } << QStringList { "chkZeros", "chkAxisY", "chkExtrema" }
+        << QStringList { "График 1: y = 2x+1", "График 2: y = 2x-1",
+               "Графики 1 и 2 не пересекаются" };
+    QTest::newRow("meetings switched off")
+        << QStringList { "x", "-x" } << QStringList { "chkMeetings", "chkAxisY", "chkExtrema" }
+        << QStringList { "График 1: y = x", indent + "Нули: x = 0", "График 2: y = -x",
+               indent + "Нули: x = 0" };
+}
+
+void TestGraphPanel::keyPointsListed()
+{
+    QFETCH(QStringList, formulas);
+    QFETCH(QStringList, switchedOff);
+    QFETCH(QStringList, lines);
+
+    for (const QString &name : switchedOff)
+        control<QCheckBox>(m_graph, qPrintable(name))->setChecked(false);
+    draw(formulas.first(), formulas.mid(1));
+    QCOMPARE(listed(m_graph), lines);
+
+    // The points listed are marked; a switch changes both at once.
+    if (!switchedOff.contains(QStringLiteral("chkZeros")) && lines.size() > 1
+        && lines[1].contains(QStringLiteral("x = "))) {
+        const std::size_t marked = area(m_graph)->marks().dots().size();
+        QVERIFY(marked > 0);
+        control<QCheckBox>(m_graph, "chkZeros")->setChecked(false);
+        QVERIFY(area(m_graph)->marks().dots().size() < marked);
+        QVERIFY(!listed(m_graph).join('\n').contains(QStringLiteral("Нули")));
+    }
+}
+
+void TestGraphPanel::valueAtX_data()
+{
+    QTest::addColumn<QStringList>("formulas");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("dots");
+
+    QTest::newRow("parabola") << QStringList { "x^2-4" } << "-1,5"
+                              << "y = −1,75" << 1;
+    QTest::newRow("at a pole") << QStringList { "1/x" } << "0"
+                               << "не определено" << 0;
+    QTest::newRow("two graphs") << QStringList { "x", "x^2" } << "2"
+                                << "график 1: y = 2; график 2: y = 4" << 2;
+    QTest::newRow("not a number") << QStringList { "x" } << "два"
+                                  << "Введите число." << 0;
+    QTest::newRow("empty") << QStringList { "x" } << ""
+                           << "" << 0;
+}
+
+void TestGraphPanel::valueAtX()
+{
+    QFETCH(QStringList, formulas);
+    QFETCH(QString, x);
+    QFETCH(QString, value);
+    QFETCH(int, dots);
+
+    // Only the point asked for is marked.
+    for (const char *name : { "chkZeros", "chkAxisY", "chkExtrema", "chkMeetings" })
+        control<QCheckBox>(m_graph, name)->setChecked(false);
+    draw(formulas.first(), formulas.mid(1));
+    control<QLineEdit>(m_graph, "txtValueX")->setText(x);
+    QCOMPARE(control<QLabel>(m_graph, "lblValue")->text(), value);
+    QCOMPARE(int(area(m_graph)->marks().dots().size()), dots);
+}
+
+void TestGraphPanel::wheelZoomsAndCtrl0Returns()
+{
+    m_graph->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_graph));
+    draw(QStringLiteral("x"));
+    auto *txtMX = control<QLineEdit>(m_graph, "txtMX");
+    auto *txtMY = control<QLineEdit>(m_graph, "txtMY");
+    DrawingSurface *surface = area(m_graph);
+
+    turnWheel(surface, 1);
+    QCOMPARE(txtMX->text(), QStringLiteral("9,6"));
+    QCOMPARE(txtMY->text(), QStringLiteral("3,2"));
+    // Redrawn to the new range: its right edge is x = 9,6.
+    QCOMPARE(surface->pixelOf(9.6, 0).x(), double(surface->width()));
+    turnWheel(surface, -2);
+    QCOMPARE(txtMX->text(), QStringLiteral("15"));
+    QCOMPARE(txtMY->text(), QStringLiteral("5"));
+
+    QTest::keyClick(m_graph, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(txtMX->text(), QStringLiteral("12"));
+    QCOMPARE(txtMY->text(), QStringLiteral("4"));
+    QCOMPARE(surface->pixelOf(12, 0).x(), double(surface->width()));
+
+    // A scale typed after zooming is the one Ctrl+0 keeps.
+    turnWheel(surface, 1);
+    txtMX->clear();
+    QTest::keyClicks(txtMX, QStringLiteral("20"));
+    QTest::keyClick(m_graph, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(txtMX->text(), QStringLiteral("20"));
+}
+
+void TestGraphPanel::savedWithMarks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("suffix");
+
+    QTest::newRow("bmp") << 0 << "bmp";
+    QTest::newRow("png") << 1 << "png";
+    QTest::newRow("svg") << 2 << "svg";
+}
+
+void TestGraphPanel::savedWithMarks()
+{
+    QFETCH(int, type);
+    QFETCH(QString, suffix);
+
+    draw(QStringLiteral("x^2-4"));
+    const DrawingSurface *surface = area(m_graph);
+    QVERIFY(surface->hasMarks());
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("graph"));
+    m_test->dialogs.fileAnswers = { name };
+    m_test->dialogs.typeAnswers = { type };
+    control<QPushButton>(m_graph, "cmdSave")->click();
+    const QString file = name + QLatin1Char('.') + suffix;
+    QVERIFY(QFile::exists(file));
+    if (suffix == QLatin1String("svg")) {
+        QFile svg(file);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        QVERIFY(text.contains(QStringLiteral("(−2; 0)")));
+        QVERIFY(text.contains(QStringLiteral("−4"))); // a number on the axis
+        return;
+    }
+    const QImage saved = QImage(file).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved, surface->image().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(saved != surface->picture().convertToFormat(QImage::Format_RGB32));
+}
+
+// Texts crowded about a few points and at the edges: each stays inside the
+// area, none covers another or another's dot.
+void TestGraphPanel::marksStayInsideAndApart()
+{
+    Drawing drawing(QSize(200, 120));
+    drawing.setScale(-10, 6, 10, -6);
+    drawing.setAxisNumbers(10, 6, Qt::white);
+    std::vector<DrawingMarks::Mark> marks;
+    const QPointF points[] = { { 0, 0 }, { 0.1, 0 }, { -0.1, 0.1 }, { 9.9, 5.9 }, { -9.9, -5.9 },
+        { 9.9, -5.9 }, { -9.9, 5.9 }, { 3, 3 }, { 3.2, 3.1 }, { 30, 0 } };
+    for (const QPointF &point : points)
+        marks.push_back({ point.x(), point.y(), Qt::yellow,
+            QStringLiteral("(%1; %2)").arg(point.x()).arg(point.y()) });
+    drawing.setMarks(marks);
+
+    const auto texts = drawing.marks().placedTexts();
+    const auto dots = drawing.marks().dots();
+    QCOMPARE(int(dots.size()), 9); // the point beyond the area is not shown
+    QVERIFY(texts.size() > 9);
+    const QRectF inside(0, 0, 200, 120);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        QVERIFY2(inside.contains(texts[i].box), qPrintable(texts[i].text));
+        for (std::size_t k = 0; k < i; ++k)
+            QVERIFY2(!texts[i].box.intersects(texts[k].box),
+                qPrintable(texts[i].text + QStringLiteral(" / ") + texts[k].text));
+        for (const QPointF &dot : dots)
+            QVERIFY(!texts[i].box.contains(dot));
+    }
+}
+
+void TestGraphPanel::scaleThatEndsTheDrawingLeavesNoMarks()
+{
+    draw(QStringLiteral("x^2-4"));
+    QVERIFY(area(m_graph)->hasMarks());
+    control<QLineEdit>(m_graph, "txtMY")->setText(QStringLiteral("0"));
+    m_graph->cmdDraw_Click();
+    QVERIFY(!area(m_graph)->hasMarks());
+    QCOMPARE(control<QListWidget>(m_graph, "lstPoints")->count(), 0);
+}
+
+void TestGraphPanel::graphColorsChosenAndKept()
+{
+    m_graph->cmdExplore_Click();
+    const QColor before = m_graph->graphColor(2);
+    m_test->dialogs.colorAnswers = { std::nullopt };
+    control<QPushButton>(m_graph, "cmdColor_2")->click();
+    QCOMPARE(m_graph->graphColor(2), before);
+
+    const QColor chosen(10, 200, 30);
+    m_test->dialogs.colorAnswers = { chosen };
+    control<QPushButton>(m_graph, "cmdColor_2")->click();
+    QCOMPARE(m_graph->graphColor(2), chosen);
+    QCOMPARE(m_test->settings.GetSetting(Settings::graph, Settings::graphColor(3)),
+        SignedText(bgrFromColor(chosen)));
+
+    // Graph 1 is drawn in the line colour.
+    m_test->dialogs.colorAnswers = { QColor(Qt::cyan) };
+    control<QPushButton>(m_graph, "cmdColor_0")->click();
+    QCOMPARE(m_graph->lineColor(), QColor(Qt::cyan));
+
+    m_test->forms.unloadAll();
+    processDeferredDeletes();
+    m_graph = m_test->forms.form<frmGraph>();
+    QCOMPARE(m_graph->graphColor(2), chosen);
+    QCOMPARE(m_graph->graphColor(0), QColor(Qt::cyan));
+}
+
+SOLVIKA_TEST_MAIN(TestGraphPanel)
+#include "tst_graphpanel.moc"
