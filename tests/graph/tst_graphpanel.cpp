@@ -2,6 +2,7 @@
 #include "core/numbertext.h"
 #include "core/settingsstore.h"
 #include "graph/ui/frmgraph.h"
+#include "graph/ui/valuestablewindow.h"
 #include "windows/appearance.h"
 
 #include <QCheckBox>
@@ -67,6 +68,7 @@ private slots:
     void marksStayInsideAndApart();
     void scaleThatEndsTheDrawingLeavesNoMarks();
     void graphColorsChosenAndKept();
+    void valuesTableTakesTheDrawnGraphs();
 
 private:
     void draw(const QString &main, const QStringList &extra = {});
@@ -446,6 +448,24 @@ void TestGraphPanel::graphColorsChosenAndKept()
     m_graph = m_test->forms.form<frmGraph>();
     QCOMPARE(m_graph->graphColor(2), chosen);
     QCOMPARE(m_graph->graphColor(0), QColor(Qt::cyan));
+}
+
+void TestGraphPanel::valuesTableTakesTheDrawnGraphs()
+{
+    m_graph->cmdExplore_Click();
+    control<QPushButton>(m_graph, "cmdTable")->click();
+    QCOMPARE(m_test->dialogs.messages.size(), 1);
+    QCOMPARE(m_test->dialogs.messages.first().text, QStringLiteral("Сначала постройте график."));
+
+    draw(QStringLiteral("x^2-4"), { QStringLiteral("2x+3") });
+    control<QPushButton>(m_graph, "cmdTable")->click();
+    auto *table = m_graph->findChild<ValuesTableWindow *>();
+    QVERIFY(table);
+    QCOMPARE(table->table().titles, QStringList({ "x", "y₁ = x^2-4", "y₂ = 2x+3" }));
+    const double x1 = NumberFromText(control<QLineEdit>(m_graph, "txtX1")->text());
+    QCOMPARE(table->table().xs.front(), x1);
+    QCOMPARE(table->table().values.front()[0], x1 * x1 - 4);
+    QCOMPARE(table->table().values.front()[1], 2 * x1 + 3);
 }
 
 SOLVIKA_TEST_MAIN(TestGraphPanel)

@@ -9,11 +9,13 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
 
 class CdlgEx;
+class ValuesTableWindow;
 class PlotJob;
 
 // One graph of the drawing: the number the explore panel gives it (1 is the
@@ -98,9 +100,8 @@ public slots:
     void zoomReset();
 
 private slots:
-    // Will open the table of values of the graphs in drawnGraphs(), from
-    // the first x to the last by the step of the boxes «от», «до» and «с
-    // интервалом»; the table window is not there yet.
+    // «Таблица значений…»: the values of the graphs in drawnGraphs() from
+    // the first x of the drawing to the last, by a step chosen in the table.
     void showValuesTable();
 
 protected:
@@ -180,6 +181,7 @@ private:
     std::vector<ShownGraph> m_drawn;
     std::optional<PlotRequest> m_drawnRequest;
     std::size_t m_nextGraph = 0;
+    QPointer<ValuesTableWindow> m_valuesTable;
     ErrorClass m_drawingFailure = ErrorClass::None;
     std::vector<DrawingMarks::Mark> m_studyMarks;
     std::vector<DrawingMarks::Mark> m_valueMarks;

@@ -7,6 +7,7 @@
 #include "core/runtimeerror.h"
 #include "core/settingsstore.h"
 #include "graph/graphstudy.h"
+#include "graph/ui/valuestablewindow.h"
 #include "graph/zoomscale.h"
 #include "windows/appearance.h"
 #include "windows/formregistry.h"
@@ -438,6 +439,24 @@ void frmGraph::zoomReset()
 
 void frmGraph::showValuesTable()
 {
-    // The table of values takes drawnGraphs() and the boxes of x; it is
-    // not part of the program yet.
+    if (m_drawn.empty() || !m_drawnRequest) {
+        showInformation(QStringLiteral("Информация!"), QStringLiteral("Сначала постройте график."));
+        return;
+    }
+    static const QString subscripts = QStringLiteral("₀₁₂₃₄₅₆₇₈₉");
+    std::vector<ValuesColumn> columns;
+    for (const ShownGraph &graph : m_drawn) {
+        const Calculate formula = graph.formula;
+        columns.push_back({ QStringLiteral("y") + subscripts.at(graph.number % 10)
+                + QStringLiteral(" = ") + graph.text,
+            [formula](double x) { return formula.Evaluate(x); } });
+    }
+    const double x1 = m_drawnRequest->x1.value();
+    const double x2 = m_drawnRequest->x2.value();
+    if (m_valuesTable)
+        m_valuesTable->close();
+    m_valuesTable = new ValuesTableWindow(this, forms().dialogs(), forms().settings(),
+        std::move(columns), std::min(x1, x2), std::max(x1, x2));
+    m_valuesTable->setAttribute(Qt::WA_DeleteOnClose);
+    m_valuesTable->show();
 }
