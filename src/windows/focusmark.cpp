@@ -1,8 +1,6 @@
 #include "windows/focusmark.h"
 
 #include "core/luminance.h"
-#include "windows/form.h"
-#include "windows/frmhelp.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -44,10 +42,11 @@ protected:
     }
 };
 
-// The windows that are the program's own; the desktop's dialogs keep theirs.
+// Every window of the program, its message boxes and file dialogs too; not
+// the pop-ups of a drop-down list or a menu, which mark their own row.
 bool marksFocusIn(const QWidget *window)
 {
-    return qobject_cast<const Form *>(window) || qobject_cast<const frmHelp *>(window);
+    return window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip;
 }
 
 // The ring of a frame of size: its pixels white, the inside black.
@@ -185,7 +184,8 @@ void FocusMark::place()
     QColor colour = standingOut(under, candidates);
     const double contrast = contrastAgainst(under, ringMask(around.size()), colour);
     if (contrast < 3) {
-        const QRect edge = control->geometry();
+        // Inside the control's own one-pixel border: on its face or field.
+        const QRect edge = control->geometry().adjusted(1, 1, -1, -1);
         const QImage underEdge = renderedUnder(parent, edge);
         const QColor edgeColour = standingOut(underEdge, candidates);
         if (contrastAgainst(underEdge, ringMask(edge.size()), edgeColour) > contrast) {

@@ -9,8 +9,8 @@ class QApplication;
 
 // The mark of the control that has the keyboard focus, the same in every
 // window of the program: a frame two pixels wide around the control, one
-// pixel clear of it (on the control's own edge where its neighbours stand
-// too close), in whichever of a few colours stands out most against what
+// pixel clear of it (just inside the control's border where its neighbours
+// stand too close), in whichever of a few colours stands out most against what
 // lies under the frame (the window's text colour when that does). The frame
 // follows the focus from control to control and window to window.
 class FocusMark : public QObject

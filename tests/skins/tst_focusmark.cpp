@@ -47,7 +47,7 @@ QString markFault(QWidget *window, QWidget *control)
     const int outset = FocusMark::thickness + FocusMark::gap;
     if (frame->parentWidget() != control->parentWidget()
         || (frame->geometry() != control->geometry().adjusted(-outset, -outset, outset, outset)
-            && frame->geometry() != control->geometry()))
+            && frame->geometry() != control->geometry().adjusted(1, 1, -1, -1)))
         return name + QStringLiteral(": the mark is not around the control");
 
     QWidget *parent = frame->parentWidget();
