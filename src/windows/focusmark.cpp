@@ -25,7 +25,9 @@ public:
         setObjectName(QLatin1String(frameName));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
+        // Not a control: it takes no focus, not even when asked to.
         setFocusPolicy(Qt::NoFocus);
+        setEnabled(false);
     }
 
     QColor colour;
@@ -128,6 +130,9 @@ QColor FocusMark::standingOut(const QImage &under, const QList<QColor> &candidat
 
 void FocusMark::follow(QWidget *now)
 {
+    // The frame marks controls; it is never one to be marked.
+    if (now && now == m_frame)
+        return;
     if (m_control)
         m_control->removeEventFilter(this);
     m_control = nullptr;

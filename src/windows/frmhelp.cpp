@@ -87,18 +87,7 @@ void frmHelp::showSection(QWidget *owner, const QString &section)
         }
     }
 
-    if (!QFileInfo::exists(m_document.toLocalFile())) {
-        m_browser->setPlainText(
-            QStringLiteral("Файл справки не найден:\n") + m_document.toLocalFile());
-    } else {
-        QUrl target = m_document;
-        if (!section.isEmpty())
-            target.setFragment(section);
-        m_browser->setSource(target);
-        // The same section again: the page may have been scrolled since.
-        if (!section.isEmpty())
-            m_browser->scrollToAnchor(section);
-    }
+    showDocument(section);
     show();
     raise();
     activateWindow();
@@ -127,8 +116,24 @@ void frmHelp::cmdBack_Click()
 
 void frmHelp::cmdContents_Click()
 {
-    // The same document without an anchor: its top, where the contents are.
-    m_browser->setSource(m_document);
+    // The top of the document, where the contents are.
+    showDocument(QString());
+}
+
+void frmHelp::showDocument(const QString &section)
+{
+    if (!QFileInfo::exists(m_document.toLocalFile())) {
+        m_browser->setPlainText(
+            QStringLiteral("Файл справки не найден:\n") + m_document.toLocalFile());
+        return;
+    }
+    QUrl target = m_document;
+    if (!section.isEmpty())
+        target.setFragment(section);
+    m_browser->setSource(target);
+    // The same section again: the page may have been scrolled since.
+    if (!section.isEmpty())
+        m_browser->scrollToAnchor(section);
 }
 
 void frmHelp::cmdClose_Click()

@@ -36,6 +36,8 @@ public slots:
 
 private:
     void followLink(const QUrl &link);
+    // The document at section (empty: its top), or what keeps it from showing.
+    void showDocument(const QString &section);
 
     ShellService &m_shell;
     DialogService &m_dialogs;

@@ -243,9 +243,11 @@ void TestHelp::missingDocumentIsSaid()
 {
     m_env->forms.setHelpDocument(QStringLiteral("/nonexistent/help/solvika.html"));
     m_env->forms.showHelp(nullptr);
-    QVERIFY(helpBrowser(m_env->forms)
-                ->toPlainText()
-                .startsWith(QStringLiteral("Файл справки не найден:")));
+    QTextBrowser *browser = helpBrowser(m_env->forms);
+    QVERIFY(browser->toPlainText().startsWith(QStringLiteral("Файл справки не найден:")));
+    // The contents button has nothing else to show either.
+    control<QPushButton>(m_env->forms.helpWindow(), "cmdContents")->click();
+    QVERIFY(browser->toPlainText().startsWith(QStringLiteral("Файл справки не найден:")));
 }
 
 SOLVIKA_TEST_MAIN(TestHelp)
