@@ -76,7 +76,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beyond the libraries: the free fonts that stand in for the windows' design
 # fonts, and Qt's own Russian texts for the standard dialogs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
-# The help document, the web page and the mail message open through the desktop.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# The program shows its help itself. Only the web page and the mail message
+# open through the desktop, whose own handlers a desktop session already has;
+# without one, the program offers to copy the address.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

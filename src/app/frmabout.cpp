@@ -4,7 +4,6 @@
 #include "windows/appearance.h"
 #include "windows/formregistry.h"
 #include "windows/programinfo.h"
-#include "windows/shellservice.h"
 #include "windows/standardpicture.h"
 
 #include <QMouseEvent>
@@ -126,12 +125,12 @@ void frmAbout::tmrLicense_Timer()
 
 void frmAbout::lblWeb_Click()
 {
-    forms().shell().openAddress(ProgramInfo::webAddress);
+    openAddress(ProgramInfo::webAddress);
 }
 
 void frmAbout::lblMail_Click()
 {
-    forms().shell().openAddress(ProgramInfo::mailLink());
+    openAddress(ProgramInfo::mailLink());
 }
 
 void frmAbout::removeLinkUnderlines()

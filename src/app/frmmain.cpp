@@ -41,11 +41,6 @@ const StatusText statusTexts[] = {
 
 } // namespace
 
-QString helpDocumentPath()
-{
-    return dataPath(QStringLiteral("help/solvika.html"));
-}
-
 void frmMain::showStandardPictures()
 {
     const struct {
@@ -206,10 +201,9 @@ void frmMain::cmdFunctions_Click()
 {
     frmMenu *menu = forms().form<frmMenu>();
     // The menu opens on the top-left corner of the information text.
-    menu->move(pos() + QPoint(ui.cmdFunctions->x(), ui.txtInfo->y()));
-    menu->show();
-    menu->raise();
-    menu->activateWindow();
+    const bool byPointer = m_functionsByPointer;
+    m_functionsByPointer = false;
+    menu->showAt(pos() + QPoint(ui.cmdFunctions->x(), ui.txtInfo->y()), !byPointer);
 }
 
 void frmMain::cmdScins_Click()
@@ -219,7 +213,7 @@ void frmMain::cmdScins_Click()
 
 void frmMain::cmdHelp_Click()
 {
-    forms().shell().openDocument(helpDocumentPath());
+    forms().showHelp(this);
 }
 
 void frmMain::cmdAbout_Click()
@@ -229,12 +223,12 @@ void frmMain::cmdAbout_Click()
 
 void frmMain::cmdWeb_Click()
 {
-    forms().shell().openAddress(ProgramInfo::webAddress);
+    openAddress(ProgramInfo::webAddress);
 }
 
 void frmMain::cmdMail_Click()
 {
-    forms().shell().openAddress(ProgramInfo::mailLink());
+    openAddress(ProgramInfo::mailLink());
 }
 
 void frmMain::cmdEnd_Click()
@@ -286,6 +280,14 @@ void frmMain::backgroundMouseMove(Qt::MouseButtons buttons)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    // A menu opened by a click marks no link; one opened by a key marks the
+    // first.
+    if (watched == ui.cmdFunctions) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_functionsByPointer = true;
+        else if (event->type() == QEvent::KeyPress)
+            m_functionsByPointer = false;
+    }
     if (event->type() == QEvent::MouseMove) {
         for (const StatusText &status : statusTexts) {
             if (watched->objectName() == QLatin1String(status.button)) {

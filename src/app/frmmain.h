@@ -57,7 +57,5 @@ private:
 
     QList<TitleButton> m_titleButtons;
     QTimer *m_clock = nullptr;
+    bool m_functionsByPointer = false;
 };
-
-// Where the help document is: next to the program or in its data folder.
-QString helpDocumentPath();

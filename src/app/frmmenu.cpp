@@ -9,6 +9,9 @@
 #include "windows/shellservice.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
 
 frmMenu::frmMenu(FormRegistry &forms)
     : Form(forms, Frame::Thin)
@@ -34,6 +37,81 @@ frmMenu::frmMenu(FormRegistry &forms)
     for (int index = 0; index < int(lblLink.size()); ++index)
         connect(
             lblLink[index], &ActiveLabel::clicked, this, [this, index] { lblLink_Click(index); });
+
+    // Tab goes through the links as the arrows do, top to bottom.
+    const QList<ActiveLabel *> links = linksInOrder();
+    for (ActiveLabel *link : links) {
+        link->setKeyboardReachable(true);
+        link->installEventFilter(this);
+    }
+    for (int index = 1; index < links.size(); ++index)
+        setTabOrder(links[index - 1], links[index]);
+}
+
+QList<ActiveLabel *> frmMenu::linksInOrder() const
+{
+    QList<ActiveLabel *> links(lblLink.begin(), lblLink.end());
+    std::stable_sort(links.begin(), links.end(),
+        [](const ActiveLabel *a, const ActiveLabel *b) { return a->y() < b->y(); });
+    return links;
+}
+
+void frmMenu::showAt(const QPoint &place, bool byKeyboard)
+{
+    move(place);
+    show();
+    raise();
+    activateWindow();
+    if (byKeyboard) {
+        linksInOrder().first()->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // The keys still reach the menu, and the first arrow marks a link.
+    setFocus(Qt::OtherFocusReason);
+    for (ActiveLabel *link : lblLink)
+        link->setUnderlined(false);
+}
+
+void frmMenu::keyPressEvent(QKeyEvent *event)
+{
+    const QList<ActiveLabel *> links = linksInOrder();
+    const int current = links.indexOf(qobject_cast<ActiveLabel *>(focusWidget()));
+    int next = -1;
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        next = (current + 1) % links.size();
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        next = current <= 0 ? links.size() - 1 : current - 1;
+        break;
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = links.size() - 1;
+        break;
+    case Qt::Key_Escape:
+        event->accept();
+        Form_Deactivate();
+        return;
+    default:
+        Form::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    links[next]->setFocus(Qt::TabFocusReason);
+}
+
+bool frmMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    // The link the keyboard marks is underlined as the one under the pointer is.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *link = qobject_cast<ActiveLabel *>(watched))
+            setOnlyUnderlined(link);
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void frmMenu::Form_Load()

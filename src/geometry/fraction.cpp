@@ -48,17 +48,27 @@ enum class Operation { Sum, Product };
 FractionOutcome shownResult(const MixedNumber &result)
 {
     FractionOutcome outcome;
+    outcome.answer = QString();
     outcome.written.result = FractionTexts { numberText(result.whole), numberText(result.numerator),
         numberText(result.denominator) };
     return outcome;
 }
 
+FractionOutcome zeroDenominator(int box)
+{
+    FractionOutcome outcome;
+    outcome.answer = QStringLiteral("Знаменатель не может быть равен нулю!");
+    outcome.written.wrongBox = box;
+    return outcome;
+}
+
 FractionOutcome answer(Operation operation, double A, double B, double C, double D)
 {
-    MixedNumber result;
+    if (B == 0)
+        return zeroDenominator(1);
+    if (D == 0)
+        return zeroDenominator(3);
     try {
-        if (B == 0 || D == 0)
-            return {};
         Checked N;
         Checked S;
         if (operation == Operation::Product) {
@@ -71,31 +81,45 @@ FractionOutcome answer(Operation operation, double A, double B, double C, double
             N = Checked(C) * B + Checked(D) * A;
             S = Checked(D) * B;
         }
+        // Denominators too small for a double multiply to 0; there is no
+        // fraction left to show.
+        if (S == 0)
+            return FractionFailure(ErrorClass::TypeMismatch);
+        MixedNumber result;
         FractionResultStep(N.value(), S.value(), result);
-    } catch (const RuntimeError &) {
-        // The boxes show the result as far as it was reached.
+        return shownResult(result);
+    } catch (const RuntimeError &error) {
+        return FractionFailure(error.errorClass());
     }
-    return shownResult(result);
 }
 
 } // namespace
 
 void FractionResultStep(double N, double S, MixedNumber &result)
 {
-    if (N > S) {
-        result.whole = std::trunc((Checked(N) / S).value());
-        result.numerator = (Checked(N) - Checked(result.whole) * S).value();
-        result.denominator = S;
-    } else if (N < S) {
+    const bool negative = N != 0 && (N < 0) != (S < 0);
+    const double size = std::fabs(N);
+    const double part = std::fabs(S);
+    if (size > part) {
+        result.whole = std::trunc((Checked(size) / part).value());
+        result.numerator = (Checked(size) - Checked(result.whole) * part).value();
+        result.denominator = part;
+    } else if (size < part) {
         result.whole = 0;
-        result.numerator = N;
-        result.denominator = S;
+        result.numerator = size;
+        result.denominator = part;
     } else {
         result.whole = 1;
         result.numerator = 0;
         result.denominator = 0;
     }
     reduce(result);
+    if (negative) {
+        if (result.whole != 0)
+            result.whole = -result.whole;
+        else
+            result.numerator = -result.numerator;
+    }
 }
 
 FractionOutcome FractionSum(double A, double B, double C, double D)
@@ -108,8 +132,14 @@ FractionOutcome FractionProduct(double A, double B, double C, double D)
     return answer(Operation::Product, A, B, C, D);
 }
 
-FractionOutcome FractionFailure(ErrorClass)
+FractionOutcome FractionFailure(ErrorClass error)
 {
-    // Nothing was reached: the result is 0, 0, 0.
-    return shownResult(MixedNumber());
+    // Only a number beyond the range is too large; anything else the boxes
+    // hold cannot be used.
+    return failedOutcome<FractionWritten>(error,
+        { { tooLargeAnswer(ShowButton::Keeps),
+              wrongInputAnswer(ErrorClass::TypeMismatch, ShowButton::Keeps),
+              wrongInputAnswer(ErrorClass::DivisionByZero, ShowButton::Keeps),
+              wrongInputAnswer(ErrorClass::InvalidArgument, ShowButton::Keeps) },
+            ShowButton::Keeps });
 }

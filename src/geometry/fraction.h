@@ -16,15 +16,15 @@ struct MixedNumber {
 };
 
 // The result step shared by both fraction windows: the whole part of N/S,
-// then R/Q reduced. Fills result in the order W, R, Q, so that after a
-// run-time error it holds what was reached.
+// then R/Q reduced. A negative N/S is written as its size with the sign in
+// front: on the whole part when there is one, else on the numerator
+// (-7/2 is -3 1/2, -6/8 is 0 -3/4).
 //
-// Whole part: N > S gives W = N/S truncated toward zero, R = N - W*S, Q = S;
-// N < S gives W = 0, R = N, Q = S (so a negative sum has no whole part);
-// N = S gives W = 1, R = 0, Q = 0.
+// Whole part of the size: N > S gives W = N/S truncated, R = N - W*S, Q = S;
+// N < S gives W = 0, R = N, Q = S; N = S gives W = 1, R = 0, Q = 0.
 // Reduction: R and Q are divided by their greatest common divisor when both
-// are whole and R is at least 2; a smaller or negative R, and a fraction part
-// that is not whole, stays as it is. An R of 0 makes Q 0.
+// are whole; a fraction part that is not whole stays as it is. An R of 0
+// makes Q 0. A step beyond the range raises its run-time error.
 void FractionResultStep(double N, double S, MixedNumber &result);
 
 // The texts of the result boxes txtO, txtO1, txtO2.
@@ -39,18 +39,24 @@ struct FractionTexts {
     }
 };
 
-// What one Solve writes: the three result texts, or none when B or D is 0
-// (the result boxes are left as they are).
+// What one Solve writes: the three result texts, or none when the fractions
+// typed have no answer; the answer then says why and the result boxes show
+// nothing.
 struct FractionWritten {
     std::optional<FractionTexts> result;
+    // The box the pupil is sent back to (0 A, 1 B, 2 C, 3 D), or -1.
+    int wrongBox = -1;
 };
 
 using FractionOutcome = Outcome<FractionWritten>;
 
 // From the numbers of the four boxes (A/B and C/D) to the three result
-// texts. A step beyond the range shows the result as far as it was reached.
+// texts and an empty answer; a zero denominator is answered with
+// "Знаменатель не может быть равен нулю!", a step beyond the range as
+// FractionFailure answers it.
 FractionOutcome FractionSum(double A, double B, double C, double D);
 FractionOutcome FractionProduct(double A, double B, double C, double D);
 
-// A box that is not a number, or a number too large: the result shows 0, 0, 0.
+// A box that is not a number ("Ошибка ввода данных!") or a number too large
+// ("Введены слишком большие данные!"): no result.
 FractionOutcome FractionFailure(ErrorClass error);

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 ActiveLabel::ActiveLabel(QWidget *parent)
     : QLabel(parent)
@@ -68,16 +67,4 @@ void ActiveLabel::keyPressEvent(QKeyEvent *event)
         break;
     }
     QLabel::keyPressEvent(event);
-}
-
-void ActiveLabel::paintEvent(QPaintEvent *event)
-{
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // Two pixels in the colour of the text, so the mark stands out on any
-    // background the text itself is readable on.
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(foregroundRole()), 2));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }

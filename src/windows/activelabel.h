@@ -18,8 +18,8 @@ public:
     void setUnderlined(bool underlined);
     bool isUnderlined() const;
 
-    // A link the keyboard reaches: a Tab stop with a plain focus frame,
-    // Space and Return click it.
+    // A link the keyboard reaches: a Tab stop (with the program's focus
+    // mark), Space and Return click it.
     void setKeyboardReachable(bool reachable);
 
 signals:
@@ -32,7 +32,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_pressed = false;

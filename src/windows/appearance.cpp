@@ -1,6 +1,7 @@
 #include "windows/appearance.h"
 
 #include "core/bgrcolor.h"
+#include "windows/focusmark.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -135,4 +136,7 @@ void applyAppearance(QApplication &app)
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x8A, 0x8A, 0x8A));
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x8A, 0x8A, 0x8A));
     app.setPalette(palette);
+
+    // The program draws the focus mark itself, plainly, in every window.
+    new FocusMark(app);
 }

@@ -26,7 +26,7 @@ inline constexpr quint32 formBackColor = 0x353535;
 void setControlTextColor(QWidget *control, quint32 bgr);
 void setControlBackColor(QWidget *control, quint32 bgr);
 
-// Style, palette and fonts shared by the program and its tests.
+// Style, palette, fonts and the focus mark shared by the program and its tests.
 void applyAppearance(QApplication &app);
 
 // The windows are designed with classic Windows fonts; where one is not

@@ -2,6 +2,8 @@
 
 #include "windows/activelabel.h"
 #include "windows/appearance.h"
+#include "windows/desktopaddress.h"
+#include "windows/formregistry.h"
 #include "windows/standardpicture.h"
 
 #include <QAbstractButton>
@@ -137,6 +139,11 @@ void Form::setOnlyUnderlined(ActiveLabel *link)
     }
 }
 
+void Form::openAddress(const QString &address)
+{
+    openDesktopAddress(m_forms.shell(), m_forms.dialogs(), this, address);
+}
+
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched->isWidgetType()
@@ -233,6 +240,11 @@ void Form::paintEvent(QPaintEvent *event)
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::HelpContents) || event->key() == Qt::Key_F1) {
+        m_forms.showHelp(focusWidget() ? focusWidget() : this);
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         // Esc presses the cancel button, or else the button that closes the
         // window; a window with neither ignores it.

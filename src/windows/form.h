@@ -88,6 +88,9 @@ protected:
     // A pointer move over one of the link labels.
     virtual void linkMouseMove(ActiveLabel *link);
     void setOnlyUnderlined(ActiveLabel *link);
+    // A web page or a new mail, opened by the desktop; a message offers to
+    // copy the address when the desktop has no program for it.
+    void openAddress(const QString &address);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

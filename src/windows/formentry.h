@@ -7,9 +7,10 @@ class FormRegistry;
 struct QMetaObject;
 
 // One window of the program: how the registry creates and finds it, what the
-// user calls it, which link of the functions menu opens it, and where it
-// stands when every window is unloaded and when a skin is applied to every
-// window. Its id is its class name, "frmKvadro".
+// user calls it, which link of the functions menu opens it, where it stands
+// when every window is unloaded and when a skin is applied to every window,
+// and which section of the help explains it. Its id is its class name,
+// "frmKvadro".
 struct FormEntry {
     static constexpr int noMenuLink = -1;
     // The window takes no skin from the skin list (it may style itself).
@@ -24,6 +25,7 @@ struct FormEntry {
     int menuLink;
     int unloadPlace;
     int skinPlace;
+    QString helpSection; // an anchor of the help document, "quadratic"
 
     QString id() const;
 };

@@ -1,6 +1,10 @@
 #include "windows/formregistry.h"
 
+#include "windows/frmhelp.h"
 #include "windows/qtdialogservice.h"
+
+#include <QApplication>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -23,6 +27,7 @@ FormRegistry::~FormRegistry()
     // unloaded but not yet deleted.
     for (const QPointer<Form> &form : m_order)
         delete form.data();
+    delete m_help.data();
 }
 
 void FormRegistry::remember(Form *form)
@@ -127,4 +132,34 @@ QList<Form *> FormRegistry::loadedForms() const
         }
     }
     return forms;
+}
+
+QString FormRegistry::helpSection(const QWidget *from) const
+{
+    for (const QWidget *widget = from; widget; widget = widget->parentWidget()) {
+        const QVariant section = widget->property("helpSection");
+        if (section.isValid())
+            return section.toString();
+        if (widget->isWindow()) {
+            const FormEntry *window = entry(widget->objectName());
+            return window ? window->helpSection : QString();
+        }
+    }
+    return {};
+}
+
+void FormRegistry::showHelp(QWidget *from)
+{
+    if (!m_help)
+        m_help = new frmHelp(
+            m_shell, *m_dialogs, m_helpDocument.isEmpty() ? helpDocumentPath() : m_helpDocument);
+    // Above a window shown modally, which would block it otherwise; a window
+    // of its own else, so that it stays when a window such as the functions
+    // menu goes.
+    m_help->showSection(QApplication::activeModalWidget(), helpSection(from));
+}
+
+frmHelp *FormRegistry::helpWindow() const
+{
+    return m_help.data();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class DialogService;
+class frmHelp;
 class SettingsStore;
 class ShellService;
 
@@ -91,6 +92,16 @@ public:
     // Every loaded window, in the order of creation.
     QList<Form *> loadedForms() const;
 
+    // Shows the help at the section that explains from: the nearest of from
+    // and its parents that names one in the property "helpSection" (a panel
+    // with a section of its own), else the entry of from's window.
+    void showHelp(QWidget *from);
+    // The help document; the shipped one unless a test names another.
+    void setHelpDocument(const QString &path) { m_helpDocument = path; }
+    QString helpSection(const QWidget *from) const;
+    // The help window once it has been shown, else nullptr.
+    frmHelp *helpWindow() const;
+
 private:
     void remember(Form *form);
 
@@ -104,4 +115,6 @@ private:
     SkinState m_skinState;
     std::unordered_map<std::type_index, QPointer<Form>> m_forms;
     std::vector<QPointer<Form>> m_order;
+    QString m_helpDocument;
+    QPointer<frmHelp> m_help;
 };

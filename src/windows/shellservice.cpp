@@ -8,14 +8,9 @@
 
 ShellService::~ShellService() = default;
 
-void DesktopShellService::openDocument(const QString &path)
+bool DesktopShellService::openAddress(const QString &address)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
-
-void DesktopShellService::openAddress(const QString &address)
-{
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 bool DesktopShellService::startProgram(const QString &program, const QStringList &arguments)

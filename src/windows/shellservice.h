@@ -3,17 +3,17 @@
 #include <QString>
 #include <QStringList>
 
-// What the program asks of the desktop: open a document or an address with
-// the user's default program, start another program without waiting for it,
-// and end the program. Windows reach it through the form registry, so tests
+// What the program asks of the desktop: open an address (a web page, a new
+// mail) with the user's default program, start another program without
+// waiting for it, and end the program. Windows reach it through the form registry, so tests
 // can record the requests instead of starting anything.
 class ShellService
 {
 public:
     virtual ~ShellService();
 
-    virtual void openDocument(const QString &path) = 0;
-    virtual void openAddress(const QString &address) = 0;
+    // False when the desktop has no program for the address.
+    virtual bool openAddress(const QString &address) = 0;
     // False when the program could not be started (not installed, say).
     virtual bool startProgram(const QString &program, const QStringList &arguments = {}) = 0;
     // Ends the program at once; no window's closing handling runs.
@@ -24,8 +24,7 @@ public:
 class DesktopShellService : public ShellService
 {
 public:
-    void openDocument(const QString &path) override;
-    void openAddress(const QString &address) override;
+    bool openAddress(const QString &address) override;
     bool startProgram(const QString &program, const QStringList &arguments = {}) override;
     void endProgram() override;
 };

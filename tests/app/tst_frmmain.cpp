@@ -35,6 +35,8 @@ private slots:
     void menuOpensUnderButtonRowOfMovedWindow();
     void menuUnloadsWhenItLosesActivation();
     void menuLinkUnderline();
+    void menuByKeyboard();
+    void menuOpenedByClickMarksNoLink();
     void calculatorFirstInstalled();
 
 private:
@@ -154,7 +156,7 @@ void TestFrmMain::titleButtonStates()
     // Released outside: no click, and the picture stays until the next move.
     sendMouse(imgHelp, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::LeftButton, Qt::NoButton);
     QVERIFY(samePicture(imgHelp, s2));
-    QVERIFY(m_env->shell.documents.isEmpty());
+    QVERIFY(!m_env->forms.helpWindow());
 
     // Moving onto another title button or the background restores normal pictures.
     sendMouse(imgEnd, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
@@ -167,14 +169,10 @@ void TestFrmMain::titleButtonStates()
 void TestFrmMain::shellRequests_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("address");
 
-    const QString help = helpDocumentPath();
-    QTest::newRow("help button") << "cmdHelp" << help << QString();
-    QTest::newRow("help picture") << "imgHelp" << help << QString();
-    QTest::newRow("web page") << "cmdWeb" << QString() << ProgramInfo::webAddress;
-    QTest::newRow("mail") << "cmdMail" << QString()
+    QTest::newRow("web page") << "cmdWeb" << ProgramInfo::webAddress;
+    QTest::newRow("mail") << "cmdMail"
                           << QStringLiteral("mailto:") + ProgramInfo::mailAddress
             + QStringLiteral("?Subject=Программа Solvika");
 }
@@ -182,14 +180,11 @@ void TestFrmMain::shellRequests_data()
 void TestFrmMain::shellRequests()
 {
     QFETCH(QString, control);
-    QFETCH(QString, document);
     QFETCH(QString, address);
     auto *widget = m_main->findChild<QWidget *>(control);
     QVERIFY(widget);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QCOMPARE(m_env->shell.documents, document.isEmpty() ? QStringList() : QStringList { document });
-    QCOMPARE(m_env->shell.addresses, address.isEmpty() ? QStringList() : QStringList { address });
-    QVERIFY(helpDocumentPath().endsWith(QStringLiteral("help/solvika.html")));
+    QCOMPARE(m_env->shell.addresses, QStringList { address });
 }
 
 void TestFrmMain::endAndWindowManagerCloseEndTheProgram()
@@ -265,6 +260,79 @@ void TestFrmMain::menuLinkUnderline()
     sendMouse(menu, QEvent::MouseMove, QPoint(200, 260), Qt::NoButton, Qt::NoButton);
     for (int index = 0; index < 10; ++index)
         QVERIFY(!menu->lblLink[index]->isUnderlined());
+}
+
+void TestFrmMain::menuByKeyboard()
+{
+    auto *functions = control<QPushButton>(m_main, "cmdFunctions");
+    functions->setFocus();
+    QTest::keyClick(functions, Qt::Key_Space);
+    QPointer<frmMenu> menu = m_env->forms.loaded<frmMenu>();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    const QList<ActiveLabel *> links = menu->linksInOrder();
+    QCOMPARE(links.first()->text(), QStringLiteral("Линейное уравнение"));
+    QCOMPARE(links.last()->text(), QStringLiteral("Построение графиков"));
+
+    // Opened by a key, the first link is marked: focused and underlined.
+    const auto marked = [&menu, &links]() -> int {
+        const int focused = links.indexOf(qobject_cast<ActiveLabel *>(menu->focusWidget()));
+        for (int index = 0; index < links.size(); ++index) {
+            if (links[index]->isUnderlined() != (index == focused))
+                return -2; // the underline and the focus disagree
+        }
+        return focused;
+    };
+    QCOMPARE(marked(), 0);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(marked(), 2);
+    QTest::keyClick(menu, Qt::Key_Up);
+    QCOMPARE(marked(), 1);
+    QTest::keyClick(menu, Qt::Key_End);
+    QCOMPARE(marked(), int(links.size()) - 1);
+    QTest::keyClick(menu, Qt::Key_Down); // round to the top
+    QCOMPARE(marked(), 0);
+    QTest::keyClick(menu, Qt::Key_Up); // and back to the bottom
+    QCOMPARE(marked(), int(links.size()) - 1);
+    QTest::keyClick(menu, Qt::Key_Tab);
+    QCOMPARE(marked(), 0);
+
+    // Return opens the marked link and closes the menu.
+    QTest::keyClick(menu, Qt::Key_Down);
+    QString opened;
+    whenModal([&opened](QWidget *modal) {
+        opened = modal->objectName();
+        modal->hide();
+    });
+    QTest::keyClick(menu->focusWidget(), Qt::Key_Return);
+    QCOMPARE(opened, QStringLiteral("frmKvadro"));
+    processDeferredDeletes();
+    QVERIFY(menu.isNull());
+
+    // Esc closes it.
+    QTest::keyClick(functions, Qt::Key_Space);
+    menu = m_env->forms.loaded<frmMenu>();
+    QVERIFY(menu);
+    QTest::keyClick(menu->focusWidget(), Qt::Key_Escape);
+    processDeferredDeletes();
+    QVERIFY(menu.isNull());
+}
+
+void TestFrmMain::menuOpenedByClickMarksNoLink()
+{
+    QTest::mouseClick(control<QPushButton>(m_main, "cmdFunctions"), Qt::LeftButton);
+    frmMenu *menu = m_env->forms.loaded<frmMenu>();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    const QList<ActiveLabel *> links = menu->linksInOrder();
+    QVERIFY(!links.contains(qobject_cast<ActiveLabel *>(menu->focusWidget())));
+    for (ActiveLabel *link : links)
+        QVERIFY(!link->isUnderlined());
+    // The first arrow marks the first link.
+    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->focusWidget(), links.first());
+    QVERIFY(links.first()->isUnderlined());
 }
 
 void TestFrmMain::calculatorFirstInstalled()

@@ -8,15 +8,18 @@
 class FakeShellService : public ShellService
 {
 public:
-    void openDocument(const QString &path) override { documents.append(path); }
-    void openAddress(const QString &address) override { addresses.append(address); }
+    bool openAddress(const QString &address) override
+    {
+        addresses.append(address);
+        return opensAddresses;
+    }
     bool startProgram(const QString &program, const QStringList &arguments = {}) override;
     void endProgram() override { ++endRequests; }
 
-    QStringList documents;
     QStringList addresses;
-    QStringList startAttempts; // every program the code tried to start
-    QStringList installed;     // programs that start successfully
+    bool opensAddresses = true; // false: the desktop has no program for them
+    QStringList startAttempts;  // every program the code tried to start
+    QStringList installed;      // programs that start successfully
     QList<QStringList> startedArguments;
     int endRequests = 0;
 };

@@ -47,7 +47,8 @@ private slots:
     void ploshadOptions();
     void ploshadReadsOnlyTheBoxesOfItsCase();
 
-    void fractionZeroDenominatorChangesNothing();
+    void fractionErrorLeavesNoResult_data();
+    void fractionErrorLeavesNoResult();
     void fractionClearResetsAllSeven();
 
 private:
@@ -247,26 +248,65 @@ void TestGeometryForms::ploshadReadsOnlyTheBoxesOfItsCase()
     QCOMPARE(control<QLabel>(window, "lblMath")->text(), QStringLiteral("Ошибка ввода данных!"));
 }
 
-void TestGeometryForms::fractionZeroDenominatorChangesNothing()
+void TestGeometryForms::fractionErrorLeavesNoResult_data()
 {
-    frmDrob2 *window = m_env->forms.form<frmDrob2>();
-    const auto enter = [window](const QStringList &texts) {
-        control<QLineEdit>(window, "txtA")->setText(texts[0]);
-        control<QLineEdit>(window, "txtB")->setText(texts[1]);
-        control<QLineEdit>(window, "txtC")->setText(texts[2]);
-        control<QLineEdit>(window, "txtD")->setText(texts[3]);
-        control<QPushButton>(window, "cmdMath")->click();
-        return QStringList { control<QLineEdit>(window, "txtO")->text(),
-            control<QLineEdit>(window, "txtO1")->text(),
-            control<QLineEdit>(window, "txtO2")->text() };
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("boxes"); // A, B, C, D after a solve of 1/2 and 3/4
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focused"); // the box the pupil is sent to, if any
+
+    QTest::newRow("zero B") << "frmDrob" << QStringList { "1", "0", "1", "3" }
+                            << "Знаменатель не может быть равен нулю!"
+                            << "txtB";
+    QTest::newRow("zero D") << "frmDrob2" << QStringList { "5", "6", "3", "0" }
+                            << "Знаменатель не может быть равен нулю!"
+                            << "txtD";
+    QTest::newRow("letter") << "frmDrob" << QStringList { "5", "x", "3", "2" }
+                            << "Ошибка ввода данных!"
+                            << "";
+    QTest::newRow("too large") << "frmDrob2" << QStringList { "1E300", "1", "1E300", "1" }
+                               << "Введены слишком большие данные!"
+                               << "";
+}
+
+void TestGeometryForms::fractionErrorLeavesNoResult()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, message);
+    QFETCH(QString, focused);
+
+    Form *form = openForm(m_env->forms, window);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    const char *const names[] = { "txtA", "txtB", "txtC", "txtD" };
+    const auto solve = [form, &names](const QStringList &texts) {
+        for (int index = 0; index < 4; ++index)
+            control<QLineEdit>(form, names[index])->setText(texts[index]);
+        control<QPushButton>(form, "cmdMath")->click();
+        return QStringList { control<QLineEdit>(form, "txtO")->text(),
+            control<QLineEdit>(form, "txtO1")->text(), control<QLineEdit>(form, "txtO2")->text() };
     };
-    QCOMPARE(enter({ "5", "6", "3", "2" }), (QStringList { "1", "1", "4" }));
-    QCOMPARE(enter({ "5", "6", "3", "0" }), (QStringList { "1", "1", "4" }));
-    QCOMPARE(control<QLineEdit>(window, "txtD")->text(), QStringLiteral("0"));
-    QCOMPARE(enter({ "5", "x", "3", "2" }), (QStringList { "0", "0", "0" }));
-    QVERIFY(control<QLineEdit>(window, "txtO")->isReadOnly()
-        && control<QLineEdit>(window, "txtO1")->isReadOnly()
-        && control<QLineEdit>(window, "txtO2")->isReadOnly());
+    QLabel *lblMath = control<QLabel>(form, "lblMath");
+
+    QVERIFY(!solve({ "1", "2", "3", "4" }).contains(QString()));
+    QCOMPARE(lblMath->text(), QString());
+
+    QCOMPARE(solve(boxes), (QStringList { "", "", "" }));
+    QCOMPARE(lblMath->text(), message);
+    if (!focused.isEmpty())
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(form, qPrintable(focused)));
+
+    // The next good solve takes the message away; Clear empties it too.
+    QVERIFY(!solve({ "1", "2", "1", "2" }).contains(QString()));
+    QCOMPARE(lblMath->text(), QString());
+    solve(boxes);
+    control<QPushButton>(form, "cmdClear")->click();
+    QCOMPARE(lblMath->text(), QString());
+    QVERIFY(control<QLineEdit>(form, "txtO")->isReadOnly()
+        && control<QLineEdit>(form, "txtO1")->isReadOnly()
+        && control<QLineEdit>(form, "txtO2")->isReadOnly());
+    form->hide();
 }
 
 void TestGeometryForms::fractionClearResetsAllSeven()

@@ -41,6 +41,9 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation qt6-t
     tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$needed" \
         || fail "Depends lacks $needed: $depends"
 done
+# The help is shown by the program: nothing that opens documents (xdg-utils,
+# and through it a terminal and an editor) is pulled in for it.
+[ -z "$(field Recommends)" ] || fail "Recommends pulls in '$(field Recommends)'"
 description=$(field Description)
 grep -q 'step by step in Russian' <<<"$description" || fail "no English description"
 grep -q 'объясняет решение по шагам' <<<"$description" || fail "no Russian description"

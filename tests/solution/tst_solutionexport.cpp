@@ -381,7 +381,7 @@ void TestSolutionExport::windowsCopyTheWholeExercise_data()
                                                 "\n"
                                                 "Введите данные: 1/2 + 1/3\n"
                                                 "Результат: 0 5/6\n");
-    // The result boxes still show the last sum, which is not this one's.
+    // Over a zero denominator there is no sum to copy.
     QTest::newRow("fraction over zero")
         << "frmDrob" << QStringList { "txtA=1", "txtB=2", "cmdMath", "txtB=0", "cmdMath" } << "";
 }

@@ -23,7 +23,8 @@ FractionForm::FractionForm(FormRegistry &forms, const Operation &operation)
     Members members;
     members.titlePicture = ui.imgMain;
     members.zeroBoxes = { ui.txtA, ui.txtB, ui.txtC, ui.txtD };
-    members.clearTargets = { ui.txtA, ui.txtB, ui.txtC, ui.txtD, ui.txtO, ui.txtO1, ui.txtO2 };
+    members.clearTargets
+        = { ui.txtA, ui.txtB, ui.txtC, ui.txtD, ui.txtO, ui.txtO1, ui.txtO2, ui.lblMath };
     members.clearButton = ui.cmdClear;
     members.closeButton = ui.cmdExit;
     members.defaultButton = ui.cmdMath;
@@ -31,6 +32,7 @@ FractionForm::FractionForm(FormRegistry &forms, const Operation &operation)
     Controls controls;
     controls.imgMain = ui.imgMain;
     controls.boxes = { ui.txtA, ui.txtB, ui.txtC, ui.txtD };
+    controls.lblMath = ui.lblMath;
     controls.cmdMath = ui.cmdMath;
     controls.surfaces = { ui.txtO, ui.txtO1, ui.txtO2 };
 
@@ -50,8 +52,9 @@ FractionForm::FractionForm(FormRegistry &forms, const Operation &operation)
 
 SkinRows FractionForm::skinRows() const
 {
-    return SkinRows().textColor(
-        { ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4 });
+    return SkinRows()
+        .textColor({ ui.lblInfo_0, ui.lblInfo_1, ui.lblInfo_2, ui.lblInfo_3, ui.lblInfo_4 })
+        .textColor({ ui.lblMath });
 }
 
 SolutionText FractionForm::exercise() const
@@ -72,13 +75,14 @@ SolutionText FractionForm::exercise() const
 SolveAnswer FractionForm::shown(const FractionOutcome &outcome)
 {
     const std::optional<FractionTexts> &result = outcome.written.result;
-    // A zero denominator leaves every box as it is; the result shown no
-    // longer answers the fractions typed, so there is nothing to copy.
+    // Fractions without an answer leave no result of earlier ones beside
+    // them: the boxes are emptied and the message says what is wrong.
     m_solved = result.has_value();
-    if (result) {
-        ui.txtO->setText(result->whole);
-        ui.txtO1->setText(result->numerator);
-        ui.txtO2->setText(result->denominator);
-    }
+    ui.txtO->setText(result ? result->whole : QString());
+    ui.txtO1->setText(result ? result->numerator : QString());
+    ui.txtO2->setText(result ? result->denominator : QString());
+    QLineEdit *const boxes[] = { ui.txtA, ui.txtB, ui.txtC, ui.txtD };
+    if (outcome.written.wrongBox >= 0)
+        boxes[outcome.written.wrongBox]->setFocus();
     return outcome;
 }

@@ -220,16 +220,15 @@ void frmSkin::cmdNew_Click()
 
 void frmSkin::cmdUpdate_Click()
 {
-    forms().shell().openAddress(ProgramInfo::skinCatalogue);
+    openAddress(ProgramInfo::skinCatalogue);
 }
 
 void frmSkin::lblInfo_Click(int index)
 {
     if (index == 3)
-        forms().shell().openAddress(platformText(m_siteLink));
+        openAddress(platformText(m_siteLink));
     else if (index == 2)
-        forms().shell().openAddress(
-            platformText(ProgramInfo::mailLink(m_mailLink, QStringLiteral("Скин"))));
+        openAddress(platformText(ProgramInfo::mailLink(m_mailLink, QStringLiteral("Скин"))));
 }
 
 void frmSkin::UnloadAll()

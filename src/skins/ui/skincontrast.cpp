@@ -1,5 +1,7 @@
 #include "skins/ui/skincontrast.h"
 
+#include "core/luminance.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QGroupBox>
@@ -13,21 +15,14 @@
 
 namespace {
 
-double channel(int value)
-{
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 double luminance(QRgb rgb)
 {
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
-        + 0.0722 * channel(qBlue(rgb));
+    return RelativeLuminance(rgb);
 }
 
 double ratio(double a, double b)
 {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return LuminanceRatio(a, b);
 }
 
 double backgroundLuminance(const QImage &image, const QRect &rect)

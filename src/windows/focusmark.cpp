@@ -1,0 +1,205 @@
+#include "windows/focusmark.h"
+
+#include "core/luminance.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const char *const frameName = "focusMark";
+
+// The frame itself: a ring painted at the edge of a widget that lies over
+// the control's surroundings and lets every pointer event through.
+class FocusFrame : public QWidget
+{
+public:
+    explicit FocusFrame(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QLatin1String(frameName));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        // Not a control: it takes no focus, not even when asked to.
+        setFocusPolicy(Qt::NoFocus);
+        setEnabled(false);
+    }
+
+    QColor colour;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const int t = FocusMark::thickness;
+        painter.fillRect(0, 0, width(), t, colour);
+        painter.fillRect(0, height() - t, width(), t, colour);
+        painter.fillRect(0, t, t, height() - 2 * t, colour);
+        painter.fillRect(width() - t, t, t, height() - 2 * t, colour);
+    }
+};
+
+// Every window of the program, its message boxes and file dialogs too; not
+// the pop-ups of a drop-down list or a menu, which mark their own row.
+bool marksFocusIn(const QWidget *window)
+{
+    return window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip;
+}
+
+// The ring of a frame of size: its pixels white, the inside black.
+QImage ringMask(const QSize &size)
+{
+    QImage mask(size, QImage::Format_Grayscale8);
+    mask.fill(Qt::white);
+    const int t = FocusMark::thickness;
+    QPainter painter(&mask);
+    painter.fillRect(QRect(QPoint(t, t), size - QSize(2 * t, 2 * t)), Qt::black);
+    return mask;
+}
+
+// What a frame at ring will lie on: parent as drawn there without the
+// frame; past the edge of parent, its background.
+QImage renderedUnder(QWidget *parent, const QRect &ring)
+{
+    QImage under(ring.size(), QImage::Format_RGB32);
+    under.fill(parent->palette().color(parent->backgroundRole()));
+    parent->render(&under, QPoint(), QRegion(ring));
+    return under;
+}
+
+} // namespace
+
+FocusMark::FocusMark(QApplication &app)
+    : QObject(&app)
+{
+    connect(
+        &app, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { follow(now); });
+}
+
+QWidget *FocusMark::frameIn(const QWidget *window)
+{
+    const auto frames = window->findChildren<QWidget *>(QLatin1String(frameName));
+    for (QWidget *frame : frames) {
+        if (frame->isVisible())
+            return frame;
+    }
+    return nullptr;
+}
+
+double FocusMark::contrastAgainst(const QImage &under, const QImage &mask, const QColor &colour)
+{
+    const double mark = RelativeLuminance(colour.rgb());
+    std::vector<double> ratios;
+    for (int y = 0; y < under.height(); ++y) {
+        for (int x = 0; x < under.width(); ++x) {
+            if (!mask.isNull() && qGray(mask.pixel(x, y)) < 128)
+                continue;
+            ratios.push_back(LuminanceRatio(mark, RelativeLuminance(under.pixel(x, y))));
+        }
+    }
+    if (ratios.empty())
+        return 21;
+    // Nine in ten: a few pixels of a picture or of a neighbouring control
+    // under the frame do not decide its colour.
+    const auto tenth = ratios.begin() + ratios.size() / 10;
+    std::nth_element(ratios.begin(), tenth, ratios.end());
+    return *tenth;
+}
+
+QColor FocusMark::standingOut(const QImage &under, const QList<QColor> &candidates)
+{
+    const QImage mask = ringMask(under.size());
+    QColor best;
+    double bestContrast = 0;
+    for (const QColor &candidate : candidates) {
+        const double contrast = contrastAgainst(under, mask, candidate);
+        if (contrast >= 4.5)
+            return candidate;
+        if (contrast > bestContrast) {
+            bestContrast = contrast;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+void FocusMark::follow(QWidget *now)
+{
+    // The frame marks controls; it is never one to be marked.
+    if (now && now == m_frame)
+        return;
+    if (m_control)
+        m_control->removeEventFilter(this);
+    m_control = nullptr;
+    if (now && !now->isWindow() && now->parentWidget() && marksFocusIn(now->window())) {
+        m_control = now;
+        now->installEventFilter(this);
+    }
+    place();
+}
+
+bool FocusMark::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_control) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            place();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FocusMark::place()
+{
+    QWidget *control = m_control;
+    QWidget *parent = control ? control->parentWidget() : nullptr;
+    if (!control || !control->isVisible()) {
+        if (m_frame)
+            m_frame->hide();
+        return;
+    }
+    if (!m_frame || m_frame->parentWidget() != parent) {
+        delete m_frame.data();
+        m_frame = new FocusFrame(parent);
+    }
+    auto *frame = static_cast<FocusFrame *>(m_frame.data());
+    frame->hide();
+    const QColor text = parent->palette().color(parent->foregroundRole());
+    // Light and dark colours for plain backgrounds; vivid ones of middle
+    // lightness for a frame that crosses both, such as the bar of a fraction.
+    const QList<QColor> candidates { text, Qt::white, Qt::black, QColor(0xFF, 0xD8, 0x00),
+        QColor(0x00, 0x33, 0xCC), QColor(0xFF, 0x33, 0x00), QColor(0xE0, 0x00, 0xE0) };
+    // Around the control; where its neighbours stand too close for that to
+    // stand out, on its own edge.
+    const int outset = thickness + gap;
+    const QRect around = control->geometry().adjusted(-outset, -outset, outset, outset);
+    QRect ring = around;
+    const QImage under = renderedUnder(parent, around);
+    QColor colour = standingOut(under, candidates);
+    const double contrast = contrastAgainst(under, ringMask(around.size()), colour);
+    if (contrast < 3) {
+        // Inside the control's own one-pixel border: on its face or field.
+        const QRect edge = control->geometry().adjusted(1, 1, -1, -1);
+        const QImage underEdge = renderedUnder(parent, edge);
+        const QColor edgeColour = standingOut(underEdge, candidates);
+        if (contrastAgainst(underEdge, ringMask(edge.size()), edgeColour) > contrast) {
+            ring = edge;
+            colour = edgeColour;
+        }
+    }
+    frame->colour = colour;
+    frame->setGeometry(ring);
+    frame->raise();
+    frame->show();
+}
