@@ -466,6 +466,12 @@ void TestGraphPanel::valuesTableTakesTheDrawnGraphs()
     QCOMPARE(table->table().xs.front(), x1);
     QCOMPARE(table->table().values.front()[0], x1 * x1 - 4);
     QCOMPARE(table->table().values.front()[1], 2 * x1 + 3);
+    // Both the panel and the table have their own part of the help.
+    QCOMPARE(m_test->forms.helpSection(table), QStringLiteral("graph-explore"));
+    QCOMPARE(m_test->forms.helpSection(control<QLineEdit>(m_graph, "txtFormula_1")),
+        QStringLiteral("graph-explore"));
+    QCOMPARE(m_test->forms.helpSection(control<QLineEdit>(m_graph, "txtFormula")),
+        QStringLiteral("graph"));
 }
 
 SOLVIKA_TEST_MAIN(TestGraphPanel)

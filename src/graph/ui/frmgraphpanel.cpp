@@ -80,6 +80,8 @@ void frmGraph::setUpPanel()
         = [this] { ui.lblFormula_0->setText(QStringLiteral("y = ") + ui.txtFormula->text()); };
     connect(ui.txtFormula, &QLineEdit::textChanged, this, showFormula);
     showFormula();
+    // F1 in the panel opens its own part of the help.
+    ui.fraExplore->setProperty("helpSection", QStringLiteral("graph-explore"));
 
     connect(ui.cmdExplore, &QPushButton::clicked, this, &frmGraph::cmdExplore_Click);
     connect(ui.cmdHide, &QPushButton::clicked, this, &frmGraph::cmdHide_Click);
@@ -458,5 +460,6 @@ void frmGraph::showValuesTable()
     m_valuesTable = new ValuesTableWindow(this, forms().dialogs(), forms().settings(),
         std::move(columns), std::min(x1, x2), std::max(x1, x2));
     m_valuesTable->setAttribute(Qt::WA_DeleteOnClose);
+    m_valuesTable->setProperty("helpSection", QStringLiteral("graph-explore"));
     m_valuesTable->show();
 }
