@@ -1,4 +1,5 @@
 #include "common/filetesting.h"
+#include "common/smalldisk.h"
 #include "core/runtimeerror.h"
 #include "core/skinregistry.h"
 #include "core/usersettingsstore.h"
@@ -11,11 +12,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <QScopeGuard>
-
-#include <cerrno>
-#include <cstring>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
@@ -422,12 +418,9 @@ void TestUserSettingsStore::skinsStayWhereTheyAreUntilTheListCanBeWritten()
 void TestUserSettingsStore::fullDiskLeavesTheFilesAsTheyWere()
 {
     const QString disk = m_folder->filePath(QStringLiteral("disk"));
-    QVERIFY(QDir().mkdir(disk));
-    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
-        QSKIP(qPrintable(QStringLiteral("a small file system cannot be mounted here: %1")
-                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
-    const auto unmount
-        = qScopeGuard([&] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+    SmallDisk smallDisk(disk);
+    if (!smallDisk.unavailable().isEmpty())
+        QSKIP(qPrintable(smallDisk.unavailable()));
     const QString fileName = disk + QStringLiteral("/Solvika.ini");
     const QString listFile = disk + QStringLiteral("/Solvika.skins");
     {
@@ -439,10 +432,7 @@ void TestUserSettingsStore::fullDiskLeavesTheFilesAsTheyWere()
     const QByteArray listBefore = fileContents(listFile);
     QVERIFY(settingsBefore.contains("TableShow"));
 
-    QFile filler(disk + QStringLiteral("/filler"));
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    while (filler.write(QByteArray(4096, 'f')) == 4096) { }
-    while (filler.write("f", 1) == 1) { }
+    smallDisk.fill();
 
     UserSettingsStore store(fileName);
     store.SaveSetting(Settings::graph, Settings::tableShow, QStringLiteral(" 0"));
@@ -455,8 +445,7 @@ void TestUserSettingsStore::fullDiskLeavesTheFilesAsTheyWere()
     QVERIFY(store.skins().hasUnsavedChanges());
 
     // With room again, the next change writes what waited.
-    filler.close();
-    QVERIFY(filler.remove());
+    smallDisk.makeRoom();
     store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
     store.skins().add(QStringLiteral("Осень"), QStringLiteral("/осень.vkn"));
     UserSettingsStore reread(fileName);

@@ -8,21 +8,32 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-double channel(int value)
+// The linear light of each of the 256 values of a colour channel, worked
+// out once: a window's check looks at every pixel behind its texts.
+const std::array<double, 256> &channels()
 {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values {};
+        for (int value = 0; value < 256; ++value) {
+            const double c = value / 255.0;
+            values[size_t(value)] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return table;
 }
 
 double luminance(QRgb rgb)
 {
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
-        + 0.0722 * channel(qBlue(rgb));
+    const std::array<double, 256> &channel = channels();
+    return 0.2126 * channel[size_t(qRed(rgb))] + 0.7152 * channel[size_t(qGreen(rgb))]
+        + 0.0722 * channel[size_t(qBlue(rgb))];
 }
 
 double ratio(double a, double b)
@@ -36,8 +47,9 @@ double backgroundLuminance(const QImage &image, const QRect &rect)
     std::vector<double> values;
     values.reserve(size_t(inside.width()) * size_t(inside.height()));
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = inside.left(); x <= inside.right(); ++x)
-            values.push_back(luminance(image.pixel(x, y)));
+            values.push_back(luminance(line[x]));
     }
     if (values.empty())
         return 0;
@@ -71,7 +83,7 @@ QList<TextContrast> PoorContrastTexts(QWidget *window, double least)
     const QSize maximum = window->maximumSize();
     const QRect used = window->childrenRect();
     window->setFixedSize(designed.expandedTo(QSize(used.right() + 1, used.bottom() + 1)));
-    const QImage image = window->grab().toImage();
+    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     window->setMinimumSize(minimum);
     window->setMaximumSize(maximum);
     window->resize(designed);

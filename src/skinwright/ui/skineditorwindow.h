@@ -39,7 +39,8 @@ public:
     // The skin file the editor saved last, empty before.
     QString skinFile() const { return m_skinFile; }
     bool isModified() const { return isWindowModified(); }
-    SkinPreview &preview() { return *m_preview; }
+    // The previewed windows, made now if the editor has not shown them yet.
+    SkinPreview &preview();
 
     // Each gives false when the user cancelled or the step failed.
     bool newSkin();
@@ -60,6 +61,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *createEditorSide();
@@ -73,10 +75,14 @@ private:
     void showPicture(int index);
     void changed();
     void updateTitle();
+    void fitToScreen();
+    QString takenPictures(SkinDraft &draft) const;
+    QString nameProblem(const QString &name) const;
 
     SettingsStore &m_settings;
     DialogService &m_dialogs;
     QString m_skinsFolder;
+    // Made once the editor has been painted: the window shows at once.
     std::unique_ptr<SkinPreview> m_preview;
     SkinDraft m_draft;
     QString m_skinFile;
@@ -92,6 +98,7 @@ private:
     QPushButton *m_foreColor = nullptr;
     std::array<PictureRow *, skinPictureCount> m_rows {};
     QVBoxLayout *m_views = nullptr;
+    QLabel *m_previewWaiting = nullptr;
     QListWidget *m_warnings = nullptr;
     QLabel *m_warningTitle = nullptr;
     QTimer *m_refresh = nullptr;
