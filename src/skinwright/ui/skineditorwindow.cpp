@@ -218,6 +218,8 @@ QWidget *SkinEditorWindow::createPreviewSide()
     m_warnings = new QListWidget(side);
     m_warnings->setObjectName(QStringLiteral("lstWarnings"));
     m_warnings->setMaximumHeight(140);
+    // Shown once the windows are checked and some text is hard to read.
+    m_warnings->hide();
     layout->addWidget(m_warningTitle);
     layout->addWidget(m_warnings);
     return side;
