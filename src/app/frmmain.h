@@ -39,6 +39,7 @@ protected:
     void backgroundMouseMove(Qt::MouseButtons buttons) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Ui::frmMain ui;
@@ -57,6 +58,8 @@ private:
 
     QList<TitleButton> m_titleButtons;
     QTimer *m_clock = nullptr;
+    // The shipped skins wait for the window's first paint to be registered.
+    bool m_shippedSkinsWaiting = false;
 };
 
 // Where the help document is: next to the program or in its data folder.

@@ -100,6 +100,15 @@ SkinEditorWindow::SkinEditorWindow(
     , m_refresh(new QTimer(this))
 {
     setObjectName(QStringLiteral("SkinEditorWindow"));
+    // The editor keeps the look it is made with; the program's own look,
+    // which the previewed windows take, goes on the application only when
+    // they are made.
+    QFont ownFont = font();
+    ownFont.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(ownFont);
+    QPalette ownPalette = palette();
+    ownPalette.setResolveMask(~QPalette::ResolveMask(0));
+    setPalette(ownPalette);
     m_refresh->setSingleShot(true);
     m_refresh->setInterval(previewDelayMs);
     connect(m_refresh, &QTimer::timeout, this, &SkinEditorWindow::refreshPreview);
@@ -323,7 +332,8 @@ void SkinEditorWindow::fitToScreen()
         wanted = QSize(width, height);
     if (const QScreen *shownOn = screen())
         wanted = wanted.boundedTo(shownOn->availableGeometry().size() - frameAllowance);
-    resize(wanted.expandedTo(minimumSizeHint()));
+    // The layout keeps the window from growing smaller than its controls need.
+    resize(wanted);
 }
 
 void SkinEditorWindow::refreshPreview()

@@ -9,10 +9,12 @@
 #include "graph/ui/frmgraph.h"
 #include "skins/ui/mdlskin.h"
 #include "solvers/ui/frmkvadro.h"
+#include "windows/appearance.h"
 #include "windows/formregistry.h"
 #include "windows/shellservice.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -44,6 +46,14 @@ SkinPreview::SkinPreview(DialogService &dialogs)
     , m_forms(std::make_unique<FormRegistry>(FormList::all(), *m_shell, *m_settings, &dialogs))
     , m_skinFile(m_work.filePath(QStringLiteral("skin/preview.vkn")))
 {
+    // The program's look (its style, colours and fonts) goes on the
+    // application before the first previewed window is made, as the program
+    // puts it on at start; the editor itself keeps its own.
+    static bool programLook = false;
+    if (!programLook) {
+        applyAppearance(*qApp);
+        programLook = true;
+    }
 }
 
 SkinPreview::~SkinPreview() = default;

@@ -2,7 +2,6 @@
 
 #include "core/usersettingsstore.h"
 #include "skinwright/ui/skineditorwindow.h"
-#include "windows/appearance.h"
 #include "windows/qtdialogservice.h"
 #include "windows/qttranslation.h"
 
@@ -10,6 +9,7 @@
 #include <QIcon>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QStyleFactory>
 
 SkinWright::SkinWright(QApplication &app, const QString &settingsFile)
 {
@@ -18,10 +18,11 @@ SkinWright::SkinWright(QApplication &app, const QString &settingsFile)
     QApplication::setApplicationName(QStringLiteral("Solvika"));
     QApplication::setApplicationDisplayName(QStringLiteral("SkinWright"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.solvika.SkinWright"));
-    // The editor is an ordinary window of the desktop; only the previewed
-    // windows take the program's own look.
-    const QFont desktopFont = QApplication::font();
-    applyAppearance(app);
+    // The editor is an ordinary window of the desktop, in the style the
+    // program's windows use; only the previewed windows take the program's
+    // own colours and fonts, once they are made.
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
     installQtTranslation(app);
 
     m_settings = settingsFile.isEmpty() ? std::make_unique<UserSettingsStore>()
@@ -30,10 +31,8 @@ SkinWright::SkinWright(QApplication &app, const QString &settingsFile)
     const QString skins = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
         + QStringLiteral("/skins");
     m_window = std::make_unique<SkinEditorWindow>(*m_settings, *m_dialogs, skins);
-    m_window->setFont(desktopFont);
     m_window->setWindowIcon(QIcon::fromTheme(QStringLiteral("skinwright"),
         QIcon(QStringLiteral(":/icons/hicolor/64x64/apps/skinwright.png"))));
-    m_window->setPalette(QApplication::style()->standardPalette());
 }
 
 // The window goes first: it works with the settings and the dialogs.
