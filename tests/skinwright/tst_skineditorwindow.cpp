@@ -229,6 +229,7 @@ void TestSkinEditorWindow::drawingThroughItsDialog()
         QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("chkBevel"))->isChecked());
         qobject_cast<QDialog *>(dialog)->accept();
     });
+    m_editor->completeWindow();
     m_editor->findChild<QPushButton *>(QStringLiteral("cmdDraw_s2"))->click();
 
     const QImage image(m_editor->draft().pictures[8]);
@@ -504,10 +505,13 @@ void TestSkinEditorWindow::previewIsMadeAfterTheFirstPaint()
     QVERIFY(waiting());
     QCOMPARE(waiting()->text(), QStringLiteral("Готовится предпросмотр…"));
     QVERIFY(!m_editor->findChild<QLabel *>(QStringLiteral("preview_frmMain")));
+    QVERIFY(!m_editor->findChild<QWidget *>(QStringLiteral("row_imgMain")));
 
     m_editor->show();
     QTRY_VERIFY(m_editor->findChild<QLabel *>(QStringLiteral("preview_frmMain")));
     QVERIFY(!waiting());
+    // The rows show the pictures of the skin.
+    QVERIFY(!m_editor->findChild<QLabel *>(QStringLiteral("img_a1"))->pixmap().isNull());
 }
 
 SOLVIKA_TEST_MAIN(TestSkinEditorWindow)

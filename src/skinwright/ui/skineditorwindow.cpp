@@ -183,16 +183,9 @@ QWidget *SkinEditorWindow::createEditorSide()
         m_foreColor, &QPushButton::clicked, this, [this] { chooseColor(&SkinDraft::ForeColor); });
     layout->addWidget(colors);
 
+    // Its rows are made once the editor is painted.
     auto *pictures = new QGroupBox(QStringLiteral("Картинки"), side);
-    auto *pictureLayout = new QVBoxLayout(pictures);
-    for (int index = 0; index < skinPictureCount; ++index) {
-        auto *row = new PictureRow(skinPictureSlots()[index], pictures);
-        m_rows[index] = row;
-        pictureLayout->addWidget(row);
-        connect(row, &PictureRow::chooseClicked, this, [this, index] { choosePicture(index); });
-        connect(row, &PictureRow::removeClicked, this, [this, index] { removePicture(index); });
-        connect(row, &PictureRow::drawClicked, this, [this, index] { askDrawPicture(index); });
-    }
+    m_pictureRows = new QVBoxLayout(pictures);
     layout->addWidget(pictures);
     layout->addStretch();
 
@@ -281,8 +274,33 @@ void SkinEditorWindow::showDraft()
         showPicture(index);
 }
 
+void SkinEditorWindow::createPictureRows()
+{
+    if (m_rows[0])
+        return;
+    QWidget *pictures = m_pictureRows->parentWidget();
+    for (int index = 0; index < skinPictureCount; ++index) {
+        auto *row = new PictureRow(skinPictureSlots()[index], pictures);
+        m_rows[index] = row;
+        m_pictureRows->addWidget(row);
+        connect(row, &PictureRow::chooseClicked, this, [this, index] { choosePicture(index); });
+        connect(row, &PictureRow::removeClicked, this, [this, index] { removePicture(index); });
+        connect(row, &PictureRow::drawClicked, this, [this, index] { askDrawPicture(index); });
+        showPicture(index);
+    }
+}
+
+void SkinEditorWindow::completeWindow()
+{
+    createPictureRows();
+    if (!m_preview)
+        refreshPreview();
+}
+
 void SkinEditorWindow::showPicture(int index)
 {
+    if (!m_rows[index])
+        return;
     QPixmap picture;
     if (!mdlSkin::LoadSkinPicture(m_draft.pictures[index], picture))
         picture = QPixmap();
@@ -305,19 +323,21 @@ void SkinEditorWindow::updateTitle()
 
 SkinPreview &SkinEditorWindow::preview()
 {
-    if (!m_preview)
-        refreshPreview();
+    completeWindow();
     return *m_preview;
 }
 
 bool SkinEditorWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Once the editor is painted, the previewed windows are made.
-    if (watched == m_previewWaiting && event->type() == QEvent::Paint && !m_preview)
+    // Once the editor is painted, the rows of pictures are made, and once
+    // they are shown, the previewed windows.
+    if (watched == m_previewWaiting && event->type() == QEvent::Paint && !m_completing) {
+        m_completing = true;
         QTimer::singleShot(0, this, [this] {
-            if (!m_preview)
-                refreshPreview();
+            createPictureRows();
+            QTimer::singleShot(0, this, &SkinEditorWindow::completeWindow);
         });
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -623,7 +643,7 @@ bool SkinEditorWindow::takePicture(int index, const QString &path)
         return false;
     }
     m_draft.pictures[index] = QFileInfo(path).absoluteFilePath();
-    m_rows[index]->setPicture(picture);
+    showPicture(index);
     changed();
     return true;
 }

@@ -41,6 +41,9 @@ public:
     bool isModified() const { return isWindowModified(); }
     // The previewed windows, made now if the editor has not shown them yet.
     SkinPreview &preview();
+    // Makes at once what the editor makes once it is painted: the rows of
+    // pictures and the previewed windows.
+    void completeWindow();
 
     // Each gives false when the user cancelled or the step failed.
     bool newSkin();
@@ -66,6 +69,7 @@ protected:
 private:
     QWidget *createEditorSide();
     QWidget *createPreviewSide();
+    void createPictureRows();
     void createActions();
     void askDrawPicture(int index);
     bool saveTo(const QString &path);
@@ -96,7 +100,9 @@ private:
     QLineEdit *m_mail = nullptr;
     QPushButton *m_backColor = nullptr;
     QPushButton *m_foreColor = nullptr;
+    QVBoxLayout *m_pictureRows = nullptr;
     std::array<PictureRow *, skinPictureCount> m_rows {};
+    bool m_completing = false;
     QVBoxLayout *m_views = nullptr;
     QLabel *m_previewWaiting = nullptr;
     QListWidget *m_warnings = nullptr;

@@ -31,8 +31,8 @@ SkinWright::SkinWright(QApplication &app, const QString &settingsFile)
     const QString skins = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
         + QStringLiteral("/skins");
     m_window = std::make_unique<SkinEditorWindow>(*m_settings, *m_dialogs, skins);
-    m_window->setWindowIcon(QIcon::fromTheme(QStringLiteral("skinwright"),
-        QIcon(QStringLiteral(":/icons/hicolor/64x64/apps/skinwright.png"))));
+    // The icon the package installs into the desktop's theme is this one.
+    m_window->setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/64x64/apps/skinwright.png")));
 }
 
 // The window goes first: it works with the settings and the dialogs.
