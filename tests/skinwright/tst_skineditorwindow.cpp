@@ -1,4 +1,5 @@
 #include "app/frmmain.h"
+#include "app/frmmenu.h"
 #include "common/filetesting.h"
 #include "common/smalldisk.h"
 #include "common/uitesting.h"
@@ -151,6 +152,8 @@ void TestSkinEditorWindow::previewFollowsEachChange()
     m_editor->chooseColor(&SkinDraft::ForeColor);
     // Shortly after the change, without anything else to trigger it.
     QTRY_COMPARE_WITH_TIMEOUT(textColor(kvadro, "lblInfo_0"), orange, 2000);
+    // The functions menu, which takes a skin as it loads, takes each change too.
+    QCOMPARE(textColor(m_editor->preview().forms().loaded<frmMenu>(), "lblLink_0"), orange);
     // The example is solved: its answer shows in the skin's colour too.
     QVERIFY(!kvadro->findChild<QLabel *>(QStringLiteral("lblMath"))->text().isEmpty());
     QCOMPARE(textColor(kvadro, "lblMath"), orange);

@@ -15,8 +15,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLineEdit>
 
 namespace {
@@ -81,10 +79,12 @@ QString SkinPreview::show(const SkinDraft &draft)
     } else {
         mdlSkin::ApplySkin(*m_forms, m_skinFile);
     }
-    // The functions menu takes the skin only while it loads.
-    m_forms->unload<frmMenu>();
-    m_forms->form<frmMenu>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The functions menu takes the skin as it loads: once it is there, it
+    // takes each new skin the same way, without being made again.
+    if (frmMenu *menu = m_forms->loaded<frmMenu>())
+        menu->Form_Load();
+    else
+        m_forms->form<frmMenu>();
     return QString();
 }
 
