@@ -1,7 +1,8 @@
 // The skin editor's preview after one change: the skin written and applied
 // to the program's windows, the previewed windows drawn, and every window's
 // texts checked for contrast. The editor waits 150 ms for the typing to stop;
-// the whole update must stay well under a second after that.
+// the update itself is to take at most 15 ms of work (the CPU column: the
+// real time also counts what other programs take of the machine).
 // Run: QT_QPA_PLATFORM=offscreen bench_skinpreview --benchmark_repetitions=15
 //      --benchmark_report_aggregates_only=true
 #include "skinwright/ui/skineditorwindow.h"
@@ -31,7 +32,31 @@ void previewOneChange(benchmark::State &state)
     }
 }
 
+// Each part of that update alone: writing and applying the skin, drawing the
+// previewed windows, checking the contrast of every window's texts.
+void phase(benchmark::State &state, int which)
+{
+    QtDialogService dialogs;
+    SkinPreview preview(dialogs);
+    SkinDraft draft = SkinEditorWindow::standardDraft();
+    preview.show(draft);
+    qint32 color = 0;
+    for (auto _ : state) {
+        draft.ForeColor = (color += 0x030507) & 0xFFFFFF;
+        if (which == 0)
+            preview.show(draft);
+        else if (which == 1)
+            benchmark::DoNotOptimize(preview.views());
+        else
+            benchmark::DoNotOptimize(preview.poorContrast());
+    }
+}
+
 } // namespace
+
+BENCHMARK_CAPTURE(phase, show, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(phase, views, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(phase, contrast, 2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(previewOneChange)->Unit(benchmark::kMillisecond);
 

@@ -1,24 +1,41 @@
 // Time from process start to the first painted window, and the peak memory
 // of the process, for the program's main window and for a bare Qt window.
 // Run: bench_startup --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
+//
+// first_windows runs a bare window, the skin editor and the program on its
+// first start (the shipped skins registered) in turn, round after round, so
+// that all three meet the same load of the machine; it gives the median of
+// each and the ratios to the bare window (targets: the editor 1.5, the
+// program's first start 1.2; a later start of the program, its skins
+// registered, for comparison):
+//   bench_startup --benchmark_filter=first_windows
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 extern char **environ;
 
 namespace {
 
 // Runs the probe once; returns its peak resident memory in kilobytes.
-long runProbe(const char *mode)
+long runProbe(const char *mode, const char *probe = STARTUP_PROBE, const char *settings = nullptr)
 {
-    char program[] = STARTUP_PROBE;
-    char *arguments[] = { program, const_cast<char *>(mode), nullptr };
+    std::string path = probe;
+    char *program = path.data();
+    char *arguments[]
+        = { program, const_cast<char *>(mode), const_cast<char *>(settings), nullptr };
     pid_t pid = 0;
     if (posix_spawn(&pid, program, nullptr, nullptr, arguments, environ) != 0)
         return -1;
@@ -44,7 +61,69 @@ void startup(benchmark::State &state, const char *mode)
     state.counters["peak_MB"] = double(peak) / 1024.0;
 }
 
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+void firstWindows(benchmark::State &state)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    constexpr int rounds = 21;
+    std::vector<double> bare;
+    std::vector<double> editor;
+    std::vector<double> firstStart;
+    std::vector<double> laterStart;
+    long editorPeak = 0;
+    // A settings file where the shipped skins are registered already.
+    char folder[] = "/tmp/bench_startup-XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string settings = std::string(folder) + "/Solvika.ini";
+    runProbe("main", STARTUP_PROBE, settings.c_str());
+    const auto timed
+        = [](const char *mode, const char *probe, long *peak, const char *settingsFile = nullptr) {
+              const auto start = std::chrono::steady_clock::now();
+              const long memory = runProbe(mode, probe, settingsFile);
+              const std::chrono::duration<double, std::milli> took
+                  = std::chrono::steady_clock::now() - start;
+              if (peak)
+                  *peak = std::max(*peak, memory);
+              return memory < 0 ? -1.0 : took.count();
+          };
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            bare.push_back(timed("bare", STARTUP_PROBE, nullptr));
+            editor.push_back(timed("", SKINWRIGHT_PROBE, &editorPeak));
+            // A fresh settings file each time: the shipped skins are registered.
+            firstStart.push_back(timed("main", STARTUP_PROBE, nullptr));
+            laterStart.push_back(timed("main", STARTUP_PROBE, nullptr, settings.c_str()));
+            if (bare.back() < 0 || editor.back() < 0 || firstStart.back() < 0
+                || laterStart.back() < 0) {
+                state.SkipWithError("a probe failed");
+                return;
+            }
+        }
+    }
+    std::remove(settings.c_str());
+    std::remove((std::string(folder) + "/Solvika.skins").c_str());
+    rmdir(folder);
+    const double bareMedian = median(bare);
+    state.counters["bare_ms"] = bareMedian;
+    state.counters["skinwright_ms"] = median(editor);
+    state.counters["first_start_ms"] = median(firstStart);
+    state.counters["skinwright_ratio"] = median(editor) / bareMedian;
+    state.counters["first_start_ratio"] = median(firstStart) / bareMedian;
+    state.counters["later_start_ratio"] = median(laterStart) / bareMedian;
+    state.counters["skinwright_peak_MB"] = double(editorPeak) / 1024.0;
+}
+
 } // namespace
+
+BENCHMARK(firstWindows)->Name("first_windows")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_CAPTURE(startup, main_window, "main")
     ->Unit(benchmark::kMillisecond)

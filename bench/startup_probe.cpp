@@ -12,6 +12,8 @@
 #include "windows/qttranslation.h"
 #include "windows/shellservice.h"
 
+#include "firstpaint.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -19,23 +21,6 @@
 
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-// Ends the process once the watched window has finished its first paint.
-class FirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(
-                qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

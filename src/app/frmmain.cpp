@@ -187,14 +187,29 @@ SkinRows frmMain::skinRows() const
 void frmMain::Form_Load()
 {
     SettingsStore &settings = forms().settings();
-    RegisterShippedSkins(settings, shippedSkinsFolder());
     const QString skinName = TrimSpaces(
         settings.GetSetting(Settings::options, Settings::skinName, Settings::standardSkin));
-    if (skinName == Settings::standardSkin)
+    if (skinName == Settings::standardSkin) {
+        // Nothing to apply: registering the shipped skins (on the first start,
+        // writing the skin list and the settings to the disk) waits until the
+        // window is on the screen, so the first start shows as fast as any.
+        m_shippedSkinsWaiting = true;
         return;
+    }
+    RegisterShippedSkins(settings, shippedSkinsFolder());
     // A skin removed while still chosen has no path; the skin then only
     // colours the windows with what the run's skin state holds.
     mdlSkin::ApplySkin(forms(), settings.skins().path(skinName));
+}
+
+void frmMain::paintEvent(QPaintEvent *event)
+{
+    Form::paintEvent(event);
+    if (!m_shippedSkinsWaiting)
+        return;
+    m_shippedSkinsWaiting = false;
+    QTimer::singleShot(
+        0, this, [this] { RegisterShippedSkins(forms().settings(), shippedSkinsFolder()); });
 }
 
 void frmMain::cmdFunctions_Click()

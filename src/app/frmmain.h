@@ -39,6 +39,7 @@ protected:
     void backgroundMouseMove(Qt::MouseButtons buttons) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Ui::frmMain ui;
@@ -58,4 +59,6 @@ private:
     QList<TitleButton> m_titleButtons;
     QTimer *m_clock = nullptr;
     bool m_functionsByPointer = false;
+    // The shipped skins wait for the window's first paint to be registered.
+    bool m_shippedSkinsWaiting = false;
 };

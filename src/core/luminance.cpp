@@ -1,14 +1,24 @@
 #include "core/luminance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
+// The linear light of each of the 256 values of a colour channel, worked
+// out once: the contrast checks look at every pixel behind a text.
 double channel(quint32 value)
 {
-    const double c = (value & 0xFF) / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values {};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double c = static_cast<double>(i) / 255.0;
+            values[i] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return table[value & 0xFF];
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "core/skinstate.h"
 #include "skins/clsini.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -41,7 +44,31 @@ QString SkinNameInFile(const QString &path)
     return ini.Value(QStringLiteral("Main"), QStringLiteral("SkinName"));
 }
 
-bool ReadSkinFile(const QString &path, SkinState &state)
+bool IsInsideSkinFolder(const QString &folder, const QString &value)
+{
+    const QString relative = QString(value).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // "/etc/passwd", "C:/boot.ini", "//server/share": a skin names its own files only.
+    if (relative.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(relative)
+        || (relative.size() > 1 && relative.at(1) == QLatin1Char(':')))
+        return false;
+    QString base = QDir::cleanPath(
+        QDir(QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/'))).absolutePath());
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    const QString full = QDir::cleanPath(base + relative);
+    if (!full.startsWith(base))
+        return false;
+    // A link inside the folder may lead anywhere: where the file really is counts.
+    const QString real = QFileInfo(full).canonicalFilePath();
+    if (real.isEmpty())
+        return !QFileInfo(full).isSymLink();
+    QString realBase = QFileInfo(base).canonicalFilePath();
+    if (!realBase.endsWith(QLatin1Char('/')))
+        realBase += QLatin1Char('/');
+    return real.startsWith(realBase);
+}
+
+bool ReadSkinFile(const QString &path, SkinState &state, QStringList *outside)
 {
     clsINI ini;
     ini.FileName(path);
@@ -59,6 +86,14 @@ bool ReadSkinFile(const QString &path, SkinState &state)
     readColor(ini, QStringLiteral("ForeColor"), state.ForeColor);
     readColor(ini, QStringLiteral("BackColor"), state.BackColor);
 
+    for (QString *field : fields) {
+        if (!field->isEmpty() && !field->contains(QChar(u'\0'))
+            && !IsInsideSkinFolder(folder, *field)) {
+            if (outside)
+                outside->append(*field);
+            *field = clsINI::missingValue();
+        }
+    }
     // An empty value stays empty: it removes the picture.
     for (QString *field : fields) {
         if (!field->isEmpty())

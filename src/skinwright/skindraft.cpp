@@ -1,13 +1,19 @@
 #include "skinwright/skindraft.h"
 
 #include "core/skinstate.h"
+#include "core/wholefilewriter.h"
 #include "skins/clsini.h"
 #include "skins/skinfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QList>
+#include <QPair>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -47,25 +53,73 @@ QString colorText(qint32 color)
         .toUpper();
 }
 
-QString writeFile(const QString &path, const QByteArray &bytes, SkinWriting writing)
+QString notWritten(const QString &path, const QString &reason)
 {
-    bool written = false;
-    if (writing == SkinWriting::Durable) {
-        QSaveFile file(path);
-        written
-            = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    } else {
-        QFile file(path);
-        // A picture that did not change since the last time stays as it is.
-        if (file.size() == bytes.size() && file.open(QIODevice::ReadOnly)
-            && file.readAll() == bytes)
-            return QString();
-        file.close();
-        written = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && file.write(bytes) == bytes.size();
+    return QStringLiteral("не записан файл %1 (%2)")
+        .arg(QDir::toNativeSeparators(path), reason.toLower());
+}
+
+// A skin shown again and again: only what changed is written.
+QString writeScratch(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+        return QString();
+    file.close();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+        || !file.flush())
+        return notWritten(path, QStringLiteral("Ошибка записи"));
+    return QString();
+}
+
+// A saved skin: every file is first written whole beside its place, and
+// only once all of them are written do they take their places, so a full
+// disk leaves the skin that was there as it was.
+QString writeDurable(const QList<QPair<QString, QByteArray>> &files, WholeFileWriter &writer)
+{
+    QStringList staged;
+    const auto stagedName = [](const QString &path) {
+        const QFileInfo info(path);
+        return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".saving");
+    };
+    for (const auto &[path, bytes] : files) {
+        const QString reason = writer.write(stagedName(path), bytes);
+        if (!reason.isEmpty()) {
+            for (const QString &written : std::as_const(staged))
+                QFile::remove(written);
+            return notWritten(path, reason);
+        }
+        staged.append(stagedName(path));
     }
-    if (!written)
-        return QStringLiteral("не записан файл %1").arg(QDir::toNativeSeparators(path));
+    for (const auto &[path, bytes] : files) {
+        if (std::rename(QFile::encodeName(stagedName(path)).constData(),
+                QFile::encodeName(path).constData())
+            != 0)
+            return notWritten(path, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    return QString();
+}
+
+// The bytes of a picture file, or why they are not taken. Only an ordinary
+// file is opened: a pipe would wait for ever, a device never end.
+QString readPicture(const QString &source, QByteArray &bytes)
+{
+    const QString shown = QDir::toNativeSeparators(source);
+    const QFileInfo info(source);
+    if (!info.exists())
+        return QStringLiteral("Картинки «%1» нет.").arg(shown);
+    if (!info.isFile())
+        return QStringLiteral("Картинка «%1» не подходит: это не файл.").arg(shown);
+    if (info.size() > largestPictureFile)
+        return QStringLiteral("Картинка «%1» не подходит: файл больше %2 МБ.")
+            .arg(shown)
+            .arg(largestPictureFile / (1024 * 1024));
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Картинка «%1» не прочитана: нет доступа к файлу.").arg(shown);
+    bytes = file.read(largestPictureFile + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > largestPictureFile)
+        return QStringLiteral("Картинка «%1» не прочитана.").arg(shown);
     return QString();
 }
 
@@ -103,7 +157,8 @@ bool SkinDraft::operator==(const SkinDraft &other) const
         && pictures == other.pictures;
 }
 
-QString ReadSkinDraft(const QString &path, const SkinDraft &base, SkinDraft &draft)
+QString ReadSkinDraft(
+    const QString &path, const SkinDraft &base, SkinDraft &draft, QStringList *notes)
 {
     clsINI ini;
     ini.FileName(path);
@@ -117,7 +172,8 @@ QString ReadSkinDraft(const QString &path, const SkinDraft &base, SkinDraft &dra
     SkinState state;
     state.BackColor = base.BackColor;
     state.ForeColor = base.ForeColor;
-    if (!ReadSkinFile(path, state))
+    QStringList outside;
+    if (!ReadSkinFile(path, state, &outside))
         return QStringLiteral("Файл не прочитан.");
 
     SkinDraft read = base;
@@ -138,31 +194,38 @@ QString ReadSkinDraft(const QString &path, const SkinDraft &base, SkinDraft &dra
         if (value.contains(QChar(u'\0')))
             continue;
         const QFileInfo file(QString(value).replace(QLatin1Char('\\'), QLatin1Char('/')));
-        if (file.isFile())
+        if (file.exists() && !file.isDir())
             read.pictures[index] = file.absoluteFilePath();
     }
     draft = read;
+    if (notes) {
+        for (const QString &value : std::as_const(outside))
+            notes->append(QStringLiteral("Картинка вне папки скина: %1").arg(value));
+    }
     return QString();
 }
 
-QByteArray SkinFileText(
-    const SkinDraft &draft, const std::array<QString, skinPictureCount> &pictureFiles)
+QByteArray SkinFileText(const SkinDraft &draft,
+    const std::array<std::optional<QString>, skinPictureCount> &pictureFiles)
 {
     clsINI ini;
     ini.Value(mainSection, QStringLiteral("SkinName"), oneLine(draft.SkinName));
     ini.Value(mainSection, QStringLiteral("Author"), oneLine(draft.Author));
     ini.Value(mainSection, QStringLiteral("HomePage"), oneLine(draft.HomePage));
     ini.Value(mainSection, QStringLiteral("Mail"), oneLine(draft.Mail));
-    for (int index = 0; index < skinPictureCount; ++index)
-        ini.Value(
-            picturesSection, QLatin1String(skinPictureSlots()[index].key), pictureFiles[index]);
+    for (int index = 0; index < skinPictureCount; ++index) {
+        if (pictureFiles[index])
+            ini.Value(picturesSection, QLatin1String(skinPictureSlots()[index].key),
+                *pictureFiles[index]);
+    }
     ini.Value(picturesSection, QStringLiteral("ForeColor"), colorText(draft.ForeColor));
     ini.Value(picturesSection, QStringLiteral("BackColor"), colorText(draft.BackColor));
     return ini.fileText();
 }
 
-QString WriteSkinDraft(const SkinDraft &draft, const QString &path, SkinWriting writing)
+QString WriteSkinDraft(const SkinDraft &draft, const QString &path, SkinSaving &saving)
 {
+    saving.leftOut.clear();
     const QFileInfo skinFile(path);
     const QString folder = skinFile.absolutePath();
     if (!QDir().mkpath(folder))
@@ -170,30 +233,50 @@ QString WriteSkinDraft(const SkinDraft &draft, const QString &path, SkinWriting 
 
     // Every picture is read before any is written: a picture of the skin
     // may be the source of another one.
-    std::array<QString, skinPictureCount> names;
+    std::array<std::optional<QString>, skinPictureCount> names;
     std::array<QByteArray, skinPictureCount> contents;
     for (int index = 0; index < skinPictureCount; ++index) {
         const QString &source = draft.pictures[index];
-        if (source.isEmpty())
+        if (source.isEmpty()) {
+            names[index] = QString(); // the windows show no picture there
             continue;
-        QFile file(source);
-        const QFileInfo info(source);
-        if (!info.isFile() || info.size() > largestPictureFile || !file.open(QIODevice::ReadOnly))
-            return QStringLiteral("не прочитана картинка %1").arg(QDir::toNativeSeparators(source));
-        contents[index] = file.readAll();
-        const QString suffix = info.suffix().toLower();
+        }
+        QString problem = readPicture(source, contents[index]);
+        if (problem.isEmpty() && saving.pictureProblem)
+            problem = saving.pictureProblem(source, contents[index]);
+        if (!problem.isEmpty()) {
+            saving.leftOut.append(problem);
+            continue;
+        }
+        const QString suffix = QFileInfo(source).suffix().toLower();
         names[index] = QLatin1String(skinPictureSlots()[index].key)
             + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
     }
+    QList<QPair<QString, QByteArray>> files;
     for (int index = 0; index < skinPictureCount; ++index) {
-        if (names[index].isEmpty())
-            continue;
-        const QString error
-            = writeFile(folder + QLatin1Char('/') + names[index], contents[index], writing);
+        if (names[index] && !names[index]->isEmpty())
+            files.append({ folder + QLatin1Char('/') + *names[index], contents[index] });
+    }
+    files.append({ skinFile.absoluteFilePath(), SkinFileText(draft, names) });
+
+    if (saving.writing == SkinWriting::Durable) {
+        WholeFileWriter ownWriter;
+        return writeDurable(files, saving.writer ? *saving.writer : ownWriter);
+    }
+    for (const auto &[file, bytes] : std::as_const(files)) {
+        const QString error = writeScratch(file, bytes);
         if (!error.isEmpty())
             return error;
     }
-    return writeFile(skinFile.absoluteFilePath(), SkinFileText(draft, names), writing);
+    return QString();
+}
+
+QString WriteSkinDraft(const SkinDraft &draft, const QString &path, SkinWriting writing)
+{
+    SkinSaving saving;
+    saving.writing = writing;
+    const QString error = WriteSkinDraft(draft, path, saving);
+    return error.isEmpty() ? saving.leftOut.value(0) : error;
 }
 
 QString SkinFolderName(const QString &skinName)

@@ -2,9 +2,14 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
+#include <optional>
+
+class WholeFileWriter;
 
 // One picture of a skin: its key in the skin file, what it is for, and the
 // size the windows show it at.
@@ -42,25 +47,48 @@ struct SkinDraft {
 
 // Reads a skin file the way the skin is applied: relative pictures with "\"
 // or "/", Windows-1251 or UTF-8. A key the file lacks, a colour that is not
-// a number and a picture that is not there keep what base holds, as the
-// windows keep their look. Gives an empty text, or the reason the file is
+// a number, a picture that is not there and a picture outside the skin's
+// folder keep what base holds, as the windows keep their look; each picture
+// outside the folder adds a line to notes («Картинка вне папки скина: …»).
+// The pictures taken are not looked into: whether they are pictures at all
+// is for the caller to check. Gives an empty text, or the reason the file is
 // refused (too large to be read, or no skin name, as the skin manager
 // refuses it); a refused file leaves draft alone.
-QString ReadSkinDraft(const QString &path, const SkinDraft &base, SkinDraft &draft);
+QString ReadSkinDraft(
+    const QString &path, const SkinDraft &base, SkinDraft &draft, QStringList *notes = nullptr);
 
 // The file text of the skin: "Main" and "Pictures", the pictures named by
-// pictureFiles (relative to the skin file).
-QByteArray SkinFileText(
-    const SkinDraft &draft, const std::array<QString, skinPictureCount> &pictureFiles);
+// pictureFiles (relative to the skin file); a picture without a value is
+// left out of the file, so the windows keep their own.
+QByteArray SkinFileText(const SkinDraft &draft,
+    const std::array<std::optional<QString>, skinPictureCount> &pictureFiles);
 
 // How a skin is written: a saved skin survives a crash of the machine; a
 // skin written only to be shown again and again is written fast.
 enum class SkinWriting { Durable, Scratch };
 
+// How a skin is saved, and what saving it had to leave out.
+struct SkinSaving {
+    SkinWriting writing = SkinWriting::Durable;
+    // Why the bytes read from a picture file are no picture for a skin (a
+    // line for the user), empty when they are one. Without it every
+    // ordinary file is taken as it is.
+    std::function<QString(const QString &source, const QByteArray &bytes)> pictureProblem;
+    // Writes each file of a durable skin; the program's own when not given.
+    WholeFileWriter *writer = nullptr;
+    // Filled by the saving: a line for each picture left out, and why.
+    QStringList leftOut;
+};
+
 // Writes the skin file and every picture into the skin file's folder, the
-// pictures named after their keys. A durable skin has each file written
-// under a temporary name, flushed to the disk and then renamed, so a failure
-// leaves the skin that was there whole. Gives an empty text, or what failed.
+// pictures named after their keys. Only ordinary files are read, never a
+// pipe or a device; a picture that cannot be read or is no picture is left
+// out (the skin file then names no picture for it, and the windows keep
+// their own) and the rest is saved. A durable skin has each file written
+// whole or not at all, so a failure leaves the skin that was there as it
+// was. Gives an empty text, or why the skin could not be written.
+QString WriteSkinDraft(const SkinDraft &draft, const QString &path, SkinSaving &saving);
+// The same; a picture left out is reported as the failure.
 QString WriteSkinDraft(
     const SkinDraft &draft, const QString &path, SkinWriting writing = SkinWriting::Durable);
 

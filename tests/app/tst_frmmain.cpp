@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
+#include "core/settingsstore.h"
 #include "windows/activelabel.h"
 #include "windows/programinfo.h"
 
@@ -38,6 +39,7 @@ private slots:
     void menuByKeyboard();
     void menuOpenedByClickMarksNoLink();
     void calculatorFirstInstalled();
+    void shippedSkinsAfterTheFirstPaint();
 
 private:
     std::unique_ptr<TestForms> m_env;
@@ -350,6 +352,21 @@ void TestFrmMain::calculatorFirstInstalled()
     m_env->shell.startAttempts.clear();
     frmMenu::openLink(m_env->forms, 6);
     QCOMPARE(m_env->shell.startAttempts.size(), 6);
+}
+
+// A first start writes the list of shipped skins to the disk; the window
+// does not wait for it.
+void TestFrmMain::shippedSkinsAfterTheFirstPaint()
+{
+    TestForms env;
+    frmMain *main = env.forms.form<frmMain>();
+    const auto registered = [&env] {
+        return env.settings.GetSetting(Settings::options, QStringLiteral("ShippedSkins"));
+    };
+    QCOMPARE(registered(), QString());
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QTRY_COMPARE(registered(), QStringLiteral("1"));
 }
 
 SOLVIKA_TEST_MAIN(TestFrmMain)

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/mount.h>
+#include <unistd.h>
 
 QByteArray fileContents(const QString &fileName)
 {
@@ -89,4 +90,16 @@ void SmallDisk::fill()
 void SmallDisk::makeRoom()
 {
     QFile::remove(filePath(fillerName));
+}
+
+qint64 FullDiskWriter::writeSome(int descriptor, const char *data, qint64 size)
+{
+    if (m_room == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const qint64 taken = ::write(descriptor, data, size_t(qMin(size, m_room)));
+    if (taken > 0)
+        m_room -= taken;
+    return taken;
 }

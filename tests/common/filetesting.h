@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/wholefilewriter.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -22,6 +24,24 @@ void runThreeWriters(const QString &fileName, const std::function<void(const QSt
 // that writes meet a full disk; unmounted when it goes. Mounting needs the
 // right to (root in a container); without it failure() says why and the
 // test skips.
+// A disk that takes so many bytes of a file and then is full: the writer of
+// the program with its writes made to fail, for the tests that run where no
+// small file system can be mounted.
+class FullDiskWriter : public WholeFileWriter
+{
+public:
+    explicit FullDiskWriter(qint64 room)
+        : m_room(room)
+    {
+    }
+
+protected:
+    qint64 writeSome(int descriptor, const char *data, qint64 size) override;
+
+private:
+    qint64 m_room;
+};
+
 class SmallDisk
 {
 public:

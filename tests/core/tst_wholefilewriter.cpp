@@ -7,39 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
 #include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-// A disk that takes the first bytes of a file and then is full.
-class FullDiskWriter : public WholeFileWriter
-{
-public:
-    explicit FullDiskWriter(qint64 room)
-        : m_room(room)
-    {
-    }
-
-protected:
-    qint64 writeSome(int descriptor, const char *data, qint64 size) override
-    {
-        if (m_room == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const qint64 taken = ::write(descriptor, data, size_t(qMin(size, m_room)));
-        if (taken > 0)
-            m_room -= taken;
-        return taken;
-    }
-
-private:
-    qint64 m_room;
-};
-
-} // namespace
 
 class TestWholeFileWriter : public QObject
 {

@@ -1,4 +1,6 @@
+#include "common/filetesting.h"
 #include "core/skinstate.h"
+#include "core/wholefilewriter.h"
 #include "skins/clsini.h"
 #include "skins/skinfile.h"
 #include "skinwright/skindraft.h"
@@ -8,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -15,6 +19,22 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every file of a folder with its bytes, to see that nothing changed.
+QMap<QString, QByteArray> folderContents(const QString &path)
+{
+    QMap<QString, QByteArray> contents;
+    const QDir folder(path);
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+        contents.insert(name, fileContents(folder.filePath(name)));
+    return contents;
+}
+
+// The test's pictures are files that begin with "picture".
+QString notAPicture(const QString &source, const QByteArray &bytes)
+{
+    return bytes.startsWith("picture") ? QString() : QStringLiteral("не картинка: ") + source;
 }
 
 } // namespace
@@ -30,7 +50,11 @@ private slots:
     void reading();
     void refused_data();
     void refused();
+    void failedWriteKeepsTheSkin_data();
     void failedWriteKeepsTheSkin();
+    void fullDiskKeepsTheSkin();
+    void picturesLeftOut_data();
+    void picturesLeftOut();
     void folderName_data();
     void folderName();
 
@@ -183,23 +207,96 @@ void TestSkinDraft::refused()
     QCOMPARE(draft, before);
 }
 
+void TestSkinDraft::failedWriteKeepsTheSkin_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("full from the start") << qint64(0);
+    QTest::newRow("full within the first picture") << qint64(4);
+    // The pictures fit, the skin file does not.
+    QTest::newRow("full after the pictures") << qint64(11 * 9 + 5);
+}
+
 void TestSkinDraft::failedWriteKeepsTheSkin()
 {
+    QFETCH(qint64, room);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("skin.vkn"));
     SkinDraft draft = sampleDraft();
     QCOMPARE(WriteSkinDraft(draft, path), QString());
-    QFile before(path);
-    QVERIFY(before.open(QIODevice::ReadOnly));
-    const QByteArray saved = before.readAll();
+    const auto saved = folderContents(folder.path());
 
-    // A picture that went away: nothing is written, the saved skin stays.
     draft.SkinName = QStringLiteral("Другое имя");
-    draft.pictures[5] = folder.filePath(QStringLiteral("gone.png"));
-    QVERIFY(!WriteSkinDraft(draft, path).isEmpty());
-    QFile after(path);
-    QVERIFY(after.open(QIODevice::ReadOnly));
-    QCOMPARE(after.readAll(), saved);
+    draft.pictures[0] = draft.pictures[1];
+    FullDiskWriter writer(room);
+    SkinSaving saving;
+    saving.writer = &writer;
+    const QString error = WriteSkinDraft(draft, path, saving);
+    QVERIFY2(error.endsWith(QStringLiteral("(недостаточно места на диске)")), qPrintable(error));
+    QCOMPARE(folderContents(folder.path()), saved);
+}
+
+void TestSkinDraft::fullDiskKeepsTheSkin()
+{
+    const QString disk = m_folder.filePath(QStringLiteral("disk"));
+    SmallDisk smallDisk(disk, "256k");
+    if (!smallDisk.failure().isEmpty())
+        QSKIP(qPrintable(smallDisk.failure()));
+    const QString path = disk + QStringLiteral("/Морской бриз/Морской бриз.vkn");
+    SkinDraft draft = sampleDraft();
+    QCOMPARE(WriteSkinDraft(draft, path), QString());
+    const QString skinFolder = QFileInfo(path).path();
+    const auto saved = folderContents(skinFolder);
+
+    smallDisk.fill();
+    draft.SkinName = QStringLiteral("Шторм");
+    draft.pictures[0] = draft.pictures[1];
+    QVERIFY(WriteSkinDraft(draft, path).contains(QStringLiteral("недостаточно места")));
+    QCOMPARE(folderContents(skinFolder), saved);
+
+    smallDisk.makeRoom();
+    QCOMPARE(WriteSkinDraft(draft, path), QString());
+    SkinDraft read;
+    QCOMPARE(ReadSkinDraft(path, SkinDraft(), read), QString());
+    QCOMPARE(read.SkinName, QStringLiteral("Шторм"));
+}
+
+void TestSkinDraft::picturesLeftOut_data()
+{
+    QTest::addColumn<QString>("source"); // in the sources folder
+    QTest::newRow("not there") << "gone.png";
+    QTest::newRow("a folder") << "folder.png";
+    // Opening a pipe would wait for a writer for ever.
+    QTest::newRow("a pipe") << "pipe.png";
+    QTest::newRow("not a picture") << "notes.png";
+}
+
+// A picture that cannot be taken is reported; the rest of the skin is saved
+// and the skin file names no picture for it, so the windows keep their own.
+void TestSkinDraft::picturesLeftOut()
+{
+    QFETCH(QString, source);
+    const QString sources = m_folder.filePath(QStringLiteral("sources"));
+    SkinDraft draft = sampleDraft();
+    QDir(sources).mkdir(QStringLiteral("folder.png"));
+    ::mkfifo(QFile::encodeName(sources + QStringLiteral("/pipe.png")).constData(), 0600);
+    writeFile(sources + QStringLiteral("/notes.png"), "это текст, а не картинка");
+    draft.pictures[4] = sources + QLatin1Char('/') + source;
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("skin.vkn"));
+    SkinSaving saving;
+    saving.pictureProblem = notAPicture;
+    QCOMPARE(WriteSkinDraft(draft, path, saving), QString());
+    QCOMPARE(saving.leftOut.size(), 1);
+    QVERIFY2(saving.leftOut.first().contains(source), qPrintable(saving.leftOut.first()));
+
+    const QByteArray text = fileContents(path);
+    QVERIFY(!text.contains("i1="));
+    QVERIFY(text.contains("a1=a1.png"));
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("i1.png"))));
+    SkinState state;
+    QVERIFY(ReadSkinFile(path, state));
+    QCOMPARE(state.i1, folder.path() + QLatin1Char('/') + clsINI::missingValue());
 }
 
 void TestSkinDraft::folderName_data()

@@ -1,6 +1,9 @@
 #include "app/frmmain.h"
+#include "app/frmmenu.h"
+#include "common/filetesting.h"
 #include "common/uitesting.h"
 #include "core/settingsstore.h"
+#include "skins/ui/frmskin.h"
 #include "skins/ui/mdlskin.h"
 #include "skinwright/ui/skineditorwindow.h"
 #include "skinwright/ui/skinpreview.h"
@@ -17,6 +20,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -61,6 +66,15 @@ private slots:
     void renamedSkinIsListedOnce();
     void unsavedChangesWhenClosing();
     void refusedSkinFileIsReported();
+    void refusedNames_data();
+    void refusedNames();
+    void pictureThatChangedSinceItWasChosen_data();
+    void pictureThatChangedSinceItWasChosen();
+    void failedSaveSaysWhy();
+    void fullDiskSaysWhy();
+    void openStartsWhereSkinsAre();
+    void sizeFitsTheScreenAndIsKept();
+    void previewIsMadeAfterTheFirstPaint();
 
 private:
     QString writePicture(const QString &name, QSize size, const QColor &color);
@@ -137,6 +151,8 @@ void TestSkinEditorWindow::previewFollowsEachChange()
     m_editor->chooseColor(&SkinDraft::ForeColor);
     // Shortly after the change, without anything else to trigger it.
     QTRY_COMPARE_WITH_TIMEOUT(textColor(kvadro, "lblInfo_0"), orange, 2000);
+    // The functions menu, which takes a skin as it loads, takes each change too.
+    QCOMPARE(textColor(m_editor->preview().forms().loaded<frmMenu>(), "lblLink_0"), orange);
     // The example is solved: its answer shows in the skin's colour too.
     QVERIFY(!kvadro->findChild<QLabel *>(QStringLiteral("lblMath"))->text().isEmpty());
     QCOMPARE(textColor(kvadro, "lblMath"), orange);
@@ -215,6 +231,7 @@ void TestSkinEditorWindow::drawingThroughItsDialog()
         QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("chkBevel"))->isChecked());
         qobject_cast<QDialog *>(dialog)->accept();
     });
+    m_editor->completeWindow();
     m_editor->findChild<QPushButton *>(QStringLiteral("cmdDraw_s2"))->click();
 
     const QImage image(m_editor->draft().pictures[8]);
@@ -330,6 +347,173 @@ void TestSkinEditorWindow::refusedSkinFileIsReported()
     QVERIFY(!m_editor->openSkin());
     QCOMPARE(m_editor->draft(), before);
     QCOMPARE(m_services->dialogs.warnings.size(), 1);
+}
+
+void TestSkinEditorWindow::refusedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("said");
+    // The program takes this name for its own look.
+    QTest::newRow("the standard look") << "Стандартный"
+                                       << "Имя «Стандартный» занято";
+    QTest::newRow("in another case") << "стандартный"
+                                     << "Имя «Стандартный» занято";
+    // 130 Cyrillic letters are 260 bytes: more than a file name holds.
+    QTest::newRow("too long for a file") << QString(130, QChar(u'ж')) << "слишком длинное";
+}
+
+void TestSkinEditorWindow::refusedNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, said);
+    auto *box = m_editor->findChild<QLineEdit *>(QStringLiteral("txtSkinName"));
+    box->selectAll();
+    typeText(box, name);
+    QVERIFY(!m_editor->save());
+    QCOMPARE(m_services->dialogs.warnings.size(), 1);
+    QVERIFY2(m_services->dialogs.warnings.first().text.contains(said),
+        qPrintable(m_services->dialogs.warnings.first().text));
+    QVERIFY(m_editor->isModified());
+    QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("skins"))));
+    QVERIFY(m_services->settings.skins().skins().isEmpty());
+}
+
+void TestSkinEditorWindow::pictureThatChangedSinceItWasChosen_data()
+{
+    QTest::addColumn<QByteArray>("now"); // empty: the file is gone
+    QTest::newRow("gone") << QByteArray();
+    QTest::newRow("no longer a picture") << QByteArray("это текст, а не картинка");
+}
+
+// Only pictures are copied into a skin: a file that is no picture by the
+// time the skin is saved is left out and named, and the rest is saved.
+void TestSkinEditorWindow::pictureThatChangedSinceItWasChosen()
+{
+    QFETCH(QByteArray, now);
+    const QString chosen = writePicture(QStringLiteral("wave.png"), { 20, 20 }, orange);
+    QVERIFY(m_editor->takePicture(3, chosen));
+    QVERIFY(m_editor->takePicture(4, writePicture(QStringLiteral("i1.png"), { 20, 20 }, navy)));
+    if (now.isEmpty())
+        QVERIFY(QFile::remove(chosen));
+    else
+        writeFileContents(chosen, now);
+
+    QVERIFY(m_editor->save());
+    QCOMPARE(m_services->dialogs.warnings.size(), 1);
+    QVERIFY(m_services->dialogs.warnings.first().text.startsWith(
+        QStringLiteral("Скин сохранён без этих картинок")));
+    QVERIFY(m_services->dialogs.warnings.first().text.contains(QDir::toNativeSeparators(chosen)));
+    const QString folder = m_folder->filePath(QStringLiteral("skins/Мой скин"));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/a1.png")));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/i1.png")));
+
+    // The program keeps its own button there.
+    TestForms program;
+    auto *main = program.forms.form<frmMain>();
+    const QImage standard = control<QLabel>(main, "a1")->pixmap().toImage();
+    mdlSkin::ApplySkin(program.forms, folder + QStringLiteral("/Мой скин.vkn"));
+    QCOMPARE(control<QLabel>(main, "a1")->pixmap().toImage(), standard);
+    QCOMPARE(control<QLabel>(main, "i1")->pixmap().toImage().pixelColor(5, 5), navy);
+}
+
+void TestSkinEditorWindow::failedSaveSaysWhy()
+{
+    // Where the skin's folder would go, there is a file.
+    QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("skins"))));
+    writeFileContents(m_folder->filePath(QStringLiteral("skins/Мой скин")), "not a folder");
+    m_editor->removePicture(1);
+    QVERIFY(!m_editor->save());
+    QCOMPARE(m_services->dialogs.warnings.size(), 1);
+    QVERIFY(m_services->dialogs.warnings.first().text.startsWith(
+        QStringLiteral("Скин не сохранён: не создана папка")));
+    QVERIFY(m_editor->isModified());
+    QVERIFY(m_editor->statusBar()->currentMessage().isEmpty());
+    QVERIFY(m_services->settings.skins().skins().isEmpty());
+}
+
+void TestSkinEditorWindow::fullDiskSaysWhy()
+{
+    const QString disk = m_folder->filePath(QStringLiteral("skins"));
+    SmallDisk smallDisk(disk, "256k");
+    if (!smallDisk.failure().isEmpty())
+        QSKIP(qPrintable(smallDisk.failure()));
+    QVERIFY(m_editor->save());
+    const QString skinFile = m_editor->skinFile();
+    const QByteArray saved = fileContents(skinFile);
+    const QByteArray savedButton = fileContents(disk + QStringLiteral("/Мой скин/a1.png"));
+
+    smallDisk.fill();
+    m_services->dialogs.colorAnswers = { orange };
+    m_editor->chooseColor(&SkinDraft::ForeColor);
+    QVERIFY(m_editor->takePicture(3, writePicture(QStringLiteral("wave.png"), { 20, 20 }, navy)));
+    QVERIFY(!m_editor->save());
+    QCOMPARE(m_services->dialogs.warnings.size(), 1);
+    const QString said = m_services->dialogs.warnings.first().text;
+    QVERIFY2(said.startsWith(QStringLiteral("Скин не сохранён:"))
+            && said.contains(QStringLiteral("недостаточно места на диске")),
+        qPrintable(said));
+    QVERIFY(m_editor->isModified());
+    QCOMPARE(fileContents(skinFile), saved);
+    QCOMPARE(fileContents(disk + QStringLiteral("/Мой скин/a1.png")), savedButton);
+
+    smallDisk.makeRoom();
+    QVERIFY(m_editor->save());
+    QVERIFY(fileContents(skinFile) != saved);
+}
+
+void TestSkinEditorWindow::openStartsWhereSkinsAre()
+{
+    // No skin of the user's own yet: the skins that come with the program.
+    QVERIFY(!m_editor->openSkin());
+    QCOMPARE(m_services->dialogs.openRequests.last().directory, shippedSkinsFolder());
+
+    QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("skins"))));
+    QVERIFY(!m_editor->openSkin());
+    QCOMPARE(m_services->dialogs.openRequests.last().directory,
+        m_folder->filePath(QStringLiteral("skins")));
+}
+
+void TestSkinEditorWindow::sizeFitsTheScreenAndIsKept()
+{
+    const QSize room = m_editor->screen()->availableGeometry().size();
+    const QSize minimum = m_editor->minimumSizeHint();
+    QVERIFY2(minimum.width() <= room.width() && minimum.height() <= room.height(),
+        qPrintable(
+            QStringLiteral("the editor needs %1 × %2").arg(minimum.width()).arg(minimum.height())));
+    const auto fits = [&room](QSize size) {
+        return size.width() <= room.width() && size.height() <= room.height();
+    };
+    QVERIFY(fits(m_editor->size()));
+
+    m_editor->show();
+    m_editor->resize(minimum.expandedTo(QSize(700, 500)));
+    const QSize chosen = m_editor->size();
+    QVERIFY(m_editor->close());
+    SkinEditorWindow again(m_services->settings, m_services->dialogs, QString());
+    QCOMPARE(again.size(), chosen);
+
+    // A size kept from a larger screen is made to fit this one.
+    m_services->settings.SaveSetting(
+        QStringLiteral("Options\\SkinWright"), QStringLiteral("Width"), QStringLiteral("5000"));
+    SkinEditorWindow larger(m_services->settings, m_services->dialogs, QString());
+    QVERIFY(fits(larger.size()));
+    QCOMPARE(larger.height(), chosen.height());
+}
+
+void TestSkinEditorWindow::previewIsMadeAfterTheFirstPaint()
+{
+    const auto waiting
+        = [this] { return m_editor->findChild<QLabel *>(QStringLiteral("lblPreviewWaiting")); };
+    QVERIFY(waiting());
+    QCOMPARE(waiting()->text(), QStringLiteral("Готовится предпросмотр…"));
+    QVERIFY(!m_editor->findChild<QLabel *>(QStringLiteral("preview_frmMain")));
+    QVERIFY(!m_editor->findChild<QWidget *>(QStringLiteral("row_imgMain")));
+
+    m_editor->show();
+    QTRY_VERIFY(m_editor->findChild<QLabel *>(QStringLiteral("preview_frmMain")));
+    QVERIFY(!waiting());
+    // The rows show the pictures of the skin.
+    QVERIFY(!m_editor->findChild<QLabel *>(QStringLiteral("img_a1"))->pixmap().isNull());
 }
 
 SOLVIKA_TEST_MAIN(TestSkinEditorWindow)

@@ -7,6 +7,7 @@
 #include "windows/appearance.h"
 #include "windows/formregistry.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
@@ -28,6 +29,19 @@ bool isReadableFormat(const QByteArray &format)
 {
     static const QList<QByteArray> formats = { "bmp", "gif", "png", "jpeg", "jpg" };
     return formats.contains(format.toLower());
+}
+
+// Decodes a skin picture of a known format and a sensible size; the size is
+// looked at before anything is decoded.
+bool readSkinPicture(QImageReader &reader, QImage &image)
+{
+    QImageReader::setAllocationLimit(pictureAllocationLimitMb);
+    if (!isReadableFormat(reader.format()))
+        return false;
+    const QSize size = reader.size();
+    if (size.isEmpty() || size.width() > largestPictureSide || size.height() > largestPictureSide)
+        return false;
+    return reader.read(&image) && !image.isNull();
 }
 
 // The pictures and colours of one skin application; each picture file is
@@ -124,18 +138,21 @@ bool LoadSkinPicture(const QString &path, QPixmap &picture)
     // A folder, a device or a pipe is never read.
     if (!QFileInfo(local).isFile())
         return false;
-    QImageReader::setAllocationLimit(pictureAllocationLimitMb);
     QImageReader reader(local);
-    if (!isReadableFormat(reader.format()))
-        return false;
-    const QSize size = reader.size();
-    if (size.isEmpty() || size.width() > largestPictureSide || size.height() > largestPictureSide)
-        return false;
     QImage image;
-    if (!reader.read(&image))
+    if (!readSkinPicture(reader, image))
         return false;
     picture = QPixmap::fromImage(image);
     return !picture.isNull();
+}
+
+bool IsSkinPicture(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    QImage image;
+    return readSkinPicture(reader, image);
 }
 
 void ApplySkin(FormRegistry &forms, const QString &path)

@@ -46,6 +46,8 @@ QString skinName(const QListWidgetItem *item);
 // null); a path that does not name a readable picture of a sensible size
 // gives false and leaves the picture alone. "\" and "/" both separate folders.
 bool LoadSkinPicture(const QString &path, QPixmap &picture);
+// Whether the bytes of a file are a picture LoadSkinPicture would load.
+bool IsSkinPicture(const QByteArray &bytes);
 
 // The text colour or the background colour (&H00BBGGRR) of a control, the
 // way a skin sets it (setControlTextColor, setControlBackColor).

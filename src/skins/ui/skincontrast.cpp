@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegion>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -31,8 +33,9 @@ double backgroundLuminance(const QImage &image, const QRect &rect)
     std::vector<double> values;
     values.reserve(size_t(inside.width()) * size_t(inside.height()));
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = inside.left(); x <= inside.right(); ++x)
-            values.push_back(luminance(image.pixel(x, y)));
+            values.push_back(luminance(line[x]));
     }
     if (values.empty())
         return 0;
@@ -61,27 +64,47 @@ double ContrastRatio(const QColor &a, const QColor &b)
 
 QList<TextContrast> PoorContrastTexts(QWidget *window, double least)
 {
-    const QSize designed = window->size();
-    const QSize minimum = window->minimumSize();
-    const QSize maximum = window->maximumSize();
-    const QRect used = window->childrenRect();
-    window->setFixedSize(designed.expandedTo(QSize(used.right() + 1, used.bottom() + 1)));
-    const QImage image = window->grab().toImage();
-    window->setMinimumSize(minimum);
-    window->setMaximumSize(maximum);
-    window->resize(designed);
-
-    QList<TextContrast> poor;
+    struct Text {
+        QWidget *control;
+        QString text;
+        QRect rect;
+    };
+    QList<Text> texts;
+    QRegion behindTexts;
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const QString text = textOf(control);
         if (text.trimmed().isEmpty() || !control->isVisibleTo(window)
             || !control->isEnabledTo(window))
             continue;
         const QRect rect(control->mapTo(window, QPoint(0, 0)), control->size());
-        const QColor color = control->palette().color(control->foregroundRole());
-        const double found = ratio(luminance(color.rgb()), backgroundLuminance(image, rect));
+        texts.append({ control, text, rect });
+        behindTexts += rect;
+    }
+    if (texts.isEmpty())
+        return {};
+
+    const QSize designed = window->size();
+    const QSize minimum = window->minimumSize();
+    const QSize maximum = window->maximumSize();
+    const QRect used = window->childrenRect();
+    window->setFixedSize(designed.expandedTo(QSize(used.right() + 1, used.bottom() + 1)));
+    // Only what lies under the texts is drawn: the rest of the window (a
+    // drawing, a list, the input boxes) does not count.
+    QImage image(window->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    // The region is drawn with its top-left corner at the offset given.
+    window->render(&image, behindTexts.boundingRect().topLeft(), behindTexts,
+        QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    window->setMinimumSize(minimum);
+    window->setMaximumSize(maximum);
+    window->resize(designed);
+
+    QList<TextContrast> poor;
+    for (const Text &text : std::as_const(texts)) {
+        const QColor color = text.control->palette().color(text.control->foregroundRole());
+        const double found = ratio(luminance(color.rgb()), backgroundLuminance(image, text.rect));
         if (found < least)
-            poor.append({ window->objectName(), control->objectName(), text, found });
+            poor.append({ window->objectName(), text.control->objectName(), text.text, found });
     }
     return poor;
 }

@@ -5,6 +5,7 @@
 #include "core/skinregistry.h"
 #include "skins/clsini.h"
 #include "skins/skinfile.h"
+#include "skins/ui/frmskin.h"
 #include "skins/ui/mdlskin.h"
 #include "skins/ui/skincontrast.h"
 #include "skinwright/ui/colorpicturedialog.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -25,6 +27,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
@@ -43,6 +46,17 @@ constexpr int previewDelayMs = 150;
 constexpr double leastContrast = 4.5;
 
 const QString skinFilter = QStringLiteral("Скины Solvika (*.vkn)");
+
+// The editor's size, kept from one run to the next.
+const QString sizeSection = QStringLiteral("Options\\SkinWright");
+const QString widthKey = QStringLiteral("Width");
+const QString heightKey = QStringLiteral("Height");
+const QSize usualSize(1200, 800);
+// What the window manager adds around the window: a title bar and a border.
+const QSize frameAllowance(16, 48);
+
+// The longest name a file or folder can have on the usual file systems, in bytes.
+constexpr int longestFileName = 255;
 const QString everyFile = QStringLiteral("Все файлы (*)");
 
 QString ratioText(double ratio)
@@ -57,6 +71,14 @@ bool sameFile(const QString &a, const QString &b)
     const QString right
         = QFileInfo(QString(b).replace(QLatin1Char('\\'), QLatin1Char('/'))).absoluteFilePath();
     return QDir::cleanPath(left) == QDir::cleanPath(right);
+}
+
+// What the picture dialog says of a file that is no picture for a skin.
+QString refusedPictureText(const QString &path)
+{
+    return QStringLiteral("Картинка «%1» не подходит: это не файл PNG, BMP, GIF или JPEG, "
+                          "он не читается или больше 4096 × 4096 точек.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString shortText(const QString &text)
@@ -75,10 +97,18 @@ SkinEditorWindow::SkinEditorWindow(
     , m_settings(settings)
     , m_dialogs(dialogs)
     , m_skinsFolder(skinsFolder)
-    , m_preview(std::make_unique<SkinPreview>(dialogs))
     , m_refresh(new QTimer(this))
 {
     setObjectName(QStringLiteral("SkinEditorWindow"));
+    // The editor keeps the look it is made with; the program's own look,
+    // which the previewed windows take, goes on the application only when
+    // they are made.
+    QFont ownFont = font();
+    ownFont.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(ownFont);
+    QPalette ownPalette = palette();
+    ownPalette.setResolveMask(~QPalette::ResolveMask(0));
+    setPalette(ownPalette);
     m_refresh->setSingleShot(true);
     m_refresh->setInterval(previewDelayMs);
     connect(m_refresh, &QTimer::timeout, this, &SkinEditorWindow::refreshPreview);
@@ -93,7 +123,7 @@ SkinEditorWindow::SkinEditorWindow(
     statusBar();
 
     setDraft(standardDraft(), false);
-    resize(1200, 800);
+    fitToScreen();
 }
 
 SkinEditorWindow::~SkinEditorWindow() = default;
@@ -153,16 +183,9 @@ QWidget *SkinEditorWindow::createEditorSide()
         m_foreColor, &QPushButton::clicked, this, [this] { chooseColor(&SkinDraft::ForeColor); });
     layout->addWidget(colors);
 
+    // Its rows are made once the editor is painted.
     auto *pictures = new QGroupBox(QStringLiteral("Картинки"), side);
-    auto *pictureLayout = new QVBoxLayout(pictures);
-    for (int index = 0; index < skinPictureCount; ++index) {
-        auto *row = new PictureRow(skinPictureSlots()[index], pictures);
-        m_rows[index] = row;
-        pictureLayout->addWidget(row);
-        connect(row, &PictureRow::chooseClicked, this, [this, index] { choosePicture(index); });
-        connect(row, &PictureRow::removeClicked, this, [this, index] { removePicture(index); });
-        connect(row, &PictureRow::drawClicked, this, [this, index] { askDrawPicture(index); });
-    }
+    m_pictureRows = new QVBoxLayout(pictures);
     layout->addWidget(pictures);
     layout->addStretch();
 
@@ -180,6 +203,11 @@ QWidget *SkinEditorWindow::createPreviewSide()
 
     auto *views = new QWidget;
     m_views = new QVBoxLayout(views);
+    // Until the windows are made, after the editor is on the screen.
+    m_previewWaiting = new QLabel(QStringLiteral("Готовится предпросмотр…"), views);
+    m_previewWaiting->setObjectName(QStringLiteral("lblPreviewWaiting"));
+    m_previewWaiting->installEventFilter(this);
+    m_views->addWidget(m_previewWaiting);
     m_views->addStretch();
     auto *scroll = new QScrollArea(side);
     scroll->setObjectName(QStringLiteral("preview"));
@@ -192,6 +220,8 @@ QWidget *SkinEditorWindow::createPreviewSide()
     m_warnings = new QListWidget(side);
     m_warnings->setObjectName(QStringLiteral("lstWarnings"));
     m_warnings->setMaximumHeight(140);
+    // Shown once the windows are checked and some text is hard to read.
+    m_warnings->hide();
     layout->addWidget(m_warningTitle);
     layout->addWidget(m_warnings);
     return side;
@@ -228,7 +258,8 @@ void SkinEditorWindow::setDraft(const SkinDraft &draft, bool modified)
     showDraft();
     setWindowModified(modified);
     updateTitle();
-    refreshPreview();
+    if (m_preview)
+        refreshPreview();
 }
 
 void SkinEditorWindow::showDraft()
@@ -243,8 +274,33 @@ void SkinEditorWindow::showDraft()
         showPicture(index);
 }
 
+void SkinEditorWindow::createPictureRows()
+{
+    if (m_rows[0])
+        return;
+    QWidget *pictures = m_pictureRows->parentWidget();
+    for (int index = 0; index < skinPictureCount; ++index) {
+        auto *row = new PictureRow(skinPictureSlots()[index], pictures);
+        m_rows[index] = row;
+        m_pictureRows->addWidget(row);
+        connect(row, &PictureRow::chooseClicked, this, [this, index] { choosePicture(index); });
+        connect(row, &PictureRow::removeClicked, this, [this, index] { removePicture(index); });
+        connect(row, &PictureRow::drawClicked, this, [this, index] { askDrawPicture(index); });
+        showPicture(index);
+    }
+}
+
+void SkinEditorWindow::completeWindow()
+{
+    createPictureRows();
+    if (!m_preview)
+        refreshPreview();
+}
+
 void SkinEditorWindow::showPicture(int index)
 {
+    if (!m_rows[index])
+        return;
     QPixmap picture;
     if (!mdlSkin::LoadSkinPicture(m_draft.pictures[index], picture))
         picture = QPixmap();
@@ -265,12 +321,54 @@ void SkinEditorWindow::updateTitle()
                        .arg(name.isEmpty() ? QStringLiteral("Скин без имени") : name));
 }
 
+SkinPreview &SkinEditorWindow::preview()
+{
+    completeWindow();
+    return *m_preview;
+}
+
+bool SkinEditorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Once the editor is painted, the rows of pictures are made, and once
+    // they are shown, the previewed windows.
+    if (watched == m_previewWaiting && event->type() == QEvent::Paint && !m_completing) {
+        m_completing = true;
+        QTimer::singleShot(0, this, [this] {
+            createPictureRows();
+            QTimer::singleShot(0, this, &SkinEditorWindow::completeWindow);
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void SkinEditorWindow::fitToScreen()
+{
+    QSize wanted = usualSize;
+    bool widthRead = false;
+    bool heightRead = false;
+    const int width = m_settings.GetSetting(sizeSection, widthKey).toInt(&widthRead);
+    const int height = m_settings.GetSetting(sizeSection, heightKey).toInt(&heightRead);
+    if (widthRead && heightRead && width > 0 && height > 0)
+        wanted = QSize(width, height);
+    if (const QScreen *shownOn = screen())
+        wanted = wanted.boundedTo(shownOn->availableGeometry().size() - frameAllowance);
+    // The layout keeps the window from growing smaller than its controls need.
+    resize(wanted);
+}
+
 void SkinEditorWindow::refreshPreview()
 {
     m_refresh->stop();
+    if (!m_preview)
+        m_preview = std::make_unique<SkinPreview>(m_dialogs);
+    if (m_previewWaiting) {
+        delete m_previewWaiting;
+        m_previewWaiting = nullptr;
+    }
     const QString error = m_preview->show(m_draft);
     if (!error.isEmpty()) {
-        statusBar()->showMessage(QStringLiteral("Окна не обновлены: %1.").arg(error));
+        statusBar()->showMessage(QStringLiteral("Окна не обновлены: %1").arg(error)
+            + (error.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")));
         return;
     }
     statusBar()->clearMessage();
@@ -343,7 +441,8 @@ bool SkinEditorWindow::openSkin()
     request.owner = this;
     request.title = QStringLiteral("Открыть скин");
     request.nameFilters = { skinFilter, everyFile };
-    request.directory = m_skinsFolder;
+    // The user's own skins once there are any, else those that come with the program.
+    request.directory = QFileInfo(m_skinsFolder).isDir() ? m_skinsFolder : shippedSkinsFolder();
     const std::optional<QString> path = m_dialogs.openFile(request);
     return path && openSkinFile(*path);
 }
@@ -351,17 +450,55 @@ bool SkinEditorWindow::openSkin()
 bool SkinEditorWindow::openSkinFile(const QString &path)
 {
     SkinDraft read;
-    const QString error = ReadSkinDraft(path, standardDraft(), read);
+    QStringList notes;
+    const QString error = ReadSkinDraft(path, standardDraft(), read, &notes);
     if (!error.isEmpty()) {
         m_dialogs.warning(this, editorCaption,
             QStringLiteral("Скин «%1» не открыт.\n%2").arg(QDir::toNativeSeparators(path), error));
         return false;
     }
+    const QString refused = takenPictures(read);
+    if (!refused.isEmpty())
+        notes.append(refused);
     // "Сохранить" puts the skin into the user's own skins, wherever it came from.
     m_skinFile.clear();
     m_chosenFile.clear();
     setDraft(read, false);
+    if (!notes.isEmpty())
+        m_dialogs.warning(this, editorCaption,
+            QStringLiteral("Скин «%1» открыт, но не все его картинки взяты: вместо них "
+                           "стоят стандартные.\n%2")
+                .arg(QDir::toNativeSeparators(path), notes.join(QLatin1Char('\n'))));
     return true;
+}
+
+// Only what the windows can show is taken from a skin file: a picture that
+// does not load as a skin picture loads (not a picture, too large, a pipe or
+// a device) gives way to the standard one. Gives a line for each.
+QString SkinEditorWindow::takenPictures(SkinDraft &draft) const
+{
+    const SkinDraft standard = standardDraft();
+    QStringList refused;
+    for (int index = 0; index < skinPictureCount; ++index) {
+        const QString &path = draft.pictures[index];
+        if (path.isEmpty() || path == standard.pictures[index])
+            continue;
+        QPixmap picture;
+        if (!mdlSkin::LoadSkinPicture(path, picture)) {
+            refused.append(refusedPictureText(path));
+            draft.pictures[index] = standard.pictures[index];
+        }
+    }
+    return refused.join(QLatin1Char('\n'));
+}
+
+QString SkinEditorWindow::nameProblem(const QString &name) const
+{
+    if (name.compare(Settings::standardSkin, Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Имя «%1» занято: так программа называет свой обычный вид. "
+                              "Введите другое имя скина.")
+            .arg(Settings::standardSkin);
+    return QString();
 }
 
 bool SkinEditorWindow::save()
@@ -371,6 +508,13 @@ bool SkinEditorWindow::save()
     const QString folder = SkinFolderName(m_draft.SkinName);
     if (folder.isEmpty())
         return saveTo(QString());
+    // The skin's folder and file are named after it.
+    if (QFile::encodeName(folder + QStringLiteral(".vkn")).size() > longestFileName) {
+        m_dialogs.warning(this, editorCaption,
+            QStringLiteral("Имя скина слишком длинное: под ним не создать файл скина. "
+                           "Сократите имя или выберите файл в «Сохранить как…»."));
+        return false;
+    }
     return saveTo(
         QDir(m_skinsFolder).filePath(folder + QLatin1Char('/') + folder + QStringLiteral(".vkn")));
 }
@@ -400,6 +544,11 @@ bool SkinEditorWindow::saveTo(const QString &path)
                            "в списке скинов."));
         return false;
     }
+    const QString problem = nameProblem(name);
+    if (!problem.isEmpty()) {
+        m_dialogs.warning(this, editorCaption, problem);
+        return false;
+    }
     SkinRegistry &skins = m_settings.skins();
     const QString registered = skins.path(name);
     if (!registered.isEmpty() && !sameFile(registered, path)) {
@@ -418,7 +567,12 @@ bool SkinEditorWindow::saveTo(const QString &path)
     // no longer names this skin in the skin manager's list.
     const QString previousName = SkinNameInFile(path);
 
-    const QString error = WriteSkinDraft(m_draft, path);
+    SkinSaving saving;
+    // Only pictures are copied into a skin, whatever file a picture names now.
+    saving.pictureProblem = [](const QString &source, const QByteArray &bytes) {
+        return mdlSkin::IsSkinPicture(bytes) ? QString() : refusedPictureText(source);
+    };
+    const QString error = WriteSkinDraft(m_draft, path, saving);
     if (!error.isEmpty()) {
         m_dialogs.warning(this, editorCaption, QStringLiteral("Скин не сохранён: %1.").arg(error));
         return false;
@@ -444,6 +598,11 @@ bool SkinEditorWindow::saveTo(const QString &path)
     }
     statusBar()->showMessage(
         QStringLiteral("Скин сохранён: %1").arg(QDir::toNativeSeparators(m_skinFile)), 5000);
+    if (!saving.leftOut.isEmpty())
+        m_dialogs.warning(this, editorCaption,
+            QStringLiteral("Скин сохранён без этих картинок: вместо них окна покажут "
+                           "стандартные.\n%1")
+                .arg(saving.leftOut.join(QLatin1Char('\n'))));
     return true;
 }
 
@@ -479,14 +638,12 @@ bool SkinEditorWindow::takePicture(int index, const QString &path)
 {
     QPixmap picture;
     if (path.isEmpty() || !mdlSkin::LoadSkinPicture(path, picture) || picture.isNull()) {
-        m_dialogs.warning(this, editorCaption,
-            QStringLiteral("Картинка «%1» не подходит: это не файл PNG, BMP, GIF или JPEG, "
-                           "он не читается или больше 4096 × 4096 точек. Скин не изменён.")
-                .arg(QDir::toNativeSeparators(path)));
+        m_dialogs.warning(
+            this, editorCaption, refusedPictureText(path) + QStringLiteral(" Скин не изменён."));
         return false;
     }
     m_draft.pictures[index] = QFileInfo(path).absoluteFilePath();
-    m_rows[index]->setPicture(picture);
+    showPicture(index);
     changed();
     return true;
 }
@@ -502,7 +659,7 @@ bool SkinEditorWindow::drawPicture(int index, const ColorPicture &recipe)
 {
     const SkinPictureSlot &slot = skinPictureSlots()[index];
     const QImage image = drawColorPicture(slot.size, recipe);
-    QDir work(m_preview->workFolder());
+    QDir work(preview().workFolder());
     work.mkpath(QStringLiteral("drawn"));
     // A new name each time: the picture shown before may still be in use.
     const QString path = work.filePath(
@@ -533,8 +690,17 @@ void SkinEditorWindow::askDrawPicture(int index)
 
 void SkinEditorWindow::closeEvent(QCloseEvent *event)
 {
-    if (keepUnsavedChanges())
-        event->accept();
-    else
+    if (!keepUnsavedChanges()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    const QSize kept = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    if (kept.isValid()
+        && kept
+            != QSize(m_settings.GetSetting(sizeSection, widthKey).toInt(),
+                m_settings.GetSetting(sizeSection, heightKey).toInt()))
+        m_settings.SaveSettings(sizeSection,
+            { { widthKey, QString::number(kept.width()) },
+                { heightKey, QString::number(kept.height()) } });
 }

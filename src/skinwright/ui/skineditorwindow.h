@@ -39,7 +39,11 @@ public:
     // The skin file the editor saved last, empty before.
     QString skinFile() const { return m_skinFile; }
     bool isModified() const { return isWindowModified(); }
-    SkinPreview &preview() { return *m_preview; }
+    // The previewed windows, made now if the editor has not shown them yet.
+    SkinPreview &preview();
+    // Makes at once what the editor makes once it is painted: the rows of
+    // pictures and the previewed windows.
+    void completeWindow();
 
     // Each gives false when the user cancelled or the step failed.
     bool newSkin();
@@ -60,10 +64,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *createEditorSide();
     QWidget *createPreviewSide();
+    void createPictureRows();
     void createActions();
     void askDrawPicture(int index);
     bool saveTo(const QString &path);
@@ -73,10 +79,14 @@ private:
     void showPicture(int index);
     void changed();
     void updateTitle();
+    void fitToScreen();
+    QString takenPictures(SkinDraft &draft) const;
+    QString nameProblem(const QString &name) const;
 
     SettingsStore &m_settings;
     DialogService &m_dialogs;
     QString m_skinsFolder;
+    // Made once the editor has been painted: the window shows at once.
     std::unique_ptr<SkinPreview> m_preview;
     SkinDraft m_draft;
     QString m_skinFile;
@@ -90,8 +100,11 @@ private:
     QLineEdit *m_mail = nullptr;
     QPushButton *m_backColor = nullptr;
     QPushButton *m_foreColor = nullptr;
+    QVBoxLayout *m_pictureRows = nullptr;
     std::array<PictureRow *, skinPictureCount> m_rows {};
+    bool m_completing = false;
     QVBoxLayout *m_views = nullptr;
+    QLabel *m_previewWaiting = nullptr;
     QListWidget *m_warnings = nullptr;
     QLabel *m_warningTitle = nullptr;
     QTimer *m_refresh = nullptr;

@@ -9,12 +9,12 @@
 #include "graph/ui/frmgraph.h"
 #include "skins/ui/mdlskin.h"
 #include "solvers/ui/frmkvadro.h"
+#include "windows/appearance.h"
 #include "windows/formregistry.h"
 #include "windows/shellservice.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QEvent>
+#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -44,6 +44,14 @@ SkinPreview::SkinPreview(DialogService &dialogs)
     , m_forms(std::make_unique<FormRegistry>(FormList::all(), *m_shell, *m_settings, &dialogs))
     , m_skinFile(m_work.filePath(QStringLiteral("skin/preview.vkn")))
 {
+    // The program's look (its style, colours and fonts) goes on the
+    // application before the first previewed window is made, as the program
+    // puts it on at start; the editor itself keeps its own.
+    static bool programLook = false;
+    if (!programLook) {
+        applyAppearance(*qApp);
+        programLook = true;
+    }
 }
 
 SkinPreview::~SkinPreview() = default;
@@ -71,10 +79,12 @@ QString SkinPreview::show(const SkinDraft &draft)
     } else {
         mdlSkin::ApplySkin(*m_forms, m_skinFile);
     }
-    // The functions menu takes the skin only while it loads.
-    m_forms->unload<frmMenu>();
-    m_forms->form<frmMenu>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The functions menu takes the skin as it loads: once it is there, it
+    // takes each new skin the same way, without being made again.
+    if (frmMenu *menu = m_forms->loaded<frmMenu>())
+        menu->Form_Load();
+    else
+        m_forms->form<frmMenu>();
     return QString();
 }
 
