@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include <sys/stat.h>
 
 class TestWholeFileWriter : public QObject
