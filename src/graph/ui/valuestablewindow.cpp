@@ -70,6 +70,8 @@ ValuesTableWindow::ValuesTableWindow(QWidget *parent, DialogService &dialogs,
 
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
+    // Rows as close as a text's line, so that many values are in view.
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto *copy = new QAction(QStringLiteral("Копировать"), m_grid);
     copy->setShortcut(QKeySequence::Copy);
