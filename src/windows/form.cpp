@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 Form::Form(FormRegistry &forms, Frame frame)
     : QDialog(nullptr)
@@ -139,6 +140,8 @@ void Form::setOnlyUnderlined(ActiveLabel *link)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        placeOnceMapped();
     if (watched->isWidgetType()
         && m_members.dragHandles.contains(static_cast<QWidget *>(watched))) {
         switch (event->type()) {
@@ -246,18 +249,51 @@ void Form::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+QPoint Form::centredPosition() const
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return pos();
+    const QRect available = screen->availableGeometry();
+    return available.center() - QPoint(width() / 2, height() / 2);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (!visible || isVisible()) {
+        QDialog::setVisible(visible);
+        return;
+    }
+    // Put before the window exists on the screen, so that it is mapped there.
+    if (!m_shownBefore && m_centreOnFirstShow)
+        move(centredPosition());
+    m_wantedPosition = pos();
+    m_placePending = true;
+    QDialog::setVisible(true);
+    if (QWindow *window = windowHandle()) {
+        window->removeEventFilter(this);
+        window->installEventFilter(this);
+        // Already mapped (a platform that shows at once): placed now.
+        if (window->isExposed())
+            placeOnceMapped();
+    }
+}
+
+void Form::placeOnceMapped()
+{
+    if (!m_placePending)
+        return;
+    m_placePending = false;
+    if (pos() != m_wantedPosition)
+        move(m_wantedPosition);
+}
+
 void Form::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    if (m_centreOnFirstShow) {
-        if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-            const QRect available = screen->availableGeometry();
-            move(available.center() - QPoint(width() / 2, height() / 2));
-        }
-    }
     focusFirstControl();
 }
 
