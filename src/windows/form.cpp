@@ -15,6 +15,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <functional>
+#include <utility>
+
 Form::Form(FormRegistry &forms, Frame frame)
     : QDialog(nullptr)
     , m_forms(forms)
@@ -140,8 +143,6 @@ void Form::setOnlyUnderlined(ActiveLabel *link)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
-        placeOnceMapped();
     if (watched->isWidgetType()
         && m_members.dragHandles.contains(static_cast<QWidget *>(watched))) {
         switch (event->type()) {
@@ -249,6 +250,33 @@ void Form::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+namespace {
+
+// Tells when the window system has put a window on the screen. An object of
+// its own, so that the windows' own event filters never see the window's events.
+class MappingWatch : public QObject
+{
+public:
+    MappingWatch(std::function<void()> mapped, QObject *parent)
+        : QObject(parent)
+        , m_mapped(std::move(mapped))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            m_mapped();
+        return false;
+    }
+
+private:
+    std::function<void()> m_mapped;
+};
+
+} // namespace
+
 QPoint Form::centredPosition() const
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -271,8 +299,10 @@ void Form::setVisible(bool visible)
     m_placePending = true;
     QDialog::setVisible(true);
     if (QWindow *window = windowHandle()) {
-        window->removeEventFilter(this);
-        window->installEventFilter(this);
+        if (!m_mappingWatch)
+            m_mappingWatch = new MappingWatch([this] { placeOnceMapped(); }, this);
+        window->removeEventFilter(m_mappingWatch);
+        window->installEventFilter(m_mappingWatch);
         // Already mapped (a platform that shows at once): placed now.
         if (window->isExposed())
             placeOnceMapped();

@@ -122,6 +122,7 @@ private:
     // Where the window is put once it is mapped; pending until then.
     QPoint m_wantedPosition;
     bool m_placePending = false;
+    QObject *m_mappingWatch = nullptr;
     bool m_dragging = false;
     QPoint m_dragStartPointer;
     QPoint m_dragStartWindow;
