@@ -5,8 +5,9 @@
 // later start), opening the graph window (which reads its keys) and a grid
 // click in it (which saves them; the slowest click is a counter), opening
 // the skin manager when every registered file exists (the first opening
-// reads every file, later ones only look at them), and the store's reading
-// and saving.
+// after the move looks at every file and writes down its size and time,
+// later ones only look at them), and the store's reading and saving. The
+// move and the first opening stay under a second each.
 // Run: bench_settings --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "app/formlist.h"
 #include "core/settingsstore.h"
@@ -209,7 +210,8 @@ void grid_click(benchmark::State &state)
 }
 
 // The skin manager shown with its list filled; the first opening after the
-// skins were moved reads every skin file for its name.
+// skins were moved learns every skin file's size and time (the names come
+// from the moved keys), later openings only compare them.
 void open_skin_manager(benchmark::State &state, bool first)
 {
     restore(currentFile);

@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
     fonts-liberation locales
-    xvfb xauth
+    xvfb xauth openbox xdotool
     dpkg-dev file lintian desktop-file-utils appstream
 )
 

@@ -9,18 +9,35 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 namespace {
 
 // The first line of the file; a file that starts otherwise is not a skin list.
 constexpr QByteArrayView header = "Solvika skin list 1";
 // How long a change waits for another copy of the program to finish writing.
 constexpr int lockWaitMs = 5000;
+// The size of an entry whose file was not read yet, and of one whose file
+// states the registered name up to the entry's time.
+constexpr qint64 notRead = -1;
+constexpr qint64 namedUntil = -2;
 
 // Fields are separated by tabs and entries by line ends, so these are
 // written as "\t", "\n" (and "\r", "\0", "\\").
+bool needsEscape(char c)
+{
+    return c == '\\' || c == '\t' || c == '\n' || c == '\r' || c == '\0';
+}
+
 void appendEscaped(QByteArray &text, const QString &field)
 {
     const QByteArray bytes = field.toUtf8();
+    if (std::none_of(bytes.cbegin(), bytes.cend(), needsEscape)) {
+        text += bytes;
+        return;
+    }
     for (const char c : bytes) {
         switch (c) {
         case '\\':
@@ -42,6 +59,13 @@ void appendEscaped(QByteArray &text, const QString &field)
             text += c;
         }
     }
+}
+
+void appendNumber(QByteArray &text, qint64 number)
+{
+    char digits[24];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
+    text.append(digits, result.ptr - digits);
 }
 
 bool unescaped(QByteArrayView field, QString &out)
@@ -178,7 +202,7 @@ bool SkinRegistry::read(const QByteArray &text, QList<Entry> &entries) const
 QByteArray SkinRegistry::text() const
 {
     QByteArray text;
-    text.reserve(header.size() + 1 + m_entries.size() * 96);
+    text.reserve(header.size() + 1 + m_entries.size() * 160);
     text += header;
     text += '\n';
     for (const Entry &entry : std::as_const(m_entries)) {
@@ -186,9 +210,9 @@ QByteArray SkinRegistry::text() const
         text += '\t';
         appendEscaped(text, entry.path);
         text += '\t';
-        text += QByteArray::number(entry.size);
+        appendNumber(text, entry.size);
         text += '\t';
-        text += QByteArray::number(entry.modified);
+        appendNumber(text, entry.modified);
         text += '\t';
         appendEscaped(text, entry.nameInFile);
         text += '\n';
@@ -196,12 +220,12 @@ QByteArray SkinRegistry::text() const
     return text;
 }
 
-void SkinRegistry::index() const
+void SkinRegistry::index(qsizetype coming) const
 {
     if (m_indexed)
         return;
     m_index.clear();
-    m_index.reserve(m_entries.size());
+    m_index.reserve(m_entries.size() + coming);
     // From the end, so that the first entry of a name counts.
     for (qsizetype i = m_entries.size() - 1; i >= 0; --i)
         m_index.insert(m_entries[i].name.toCaseFolded(), i);
@@ -222,17 +246,22 @@ qsizetype SkinRegistry::find(const QString &name) const
 
 void SkinRegistry::apply(const Change &change) const
 {
-    const QString folded = m_indexed ? change.entry.name.toCaseFolded() : QString();
-    const qsizetype index = m_indexed ? m_index.value(folded, -1) : find(change.entry.name);
+    const bool stillThere = change.kind == Change::NameInFile && change.at >= 0
+        && change.at < m_entries.size() && m_entries[change.at].path == change.entry.path
+        && m_entries[change.at].name == change.entry.name;
+    const QString folded = m_indexed && !stillThere ? change.entry.name.toCaseFolded() : QString();
+    const qsizetype index = stillThere ? change.at
+        : m_indexed                    ? m_index.value(folded, -1)
+                                       : find(change.entry.name);
     switch (change.kind) {
     case Change::Add:
     case Change::AddMissing:
         if (index < 0) {
-            m_entries.append({ change.entry.name, change.entry.path, QString(), -1, 0 });
+            m_entries.append(change.entry);
             if (m_indexed)
                 m_index.insert(folded, m_entries.size() - 1);
         } else if (change.kind == Change::Add && m_entries[index].path != change.entry.path) {
-            m_entries[index] = { m_entries[index].name, change.entry.path, QString(), -1, 0 };
+            m_entries[index] = { m_entries[index].name, change.entry.path, QString(), notRead, 0 };
         }
         break;
     case Change::Remove:
@@ -256,8 +285,11 @@ void SkinRegistry::apply(const Change &change) const
 bool SkinRegistry::change(const QList<Change> &changes)
 {
     refresh();
-    if (changes.size() > 16)
-        index();
+    // Names learned from the files are found where they stand.
+    const auto lookedUp = std::count_if(changes.cbegin(), changes.cend(),
+        [](const Change &change) { return change.kind != Change::NameInFile; });
+    if (lookedUp > 16)
+        index(lookedUp);
     for (const Change &change : changes) {
         apply(change);
         m_unsaved.append(change);
@@ -314,16 +346,20 @@ void SkinRegistry::add(const Skins &skins)
     QList<Change> changes;
     changes.reserve(skins.size());
     for (const Skin &skin : skins)
-        changes.append({ Change::Add, { skin.name, skin.path, QString(), -1, 0 } });
+        changes.append({ Change::Add, { skin.name, skin.path, QString(), notRead, 0 } });
     change(changes);
 }
 
-bool SkinRegistry::addMissing(const Skins &skins)
+bool SkinRegistry::addMissing(const Skins &skins, std::optional<qint64> namesStatedUntil)
 {
     QList<Change> changes;
     changes.reserve(skins.size());
-    for (const Skin &skin : skins)
-        changes.append({ Change::AddMissing, { skin.name, skin.path, QString(), -1, 0 } });
+    for (const Skin &skin : skins) {
+        changes.append({ Change::AddMissing,
+            namesStatedUntil
+                ? Entry { skin.name, skin.path, skin.name, namedUntil, *namesStatedUntil }
+                : Entry { skin.name, skin.path, QString(), notRead, 0 } });
+    }
     // Written even when every name is known: the caller relies on the file
     // holding them.
     return change(changes);
@@ -343,7 +379,8 @@ QStringList SkinRegistry::namesInFiles(const std::function<QString(const QString
     QStringList names;
     names.reserve(m_entries.size());
     QList<Change> learned;
-    for (const Entry &entry : std::as_const(m_entries)) {
+    for (qsizetype at = 0; at < m_entries.size(); ++at) {
+        const Entry &entry = m_entries[at];
         // Looked at before it is read: a file changed in between is read again next time.
         const FileStamp stamp = FileStamp::of(entry.path);
         const bool known = stamp.plainFile;
@@ -351,11 +388,17 @@ QStringList SkinRegistry::namesInFiles(const std::function<QString(const QString
             names.append(entry.nameInFile);
             continue;
         }
+        if (known && entry.size == namedUntil && stamp.modified <= entry.modified) {
+            names.append(entry.nameInFile);
+            learned.append({ Change::NameInFile,
+                { entry.name, entry.path, entry.nameInFile, stamp.size, stamp.modified }, at });
+            continue;
+        }
         const QString name = readName(entry.path);
         names.append(name);
         if (known)
             learned.append({ Change::NameInFile,
-                { entry.name, entry.path, name, stamp.size, stamp.modified } });
+                { entry.name, entry.path, name, stamp.size, stamp.modified }, at });
     }
     if (!learned.isEmpty())
         change(learned);

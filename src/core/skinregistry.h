@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The skins the user registered: each a name with the full path of its skin
 // file, in the order they were registered. Names compare without regard to
@@ -53,8 +54,11 @@ public:
     // Several skins registered with one write.
     void add(const Skins &skins);
     // Registers the skins whose names are not registered yet, with one
-    // write; true when they are in the file (or nothing was needed).
-    bool addMissing(const Skins &skins);
+    // write; true when they are in the file (or nothing was needed). With
+    // namesStatedUntil (nanoseconds since the epoch), each skin's file is
+    // taken to state the name it is registered under as long as it was last
+    // changed no later than that: listing then only looks at those files.
+    bool addMissing(const Skins &skins, std::optional<qint64> namesStatedUntil = std::nullopt);
     // Raises error 5 when the name is not registered.
     void remove(const QString &name);
 
@@ -67,8 +71,9 @@ private:
     struct Entry {
         QString name;
         QString path;
-        // The name the file stated when it had this size and time
-        // (size -1: not read yet).
+        // The name the file stated when it had this size and time (size
+        // -1: not read yet; size -2: the name registered, stated by the
+        // file as long as its time is no later than this time).
         QString nameInFile;
         qint64 size = -1;
         qint64 modified = 0;
@@ -76,14 +81,18 @@ private:
     struct Change {
         enum Kind { Add, AddMissing, Remove, NameInFile } kind;
         Entry entry;
+        // Where the entry of a NameInFile change stood when it was made: it
+        // is looked up by name only when it no longer stands there.
+        qsizetype at = -1;
     };
 
     // Reads the file again when it changed on disk since it was last read.
     void refresh() const;
     bool read(const QByteArray &text, QList<Entry> &entries) const;
     QByteArray text() const;
-    // Looks names up through m_index from now until the next removal.
-    void index() const;
+    // Looks names up through m_index from now until the next removal;
+    // coming: how many more names are about to be added.
+    void index(qsizetype coming = 0) const;
     qsizetype find(const QString &name) const;
     void apply(const Change &change) const;
     // Applies the changes, and writes the list under the lock with what

@@ -1,5 +1,6 @@
 #include "core/usersettingsstore.h"
 
+#include "core/earlierskins.h"
 #include "core/runtimeerror.h"
 #include "core/wholefilewriter.h"
 
@@ -12,30 +13,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// Earlier versions kept "/" and "\" of a skin name as "%2F" and "%5C" (and
-// "%" as "%25"), as a settings key cannot hold them.
-QString decodedSkinName(const QString &name)
-{
-    QString decoded;
-    decoded.reserve(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QStringView code = QStringView(name).mid(i, 3);
-        if (code.compare(u"%25", Qt::CaseInsensitive) == 0) {
-            decoded += QLatin1Char('%');
-            i += 2;
-        } else if (code.compare(u"%2F", Qt::CaseInsensitive) == 0) {
-            decoded += QLatin1Char('/');
-            i += 2;
-        } else if (code.compare(u"%5C", Qt::CaseInsensitive) == 0) {
-            decoded += QLatin1Char('\\');
-            i += 2;
-        } else {
-            decoded += name[i];
-        }
-    }
-    return decoded;
-}
 
 QString childPath(const QString &group, const QString &name)
 {
@@ -140,24 +117,33 @@ UserSettingsStore::UserSettingsStore(const QString &filePath)
 
 UserSettingsStore::~UserSettingsStore() = default;
 
+bool UserSettingsStore::readFile(QByteArray &bytes) const
+{
+    const FileStamp stamp = FileStamp::of(m_fileName);
+    if (stamp.exists && !stamp.plainFile)
+        return false; // opening a pipe or a device could wait for ever
+    bytes.clear();
+    if (!stamp.exists)
+        return true;
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    // A byte of code 0 tells a file that is no text at all.
+    return bytes.size() == file.size() && !bytes.contains('\0');
+}
+
 std::unique_ptr<QSettings> UserSettingsStore::copyOfFile() const
+{
+    QByteArray bytes;
+    return readFile(bytes) ? copyOfText(bytes) : nullptr;
+}
+
+std::unique_ptr<QSettings> UserSettingsStore::copyOfText(const QByteArray &bytes) const
 {
     // QSettings reads and edits a copy of the file: it keeps one parsed copy
     // of a file for the whole process (a new copy has a name of its own)
     // and reports a format error only to the object that read it first.
-    const FileStamp stamp = FileStamp::of(m_fileName);
-    if (stamp.exists && !stamp.plainFile)
-        return nullptr; // opening a pipe or a device could wait for ever
-    QByteArray bytes;
-    if (stamp.exists) {
-        QFile file(m_fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            return nullptr;
-        bytes = file.readAll();
-        // A byte of code 0 tells a file that is no text at all.
-        if (bytes.size() != file.size() || bytes.contains('\0'))
-            return nullptr;
-    }
     if (!m_scratch)
         m_scratch = std::make_unique<QTemporaryDir>();
     const QString copyName = m_scratch->filePath(QStringLiteral("%1.ini").arg(++m_copies));
@@ -189,7 +175,21 @@ QSettings *UserSettingsStore::openFile() const
 
     m_judged = stamp;
     m_judgedOnce = true;
-    std::unique_ptr<QSettings> settings = copyOfFile();
+    QByteArray bytes;
+    std::unique_ptr<QSettings> settings;
+    bool skinsTaken = false;
+    if (readFile(bytes)) {
+        // Skins an earlier version registered here go to the skin list; the
+        // settings keep them until the list holds them.
+        QByteArray rest = bytes;
+        SkinRegistry::Skins earlier;
+        if (takeEarlierSkins(rest, earlier) && !earlier.isEmpty()
+            && m_skins.addMissing(earlier, stamp.modified)) {
+            bytes = rest;
+            skinsTaken = true;
+        }
+        settings = copyOfText(bytes);
+    }
     m_readable = settings != nullptr;
     if (!m_readable)
         return nullptr;
@@ -198,6 +198,8 @@ QSettings *UserSettingsStore::openFile() const
         change(*settings);
     settings->sync();
     replace(std::move(settings));
+    if (skinsTaken)
+        write([](QSettings &) {}); // the settings without them
     moveRegisteredSkins();
     return m_settings.get();
 }
@@ -265,15 +267,12 @@ void UserSettingsStore::moveRegisteredSkins() const
         const QStringList keys = settings.allKeys();
         skins.reserve(skins.size() + keys.size());
         for (const QString &key : keys) {
-            QStringList levels = key.split(QLatin1Char('/'));
-            for (QString &level : levels)
-                level = decodedSkinName(level);
-            skins.append({ levels.join(QLatin1Char('/')), settings.value(key).toString() });
+            skins.append({ earlierSkinName(key), settings.value(key).toString() });
         }
         settings.endGroup();
     }
     // Out of the settings file only once the skin list holds them.
-    if (!m_skins.addMissing(skins))
+    if (!m_skins.addMissing(skins, m_judged.modified))
         return;
     write([](QSettings &edited) {
         for (const QString &group : storedGroups(edited, QStringLiteral("Options\\Skins")))

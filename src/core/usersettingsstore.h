@@ -55,7 +55,10 @@ private:
 
     // The settings, or nullptr when the file must be left alone.
     QSettings *openFile() const;
+    // The file's text; false when it must be left alone.
+    bool readFile(QByteArray &bytes) const;
     std::unique_ptr<QSettings> copyOfFile() const;
+    std::unique_ptr<QSettings> copyOfText(const QByteArray &bytes) const;
     void replace(std::unique_ptr<QSettings> settings) const;
     // False when the change did not reach the file.
     bool write(const Change &change) const;

@@ -15,6 +15,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
 
 Form::Form(FormRegistry &forms, Frame frame)
     : QDialog(nullptr)
@@ -258,18 +262,80 @@ void Form::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+namespace {
+
+// Tells when the window system has put a window on the screen. An object of
+// its own, so that the windows' own event filters never see the window's events.
+class MappingWatch : public QObject
+{
+public:
+    MappingWatch(std::function<void()> mapped, QObject *parent)
+        : QObject(parent)
+        , m_mapped(std::move(mapped))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            m_mapped();
+        return false;
+    }
+
+private:
+    std::function<void()> m_mapped;
+};
+
+} // namespace
+
+QPoint Form::centredPosition() const
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return pos();
+    const QRect available = screen->availableGeometry();
+    return available.center() - QPoint(width() / 2, height() / 2);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (!visible || isVisible()) {
+        QDialog::setVisible(visible);
+        return;
+    }
+    // Put before the window exists on the screen, so that it is mapped there.
+    if (!m_shownBefore && m_centreOnFirstShow)
+        move(centredPosition());
+    m_wantedPosition = pos();
+    m_placePending = true;
+    QDialog::setVisible(true);
+    if (QWindow *window = windowHandle()) {
+        if (!m_mappingWatch)
+            m_mappingWatch = new MappingWatch([this] { placeOnceMapped(); }, this);
+        window->removeEventFilter(m_mappingWatch);
+        window->installEventFilter(m_mappingWatch);
+        // Already mapped (a platform that shows at once): placed now.
+        if (window->isExposed())
+            placeOnceMapped();
+    }
+}
+
+void Form::placeOnceMapped()
+{
+    if (!m_placePending)
+        return;
+    m_placePending = false;
+    if (pos() != m_wantedPosition)
+        move(m_wantedPosition);
+}
+
 void Form::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    if (m_centreOnFirstShow) {
-        if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-            const QRect available = screen->availableGeometry();
-            move(available.center() - QPoint(width() / 2, height() / 2));
-        }
-    }
     focusFirstControl();
 }
 

@@ -59,6 +59,12 @@ public:
     // Windows other than the functions menu are centred when first shown.
     void setCentredOnFirstShow(bool centred) { m_centreOnFirstShow = centred; }
 
+    // Shows the window where it was put (centred the first time), and puts
+    // it there again once the window manager has mapped it: a manager that
+    // places windows itself would otherwise leave the window elsewhere, or
+    // leave the program believing it stands elsewhere.
+    void setVisible(bool visible) override;
+
     void setBackColor(const QColor &color);
     QColor backColor() const;
     // Drawn at its own size from the window's top-left corner.
@@ -107,6 +113,8 @@ private:
     void dragMove(QMouseEvent *event);
     void dragRelease(QMouseEvent *event);
     void focusFirstControl();
+    QPoint centredPosition() const;
+    void placeOnceMapped();
 
     FormRegistry &m_forms;
     Frame m_frame;
@@ -114,6 +122,10 @@ private:
     QPixmap m_backgroundPicture;
     bool m_centreOnFirstShow = true;
     bool m_shownBefore = false;
+    // Where the window is put once it is mapped; pending until then.
+    QPoint m_wantedPosition;
+    bool m_placePending = false;
+    QObject *m_mappingWatch = nullptr;
     bool m_dragging = false;
     QPoint m_dragStartPointer;
     QPoint m_dragStartWindow;

@@ -1,8 +1,10 @@
 #include "common/filetesting.h"
+#include "core/filestamp.h"
 #include "core/runtimeerror.h"
 #include "core/skinregistry.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +67,7 @@ private slots:
     void twoCopiesKeepEachOthersSkins();
     void twoProcessesLoseNothing();
     void skinFilesAreReadOnlyWhenTheyChange();
+    void movedSkinsAreNamedByTheirRegistration();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -260,6 +263,45 @@ void TestSkinRegistry::skinFilesAreReadOnlyWhenTheyChange()
     QCOMPARE(skins.namesInFiles(readName),
         QStringList({ QStringLiteral("Весна"), QStringLiteral("Зимушка"), QString(QChar(u'\0')) }));
     QCOMPARE(read, QStringList({ "spring.vkn", "winter.vkn", "gone.vkn" }));
+}
+
+void TestSkinRegistry::movedSkinsAreNamedByTheirRegistration()
+{
+    // Moved from an earlier version's settings, written at a known time:
+    // a skin file not changed since states the name it was registered
+    // under; one changed later is read.
+    const QString autumn = m_folder->filePath(QStringLiteral("autumn.vkn"));
+    const QString winter = m_folder->filePath(QStringLiteral("winter.vkn"));
+    writeFileContents(autumn, "[Main]\nSkinName=Осень\n");
+    writeFileContents(winter, "[Main]\nSkinName=Зимушка\n");
+    const qint64 settingsWritten = FileStamp::of(autumn).modified;
+    QFile file(winter);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::fromMSecsSinceEpoch(settingsWritten / 1000000 + 5000),
+        QFileDevice::FileModificationTime));
+    file.close();
+
+    QStringList read;
+    const auto readName = [&read](const QString &path) {
+        read << QFileInfo(path).fileName();
+        const QByteArray text = fileContents(path);
+        return QString::fromUtf8(text.mid(text.indexOf('=') + 1).trimmed());
+    };
+    {
+        SkinRegistry skins(m_fileName);
+        QVERIFY(skins.addMissing(
+            { { QStringLiteral("Осень"), autumn }, { QStringLiteral("Зима"), winter } },
+            settingsWritten));
+        QCOMPARE(skins.namesInFiles(readName),
+            QStringList({ QStringLiteral("Осень"), QStringLiteral("Зимушка") }));
+        QCOMPARE(read, QStringList({ "winter.vkn" }));
+    }
+    // What was learned is kept: a later start reads nothing.
+    read.clear();
+    SkinRegistry skins(m_fileName);
+    QCOMPARE(skins.namesInFiles(readName),
+        QStringList({ QStringLiteral("Осень"), QStringLiteral("Зимушка") }));
+    QVERIFY(read.isEmpty());
 }
 
 int main(int argc, char *argv[])

@@ -351,6 +351,24 @@ void TestUserSettingsStore::skinsOfAnEarlierVersionMoveToTheSkinList_data()
         << graph + "\n[Options\\Skins]\nЗима=/old/зима.vkn\nЛес=/лес.vkn\n"
         << QStringList { "зима", "/new/зима.vkn" }
         << QStringList { "зима", "/new/зима.vkn", "Лес", "/лес.vkn" };
+    // Keys as QSettings writes them are read without it, in the order it
+    // would list them.
+    QTest::newRow("written by QSettings")
+        << graph
+            + "\n[Options]\nSkins\\%U0417%U0438%U043C%U0430=/home/u/зима.vkn\n"
+              "Skins\\%U0412%U0435%U0441%U043D%U0430 = /home/u/весна.vkn\r\n"
+        << QStringList()
+        << QStringList { "Весна", "/home/u/весна.vkn", "Зима", "/home/u/зима.vkn" };
+    QTest::newRow("written by QSettings: a Windows path, a key written twice, a subfolder")
+        << graph
+            + "\n[Options]\nSkins\\A=C:\\\\Skins\\\\a.vkn\nSkins\\B=/1.vkn\n"
+              "Skins\\B=/2.vkn\nSkins\\C\\D=/cd.vkn\n"
+        << QStringList()
+        << QStringList { "A", "C:\\Skins\\a.vkn", "B", "/2.vkn", "C/D", "/cd.vkn" };
+    // What only QSettings reads right is left to it, for every skin.
+    QTest::newRow("a quoted value among plain ones")
+        << graph + "\n[Options]\nSkins\\A=\"/a, b.vkn\"\nSkins\\B=/b.vkn\n"
+        << QStringList() << QStringList { "A", "/a, b.vkn", "B", "/b.vkn" };
     QTest::newRow("nothing to move")
         << graph << QStringList { "Лес", "/лес.vkn" } << QStringList { "Лес", "/лес.vkn" };
 }

@@ -1,6 +1,8 @@
 #include "app/frmmain.h"
 #include "common/uitesting.h"
 #include "core/settingsstore.h"
+#include "core/skinregistry.h"
+#include "core/usersettingsstore.h"
 #include "skins/clsini.h"
 #include "skins/ui/frmskin.h"
 #include "skins/ui/mdlskin.h"
@@ -44,7 +46,9 @@ private slots:
     void addedSkinInformationAndLinks();
     void missingMailHandsOverMailtoAlone();
     void addRefusesCancelAndNamelessFiles();
-    void removeTwiceListedSkin();
+    void addingARegisteredSkinKeepsItsRow();
+    void removeAsksFirst_data();
+    void removeAsksFirst();
     void removeStandardOrNothingChangesNothing();
     void applySkinReloadsEveryWindow();
     void applyStandardSkin();
@@ -52,6 +56,9 @@ private slots:
     void unloadAllUnloadsEveryWindow();
     void enterAppliesEscCloses();
     void listComesFromTheSkinFiles();
+    void skinInUseIsMarked_data();
+    void skinInUseIsMarked();
+    void listFollowsRegistrationElsewhere();
 
 private:
     QString writeSkin(const QString &name, const QByteArray &text);
@@ -187,25 +194,57 @@ void TestFrmSkin::addRefusesCancelAndNamelessFiles()
     QCOMPARE(m_env->dialogs.openRequests.value(1).fileName, m_autumn);
 }
 
-void TestFrmSkin::removeTwiceListedSkin()
+void TestFrmSkin::addingARegisteredSkinKeepsItsRow()
 {
     frmSkin *window = m_env->forms.form<frmSkin>();
-    m_env->dialogs.fileAnswers = { m_autumn, m_autumn };
-    window->cmdAdd_Click();
-    window->cmdAdd_Click();
-    QCOMPARE(listed(window).size(), 3);
-    QCOMPARE(m_env->settings.skins().skins().size(), 1);
+    m_env->dialogs.fileAnswers = { m_autumn, m_noMail, m_autumn };
+    for (int click = 0; click < 3; ++click)
+        window->cmdAdd_Click();
+    const QStringList order { QStringLiteral("Стандартный"), QStringLiteral("Осень"),
+        QStringLiteral("Без почты") };
+    QCOMPARE(listed(window), order);
+    // The skin added again is selected where it stands.
+    QCOMPARE(control<QListWidget>(window, "lstSkins")->currentRow(), 1);
+    QCOMPARE(control<QLabel>(window, "lblInfo_2")->text(), QStringLiteral("Автор: Петров"));
 
-    select(window, 1);
-    window->cmdDelete_Click();
-    QCOMPARE(
-        listed(window), (QStringList { QStringLiteral("Стандартный"), QStringLiteral("Осень") }));
-    QVERIFY(m_env->settings.skins().skins().isEmpty());
+    // The next opening shows the rows where they were.
+    m_env->forms.unload(window);
+    processDeferredDeletes();
+    window = m_env->forms.form<frmSkin>();
+    window->show();
+    QCOMPARE(listed(window), order);
+}
 
-    // The other entry has no path left: removing it fails and it stays.
+void TestFrmSkin::removeAsksFirst_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TestFrmSkin::removeAsksFirst()
+{
+    QFETCH(bool, answer);
+    // Registered under a name its file no longer states: it is removed all
+    // the same.
+    m_env->settings.skins().add(QStringLiteral("Старое имя"), m_autumn);
+    m_env->settings.skins().add(QStringLiteral("Без почты"), m_noMail);
+    frmSkin *window = m_env->forms.form<frmSkin>();
+    window->show();
     select(window, 1);
+    m_env->dialogs.questionAnswer = answer;
     window->cmdDelete_Click();
-    QCOMPARE(listed(window).size(), 2);
+
+    QCOMPARE(m_env->dialogs.questions.size(), 1);
+    QCOMPARE(m_env->dialogs.questions[0].title, QStringLiteral("Удаление скина"));
+    QCOMPARE(m_env->dialogs.questions[0].text,
+        QStringLiteral("Удалить скин «Осень» из списка? Файл скина останется на диске."));
+    QStringList expected { QStringLiteral("Стандартный"), QStringLiteral("Без почты") };
+    if (!answer)
+        expected.insert(1, QStringLiteral("Осень"));
+    QCOMPARE(listed(window), expected);
+    QCOMPARE(m_env->settings.skins().path(QStringLiteral("Старое имя")).isEmpty(), answer);
+    QVERIFY(QFileInfo::exists(m_autumn));
 }
 
 void TestFrmSkin::removeStandardOrNothingChangesNothing()
@@ -279,12 +318,10 @@ void TestFrmSkin::applyStandardSkin()
 
 void TestFrmSkin::applyWithoutPathChangesNothing()
 {
+    // Listed by the name its file states, which is not the name registered.
+    m_env->settings.skins().add(QStringLiteral("Старое имя"), m_autumn);
     frmSkin *window = openedFromMain();
-    m_env->dialogs.fileAnswers = { m_autumn, m_autumn };
-    window->cmdAdd_Click();
-    window->cmdAdd_Click();
-    select(window, 2);
-    window->cmdDelete_Click();
+    window->show();
     select(window, 1);
     frmMain *main = m_env->forms.loaded<frmMain>();
     window->cmdSkin_Click();
@@ -342,6 +379,66 @@ void TestFrmSkin::listComesFromTheSkinFiles()
         (QStringList {
             QStringLiteral("Стандартный"), QStringLiteral("Осень"), clsINI::missingValue() }));
     QCOMPARE(control<QListWidget>(window, "lstSkins")->item(2)->text(), QString());
+}
+
+void TestFrmSkin::skinInUseIsMarked_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("marked");
+    QTest::newRow("none chosen") << QString() << 0;
+    QTest::newRow("registered") << QStringLiteral("без почты") << 2;
+    QTest::newRow("standard by name") << QStringLiteral("Стандартный") << 0;
+    QTest::newRow("removed since") << QStringLiteral("Пропавший") << -1;
+}
+
+void TestFrmSkin::skinInUseIsMarked()
+{
+    QFETCH(QString, chosen);
+    QFETCH(int, marked);
+    m_env->settings.skins().add(QStringLiteral("Осень"), m_autumn);
+    m_env->settings.skins().add(QStringLiteral("Без почты"), m_noMail);
+    if (!chosen.isEmpty())
+        m_env->settings.SaveSetting(Settings::options, Settings::skinName, chosen);
+    frmSkin *window = m_env->forms.form<frmSkin>();
+    window->show();
+    const QListWidget *list = control<QListWidget>(window, "lstSkins");
+    QCOMPARE(list->count(), 3);
+    for (int row = 0; row < list->count(); ++row) {
+        QCOMPARE(list->item(row)->font().bold(), row == marked);
+        QCOMPARE(list->item(row)->toolTip().isEmpty(), row != marked);
+    }
+}
+
+void TestFrmSkin::listFollowsRegistrationElsewhere()
+{
+    // The settings and the skin list in files, as the program keeps them.
+    QTemporaryDir folder;
+    UserSettingsStore settings(folder.filePath(QStringLiteral("Solvika.ini")));
+    settings.skins().add(QStringLiteral("Осень"), m_autumn);
+    FormRegistry forms(FormList::all(), m_env->shell, settings, &m_env->dialogs);
+    auto *window = forms.form<frmSkin>();
+    window->show();
+    select(window, 1);
+
+    // SkinWright registers a skin in the same file while the window is open.
+    SkinRegistry elsewhere(settings.skins().fileName());
+    elsewhere.add(QStringLiteral("Без почты"), m_noMail);
+    QTRY_COMPARE(listed(window),
+        (QStringList {
+            QStringLiteral("Стандартный"), QStringLiteral("Осень"), QStringLiteral("Без почты") }));
+    QCOMPARE(control<QListWidget>(window, "lstSkins")->currentRow(), 1);
+
+    elsewhere.remove(QStringLiteral("Осень"));
+    QTRY_COMPARE(listed(window),
+        (QStringList { QStringLiteral("Стандартный"), QStringLiteral("Без почты") }));
+
+    // Hidden, the window lists them anew when it is shown again.
+    window->hide();
+    elsewhere.add(QStringLiteral("Осень"), m_autumn);
+    window->show();
+    QCOMPARE(listed(window).size(), 3);
+    forms.unloadAll();
+    processDeferredDeletes();
 }
 
 SOLVIKA_TEST_MAIN(TestFrmSkin)

@@ -21,7 +21,19 @@ class TestShippedSkins : public QObject
 private slots:
     void skin_data();
     void skin();
+    void titleButtonsOnTheTopBand_data();
+    void titleButtonsOnTheTopBand();
 };
+
+namespace {
+
+// How far apart two colours are, summed over red, green and blue.
+int distance(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+}
+
+} // namespace
 
 void TestShippedSkins::skin_data()
 {
@@ -80,6 +92,59 @@ void TestShippedSkins::skin()
         window->grab().save(prefix + window->objectName() + QStringLiteral(".png"));
         window->hide();
     }
+}
+
+void TestShippedSkins::titleButtonsOnTheTopBand_data()
+{
+    skin_data();
+    QTest::newRow("standard") << QString();
+}
+
+// A window's top band is the picture imgSubMain; the buttons over it must
+// stand on the band itself, not on the window's background below or beside
+// it (the colour of the picture's lower-left corner, which every band picture
+// leaves outside the band).
+void TestShippedSkins::titleButtonsOnTheTopBand()
+{
+    QFETCH(QString, path);
+    TestForms env;
+    if (!path.isEmpty())
+        mdlSkin::ApplySkin(env.forms, path);
+    else
+        env.forms.form<frmMain>();
+    int checked = 0;
+    for (Form *window : env.forms.loadedForms()) {
+        const auto *band = window->findChild<QLabel *>(QStringLiteral("imgSubMain"));
+        if (!band || band->pixmap().isNull())
+            continue;
+        const QImage picture
+            = band->pixmap().toImage().scaled(band->size()).convertToFormat(QImage::Format_RGB32);
+        const QRgb outside = picture.pixel(0, picture.height() - 1);
+        const QRgb background = window->backColor().rgb();
+        for (QWidget *control :
+            band->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect over = control->geometry();
+            // Only what is drawn over the band (after it among the window's
+            // children), not the title strip it overlaps.
+            const QObjectList &stack = band->parentWidget()->children();
+            if (stack.indexOf(control) <= stack.indexOf(band) || !control->isVisibleTo(window)
+                || !over.intersects(band->geometry()))
+                continue;
+            const QString what = window->objectName() + QLatin1Char('.') + control->objectName();
+            QVERIFY2(band->geometry().contains(over), qPrintable(what));
+            const QRect under = over.translated(-band->pos());
+            for (int y = under.top(); y <= under.bottom(); ++y) {
+                for (int x = under.left(); x <= under.right(); ++x) {
+                    const QRgb pixel = picture.pixel(x, y);
+                    QVERIFY2(distance(pixel, outside) > 48 && distance(pixel, background) > 48,
+                        qPrintable(QStringLiteral("%1 at %2,%3").arg(what).arg(x).arg(y)));
+                }
+            }
+            ++checked;
+        }
+    }
+    // The main window's three buttons at least.
+    QVERIFY(checked >= 3);
 }
 
 SOLVIKA_TEST_MAIN(TestShippedSkins)

@@ -4,18 +4,24 @@
 #include "common/uitesting.h"
 #include "solution/ui/solutionexport.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPageSize>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 // A solution leaves its window whole: on the clipboard, in a PDF or text
@@ -41,6 +47,8 @@ private slots:
     void windowsCopyTheWholeExercise();
     void ctrlCInABox_data();
     void ctrlCInABox();
+    void contextMenuOpensAtThePointer_data();
+    void contextMenuOpensAtThePointer();
 
 private:
     SolutionText quadratic() const;
@@ -456,6 +464,55 @@ void TestSolutionExport::ctrlCInABox()
     QApplication::clipboard()->setText(QString());
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void TestSolutionExport::contextMenuOpensAtThePointer_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("list") << QStringLiteral("list");
+    QTest::newRow("text box") << QStringLiteral("text");
+    QTest::newRow("label") << QStringLiteral("label");
+}
+
+// Where the window system puts the pointer is where the menu opens, even
+// when the program's idea of where the window stands is out of date (a
+// window manager still placing it): the menu does not add the window's
+// position to the point in it.
+void TestSolutionExport::contextMenuOpensAtThePointer()
+{
+    QFETCH(QString, control);
+    FakeDialogService dialogs;
+    QWidget window;
+    window.resize(300, 200);
+    auto *list = new QListWidget(&window);
+    auto *text = new QPlainTextEdit(&window);
+    auto *label = new QLabel(QStringLiteral("Ответ"), &window);
+    SolutionActions actions(&window, dialogs, [this] { return quadratic(); });
+    QWidget *surface = control == QLatin1String("list") ? static_cast<QWidget *>(list)
+        : control == QLatin1String("text")              ? static_cast<QWidget *>(text)
+                                                        : static_cast<QWidget *>(label);
+    actions.addSurface(surface);
+    window.move(0, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto *area = qobject_cast<QAbstractScrollArea *>(surface);
+    QWidget *receiver = area ? area->viewport() : surface;
+    const QPoint pointer(437, 311); // not the point in the window plus its position
+    QPoint openedAt;
+    QStringList items;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        openedAt = menu->pos();
+        for (QAction *item : menu->actions())
+            items << item->text();
+        menu->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), pointer);
+    QApplication::sendEvent(receiver, &request);
+    QCOMPARE(openedAt, pointer);
+    QCOMPARE(items.value(0), QStringLiteral("Копировать решение"));
 }
 
 SOLVIKA_TEST_MAIN(TestSolutionExport)

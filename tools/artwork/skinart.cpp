@@ -77,7 +77,9 @@ QImage title(const Palette &colors)
     return image;
 }
 
-// The main window's picture at the top right (100 x 40): a parabola over axes.
+// The main window's picture at the top right (100 x 40): the band that the
+// three title buttons (at 16..84 x 8..28 of it) sit on, with a rounded
+// lower-left end and a line along its bottom edge.
 QImage subMain(const Palette &colors)
 {
     QImage image = canvas(100, 40, colors.back);
@@ -86,17 +88,17 @@ QImage subMain(const Palette &colors)
     QLinearGradient gradient(0, 0, 100, 0);
     gradient.setColorAt(0, colors.accent);
     gradient.setColorAt(1, colors.accent2);
-    painter.fillRect(QRect(0, 0, 100, 15), gradient);
-    painter.setPen(QPen(colors.fore, std::max(1.0, colors.pen / 2)));
-    painter.drawLine(QPointF(20, 36), QPointF(96, 36));
-    painter.drawLine(QPointF(58, 17), QPointF(58, 39));
-    QPainterPath parabola;
-    for (int x = -18; x <= 18; ++x) {
-        const QPointF point(58 + x * 2, 36 - x * x * 0.06);
-        x == -18 ? parabola.moveTo(point) : parabola.lineTo(point);
-    }
-    painter.setPen(QPen(colors.accent, colors.pen / 2 + 0.5));
-    painter.drawPath(parabola);
+    QPainterPath band;
+    band.moveTo(0, 0);
+    band.lineTo(100, 0);
+    band.lineTo(100, 35);
+    band.lineTo(12, 35);
+    band.quadTo(4, 35, 3, 27);
+    band.lineTo(0, 0);
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(band, gradient);
+    painter.setPen(QPen(colors.fore, 1));
+    painter.drawLine(QPointF(12, 35.5), QPointF(100, 35.5));
     return image;
 }
 

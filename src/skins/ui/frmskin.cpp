@@ -8,6 +8,7 @@
 #include "windows/activelabel.h"
 #include "windows/cdlgex.h"
 #include "windows/datafolder.h"
+#include "windows/dialogservice.h"
 #include "windows/formregistry.h"
 #include "windows/programinfo.h"
 #include "windows/shellservice.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QSignalBlocker>
 
 #include "core/runtimeerror.h"
@@ -98,6 +100,7 @@ void frmSkin::Form_Load()
 {
     mdlSkin::appendSkinName(ui.lstSkins, Settings::standardSkin);
     m_listed = false;
+    m_listedSkins.clear();
 }
 
 void frmSkin::listRegisteredSkins()
@@ -105,13 +108,94 @@ void frmSkin::listRegisteredSkins()
     if (m_listed)
         return;
     m_listed = true;
-    mdlSkin::LoadSkinList(forms().settings().skins(), ui.lstSkins);
+    listSkins();
+    watchSkinList();
+}
+
+void frmSkin::listSkins()
+{
+    SkinRegistry &skins = forms().settings().skins();
+    m_listedSkins = skins.skins();
+    mdlSkin::LoadSkinList(skins, ui.lstSkins);
+    markSkinInUse();
+}
+
+void frmSkin::refreshSkinList()
+{
+    if (!m_listed || forms().settings().skins().skins() == m_listedSkins)
+        return;
+    const int selectedRow = selectedItem() ? ui.lstSkins->row(selectedItem()) : -1;
+    const QString selected = selectedRow > 0 && selectedRow <= m_listedSkins.size()
+        ? m_listedSkins[selectedRow - 1].name
+        : QString();
+    const QSignalBlocker blocker(ui.lstSkins);
+    ui.lstSkins->clear();
+    mdlSkin::appendSkinName(ui.lstSkins, Settings::standardSkin);
+    listSkins();
+    ui.lstSkins->setCurrentRow(selectedRow == 0 ? 0 : listedRow(selected));
+}
+
+int frmSkin::listedRow(const QString &name) const
+{
+    for (qsizetype i = 0; !name.isEmpty() && i < m_listedSkins.size(); ++i) {
+        if (m_listedSkins[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i) + 1;
+    }
+    return -1;
+}
+
+void frmSkin::watchSkinList()
+{
+    const QString file = forms().settings().skins().fileName();
+    if (file.isEmpty() || m_watcher)
+        return;
+    // The list is written anew as a whole, so the folder is watched too: a
+    // file put in place of the old one is not the file watched before.
+    m_watcher = new QFileSystemWatcher(this);
+    const auto watch = [this, file] {
+        const QString folder = QFileInfo(file).absolutePath();
+        if (!m_watcher->directories().contains(folder) && QFileInfo(folder).isDir())
+            m_watcher->addPath(folder);
+        if (!m_watcher->files().contains(file) && QFileInfo(file).isFile())
+            m_watcher->addPath(file);
+    };
+    const auto changed = [this, watch] {
+        watch();
+        if (isVisible())
+            refreshSkinList();
+    };
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
+    watch();
+}
+
+void frmSkin::markSkinInUse()
+{
+    const QString inUse = TrimSpaces(forms().settings().GetSetting(
+        Settings::options, Settings::skinName, Settings::standardSkin));
+    QListWidgetItem *item = ui.lstSkins->item(
+        inUse.compare(Settings::standardSkin, Qt::CaseInsensitive) == 0 ? 0 : listedRow(inUse));
+    if (!item)
+        return;
+    QFont font = ui.lstSkins->font();
+    font.setBold(true);
+    item->setFont(font);
+    item->setToolTip(QStringLiteral("Этот скин используется сейчас"));
 }
 
 void frmSkin::showEvent(QShowEvent *event)
 {
     listRegisteredSkins();
+    refreshSkinList();
     Form::showEvent(event);
+}
+
+void frmSkin::changeEvent(QEvent *event)
+{
+    Form::changeEvent(event);
+    // A skin may have been registered elsewhere while another window was used.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refreshSkinList();
 }
 
 void frmSkin::lstSkins_Click()
@@ -185,28 +269,49 @@ void frmSkin::cmdAdd_Click()
     if (!m_dialog->ShowOpen() || m_dialog->FileName.isEmpty())
         return;
     listRegisteredSkins();
+    refreshSkinList();
     // A file that names no skin cannot be listed or chosen: it is refused.
     const QString name = SkinNameInFile(m_dialog->FileName);
     if (name == clsINI::missingValue() || TrimSpaces(name).isEmpty())
         return;
-    mdlSkin::appendSkinName(
-        ui.lstSkins, mdlSkin::RegisterSkin(forms().settings().skins(), m_dialog->FileName));
+    SkinRegistry &skins = forms().settings().skins();
+    mdlSkin::RegisterSkin(skins, m_dialog->FileName);
+    // A skin registered before keeps its place in the list, as it will have
+    // at the next opening; a new one goes last.
+    const int row = listedRow(name);
+    if (row > 0) {
+        m_listedSkins[row - 1].path = m_dialog->FileName;
+        mdlSkin::setSkinName(ui.lstSkins->item(row), name);
+    } else {
+        m_listedSkins.append({ name, m_dialog->FileName });
+        mdlSkin::appendSkinName(ui.lstSkins, name);
+    }
+    refreshSkinList(); // changed elsewhere meanwhile: listed anew
+    ui.lstSkins->setCurrentRow(listedRow(name));
 }
 
 void frmSkin::cmdDelete_Click()
 {
     listRegisteredSkins();
+    refreshSkinList();
     QListWidgetItem *item = selectedItem();
-    if (!item)
+    const int row = item ? ui.lstSkins->row(item) : -1;
+    // The standard skin (the first row) is never removed.
+    if (row < 1 || row > m_listedSkins.size())
+        return;
+    const QString name = m_listedSkins[row - 1].name;
+    if (!forms().dialogs().question(this, QStringLiteral("Удаление скина"),
+            QStringLiteral("Удалить скин «") + item->text()
+                + QStringLiteral("» из списка? Файл скина останется на диске.")))
         return;
     try {
-        // The standard skin has no setting, so it is never removed.
-        forms().settings().skins().remove(skinName(item));
+        forms().settings().skins().remove(name);
     } catch (const RuntimeError &) {
-        return; // listed, but without a setting: it stays
+        // Removed elsewhere meanwhile: the row goes all the same.
     }
+    m_listedSkins.removeAt(row - 1);
     const QSignalBlocker blocker(ui.lstSkins);
-    delete ui.lstSkins->takeItem(ui.lstSkins->row(item));
+    delete ui.lstSkins->takeItem(row);
     ui.lstSkins->setCurrentRow(-1);
     ui.lstSkins->clearSelection();
 }

@@ -2,12 +2,15 @@
 
 #include "windows/form.h"
 
+#include "core/skinregistry.h"
+
 #include "ui_frmskin.h"
 
 #include <array>
 #include <memory>
 
 class CdlgEx;
+class QFileSystemWatcher;
 
 // The skin manager: lists the standard skin and the registered skin files,
 // shows the author and site of the selected one, registers and removes skin
@@ -48,8 +51,14 @@ public slots:
     void cmdUpdate_Click();
     void lblInfo_Click(int index);
 
+    // Lists the registered skins anew when they changed since they were
+    // listed (a skin registered or removed by SkinWright or by another copy
+    // of the program), keeping the selection.
+    void refreshSkinList();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     Ui::frmSkin ui;
@@ -59,6 +68,15 @@ private:
     // listing a long list looks at every skin file.
     void listRegisteredSkins();
 
+    void listSkins();
+    // Watches the skin list's file for changes made outside this window.
+    void watchSkinList();
+    // Marks the item of the skin in use.
+    void markSkinInUse();
+    // The row of a registered skin (names compared regardless of case), -1
+    // when it is not listed.
+    int listedRow(const QString &name) const;
+
     // The selected item, or nullptr when none is selected.
     QListWidgetItem *selectedItem() const;
     void setInfoText(int index, const QString &text);
@@ -67,6 +85,10 @@ private:
     QString m_mailLink;
     QString m_siteLink;
     bool m_listed = false;
+    // The registered skins as the list shows them, in its order after the
+    // standard skin.
+    SkinRegistry::Skins m_listedSkins;
+    QFileSystemWatcher *m_watcher = nullptr;
 };
 
 // Where the skins that come with the program are.

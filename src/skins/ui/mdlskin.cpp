@@ -177,21 +177,37 @@ void appendSkinName(QListWidget *lstSkins, const QString &name)
     appendSkinNames(lstSkins, { name });
 }
 
+namespace {
+
+// What an item shows of a skin name: the name up to a character of code 0.
+QString shownSkinName(const QString &name)
+{
+    const qsizetype end = name.indexOf(QChar(u'\0'));
+    return end < 0 ? name : name.left(end);
+}
+
+} // namespace
+
 void appendSkinNames(QListWidget *lstSkins, const QStringList &names)
 {
     // Added in one go: a long list is laid out once, not once per name.
     QStringList shown;
     shown.reserve(names.size());
-    for (const QString &name : names) {
-        const qsizetype end = name.indexOf(QChar(u'\0'));
-        shown.append(end < 0 ? name : name.left(end));
-    }
+    for (const QString &name : names)
+        shown.append(shownSkinName(name));
     const int first = lstSkins->count();
     lstSkins->addItems(shown);
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (shown[i].size() != names[i].size())
             lstSkins->item(first + int(i))->setData(Qt::UserRole, names[i]);
     }
+}
+
+void setSkinName(QListWidgetItem *item, const QString &name)
+{
+    const QString shown = shownSkinName(name);
+    item->setText(shown);
+    item->setData(Qt::UserRole, shown.size() != name.size() ? QVariant(name) : QVariant());
 }
 
 QString skinName(const QListWidgetItem *item)

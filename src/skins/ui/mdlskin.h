@@ -38,6 +38,8 @@ void LoadSkinList(SkinRegistry &skins, QListWidget *lstSkins);
 // and keeps the whole name for looking up its skin file.
 void appendSkinName(QListWidget *lstSkins, const QString &name);
 void appendSkinNames(QListWidget *lstSkins, const QStringList &names);
+// Shows another skin name in an item of the list, the same way.
+void setSkinName(QListWidgetItem *item, const QString &name);
 
 // The whole skin name of an item of the list; empty without an item.
 QString skinName(const QListWidgetItem *item);

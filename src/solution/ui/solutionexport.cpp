@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -191,6 +193,13 @@ SolutionActions::~SolutionActions() = default;
 
 bool SolutionActions::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ContextMenu) {
+        if (QWidget *control = m_surfaces.value(watched)) {
+            const auto *request = static_cast<QContextMenuEvent *>(event);
+            showMenu(control, request->pos(), request->globalPos());
+            return true;
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
         const auto *line = qobject_cast<QLineEdit *>(watched);
@@ -207,33 +216,39 @@ bool SolutionActions::eventFilter(QObject *watched, QEvent *event)
 
 void SolutionActions::addSurface(QWidget *control)
 {
-    control->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint &at) {
-        // A text box keeps its own items for what is selected in it, below
-        // the solution's.
-        std::unique_ptr<QMenu> menu;
-        if (auto *line = qobject_cast<QLineEdit *>(control))
-            menu.reset(line->createStandardContextMenu());
-        else if (auto *text = qobject_cast<QPlainTextEdit *>(control))
-            menu.reset(text->createStandardContextMenu(at));
-        else
-            menu = std::make_unique<QMenu>(control);
-        QAction *const own = menu->actions().value(0);
-        menu->insertAction(own, m_copy);
-        menu->insertSeparator(own);
-        menu->insertActions(own, { m_print, m_save });
-        if (own)
-            menu->insertSeparator(own);
+    // The menu is opened from the event itself: its pointer position comes
+    // from the window system, right even while a window manager still moves
+    // the window. A scrolling control gets the event in its viewport.
+    const auto *area = qobject_cast<QAbstractScrollArea *>(control);
+    QWidget *receiver = area ? area->viewport() : control;
+    m_surfaces.insert(receiver, control);
+    receiver->installEventFilter(this);
+}
 
-        const bool solved = !current().lines.isEmpty();
-        for (QAction *item : { m_copy, m_print, m_save })
-            item->setEnabled(solved);
-        // A scrolling control gives the point in its viewport.
-        const auto *area = qobject_cast<QAbstractScrollArea *>(control);
-        menu->exec((area ? area->viewport() : control)->mapToGlobal(at));
-        for (QAction *item : { m_copy, m_print, m_save })
-            item->setEnabled(true);
-    });
+void SolutionActions::showMenu(QWidget *control, const QPoint &at, const QPoint &globalAt)
+{
+    // A text box keeps its own items for what is selected in it, below
+    // the solution's.
+    std::unique_ptr<QMenu> menu;
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        menu.reset(line->createStandardContextMenu());
+    else if (auto *text = qobject_cast<QPlainTextEdit *>(control))
+        menu.reset(text->createStandardContextMenu(at));
+    else
+        menu = std::make_unique<QMenu>(control);
+    QAction *const own = menu->actions().value(0);
+    menu->insertAction(own, m_copy);
+    menu->insertSeparator(own);
+    menu->insertActions(own, { m_print, m_save });
+    if (own)
+        menu->insertSeparator(own);
+
+    const bool solved = !current().lines.isEmpty();
+    for (QAction *item : { m_copy, m_print, m_save })
+        item->setEnabled(solved);
+    menu->exec(globalAt);
+    for (QAction *item : { m_copy, m_print, m_save })
+        item->setEnabled(true);
 }
 
 SolutionText SolutionActions::current() const

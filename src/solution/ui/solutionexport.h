@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -82,6 +83,8 @@ protected:
 
 private:
     SolutionText current() const;
+    // at: in the control (its viewport for a scrolling one); globalAt: on the screen.
+    void showMenu(QWidget *control, const QPoint &at, const QPoint &globalAt);
 
     QWidget *m_window;
     DialogService &m_dialogs;
@@ -92,4 +95,5 @@ private:
     QAction *m_copy;
     QAction *m_print;
     QAction *m_save;
+    QHash<QObject *, QWidget *> m_surfaces; // receiver of the event to its control
 };
