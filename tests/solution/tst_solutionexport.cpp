@@ -482,12 +482,13 @@ void TestSolutionExport::contextMenuOpensAtThePointer()
 {
     QFETCH(QString, control);
     FakeDialogService dialogs;
+    MemorySettingsStore settings;
     QWidget window;
     window.resize(300, 200);
     auto *list = new QListWidget(&window);
     auto *text = new QPlainTextEdit(&window);
     auto *label = new QLabel(QStringLiteral("Ответ"), &window);
-    SolutionActions actions(&window, dialogs, [this] { return quadratic(); });
+    SolutionActions actions(&window, dialogs, settings, [this] { return quadratic(); });
     QWidget *surface = control == QLatin1String("list") ? static_cast<QWidget *>(list)
         : control == QLatin1String("text")              ? static_cast<QWidget *>(text)
                                                         : static_cast<QWidget *>(label);
