@@ -144,8 +144,8 @@ for round in $(seq 1 "$rounds"); do
         mousemove --window "$quadratic" 400 26 click 1
     graph=$(window_of_width 760 "round $round: the graph window")
     # Строить, Показывать сетку, Закрыть.
-    xdotool mousemove --window "$graph" 560 414 click 1 mousemove --window "$graph" 680 371 click 1 \
-        mousemove --window "$graph" 680 414 click 1
+    xdotool mousemove --window "$graph" 540 414 click 1 mousemove --window "$graph" 680 371 click 1 \
+        mousemove --window "$graph" 714 414 click 1
     wait_until is_hidden "$graph" || fail "round $round: the graph window stays"
     check_place "after the graph"
 
