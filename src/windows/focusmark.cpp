@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,41 +92,72 @@ QWidget *FocusMark::frameIn(const QWidget *window)
     return nullptr;
 }
 
-double FocusMark::contrastAgainst(const QImage &under, const QImage &mask, const QColor &colour)
+namespace {
+
+// The luminance of every pixel of under where mask is light (of every pixel
+// without a mask), worked out once for all the candidate colours.
+std::vector<double> luminancesUnder(const QImage &under, const QImage &mask)
 {
-    const double mark = RelativeLuminance(colour.rgb());
-    std::vector<double> ratios;
-    for (int y = 0; y < under.height(); ++y) {
-        for (int x = 0; x < under.width(); ++x) {
-            if (!mask.isNull() && qGray(mask.pixel(x, y)) < 128)
-                continue;
-            ratios.push_back(LuminanceRatio(mark, RelativeLuminance(under.pixel(x, y))));
+    const QImage pixels = under.convertToFormat(QImage::Format_RGB32);
+    const QImage lightness
+        = mask.isNull() ? QImage() : mask.convertToFormat(QImage::Format_Grayscale8);
+    std::vector<double> values;
+    values.reserve(std::size_t(pixels.width()) * std::size_t(pixels.height()));
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        const uchar *light = lightness.isNull() ? nullptr : lightness.constScanLine(y);
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (!light || light[x] >= 128)
+                values.push_back(RelativeLuminance(line[x]));
         }
     }
-    if (ratios.empty())
+    return values;
+}
+
+double contrastOf(const std::vector<double> &luminances, const QColor &colour)
+{
+    if (luminances.empty())
         return 21;
+    const double mark = RelativeLuminance(colour.rgb());
+    std::vector<double> ratios;
+    ratios.reserve(luminances.size());
+    for (double luminance : luminances)
+        ratios.push_back(LuminanceRatio(mark, luminance));
     // Nine in ten: a few pixels of a picture or of a neighbouring control
     // under the frame do not decide its colour.
-    const auto tenth = ratios.begin() + ratios.size() / 10;
+    const auto tenth = ratios.begin() + std::ptrdiff_t(ratios.size() / 10);
     std::nth_element(ratios.begin(), tenth, ratios.end());
     return *tenth;
 }
 
-QColor FocusMark::standingOut(const QImage &under, const QList<QColor> &candidates)
+// The colour standingOut chooses, with its contrast.
+std::pair<QColor, double> bestOf(
+    const std::vector<double> &luminances, const QList<QColor> &candidates)
 {
-    const QImage mask = ringMask(under.size());
     QColor best;
     double bestContrast = 0;
     for (const QColor &candidate : candidates) {
-        const double contrast = contrastAgainst(under, mask, candidate);
+        const double contrast = contrastOf(luminances, candidate);
         if (contrast >= 4.5)
-            return candidate;
+            return { candidate, contrast };
         if (contrast > bestContrast) {
             bestContrast = contrast;
             best = candidate;
         }
     }
-    return best;
+    return { best, bestContrast };
+}
+
+} // namespace
+
+double FocusMark::contrastAgainst(const QImage &under, const QImage &mask, const QColor &colour)
+{
+    return contrastOf(luminancesUnder(under, mask), colour);
+}
+
+QColor FocusMark::standingOut(const QImage &under, const QList<QColor> &candidates)
+{
+    return bestOf(luminancesUnder(under, ringMask(under.size())), candidates).first;
 }
 
 void FocusMark::follow(QWidget *now)
@@ -185,15 +217,15 @@ void FocusMark::place()
     const int outset = thickness + gap;
     const QRect around = control->geometry().adjusted(-outset, -outset, outset, outset);
     QRect ring = around;
-    const QImage under = renderedUnder(parent, around);
-    QColor colour = standingOut(under, candidates);
-    const double contrast = contrastAgainst(under, ringMask(around.size()), colour);
+    const auto [aroundColour, contrast] = bestOf(
+        luminancesUnder(renderedUnder(parent, around), ringMask(around.size())), candidates);
+    QColor colour = aroundColour;
     if (contrast < 3) {
         // Inside the control's own one-pixel border: on its face or field.
         const QRect edge = control->geometry().adjusted(1, 1, -1, -1);
-        const QImage underEdge = renderedUnder(parent, edge);
-        const QColor edgeColour = standingOut(underEdge, candidates);
-        if (contrastAgainst(underEdge, ringMask(edge.size()), edgeColour) > contrast) {
+        const auto [edgeColour, edgeContrast] = bestOf(
+            luminancesUnder(renderedUnder(parent, edge), ringMask(edge.size())), candidates);
+        if (edgeContrast > contrast) {
             ring = edge;
             colour = edgeColour;
         }
