@@ -63,13 +63,16 @@ QImage ringMask(const QSize &size)
     return mask;
 }
 
-// What a frame at ring will lie on: parent as drawn there without the
-// frame; past the edge of parent, its background.
+// What a frame at ring will lie on: parent as drawn under the frame's band
+// without the frame; past the edge of parent, its background. Only the band
+// is drawn: what it encloses (a whole text box, say) counts for nothing.
 QImage renderedUnder(QWidget *parent, const QRect &ring)
 {
     QImage under(ring.size(), QImage::Format_RGB32);
     under.fill(parent->palette().color(parent->backgroundRole()));
-    parent->render(&under, QPoint(), QRegion(ring));
+    const int t = FocusMark::thickness;
+    const QRegion band = QRegion(ring) - QRegion(ring.adjusted(t, t, -t, -t));
+    parent->render(&under, QPoint(), band);
     return under;
 }
 
