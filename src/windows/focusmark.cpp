@@ -52,17 +52,6 @@ bool marksFocusIn(const QWidget *window)
     return window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip;
 }
 
-// The ring of a frame of size: its pixels white, the inside black.
-QImage ringMask(const QSize &size)
-{
-    QImage mask(size, QImage::Format_Grayscale8);
-    mask.fill(Qt::white);
-    const int t = FocusMark::thickness;
-    QPainter painter(&mask);
-    painter.fillRect(QRect(QPoint(t, t), size - QSize(2 * t, 2 * t)), Qt::black);
-    return mask;
-}
-
 // What a frame at ring will lie on: parent as drawn under the frame's band
 // without the frame; past the edge of parent, its background. Only the band
 // is drawn: what it encloses (a whole text box, say) counts for nothing.
@@ -117,6 +106,27 @@ std::vector<double> luminancesUnder(const QImage &under, const QImage &mask)
     return values;
 }
 
+// The luminance of every pixel of under that a frame of under's size covers:
+// the band of its thickness along the four edges, read without a mask.
+std::vector<double> ringLuminances(const QImage &under)
+{
+    const QImage pixels = under.convertToFormat(QImage::Format_RGB32);
+    const int t = FocusMark::thickness;
+    const int width = pixels.width();
+    const int height = pixels.height();
+    std::vector<double> values;
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        const bool across = y < t || y >= height - t || width <= 2 * t;
+        for (int x = 0; x < width; ++x) {
+            if (!across && x == t)
+                x = std::max(t, width - t); // past the inside, which the frame leaves clear
+            values.push_back(RelativeLuminance(line[x]));
+        }
+    }
+    return values;
+}
+
 double contrastOf(const std::vector<double> &luminances, const QColor &colour)
 {
     if (luminances.empty())
@@ -160,7 +170,7 @@ double FocusMark::contrastAgainst(const QImage &under, const QImage &mask, const
 
 QColor FocusMark::standingOut(const QImage &under, const QList<QColor> &candidates)
 {
-    return bestOf(luminancesUnder(under, ringMask(under.size())), candidates).first;
+    return bestOf(ringLuminances(under), candidates).first;
 }
 
 void FocusMark::follow(QWidget *now)
@@ -220,14 +230,14 @@ void FocusMark::place()
     const int outset = thickness + gap;
     const QRect around = control->geometry().adjusted(-outset, -outset, outset, outset);
     QRect ring = around;
-    const auto [aroundColour, contrast] = bestOf(
-        luminancesUnder(renderedUnder(parent, around), ringMask(around.size())), candidates);
+    const auto [aroundColour, contrast]
+        = bestOf(ringLuminances(renderedUnder(parent, around)), candidates);
     QColor colour = aroundColour;
     if (contrast < 3) {
         // Inside the control's own one-pixel border: on its face or field.
         const QRect edge = control->geometry().adjusted(1, 1, -1, -1);
-        const auto [edgeColour, edgeContrast] = bestOf(
-            luminancesUnder(renderedUnder(parent, edge), ringMask(edge.size())), candidates);
+        const auto [edgeColour, edgeContrast]
+            = bestOf(ringLuminances(renderedUnder(parent, edge)), candidates);
         if (edgeContrast > contrast) {
             ring = edge;
             colour = edgeColour;
