@@ -6,15 +6,30 @@
 
 #include <cstdlib>
 
-// Ends the process once the watched window has finished its first paint.
+// Ends the process once the watched window has finished its first paint: the
+// paint event comes before the window's controls are drawn and put on the
+// screen, so the end waits for the next turn of the event loop, ahead of any
+// work queued meanwhile.
 class FirstPaint : public QObject
 {
 public:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(
-                qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+        if (event->type() == QEvent::Paint && !m_ending) {
+            m_ending = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+        }
         return false;
     }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            std::_Exit(0);
+        return QObject::event(event);
+    }
+
+private:
+    bool m_ending = false;
 };

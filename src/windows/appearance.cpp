@@ -84,13 +84,18 @@ QString installedFamily(const QString &family)
     for (const auto &entry : twins) {
         if (family.compare(QLatin1String(entry.design), Qt::CaseInsensitive) != 0)
             continue;
-        static QHash<QString, bool> installed;
-        auto known = installed.find(family);
-        if (known == installed.end())
-            known = installed.insert(family, QFontDatabase::hasFamily(family));
-        if (!known.value() && QFontDatabase::hasFamily(QLatin1String(entry.twin)))
-            return QLatin1String(entry.twin);
-        break;
+        // Only the names of installed families are compared: asking for a
+        // family by name also runs the font configuration's substitutions,
+        // a search of its own at each window. Each family is looked up once.
+        static QHash<QString, QString> chosen;
+        auto known = chosen.find(family);
+        if (known == chosen.end()) {
+            const QStringList families = QFontDatabase::families();
+            const bool twinInstead = !families.contains(family, Qt::CaseInsensitive)
+                && families.contains(QLatin1String(entry.twin), Qt::CaseInsensitive);
+            known = chosen.insert(family, twinInstead ? QLatin1String(entry.twin) : family);
+        }
+        return known.value();
     }
     return family;
 }
@@ -101,10 +106,13 @@ void applyDesignFonts(QWidget *root)
     widgets.prepend(root);
     for (QWidget *widget : std::as_const(widgets)) {
         const QVariant designSize = widget->property("designPointSize");
-        if (!widget->testAttribute(Qt::WA_SetFont) && !designSize.isValid())
+        const QVariant designFamily = widget->property("designFamily");
+        if (!widget->testAttribute(Qt::WA_SetFont) && !designSize.isValid()
+            && !designFamily.isValid())
             continue;
         QFont font = widget->font();
-        font.setFamily(installedFamily(font.family()));
+        font.setFamily(
+            installedFamily(designFamily.isValid() ? designFamily.toString() : font.family()));
         if (designSize.isValid())
             font.setPointSizeF(designSize.toDouble());
         if (font != widget->font())

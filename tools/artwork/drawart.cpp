@@ -14,6 +14,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "rawpicture.h"
+
 #include <cmath>
 
 namespace {
@@ -29,22 +31,11 @@ QImage canvas(int w, int h)
     return image;
 }
 
-// Each picture is written twice: as PNG, and as raw premultiplied RGBA bytes
-// after an 8-byte header ("SVKR", width, height as 16-bit little-endian),
-// which the program shows without decoding at start-up.
+// Each picture is written twice: as PNG, and as raw bytes for start-up.
 void save(const QImage &image, const QString &path)
 {
     image.save(path, "PNG");
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    QFile raw(QString(path).replace(QStringLiteral(".png"), QStringLiteral(".rgba")));
-    if (!raw.open(QIODevice::WriteOnly))
-        return;
-    const quint16 w = quint16(rgba.width());
-    const quint16 h = quint16(rgba.height());
-    const char header[8] = { 'S', 'V', 'K', 'R', char(w & 0xFF), char(w >> 8), char(h & 0xFF), char(h >> 8) };
-    raw.write(header, 8);
-    for (int y = 0; y < rgba.height(); ++y)
-        raw.write(reinterpret_cast<const char *>(rgba.constScanLine(y)), qint64(w) * 4);
+    writeRawPicture(image, QString(path).replace(QStringLiteral(".png"), QStringLiteral(".rgba")));
 }
 
 void titleStrip(const QString &dir)
@@ -181,7 +172,7 @@ void iconSkins(const QString &dir)
     p.setBrush(QColor(0xF1, 0xE3, 0xC8));
     p.drawPath(palette.subtracted(hole));
     const QColor dots[] = { QColor(0xE0, 0x44, 0x3C), QColor(0x3C, 0xA0, 0x4C),
-                            QColor(0x2F, 0x6F, 0xD0), QColor(0xF2, 0xB1, 0x3C) };
+        QColor(0x2F, 0x6F, 0xD0), QColor(0xF2, 0xB1, 0x3C) };
     const QPointF at[] = { { 11, 12 }, { 16, 10.5 }, { 21, 12 }, { 10.5, 18 } };
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 4; ++i) {
@@ -192,7 +183,7 @@ void iconSkins(const QString &dir)
 }
 
 void iconLetter(const QString &dir, const QString &name, const QColor &color, const QString &letter,
-                const char *family, bool italic)
+    const char *family, bool italic)
 {
     QImage image = icon();
     QPainter p(&image);

@@ -21,6 +21,8 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 
+#include "rawpicture.h"
+
 namespace {
 
 const int pngSizes[] = { 16, 24, 32, 48, 64, 128, 256 };
@@ -153,6 +155,11 @@ int main(int argc, char **argv)
                 = QStringLiteral("%1/%2x%2/apps/%3.png").arg(dir).arg(size).arg(icon.first);
             QDir().mkpath(QFileInfo(path).path());
             if (!image.save(path, "PNG"))
+                return 1;
+            // The skin editor puts its 64-pixel icon on its window at start.
+            if (icon.first == QLatin1String("skinwright") && size == 64
+                && !writeRawPicture(
+                    image, QString(path).replace(QStringLiteral(".png"), QStringLiteral(".rgba"))))
                 return 1;
         }
     }

@@ -1,18 +1,47 @@
 #include "skinwright/ui/skinwright.h"
 
 #include "core/usersettingsstore.h"
+#include "skinwright/ui/editorstyle.h"
 #include "skinwright/ui/skineditorwindow.h"
 #include "windows/qtdialogservice.h"
 #include "windows/qttranslation.h"
+#include "windows/standardpicture.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <thread>
+
+namespace {
+
+std::thread formatLoader;
+
+void waitForFormatLoader()
+{
+    if (formatLoader.joinable())
+        formatLoader.join();
+}
+
+// The first picture read in a run loads every picture format the system
+// offers (the frames of the editor's groups are pictures of its style), which
+// takes a few milliseconds; they are loaded beside the building of the window.
+void startLoadingPictureFormats()
+{
+    if (formatLoader.joinable())
+        return;
+    formatLoader = std::thread([] { QImageReader::supportedImageFormats(); });
+    qAddPostRoutine(waitForFormatLoader);
+}
+
+} // namespace
+
 SkinWright::SkinWright(QApplication &app, const QString &settingsFile)
 {
+    startLoadingPictureFormats();
     // The skins are kept in the program's data folder, ~/.local/share/Solvika;
     // the settings store names the program's settings file itself.
     QApplication::setApplicationName(QStringLiteral("Solvika"));
@@ -21,7 +50,7 @@ SkinWright::SkinWright(QApplication &app, const QString &settingsFile)
     // The editor is an ordinary window of the desktop, in the style the
     // program's windows use; only the previewed windows take the program's
     // own colours and fonts, once they are made.
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new EditorStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QApplication::setPalette(QApplication::style()->standardPalette());
     installQtTranslation(app);
 
@@ -32,7 +61,9 @@ SkinWright::SkinWright(QApplication &app, const QString &settingsFile)
         + QStringLiteral("/skins");
     m_window = std::make_unique<SkinEditorWindow>(*m_settings, *m_dialogs, skins);
     // The icon the package installs into the desktop's theme is this one.
-    m_window->setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/64x64/apps/skinwright.png")));
+    // Taken from its raw copy: reading a PNG first loads every picture format
+    // the system offers, which takes longer than making the whole window.
+    m_window->setWindowIcon(standardPicture(QStringLiteral("icons/hicolor/64x64/apps/skinwright")));
 }
 
 // The window goes first: it works with the settings and the dialogs.
