@@ -29,13 +29,65 @@ extern char **environ;
 
 namespace {
 
+// A folder of the benchmark's own for the probes' settings files: a probe
+// ends at its first paint without cleaning up after itself.
+class ScratchFolder
+{
+public:
+    ScratchFolder()
+    {
+        char name[] = "/tmp/bench_startup-XXXXXX";
+        if (mkdtemp(name))
+            m_path = name;
+    }
+    ~ScratchFolder()
+    {
+        if (m_path.empty())
+            return;
+        for (const std::string &file : m_files)
+            std::remove(file.c_str());
+        rmdir(m_path.c_str());
+    }
+    bool ok() const { return !m_path.empty(); }
+
+    // A settings file by that name that is not there yet, as on a first start.
+    std::string freshSettings(const std::string &name)
+    {
+        const std::string file = m_path + "/" + name + ".ini";
+        forget(file);
+        return file;
+    }
+    // The same settings file from one run to the next.
+    std::string keptSettings(const std::string &name)
+    {
+        const std::string file = m_path + "/" + name + ".ini";
+        m_files.push_back(file);
+        m_files.push_back(file.substr(0, file.size() - 4) + ".skins");
+        return file;
+    }
+
+private:
+    void forget(const std::string &file)
+    {
+        const std::string skins = file.substr(0, file.size() - 4) + ".skins";
+        std::remove(file.c_str());
+        std::remove(skins.c_str());
+        m_files.push_back(file);
+        m_files.push_back(skins);
+    }
+
+    std::string m_path;
+    std::vector<std::string> m_files;
+};
+
 // Runs the probe once; returns its peak resident memory in kilobytes.
-long runProbe(const char *mode, const char *probe = STARTUP_PROBE, const char *settings = nullptr)
+long runProbe(const char *mode, const char *probe, const std::string &settings)
 {
     std::string path = probe;
     char *program = path.data();
-    char *arguments[]
-        = { program, const_cast<char *>(mode), const_cast<char *>(settings), nullptr };
+    std::string settingsFile = settings;
+    char *arguments[] = { program, const_cast<char *>(mode),
+        settingsFile.empty() ? nullptr : settingsFile.data(), nullptr };
     pid_t pid = 0;
     if (posix_spawn(&pid, program, nullptr, nullptr, arguments, environ) != 0)
         return -1;
@@ -49,9 +101,14 @@ long runProbe(const char *mode, const char *probe = STARTUP_PROBE, const char *s
 void startup(benchmark::State &state, const char *mode)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ScratchFolder folder;
+    if (!folder.ok()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
     long peak = 0;
     for (auto _ : state) {
-        const long memory = runProbe(mode);
+        const long memory = runProbe(mode, STARTUP_PROBE, folder.freshSettings("Solvika"));
         if (memory < 0) {
             state.SkipWithError("the probe failed");
             return;
@@ -76,16 +133,16 @@ void firstWindows(benchmark::State &state)
     std::vector<double> firstStart;
     std::vector<double> laterStart;
     long editorPeak = 0;
-    // A settings file where the shipped skins are registered already.
-    char folder[] = "/tmp/bench_startup-XXXXXX";
-    if (!mkdtemp(folder)) {
+    ScratchFolder folder;
+    if (!folder.ok()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::string settings = std::string(folder) + "/Solvika.ini";
-    runProbe("main", STARTUP_PROBE, settings.c_str());
+    // A settings file that an earlier start has written.
+    const std::string later = folder.keptSettings("later");
+    runProbe("main", STARTUP_PROBE, later);
     const auto timed
-        = [](const char *mode, const char *probe, long *peak, const char *settingsFile = nullptr) {
+        = [](const char *mode, const char *probe, long *peak, const std::string &settingsFile) {
               const auto start = std::chrono::steady_clock::now();
               const long memory = runProbe(mode, probe, settingsFile);
               const std::chrono::duration<double, std::milli> took
@@ -96,11 +153,13 @@ void firstWindows(benchmark::State &state)
           };
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
-            bare.push_back(timed("bare", STARTUP_PROBE, nullptr));
-            editor.push_back(timed("", SKINWRIGHT_PROBE, &editorPeak));
+            bare.push_back(timed("bare", STARTUP_PROBE, nullptr, {}));
+            editor.push_back(
+                timed("", SKINWRIGHT_PROBE, &editorPeak, folder.freshSettings("editor")));
             // A fresh settings file each time: the shipped skins are registered.
-            firstStart.push_back(timed("main", STARTUP_PROBE, nullptr));
-            laterStart.push_back(timed("main", STARTUP_PROBE, nullptr, settings.c_str()));
+            firstStart.push_back(
+                timed("main", STARTUP_PROBE, nullptr, folder.freshSettings("first")));
+            laterStart.push_back(timed("main", STARTUP_PROBE, nullptr, later));
             if (bare.back() < 0 || editor.back() < 0 || firstStart.back() < 0
                 || laterStart.back() < 0) {
                 state.SkipWithError("a probe failed");
@@ -108,9 +167,6 @@ void firstWindows(benchmark::State &state)
             }
         }
     }
-    std::remove(settings.c_str());
-    std::remove((std::string(folder) + "/Solvika.skins").c_str());
-    rmdir(folder);
     const double bareMedian = median(bare);
     state.counters["bare_ms"] = bareMedian;
     state.counters["skinwright_ms"] = median(editor);

@@ -1,6 +1,7 @@
 #include "skinwright/ui/editorstyle.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
@@ -80,6 +81,9 @@ private:
     QIcon m_icon;
 };
 
+// Between a group's title and the top of its frame.
+constexpr int titleGap = 3;
+
 } // namespace
 
 EditorStyle::EditorStyle(QStyle *style)
@@ -91,6 +95,37 @@ QIcon EditorStyle::standardIcon(
     StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
 {
     return QIcon(new LaterIcon(icon, option, widget));
+}
+
+void EditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+    QPainter *painter, const QWidget *widget) const
+{
+    if (element != PE_FrameGroupBox) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // A rounded frame a shade darker than the window, filled a touch darker
+    // still, that starts below the group's title: the line of its text or of
+    // its check box, whichever is taller, and a small gap.
+    QRect frame = option->rect;
+    const auto *group = qobject_cast<const QGroupBox *>(widget);
+    if (group && (!group->title().isEmpty() || group->isCheckable())) {
+        const int titleLine = qMax(option->fontMetrics.height(),
+            proxy()->pixelMetric(PM_ExclusiveIndicatorHeight, option, widget));
+        frame.setTop(frame.top() + titleLine + titleGap);
+    } else {
+        frame.setTop(frame.top() + titleGap);
+    }
+    const QColor window = option->palette.color(QPalette::Window);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(window.darker(111));
+    painter->setBrush(window.darker(102));
+    painter->drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+    painter->setPen(window.darker(103));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(frame).adjusted(1.5, 1.5, -1.5, -1.5), 1.5, 1.5);
+    painter->restore();
 }
 
 QIcon EditorStyle::iconOfStyle(

@@ -9,39 +9,12 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
 
-#include <thread>
-
-namespace {
-
-std::thread formatLoader;
-
-void waitForFormatLoader()
-{
-    if (formatLoader.joinable())
-        formatLoader.join();
-}
-
-// The first picture read in a run loads every picture format the system
-// offers (the frames of the editor's groups are pictures of its style), which
-// takes a few milliseconds; they are loaded beside the building of the window.
-void startLoadingPictureFormats()
-{
-    if (formatLoader.joinable())
-        return;
-    formatLoader = std::thread([] { QImageReader::supportedImageFormats(); });
-    qAddPostRoutine(waitForFormatLoader);
-}
-
-} // namespace
-
 SkinWright::SkinWright(QApplication &app, const QString &settingsFile)
 {
-    startLoadingPictureFormats();
     // The skins are kept in the program's data folder, ~/.local/share/Solvika;
     // the settings store names the program's settings file itself.
     QApplication::setApplicationName(QStringLiteral("Solvika"));
