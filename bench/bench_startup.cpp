@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,24 +30,31 @@ extern char **environ;
 
 namespace {
 
-// A folder of the benchmark's own for the probes' settings files: a probe
-// ends at its first paint without cleaning up after itself.
+// A folder of the benchmark's own for the probes' settings files and
+// temporary files: a probe ends at its first paint without cleaning up after
+// itself.
 class ScratchFolder
 {
 public:
     ScratchFolder()
     {
         char name[] = "/tmp/bench_startup-XXXXXX";
-        if (mkdtemp(name))
-            m_path = name;
+        if (!mkdtemp(name))
+            return;
+        m_path = name;
+        m_oldTemporary = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+        setenv("TMPDIR", name, 1);
     }
     ~ScratchFolder()
     {
         if (m_path.empty())
             return;
-        for (const std::string &file : m_files)
-            std::remove(file.c_str());
-        rmdir(m_path.c_str());
+        if (m_oldTemporary.empty())
+            unsetenv("TMPDIR");
+        else
+            setenv("TMPDIR", m_oldTemporary.c_str(), 1);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
     }
     bool ok() const { return !m_path.empty(); }
 
@@ -54,30 +62,16 @@ public:
     std::string freshSettings(const std::string &name)
     {
         const std::string file = m_path + "/" + name + ".ini";
-        forget(file);
+        std::remove(file.c_str());
+        std::remove((m_path + "/" + name + ".skins").c_str());
         return file;
     }
     // The same settings file from one run to the next.
-    std::string keptSettings(const std::string &name)
-    {
-        const std::string file = m_path + "/" + name + ".ini";
-        m_files.push_back(file);
-        m_files.push_back(file.substr(0, file.size() - 4) + ".skins");
-        return file;
-    }
+    std::string keptSettings(const std::string &name) { return m_path + "/" + name + ".ini"; }
 
 private:
-    void forget(const std::string &file)
-    {
-        const std::string skins = file.substr(0, file.size() - 4) + ".skins";
-        std::remove(file.c_str());
-        std::remove(skins.c_str());
-        m_files.push_back(file);
-        m_files.push_back(skins);
-    }
-
     std::string m_path;
-    std::vector<std::string> m_files;
+    std::string m_oldTemporary;
 };
 
 // Runs the probe once; returns its peak resident memory in kilobytes.
