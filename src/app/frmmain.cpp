@@ -119,9 +119,6 @@ frmMain::frmMain(FormRegistry &forms)
 
     setControlBackColor(ui.txtInfo, formBackColor);
     setControlTextColor(ui.txtInfo, 0xFFFFFF);
-    // CR LF ends each line of the text; the box shows one line break for it.
-    ui.txtInfo->setPlainText(
-        QString(infoText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     m_titleButtons = {
         { ui.imgWS, ui.a1, ui.i1, ui.s1 },
@@ -202,8 +199,28 @@ void frmMain::Form_Load()
     mdlSkin::ApplySkin(forms(), settings.skins().path(skinName));
 }
 
+void frmMain::showEvent(QShowEvent *event)
+{
+    fillInfoText();
+    Form::showEvent(event);
+}
+
+void frmMain::fillInfoText()
+{
+    // The information text goes into its box once the box has its size, so
+    // that it is laid out once, not again for the size it gets when shown.
+    if (!ui.txtInfo->document()->isEmpty())
+        return;
+    // CR LF ends each line of the text; the box shows one line break for it.
+    ui.txtInfo->setPlainText(
+        QString(infoText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
 void frmMain::paintEvent(QPaintEvent *event)
 {
+    // A window drawn without being shown (the skin editor's preview) gets
+    // its text before its controls are drawn.
+    fillInfoText();
     Form::paintEvent(event);
     if (!m_shippedSkinsWaiting)
         return;

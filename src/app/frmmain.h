@@ -39,6 +39,7 @@ protected:
     void backgroundMouseMove(Qt::MouseButtons buttons) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -54,6 +55,7 @@ private:
     void titleButtonPressed(int index);
     void titleButtonMoved(int index, Qt::MouseButtons buttons);
     void showNormalTitlePictures();
+    void fillInfoText();
     void showStandardPictures();
 
     QList<TitleButton> m_titleButtons;

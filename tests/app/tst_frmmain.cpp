@@ -26,6 +26,8 @@ private slots:
 
     void layoutInTwips();
     void infoText();
+    void infoBoxHoldsTheText_data();
+    void infoBoxHoldsTheText();
     void statusTexts_data();
     void statusTexts();
     void titleButtonStates();
@@ -90,6 +92,29 @@ void TestFrmMain::infoText()
         lines[9], QStringLiteral("По вопросам и предложениям пишите:") + ProgramInfo::mailAddress);
     QVERIFY(lines[10].startsWith(QStringLiteral("Автор программы: Тарнавин  ")));
     QVERIFY(control<QPlainTextEdit>(m_main, "txtInfo")->isReadOnly());
+}
+
+void TestFrmMain::infoBoxHoldsTheText_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    // As the skin editor's preview draws it.
+    QTest::newRow("drawn without being shown") << false;
+}
+
+void TestFrmMain::infoBoxHoldsTheText()
+{
+    QFETCH(bool, shown);
+    TestForms env;
+    frmMain *main = env.forms.form<frmMain>();
+    if (shown) {
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+    } else {
+        QVERIFY(!main->grab().isNull());
+    }
+    QCOMPARE(control<QPlainTextEdit>(main, "txtInfo")->toPlainText(),
+        frmMain::infoText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TestFrmMain::statusTexts_data()
