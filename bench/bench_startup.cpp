@@ -9,6 +9,10 @@
 // program's first start 1.2; a later start of the program, its skins
 // registered, for comparison):
 //   bench_startup --benchmark_filter=first_windows
+// The probes draw off the screen unless told otherwise. There a window is
+// made active before it is first painted, so the program's first paint waits
+// for its focus mark, which on a desktop comes after it. On an X server:
+//   xvfb-run -a env QT_QPA_PLATFORM=xcb bench_startup --benchmark_filter=first_windows
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
