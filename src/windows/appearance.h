@@ -37,4 +37,7 @@ QString installedFamily(const QString &family);
 // Gives every control of a window its designed font: the installed twin of
 // its family, and the exact point size that a form can only carry in the
 // property designPointSize (forms hold whole sizes; the design has 8.25 pt).
+// A text box may name its family in the property designFamily instead of
+// carrying a font in its form: a box lays its text out again at each change
+// of font, so it then gets its designed font in one step.
 void applyDesignFonts(QWidget *root);
