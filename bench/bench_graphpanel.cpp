@@ -12,8 +12,9 @@
 // The targets: FiveKeyPoints at most 5 times OnePoints; OnScreen at most 2 times
 // Computing plus 20 ms; DefaultPlot under 5 ms. Release build:
 //   cmake --build build/bench --target bench_graphpanel
-//   QT_QPA_PLATFORM=offscreen build/bench/bench/bench_graphpanel --benchmark_repetitions=9 \
-//       --benchmark_report_aggregates_only=true
+//   QT_QPA_PLATFORM=offscreen build/bench/bench/bench_graphpanel
+//       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+//   (one command line)
 // and compare the medians.
 #include "app/formlist.h"
 #include "core/numbertext.h"
