@@ -165,13 +165,20 @@ void firstWindows(benchmark::State &state)
             }
         }
     }
-    const double bareMedian = median(bare);
-    state.counters["bare_ms"] = bareMedian;
+    // Each ratio is the median of the ratios within a round, where the two
+    // ran a few milliseconds apart and met the same load.
+    const auto ratio = [&bare](const std::vector<double> &times) {
+        std::vector<double> ratios;
+        for (size_t round = 0; round < times.size(); ++round)
+            ratios.push_back(times[round] / bare[round]);
+        return median(ratios);
+    };
+    state.counters["bare_ms"] = median(bare);
     state.counters["skinwright_ms"] = median(editor);
     state.counters["first_start_ms"] = median(firstStart);
-    state.counters["skinwright_ratio"] = median(editor) / bareMedian;
-    state.counters["first_start_ratio"] = median(firstStart) / bareMedian;
-    state.counters["later_start_ratio"] = median(laterStart) / bareMedian;
+    state.counters["skinwright_ratio"] = ratio(editor);
+    state.counters["first_start_ratio"] = ratio(firstStart);
+    state.counters["later_start_ratio"] = ratio(laterStart);
     state.counters["skinwright_peak_MB"] = double(editorPeak) / 1024.0;
 }
 
