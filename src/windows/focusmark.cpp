@@ -52,17 +52,47 @@ bool marksFocusIn(const QWidget *window)
     return window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip;
 }
 
-// What a frame at ring will lie on: parent as drawn under the frame's band
-// without the frame; past the edge of parent, its background. Only the band
-// is drawn: what it encloses (a whole text box, say) counts for nothing.
-QImage renderedUnder(QWidget *parent, const QRect &ring)
+// The parts of ring that a frame of its size covers: the band of its
+// thickness along the four edges, as rectangles that do not overlap.
+QList<QRect> bandOf(const QRect &ring)
 {
-    QImage under(ring.size(), QImage::Format_RGB32);
-    under.fill(parent->palette().color(parent->backgroundRole()));
     const int t = FocusMark::thickness;
-    const QRegion band = QRegion(ring) - QRegion(ring.adjusted(t, t, -t, -t));
-    parent->render(&under, QPoint(), band);
-    return under;
+    const int across = std::min(t, ring.height());
+    QList<QRect> sides { QRect(ring.left(), ring.top(), ring.width(), across) };
+    const int bottom = std::max(across, ring.height() - t);
+    if (bottom < ring.height())
+        sides << QRect(ring.left(), ring.top() + bottom, ring.width(), ring.height() - bottom);
+    const int middle = bottom - across;
+    if (middle > 0) {
+        if (ring.width() <= 2 * t) {
+            sides << QRect(ring.left(), ring.top() + across, ring.width(), middle);
+        } else {
+            sides << QRect(ring.left(), ring.top() + across, t, middle)
+                  << QRect(ring.right() - t + 1, ring.top() + across, t, middle);
+        }
+    }
+    return sides;
+}
+
+// The luminance of every pixel a frame at ring will lie on: parent as drawn
+// under the frame's band without the frame; past the edge of parent, its
+// background. The band is drawn one side at a time, so that what it encloses
+// (a whole text box, say) is neither drawn nor stored.
+std::vector<double> bandLuminances(QWidget *parent, const QRect &ring)
+{
+    const QColor background = parent->palette().color(parent->backgroundRole());
+    std::vector<double> values;
+    for (const QRect &side : bandOf(ring)) {
+        QImage under(side.size(), QImage::Format_RGB32);
+        under.fill(background);
+        parent->render(&under, QPoint(), QRegion(side));
+        for (int y = 0; y < under.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(under.constScanLine(y));
+            for (int x = 0; x < under.width(); ++x)
+                values.push_back(RelativeLuminance(line[x]));
+        }
+    }
+    return values;
 }
 
 } // namespace
@@ -230,14 +260,12 @@ void FocusMark::place()
     const int outset = thickness + gap;
     const QRect around = control->geometry().adjusted(-outset, -outset, outset, outset);
     QRect ring = around;
-    const auto [aroundColour, contrast]
-        = bestOf(ringLuminances(renderedUnder(parent, around)), candidates);
+    const auto [aroundColour, contrast] = bestOf(bandLuminances(parent, around), candidates);
     QColor colour = aroundColour;
     if (contrast < 3) {
         // Inside the control's own one-pixel border: on its face or field.
         const QRect edge = control->geometry().adjusted(1, 1, -1, -1);
-        const auto [edgeColour, edgeContrast]
-            = bestOf(ringLuminances(renderedUnder(parent, edge)), candidates);
+        const auto [edgeColour, edgeContrast] = bestOf(bandLuminances(parent, edge), candidates);
         if (edgeContrast > contrast) {
             ring = edge;
             colour = edgeColour;
