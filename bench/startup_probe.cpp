@@ -1,9 +1,12 @@
 // Shows one window and ends as soon as it has been painted once:
-//   startup_probe main                   the program's main window, as the program starts it
-//   startup_probe main <settings file>   the same over a given settings file
-//   startup_probe untranslated           the main window without loading Qt's own
+//   startup_probe main <settings file>   the program's main window, as the program
+//                                        starts it over that settings file (a file
+//                                        that is not there yet: the first start)
+//   startup_probe untranslated <settings file>
+//                                        the main window without loading Qt's own
 //                                        translation, to show what loading it costs
 //   startup_probe bare                   a QMainWindow with one QLabel, for comparison
+// The probe ends without cleaning up; the settings file is the caller's to remove.
 #include "app/formlist.h"
 #include "app/frmmain.h"
 #include "core/usersettingsstore.h"
@@ -17,8 +20,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,15 +40,17 @@ int main(int argc, char *argv[])
         return app.exec();
     }
 
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: startup_probe main|untranslated <settings file>\n");
+        return 2;
+    }
     QApplication::setApplicationName(QStringLiteral("Solvika"));
     QApplication::setQuitOnLastWindowClosed(false);
     applyAppearance(app);
-    if (std::strcmp(argc > 1 ? argv[1] : "main", "untranslated") != 0)
+    if (std::strcmp(argv[1], "untranslated") != 0)
         installQtTranslation(app);
-    QTemporaryDir settingsFolder;
     DesktopShellService shell;
-    UserSettingsStore settings(argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                        : settingsFolder.filePath(QStringLiteral("Solvika.ini")));
+    UserSettingsStore settings(QString::fromLocal8Bit(argv[2]));
     FormRegistry forms(FormList::all(), shell, settings);
     frmMain *main = forms.form<frmMain>();
     main->installEventFilter(&firstPaint);
