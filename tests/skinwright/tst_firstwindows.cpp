@@ -77,8 +77,8 @@ void TestFirstWindows::firstWindowsReadNoPictureFile()
 void TestFirstWindows::styleIconsAreReadWhenDrawn_data()
 {
     QTest::addColumn<int>("icon");
-    QTest::newRow("menu bar arrow") << int(QStyle::SP_ToolBarHorizontalExtensionButton);
-    QTest::newRow("tool bar arrow") << int(QStyle::SP_ToolBarVerticalExtensionButton);
+    QTest::newRow("arrow of a row too narrow") << int(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QTest::newRow("arrow of a column too short") << int(QStyle::SP_ToolBarVerticalExtensionButton);
     QTest::newRow("warning") << int(QStyle::SP_MessageBoxWarning);
 }
 
