@@ -9,10 +9,16 @@
 // program's first start 1.2; a later start of the program, its skins
 // registered, for comparison):
 //   bench_startup --benchmark_filter=first_windows
-// The probes draw off the screen unless told otherwise. There a window is
-// made active before it is first painted, so the program's first paint waits
-// for its focus mark, which on a desktop comes after it. On an X server:
-//   xvfb-run -a env QT_QPA_PLATFORM=xcb bench_startup --benchmark_filter=first_windows
+// The probes show their windows where the program would: on the display when
+// there is one (DISPLAY or WAYLAND_DISPLAY), else off the screen; the
+// benchmark's label says which. On a machine with no display, an X server of
+// its own, or off the screen by choice:
+//   xvfb-run -a bench_startup --benchmark_filter=first_windows
+//   QT_QPA_PLATFORM=offscreen bench_startup --benchmark_filter=first_windows
+// Off the screen a bare window costs half or less of what it costs on a
+// display, so the same work of the program weighs more in the ratio; there a
+// window is also made active before it is first painted, so the program's
+// first paint waits for its focus mark, which on a display comes after it.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -78,6 +84,19 @@ private:
     std::string m_oldTemporary;
 };
 
+// Where the probes show their windows; returns the label for the results.
+std::string choosePlatform()
+{
+    if (const char *chosen = std::getenv("QT_QPA_PLATFORM"); chosen && *chosen)
+        return std::string("platform ") + chosen;
+    const char *x = std::getenv("DISPLAY");
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((x && *x) || (wayland && *wayland))
+        return "on the display";
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return "off the screen";
+}
+
 // Runs the probe once; returns its peak resident memory in kilobytes.
 long runProbe(const char *mode, const char *probe, const std::string &settings)
 {
@@ -98,7 +117,7 @@ long runProbe(const char *mode, const char *probe, const std::string &settings)
 
 void startup(benchmark::State &state, const char *mode)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    state.SetLabel(choosePlatform());
     ScratchFolder folder;
     if (!folder.ok()) {
         state.SkipWithError("no temporary folder");
@@ -124,8 +143,8 @@ double median(std::vector<double> values)
 
 void firstWindows(benchmark::State &state)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    constexpr int rounds = 21;
+    state.SetLabel(choosePlatform());
+    constexpr int rounds = 24;
     std::vector<double> bare;
     std::vector<double> editor;
     std::vector<double> firstStart;
@@ -149,19 +168,35 @@ void firstWindows(benchmark::State &state)
                   *peak = std::max(*peak, memory);
               return memory < 0 ? -1.0 : took.count();
           };
-    for (auto _ : state) {
-        for (int round = 0; round < rounds; ++round) {
+    // The four probes take turns in a turning order, so that none of them
+    // always follows the same one and meets the caches that one leaves.
+    const auto runOne = [&](int which) {
+        switch (which) {
+        case 0:
             bare.push_back(timed("bare", STARTUP_PROBE, nullptr, {}));
+            return bare.back() >= 0;
+        case 1:
             editor.push_back(
                 timed("", SKINWRIGHT_PROBE, &editorPeak, folder.freshSettings("editor")));
+            return editor.back() >= 0;
+        case 2:
             // A fresh settings file each time: the shipped skins are registered.
             firstStart.push_back(
                 timed("main", STARTUP_PROBE, nullptr, folder.freshSettings("first")));
+            return firstStart.back() >= 0;
+        default:
             laterStart.push_back(timed("main", STARTUP_PROBE, nullptr, later));
-            if (bare.back() < 0 || editor.back() < 0 || firstStart.back() < 0
-                || laterStart.back() < 0) {
-                state.SkipWithError("a probe failed");
-                return;
+            return laterStart.back() >= 0;
+        }
+    };
+    constexpr int probes = 4;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            for (int turn = 0; turn < probes; ++turn) {
+                if (!runOne((round + turn) % probes)) {
+                    state.SkipWithError("a probe failed");
+                    return;
+                }
             }
         }
     }
