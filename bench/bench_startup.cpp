@@ -88,7 +88,8 @@ private:
 std::string choosePlatform()
 {
     if (const char *chosen = std::getenv("QT_QPA_PLATFORM"); chosen && *chosen)
-        return std::string("platform ") + chosen;
+        return std::string(chosen) == "offscreen" ? "off the screen"
+                                                  : std::string("platform ") + chosen;
     const char *x = std::getenv("DISPLAY");
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
     if ((x && *x) || (wayland && *wayland))
