@@ -244,6 +244,29 @@ double NumberFromText(const QString &text, const QLocale &locale)
     return value;
 }
 
+TypedNumber TypedNumberFromText(const QString &text, const QLocale &locale)
+{
+    constexpr long long largestExponent = 10000;
+    const ScannedNumber scanned = scanNumber(trimBlanks(text), locale);
+    TypedNumber number;
+    long long decimals = 0;
+    bool inFraction = false;
+    for (const char c : scanned.mantissa) {
+        if (c == '-') {
+            number.negative = true;
+        } else if (c == '.') {
+            inFraction = true;
+        } else {
+            number.digits.push_back(c);
+            decimals += inFraction ? 1 : 0;
+        }
+    }
+    if (scanned.exponent > largestExponent || scanned.exponent < -largestExponent)
+        raise(ErrorClass::Overflow);
+    number.exponent = scanned.exponent - decimals;
+    return number;
+}
+
 QString TextFromNumber(double value, const QLocale &locale)
 {
     return formatNumber(value, locale.decimalPoint());

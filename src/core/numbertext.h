@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 // The rules by which numbers travel between texts and values. Every input
 // box is read with NumberFromText and every computed number is written with
@@ -15,6 +16,20 @@
 // digits with the locale's decimal separator (and its digit-group separator
 // between digit groups), an optional exponent "E"/"e" with sign and digits.
 double NumberFromText(const QString &text, const QLocale &locale = QLocale());
+
+// A number exactly as typed: (−1)^negative · digits · 10^exponent, where
+// digits are the decimal digits of the mantissa without its separator
+// ("1,5E3" is 15 · 10²). Leading zeros stay in digits.
+struct TypedNumber {
+    bool negative = false;
+    std::string digits;
+    long long exponent = 0;
+};
+
+// Reads a number by the rules of NumberFromText, but exactly: nothing goes
+// through a double, so 1E-400 and 9999999999999999 stay what they are. A
+// power of ten beyond ten thousand places raises Overflow.
+TypedNumber TypedNumberFromText(const QString &text, const QLocale &locale = QLocale());
 
 // Writes a number the way every result text shows it: at most 15 significant
 // digits, no trailing zeros, the locale's separator, exponent form ("1E+15",

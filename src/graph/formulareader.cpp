@@ -86,6 +86,8 @@ struct Token {
         Power,
         Open,
         Close,
+        Letter,
+        Relation,
     };
     Kind kind = Kind::End;
     qsizetype position = 0;
@@ -94,6 +96,7 @@ struct Token {
     FormulaFunction function = FormulaFunction::Sin;
     // How the token stands in the postfix text and in messages.
     QString text;
+    FormulaRelation relation = FormulaRelation::Equal;
 };
 
 using Kind = Token::Kind;
@@ -111,8 +114,11 @@ QString quoted(const QString &text)
 class Reader
 {
 public:
-    explicit Reader(QStringView formula)
+    // A task reads relations, letters and numbers beyond a double's range;
+    // a formula does not.
+    Reader(QStringView formula, bool task)
         : m_text(formula)
+        , m_task(task)
     {
     }
 
@@ -137,6 +143,57 @@ public:
         return reading;
     }
 
+    RelationReading readRelation()
+    {
+        RelationReading reading;
+        try {
+            next();
+            if (m_token.kind == Kind::End)
+                fail(QStringLiteral("формула пуста"), 0, m_text.size());
+            std::vector<std::size_t> stepEnds;
+            std::vector<qsizetype> postfixEnds;
+            std::vector<int> depths;
+            for (;;) {
+                const qsizetype start = m_token.position;
+                m_depth = 0;
+                m_maximumDepth = 0;
+                expression();
+                reading.sideSpans.emplace_back(start, m_previous.position + m_previous.length);
+                stepEnds.push_back(m_steps.size());
+                postfixEnds.push_back(m_postfix.size());
+                depths.push_back(m_maximumDepth);
+                if (m_token.kind == Kind::Close)
+                    fail(QStringLiteral("лишняя закрывающая скобка"), m_token);
+                if (m_token.kind != Kind::Relation)
+                    break;
+                if (reading.relations.size() == 2)
+                    fail(QStringLiteral("больше двух знаков сравнения"), m_token);
+                reading.relations.push_back(m_token.relation);
+                next();
+            }
+            if (reading.relations.empty())
+                fail(QStringLiteral("нет знака «=», «<» или «>»"), 0, m_text.size());
+            std::size_t stepStart = 0;
+            qsizetype postfixStart = 0;
+            for (std::size_t side = 0; side < stepEnds.size(); ++side) {
+                FormulaReading formula;
+                formula.steps.assign(m_steps.begin() + stepStart, m_steps.begin() + stepEnds[side]);
+                formula.postfix = QString(
+                    m_postfix.constData() + postfixStart, postfixEnds[side] - postfixStart);
+                formula.depth = depths[side];
+                reading.sides.push_back(std::move(formula));
+                stepStart = stepEnds[side];
+                postfixStart = postfixEnds[side];
+            }
+        } catch (const ReadingFailure &failure) {
+            reading = RelationReading();
+            reading.error = failure.error;
+            reading.errorPosition = failure.position;
+            reading.errorLength = failure.length;
+        }
+        return reading;
+    }
+
 private:
     [[noreturn]] void fail(const QString &error, qsizetype position, qsizetype length)
     {
@@ -153,11 +210,11 @@ private:
     void next()
     {
         m_previous = m_token;
-        if (m_pendingSquare) {
-            // The "2" or "3" of a superscript, after its "^".
+        if (m_pendingPower >= 0) {
+            // The digits of a superscript, after its "^".
             m_token = Token { Kind::Number, m_token.position, m_token.length,
-                double(m_pendingSquare), FormulaFunction::Sin, QString::number(m_pendingSquare) };
-            m_pendingSquare = 0;
+                double(m_pendingPower), FormulaFunction::Sin, QString::number(m_pendingPower) };
+            m_pendingPower = -1;
             return;
         }
         while (m_position < m_text.size() && m_text[m_position].isSpace())
@@ -210,9 +267,15 @@ private:
             break;
         case 0x00B2: // ²
         case 0x00B3: // ³
-            token.kind = Kind::Power;
-            token.text = QStringLiteral("^");
-            m_pendingSquare = c.unicode() == 0x00B2 ? 2 : 3;
+        case 0x00B9: // ¹
+        case 0x2070: // ⁰
+        case 0x2074: // ⁴ to ⁹
+        case 0x2075:
+        case 0x2076:
+        case 0x2077:
+        case 0x2078:
+        case 0x2079:
+            superscriptPower(token);
             break;
         case '(':
             token.kind = Kind::Open;
@@ -224,10 +287,87 @@ private:
             token.kind = Kind::Pi;
             token.text = QStringLiteral("pi");
             break;
+        case '=':
+        case '<':
+        case '>':
+        case 0x2264: // ≤
+        case 0x2265: // ≥
+            if (!m_task)
+                fail(QStringLiteral("непонятный знак ") + quoted(token.text), token);
+            relation(token);
+            break;
         default:
             fail(QStringLiteral("непонятный знак ") + quoted(token.text), token);
         }
         m_token = token;
+    }
+
+    // A power written in superscript digits, x² or x¹⁰: a "^" now, the
+    // number of its digits next.
+    void superscriptPower(Token &token)
+    {
+        constexpr int largest = 1000000;
+        token.kind = Kind::Power;
+        token.text = QStringLiteral("^");
+        long power = 0;
+        --m_position;
+        while (m_position < m_text.size()) {
+            const int digit = superscriptDigit(m_text[m_position]);
+            if (digit < 0)
+                break;
+            power = std::min<long>(power * 10 + digit, largest);
+            ++m_position;
+        }
+        token.length = m_position - token.position;
+        m_pendingPower = int(power);
+    }
+
+    static int superscriptDigit(QChar c)
+    {
+        switch (c.unicode()) {
+        case 0x2070:
+            return 0;
+        case 0x00B9:
+            return 1;
+        case 0x00B2:
+            return 2;
+        case 0x00B3:
+            return 3;
+        default:
+            return c.unicode() >= 0x2074 && c.unicode() <= 0x2079 ? c.unicode() - 0x2070 : -1;
+        }
+    }
+
+    // "=", "<", ">", "≤", "≥", and "<=", ">=" typed as two signs.
+    void relation(Token &token)
+    {
+        token.kind = Kind::Relation;
+        const char16_t c = token.text.at(0).unicode();
+        const bool orEqual = (c == '<' || c == '>') && m_position < m_text.size()
+            && m_text[m_position] == QLatin1Char('=');
+        if (orEqual) {
+            ++m_position;
+            token.length = 2;
+        }
+        switch (c) {
+        case '=':
+            token.relation = FormulaRelation::Equal;
+            break;
+        case '<':
+            token.relation = orEqual ? FormulaRelation::LessOrEqual : FormulaRelation::Less;
+            token.text = orEqual ? QStringLiteral("≤") : QStringLiteral("<");
+            break;
+        case '>':
+            token.relation = orEqual ? FormulaRelation::GreaterOrEqual : FormulaRelation::Greater;
+            token.text = orEqual ? QStringLiteral("≥") : QStringLiteral(">");
+            break;
+        case 0x2264:
+            token.relation = FormulaRelation::LessOrEqual;
+            break;
+        default:
+            token.relation = FormulaRelation::GreaterOrEqual;
+            break;
+        }
     }
 
     // Digits with one decimal separator, "," or "."; a capital "E" with
@@ -269,6 +409,10 @@ private:
         m_position = i;
         if (!digits || separators > 1)
             fail(QStringLiteral("неверная запись числа ") + quoted(token.text), token);
+        if (m_task) {
+            checkTaskExponent(ascii, token);
+            return token;
+        }
         const char *const begin = ascii.constData();
         const char *const end = begin + ascii.size();
         const auto result = std::from_chars(begin, end, token.number, std::chars_format::general);
@@ -284,6 +428,33 @@ private:
         return token;
     }
 
+    // A task keeps its numbers as typed, whatever their size, but a power
+    // of ten beyond ten thousand places is no school number, and its digits
+    // would take the exact arithmetic too long.
+    void checkTaskExponent(const QVarLengthArray<char, 64> &ascii, const Token &token)
+    {
+        constexpr long long largestExponent = 10000;
+        const char *const begin = ascii.constData();
+        const char *const end = begin + ascii.size();
+        const char *const e = std::find(begin, end, 'e');
+        if (e == end)
+            return;
+        const char *digitsStart = e + 1;
+        const bool negative = *digitsStart == '-';
+        if (*digitsStart == '+' || *digitsStart == '-')
+            ++digitsStart;
+        while (digitsStart + 1 < end && *digitsStart == '0')
+            ++digitsStart;
+        long long exponent = 0;
+        const auto result = std::from_chars(digitsStart, end, exponent);
+        if (result.ec == std::errc() && exponent <= largestExponent)
+            return;
+        fail((negative ? QStringLiteral("слишком маленькое число ")
+                       : QStringLiteral("слишком большое число "))
+                + quoted(token.text),
+            token);
+    }
+
     Token word()
     {
         Token token;
@@ -293,6 +464,11 @@ private:
         while (i < m_text.size() && m_text[i].isLetter() && m_text[i] != QChar(0x03C0)) {
             lower.append(lowered(m_text[i]));
             ++i;
+        }
+        if (m_task && lower.size() > 1 && isUnknownsOnly(lower)) {
+            // xy is a product of the unknowns, read one letter at a time.
+            lower.truncate(1);
+            i = m_position + 1;
         }
         token.length = i - m_position;
         m_position = i;
@@ -308,12 +484,24 @@ private:
         } else if (findFunction(lower, token.function)) {
             token.kind = Kind::Function;
             token.text = lower;
+        } else if (m_task && lower.size() == 1) {
+            token.kind = Kind::Letter;
+            token.text = lower == u"\u0443" ? QStringLiteral("y") : lower; // the Cyrillic "у"
         } else {
             fail(QStringLiteral("неизвестное слово ")
                     + quoted(m_text.mid(token.position, token.length).toString()),
                 token);
         }
         return token;
+    }
+
+    // x and y, in Latin or Cyrillic letters.
+    static bool isUnknownsOnly(const QString &word)
+    {
+        return std::all_of(word.begin(), word.end(), [](QChar c) {
+            return c == QLatin1Char('x') || c == QLatin1Char('y') || c == QChar(0x0445)
+                || c == QChar(0x0443);
+        });
     }
 
     // Steps
@@ -333,6 +521,9 @@ private:
         switch (token.kind) {
         case Kind::X:
             step.kind = FormulaStep::Kind::X;
+            break;
+        case Kind::Letter:
+            step.kind = FormulaStep::Kind::Letter;
             break;
         case Kind::Pi:
             step.number = programPi;
@@ -410,6 +601,7 @@ private:
     {
         switch (m_token.kind) {
         case Kind::X:
+        case Kind::Letter:
         case Kind::Pi:
         case Kind::E:
         case Kind::Function:
@@ -461,6 +653,7 @@ private:
         switch (m_token.kind) {
         case Kind::Number:
         case Kind::X:
+        case Kind::Letter:
         case Kind::Pi:
         case Kind::E: {
             const Token token = m_token;
@@ -506,6 +699,7 @@ private:
             switch (m_token.kind) {
             case Kind::Number:
             case Kind::X:
+            case Kind::Letter:
             case Kind::Pi:
             case Kind::E:
             case Kind::Function:
@@ -528,7 +722,9 @@ private:
     // Where an operand should stand there is an operator, a ")" or the end.
     [[noreturn]] void missingOperand()
     {
-        const bool afterOperator = m_previous.kind >= Kind::Plus && m_previous.kind <= Kind::Power
+        const bool afterOperator
+            = ((m_previous.kind >= Kind::Plus && m_previous.kind <= Kind::Power)
+                  || m_previous.kind == Kind::Relation)
             && m_previous.length > 0;
         if (afterOperator)
             fail(QStringLiteral("после ") + quoted(m_previous.text) + QStringLiteral(" нет числа"),
@@ -561,10 +757,11 @@ private:
     };
 
     QStringView m_text;
+    bool m_task = false;
     qsizetype m_position = 0;
     Token m_token;
     Token m_previous;
-    int m_pendingSquare = 0;
+    int m_pendingPower = -1;
     int m_nesting = 0;
     std::vector<FormulaStep> m_steps;
     QVarLengthArray<QChar, 256> m_postfix;
@@ -576,5 +773,10 @@ private:
 
 FormulaReading ReadFormula(QStringView formula)
 {
-    return Reader(formula).read();
+    return Reader(formula, false).read();
+}
+
+RelationReading ReadRelation(QStringView task)
+{
+    return Reader(task, true).readRelation();
 }

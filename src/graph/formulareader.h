@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // The functions a formula may name: the classic ones and the names pupils
@@ -36,6 +37,9 @@ struct FormulaStep {
         Power,
         Negate,
         Function,
+        // A letter other than x, read only in a task; its name is the
+        // step's text in the postfix.
+        Letter,
     };
     Kind kind;
     FormulaFunction function = FormulaFunction::Sin;
@@ -68,7 +72,38 @@ struct FormulaReading {
 //   "+", "-", "*", "/", "%" or ")" (sin 2x is sin(2x), sin x*2 is (sin x)·2);
 // - "," and "." both separate decimals; "1,5E+15" is one number, as the
 //   program writes large numbers;
-// - "−", "·", "×", ":", "÷", "²", "³", "π" and the Cyrillic "х" are read as
-//   the signs, the powers, pi and the x they stand for.
+// - "−", "·", "×", ":", "÷", "π" and the Cyrillic "х" are read as the signs,
+//   pi and the x they stand for; superscript digits as a power (x², x¹⁰).
 // Words are read whole and in any case: "sinx" is an unknown word.
 FormulaReading ReadFormula(QStringView formula);
+
+// How the sides of a task are compared.
+enum class FormulaRelation : std::uint8_t {
+    Equal,
+    Less,
+    Greater,
+    LessOrEqual,
+    GreaterOrEqual,
+};
+
+// A task as read: two or three sides, each a formula, and the signs between
+// them; or what could not be read and where, in the words of ReadFormula.
+struct RelationReading {
+    std::vector<FormulaReading> sides;
+    std::vector<FormulaRelation> relations; // one fewer than sides
+    // Where each side stands in the text, blanks around it left out.
+    std::vector<std::pair<qsizetype, qsizetype>> sideSpans;
+
+    QString error;
+    qsizetype errorPosition = 0;
+    qsizetype errorLength = 0;
+};
+
+// Reads an equation or inequality by the grammar of ReadFormula, with the
+// signs "=", "<", ">", "≤" or "<=", "≥" or ">=" between two sides, or two
+// such signs around a middle part (−3 < 2x + 1 ≤ 5). Numbers are kept as
+// typed: a number too large or too small for a double is read all the same
+// (the postfix holds its text), within ten thousand decimal places. Letters
+// other than x are read as letters (y, a; the Cyrillic у is y), so that the
+// task can say which letter it does not solve for; "xy" is x·y.
+RelationReading ReadRelation(QStringView task);

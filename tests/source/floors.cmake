@@ -8,7 +8,7 @@ cmake_minimum_required(VERSION 3.21)
 
 # Floor of each folder, lowest first.
 set(floor_core core)
-set(floor_subjects solution solvers geometry graph inequalities skins skinwright)
+set(floor_subjects solution solvers geometry graph inequalities tasks skins skinwright)
 set(floor_windows windows)
 set(floor_subject_windows solution/ui solvers/ui geometry/ui graph/ui inequalities/ui skins/ui)
 set(floor_shell app)
@@ -51,6 +51,16 @@ foreach(source IN LISTS sources)
         continue()
     endif()
     list(APPEND folders "${from}")
+    # The exact arithmetic library stays inside the sources of the folders
+    # that compute exactly and their private headers (*_p.h): what leaves
+    # them is plain text and numbers.
+    file(STRINGS "${SOURCE_DIR}/${source}" ginac REGEX "^[ \t]*#[ \t]*include[ \t]*<ginac/")
+    if(ginac)
+        get_filename_component(name "${source}" NAME)
+        if(NOT from MATCHES "^(tasks|inequalities)$" OR (name MATCHES "\\.h$" AND NOT name MATCHES "_p\\.h$"))
+            list(APPEND faults "${source}: includes GiNaC outside the exact arithmetic's own sources")
+        endif()
+    endif()
     file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS includes)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" included "${line}")

@@ -1,0 +1,126 @@
+#pragma once
+
+// The textbook's methods on the exact model of a task. Each method decides
+// the mathematics with GiNaC and writes its sentences itself.
+
+#include "graph/formulareader.h"
+#include "tasks/numberline.h"
+#include "tasks/written_p.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace exact {
+
+// The roots of an equation: exact values in increasing order, each once,
+// or every x.
+struct Roots {
+    bool everyX = false;
+    std::vector<Surd> values;
+
+    void add(const Surd &root);
+    void add(const Roots &roots);
+};
+
+// "x = 16", "x₁ = 0, x₂ = 4" with "≈" beside an irrational root; the name
+// is the letter solved for.
+QString rootsText(const Roots &roots, const QString &name, const QString &separator);
+
+// A piece of a side: one term as it is written at this step, and its value.
+struct Piece {
+    QString text; // without its sign
+    ex value;     // with its sign
+    bool subtracted = false;
+    // The term as the pupil wrote it, without its sign; none for a piece
+    // that a step made.
+    const Written *written = nullptr;
+};
+using Side = std::vector<Piece>;
+
+Side sideOf(const Written &written);
+QString sideText(const Side &side);
+
+// The terms of a side, each piece expanded on its own, in the order written.
+Terms openedTerms(const Side &side);
+Terms negated(Terms terms);
+ex valueOfTerms(const Terms &terms);
+// Like terms added up, highest power first.
+Terms collected(const Terms &terms);
+bool hasLikeTerms(const Terms &terms);
+// Whether a piece is written as the single term it expands to.
+bool isOpened(const Piece &piece);
+
+// The sentences of a solution.
+class Steps
+{
+public:
+    void add(const QString &sentence) { m_lines << sentence; }
+    const QStringList &lines() const { return m_lines; }
+
+private:
+    QStringList m_lines;
+};
+
+// Refuses a value whose expansion would be of too high a degree.
+void requireExpandable(const ex &value);
+
+// Opens the brackets of both sides, moves every term to the left and
+// collects like terms, with the sentences that say so: left − right
+// expanded.
+ex movedToTheLeft(const Side &left, const Side &right, FormulaRelation relation, Steps &steps);
+
+// The real roots of a polynomial with their multiplicities, in increasing
+// order; refused where a factor above the second degree has no rational
+// root.
+struct Zero {
+    Surd root;
+    int multiplicity;
+};
+std::vector<Zero> zerosOf(const ex &polynomial);
+// "(x − 2)", "(x + √5)", "(x − (5 − √13)/2)".
+QString rootFactorText(const Surd &root);
+
+// An equation left = right in x without x in a denominator.
+Roots solveEquation(const Written &left, const Written &right, Steps &steps);
+// The same, its sides as pieces.
+Roots solveEquation(const Side &left, const Side &right, Steps &steps);
+// P(name) = 0 for an expanded polynomial P that the sentences already show.
+Roots solvePolynomial(const ex &polynomial, Steps &steps, const QString &name);
+// What a linear equation or inequality comes to: x ∨ root, every x, or no
+// x at all.
+struct LinearResult {
+    bool everyX = false;
+    bool none = false;
+    numeric root;
+    FormulaRelation relation = FormulaRelation::Equal;
+};
+
+// The moves of a linear equation or inequality (degree of left − right at
+// most 1): fractions cleared, brackets opened, like terms collected, terms
+// moved with their signs changed, both sides divided.
+LinearResult solveLinear(
+    const Side &left, const Side &right, FormulaRelation relation, Steps &steps);
+
+// Whether a side holds a fraction with a number in its denominator.
+bool hasNumericFraction(const Written &written);
+
+// The relation as it is after both sides are multiplied by a negative.
+FormulaRelation turned(FormulaRelation relation);
+
+// An equation with x in a denominator: its domain first.
+Roots solveRationalEquation(
+    const Written &left, const Written &right, const std::vector<Excluded> &domain, Steps &steps);
+
+// The values that the denominators exclude, in increasing order.
+Roots excludedValues(const std::vector<Excluded> &domain);
+
+// An inequality left ∨ right, or a double one, as a number line.
+NumberLine solveInequality(const std::vector<Written> &sides,
+    const std::vector<FormulaRelation> &relations, const std::vector<Excluded> &domain,
+    Steps &steps);
+
+// "=", "<", ">", "≤", "≥".
+QString relationText(FormulaRelation relation);
+
+} // namespace exact

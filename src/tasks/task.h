@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tasks/numberline.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// A task typed as a textbook prints it, solved in exact arithmetic by the
+// textbook's own methods.
+
+struct TaskSolution {
+    // Empty when the task was not read or not solved.
+    QString answer; // "Ответ: x₁ = 0; x₂ = 4"
+    // The solution, sentence by sentence, the answer last.
+    QStringList steps;
+    // Under the answer of an inequality.
+    std::optional<NumberLine> line;
+
+    // What could not be read, in the words that follow "Не удалось прочитать
+    // задание: ", and the piece of the text it is about.
+    QString readingError;
+    qsizetype errorPosition = 0;
+    qsizetype errorLength = 0;
+
+    // Why a task that was read is not solved: the whole sentence
+    // ("Это задание пока не решается: …").
+    QString refusal;
+
+    // The sides of the task as typed, for the graph; empty when not read.
+    QStringList graphFormulas;
+};
+
+// Reads and solves an equation or inequality in x: "3(x − 1) = 2x + 5",
+// "(x − 2)/(x + 3) ≥ 0", "−3 < 2x + 1 ≤ 5". Every answer it gives is exact;
+// what it cannot solve it refuses with the reason.
+TaskSolution SolveTask(QStringView text);

@@ -1,0 +1,450 @@
+#include "graph/formulareader.h"
+#include "tasks/task.h"
+
+#include <QtTest>
+
+class TestTask : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workedExamples_data();
+    void workedExamples();
+    void answers_data();
+    void answers();
+    void steps_data();
+    void steps();
+    void numberLine_data();
+    void numberLine();
+    void refusals_data();
+    void refusals();
+    void readingErrors_data();
+    void readingErrors();
+    void badInputs_data();
+    void badInputs();
+    void graphFormulas();
+    void decimalPointLocale();
+};
+
+void TestTask::workedExamples_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("linear with brackets")
+        << QStringLiteral("3(x − 1) − 2(x + 4) = 5")
+        << QStringList { QStringLiteral("Раскроем скобки: 3x − 3 − 2x − 8 = 5."),
+               QStringLiteral("Приведём подобные слагаемые: x − 11 = 5."),
+               QStringLiteral("Перенесём −11 в правую часть с противоположным знаком: x = 5 + 11."),
+               QStringLiteral("x = 16."), QStringLiteral("Ответ: x = 16") };
+    QTest::newRow("incomplete quadratic by a common factor")
+        << QStringLiteral("x² = 4x")
+        << QStringList { QStringLiteral("Перенесём все слагаемые в левую часть: x² − 4x = 0."),
+               QStringLiteral("Вынесем общий множитель за скобки: x(x − 4) = 0."),
+               QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей равен "
+                              "нулю: x = 0 или x − 4 = 0."),
+               QStringLiteral("x₁ = 0, x₂ = 4."), QStringLiteral("Ответ: x₁ = 0; x₂ = 4") };
+    QTest::newRow("fraction equal to zero")
+        << QStringLiteral("(x² − 9)/(x − 3) = 0")
+        << QStringList { QStringLiteral("ОДЗ: x − 3 ≠ 0, x ≠ 3."),
+               QStringLiteral("Дробь равна нулю, когда числитель равен нулю, а знаменатель не "
+                              "равен нулю: x² − 9 = 0."),
+               QStringLiteral("x² = 9, x = −3 или x = 3."),
+               QStringLiteral("x = 3 не входит в ОДЗ."), QStringLiteral("Ответ: x = −3") };
+    QTest::newRow("rational inequality")
+        << QStringLiteral("(x − 2)/(x + 3) ≥ 0")
+        << QStringList { QStringLiteral("Решим неравенство методом интервалов."),
+               QStringLiteral("Нули числителя: x = 2. Нули знаменателя: x = −3 (эта точка не "
+                              "входит в ответ)."),
+               QStringLiteral("Знаки на промежутках: (−∞; −3): +; (−3; 2): −; (2; +∞): +."),
+               QStringLiteral("Ответ: x ∈ (−∞; −3) ∪ [2; +∞)") };
+}
+
+void TestTask::workedExamples()
+{
+    QFETCH(QString, task);
+    QFETCH(QStringList, steps);
+    const TaskSolution solution = SolveTask(task);
+    QCOMPARE(solution.refusal, QString());
+    QCOMPARE(solution.steps, steps);
+    QCOMPARE(solution.answer, steps.back());
+}
+
+void TestTask::answers_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("answer");
+    const auto row = [](const char *name, const char *task, const char *answer) {
+        QTest::newRow(name) << QString::fromUtf8(task)
+                            << QStringLiteral("Ответ: ") + QString::fromUtf8(answer);
+    };
+
+    // Linear, typed as pupils type them.
+    row("terms on both sides", "5x + 3 = 2x − 9", "x = −4");
+    row("hyphen minus and no spaces", "5x+3=2x-9", "x = −4");
+    row("numeric fractions", "(x+1)/2 − (x−1)/3 = 1", "x = 1");
+    row("decimal comma", "0,3x = 0,1", "x = 1/3");
+    row("decimal point", "0.5x = 1.75", "x = 3,5");
+    row("finite decimal root", "2x = 7", "x = 3,5");
+    row("no roots", "2x + 1 = 2x + 3", "корней нет");
+    row("every x", "2(x + 1) = 2x + 2", "x — любое число");
+    row("Cyrillic x", "2х = 6", "x = 3");
+    row("division sign as colon", "x : 4 = 2", "x = 8");
+    // Quadratics in any written form.
+    row("by the discriminant", "x^2 - 5x + 6 = 0", "x₁ = 2; x₂ = 3");
+    row("irrational roots", "x² − 5x + 3 = 0", "x₁ = (5 − √13)/2; x₂ = (5 + √13)/2");
+    row("square factor taken out", "x² − 4x − 8 = 0", "x₁ = 2 − 2√3; x₂ = 2 + 2√3");
+    row("one root", "x² − 6x + 9 = 0", "x = 3");
+    row("negative discriminant", "x² + x + 1 = 0", "корней нет");
+    row("leading coefficient negative", "−x² + 5x − 6 = 0", "x₁ = 2; x₂ = 3");
+    row("fractional coefficients", "x²/2 − x/2 − 1 = 0", "x₁ = −1; x₂ = 2");
+    row("x² = number", "2x² − 8 = 0", "x₁ = −2; x₂ = 2");
+    row("x² = negative", "x² + 4 = 0", "корней нет");
+    row("x² = irrational", "x² = 12", "x₁ = −2√3; x₂ = 2√3");
+    row("x² = fraction", "4x² = 3", "x₁ = −√3/2; x₂ = √3/2");
+    row("bracket squared", "(x − 2)² = 9", "x₁ = −1; x₂ = 5");
+    row("bracket squared, irrational", "(x + 1)^2 = 5", "x₁ = −1 − √5; x₂ = −1 + √5");
+    row("product equal to zero", "(x − 1)(x + 2) = 0", "x₁ = −2; x₂ = 1");
+    row("product with a number", "3x(2x − 5) = 0", "x₁ = 0; x₂ = 2,5");
+    row("terms on both sides, quadratic", "x(x + 3) = 2x + 6", "x₁ = −3; x₂ = 2");
+    row("reduces to linear", "x² + 2x = x² + 5", "x = 2,5");
+    row("power of a bracket equal to zero", "(x − 7)³ = 0", "x = 7");
+    // Higher degrees that reduce.
+    row("biquadratic", "x⁴ − 5x² + 4 = 0", "x₁ = −2; x₂ = −1; x₃ = 1; x₄ = 2");
+    row("biquadratic, negative t", "x^4 + x^2 - 2 = 0", "x₁ = −1; x₂ = 1");
+    row("common factor of a cubic", "x³ − 5x² + 6x = 0", "x₁ = 0; x₂ = 2; x₃ = 3");
+    row("grouping", "x³ + 2x² − 9x − 18 = 0", "x₁ = −3; x₂ = −2; x₃ = 3");
+    row("rational root", "x³ − 6x² + 11x − 6 = 0", "x₁ = 1; x₂ = 2; x₃ = 3");
+    row("quartic with a rational root", "x^4 - x^3 - 7x^2 + x + 6 = 0",
+        "x₁ = −2; x₂ = −1; x₃ = 1; x₄ = 3");
+    row("fractional rational root", "2x³ − x² − 2x + 1 = 0", "x₁ = −1; x₂ = 0,5; x₃ = 1");
+    row("difference of squares", "x⁴ = (x − 2)²", "x₁ = −2; x₂ = 1");
+    row("fifth degree with common factor", "x^5 - x = 0", "x₁ = −1; x₂ = 0; x₃ = 1");
+    // Rational equations.
+    row("excluded root", "x/(x − 1) = 1/(x − 1)", "корней нет");
+    row("common denominator", "x/(x − 1) + 2/(x + 1) = 3", "x₁ = (3 − √17)/4; x₂ = (3 + √17)/4");
+    row("proportion", "3/(x − 2) = 2/(x + 1)", "x = −7");
+    row("every x but the excluded", "(x − 1)/(x − 1) = 1", "x — любое число, кроме 1");
+    row("numerator without x", "1/(x − 2) = 0", "корней нет");
+    // Exact numbers the pupil typed.
+    row("tiny number", "x = 1E-400", "x = 1E-400");
+    row("huge coefficient", "1E+400x = 1", "x = 1E-400");
+    row("sixteen nines", "9999999999999999x = 1", "x = 1/9999999999999999");
+    row("huge coefficients of a quadratic", "1E+400x² − 3E+400x + 2E+400 = 0", "x₁ = 1; x₂ = 2");
+    // Inequalities.
+    row("linear inequality", "2x − 4 > 0", "x ∈ (2; +∞)");
+    row("linear, sign turns", "−2x ≥ 6", "x ∈ (−∞; −3]");
+    row("linear, always", "x + 1 > x", "x — любое число");
+    row("linear, never", "x + 1 < x", "решений нет");
+    row("quadratic outside", "x² − 5x + 6 > 0", "x ∈ (−∞; 2) ∪ (3; +∞)");
+    row("quadratic between", "−x² + 4 ≥ 0", "x ∈ [−2; 2]");
+    row("quadratic irrational", "x² − 2 > 0", "x ∈ (−∞; −√2) ∪ (√2; +∞)");
+    row("quadratic never zero", "x² + x + 1 > 0", "x — любое число");
+    row("quadratic never zero, below", "x² + x + 1 < 0", "решений нет");
+    row("square not above zero", "(x − 3)² ≤ 0", "x = 3");
+    row("square above zero", "(x − 3)² > 0", "x ≠ 3");
+    row("even factor and isolated point", "(x − 3)²(x − 5) ≥ 0", "x ∈ {3} ∪ [5; +∞)");
+    row("incomplete quadratic", "x² − 4x < 0", "x ∈ (0; 4)");
+    row("rational, moved", "1/(x − 1) < 1", "x ∈ (−∞; 1) ∪ (2; +∞)");
+    row("denominator zero cancelled", "(x² − 9)/(x − 3) ≥ 0", "x ∈ [−3; 3) ∪ (3; +∞)");
+    row("seven-digit coefficients", "−8637977x² + 0,006x − 3522957 < 0", "x — любое число");
+    row("double inequality", "−3 < 2x + 1 ≤ 5", "x ∈ (−2; 2]");
+    row("double inequality, sign turns", "1 ≤ 3 − 2x < 7", "x ∈ (−2; 1]");
+    row("double inequality written downwards", "5 ≥ 2x + 1 > −3", "x ∈ (−2; 2]");
+    row("double inequality, empty", "3 < x < 1", "решений нет");
+    row("two-character signs", "x >= 2", "x ∈ [2; +∞)");
+}
+
+void TestTask::answers()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, answer);
+    const TaskSolution solution = SolveTask(task);
+    QCOMPARE(solution.readingError, QString());
+    QCOMPARE(solution.refusal, QString());
+    QCOMPARE(solution.answer, answer);
+    QCOMPARE(solution.steps.back(), answer);
+}
+
+void TestTask::steps_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("fractions cleared first")
+        << QStringLiteral("(x+1)/2 − (x−1)/3 = 1")
+        << QStringList { QStringLiteral(
+                             "Умножим обе части уравнения на 6: 3(x + 1) − 2(x − 1) = 6."),
+               QStringLiteral("Раскроем скобки: 3x + 3 − 2x + 2 = 6."),
+               QStringLiteral("Приведём подобные слагаемые: x + 5 = 6."),
+               QStringLiteral("Перенесём 5 в правую часть с противоположным знаком: x = 6 − 5."),
+               QStringLiteral("x = 1."), QStringLiteral("Ответ: x = 1") };
+    QTest::newRow("terms moved both ways")
+        << QStringLiteral("5x + 3 = 2x − 9")
+        << QStringList { QStringLiteral("Перенесём 2x в левую часть, а 3 — в правую с "
+                                        "противоположными знаками: 5x − 2x = −9 − 3."),
+               QStringLiteral("Приведём подобные слагаемые: 3x = −12."),
+               QStringLiteral("Разделим обе части уравнения на 3: x = −4."),
+               QStringLiteral("Ответ: x = −4") };
+    QTest::newRow("sign turned when dividing by a negative")
+        << QStringLiteral("3 − 2x > 7")
+        << QStringList { QStringLiteral("Перенесём 3 в правую часть с противоположным знаком: −2x "
+                                        "> 7 − 3."),
+               QStringLiteral("−2x > 4."),
+               QStringLiteral("Разделим обе части неравенства на −2 и сменим знак неравенства "
+                              "на противоположный: x < −2."),
+               QStringLiteral("Ответ: x ∈ (−∞; −2)") };
+    QTest::newRow("discriminant with irrational roots")
+        << QStringLiteral("x^2 - 5x + 3 = 0")
+        << QStringList { QStringLiteral("D = b² − 4ac = (−5)² − 4 · 1 · 3 = 13."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: x = (−b ± √D)/(2a) = "
+                              "(5 ± √13)/2."),
+               QStringLiteral("x₁ = (5 − √13)/2 ≈ 0,697, x₂ = (5 + √13)/2 ≈ 4,303."),
+               QStringLiteral("Ответ: x₁ = (5 − √13)/2; x₂ = (5 + √13)/2") };
+    QTest::newRow("biquadratic")
+        << QStringLiteral("x^4 + x^2 - 2 = 0")
+        << QStringList { QStringLiteral("Введём новую переменную t = x². Тогда t² + t − 2 = 0."),
+               QStringLiteral("D = b² − 4ac = 1² − 4 · 1 · (−2) = 9."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: t = (−b ± √D)/(2a) = "
+                              "(−1 ± 3)/2."),
+               QStringLiteral("t₁ = −2, t₂ = 1."),
+               QStringLiteral("t = −2 не подходит: x² = −2 невозможно, так как квадрат числа не "
+                              "бывает отрицательным."),
+               QStringLiteral("x² = 1, x = −1 или x = 1."),
+               QStringLiteral("Ответ: x₁ = −1; x₂ = 1") };
+    QTest::newRow("rational root and division")
+        << QStringLiteral("x³ − 6x² + 11x − 6 = 0")
+        << QStringList { QStringLiteral("Подберём корень среди делителей свободного члена: при x = "
+                                        "1 левая часть равна нулю, значит, x = 1 — корень."),
+               QStringLiteral("Разделим x³ − 6x² + 11x − 6 на x − 1: x³ − 6x² + 11x − 6 = (x − "
+                              "1)(x² − 5x + 6)."),
+               QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей равен "
+                              "нулю: x − 1 = 0 или x² − 5x + 6 = 0."),
+               QStringLiteral("Решим уравнение x² − 5x + 6 = 0."),
+               QStringLiteral("D = b² − 4ac = (−5)² − 4 · 1 · 6 = 1."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: x = (−b ± √D)/(2a) = "
+                              "(5 ± 1)/2."),
+               QStringLiteral("x₁ = 2, x₂ = 3."), QStringLiteral("x₁ = 1, x₂ = 2, x₃ = 3."),
+               QStringLiteral("Ответ: x₁ = 1; x₂ = 2; x₃ = 3") };
+    QTest::newRow("common denominator with x")
+        << QStringLiteral("3/(x − 2) = 2/(x + 1)")
+        << QStringList { QStringLiteral("ОДЗ: x − 2 ≠ 0, x + 1 ≠ 0, x ≠ −1, x ≠ 2."),
+               QStringLiteral("Умножим обе части уравнения на общий знаменатель (x + 1)(x − 2): "
+                              "3(x + 1) = 2(x − 2)."),
+               QStringLiteral("Раскроем скобки: 3x + 3 = 2x − 4."),
+               QStringLiteral("Перенесём 2x в левую часть, а 3 — в правую с противоположными "
+                              "знаками: 3x − 2x = −4 − 3."),
+               QStringLiteral("Приведём подобные слагаемые: x = −7."),
+               QStringLiteral("Ответ: x = −7") };
+    QTest::newRow("quadratic inequality factored")
+        << QStringLiteral("x² − 5x + 6 > 0")
+        << QStringList { QStringLiteral("Решим неравенство методом интервалов."),
+               QStringLiteral("Найдём нули левой части: решим уравнение x² − 5x + 6 = 0."),
+               QStringLiteral("D = b² − 4ac = (−5)² − 4 · 1 · 6 = 1."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: x = (−b ± √D)/(2a) = "
+                              "(5 ± 1)/2."),
+               QStringLiteral("x₁ = 2, x₂ = 3."),
+               QStringLiteral("Разложим левую часть на множители: (x − 2)(x − 3) > 0."),
+               QStringLiteral("Нули левой части: x = 2, x = 3."),
+               QStringLiteral("Знаки на промежутках: (−∞; 2): +; (2; 3): −; (3; +∞): +."),
+               QStringLiteral("Ответ: x ∈ (−∞; 2) ∪ (3; +∞)") };
+    QTest::newRow("even power keeps the sign")
+        << QStringLiteral("(x − 3)²(x − 5) ≥ 0")
+        << QStringList { QStringLiteral("Решим неравенство методом интервалов."),
+               QStringLiteral("Нули левой части: x = 3, x = 5."),
+               QStringLiteral("При переходе через x = 3 знак не меняется: множитель (x − 3)² "
+                              "стоит в чётной степени."),
+               QStringLiteral("Знаки на промежутках: (−∞; 3): −; (3; 5): −; (5; +∞): +."),
+               QStringLiteral("Ответ: x ∈ {3} ∪ [5; +∞)") };
+    QTest::newRow("double inequality")
+        << QStringLiteral("1 ≤ 3 − 2x < 7")
+        << QStringList { QStringLiteral("Вычтем 3 из всех частей неравенства: −2 ≤ −2x < 4."),
+               QStringLiteral("Разделим все части неравенства на −2 и сменим знаки неравенства "
+                              "на противоположные: 1 ≥ x > −2."),
+               QStringLiteral("Запишем в порядке возрастания: −2 < x ≤ 1."),
+               QStringLiteral("Ответ: x ∈ (−2; 1]") };
+}
+
+void TestTask::steps()
+{
+    QFETCH(QString, task);
+    QFETCH(QStringList, steps);
+    QCOMPARE(SolveTask(task).steps, steps);
+}
+
+void TestTask::numberLine_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QStringList>("points");
+    QTest::addColumn<QString>("signs");
+
+    // A point is "2]" when filled, "2)" when hollow; a sign is upper case
+    // ("P", "M") on a stretch of the answer.
+    QTest::newRow("denominator zero hollow, numerator zero filled")
+        << QStringLiteral("(x − 2)/(x + 3) ≥ 0") << QStringList { "−3)", "2]" } << "P m P";
+    QTest::newRow("strict: both hollow")
+        << QStringLiteral("x² − 5x + 6 > 0") << QStringList { "2)", "3)" } << "P m P";
+    QTest::newRow("point both numerator and denominator zero is hollow")
+        << QStringLiteral("(x² − 9)/(x − 3) ≥ 0") << QStringList { "−3]", "3)" } << "m P P";
+    QTest::newRow("no points") << QStringLiteral("x² + 1 > 0") << QStringList {} << "P";
+}
+
+void TestTask::numberLine()
+{
+    QFETCH(QString, task);
+    QFETCH(QStringList, points);
+    QFETCH(QString, signs);
+    const TaskSolution solution = SolveTask(task);
+    QVERIFY(solution.line.has_value());
+    QStringList shownPoints;
+    for (const NumberLinePoint &point : solution.line->points)
+        shownPoints << point.text + (point.filled ? QStringLiteral("]") : QStringLiteral(")"));
+    QStringList shownSigns;
+    for (const NumberLineInterval &interval : solution.line->intervals) {
+        const QString sign = interval.sign == QLatin1Char('+') ? QStringLiteral("p")
+            : interval.sign == QChar(0x2212)                   ? QStringLiteral("m")
+                                                               : QString(interval.sign);
+        shownSigns << (interval.shaded ? sign.toUpper() : sign);
+    }
+    QCOMPARE(shownPoints, points);
+    QCOMPARE(shownSigns.join(QLatin1Char(' ')), signs);
+}
+
+void TestTask::refusals_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("refusal");
+    const auto row = [](const char *name, const char *task, const char *reason) {
+        QTest::newRow(name) << QString::fromUtf8(task)
+                            << QStringLiteral("Это задание пока не решается: ")
+                + QString::fromUtf8(reason) + QLatin1Char('.');
+    };
+    row("another letter", "2a + 3 = 5", "кроме x, в нём есть буква a");
+    row("second unknown", "y = 2x + 1", "кроме x, в нём есть буква y");
+    row("a function", "sin(x) = 0", "в нём есть функция sin");
+    row("root of an expression with x", "sqrt(x + 1) = 2", "в нём есть корень из выражения с x");
+    row("x in an exponent", "2^x = 8", "в нём x стоит в показателе степени");
+    row("fractional power of x", "x^0,5 = 2", "в нём есть дробная степень выражения с x");
+    row("number pi", "πx = 1", "в нём есть число π");
+    row("cubic without a rational root", "x³ = 2",
+        "у многочлена x³ − 2 нет рационального корня, а другие способы к нему не подходят");
+    row("degree above four without a rational root", "x^5 + x + 1 = 0",
+        "степень уравнения выше четвёртой, а рационального корня у него нет");
+    row("nested radicals", "x^4 - 4x^2 + 1 = 0", "его корни записываются через вложенные корни");
+    row("too high a power", "x^100000 = 1", "в нём слишком высокая степень");
+    row("double inequality, nonlinear middle", "0 < x² < 4",
+        "средняя часть двойного неравенства не линейна, а такие неравенства решаются как системы");
+    row("double inequality facing both ways", "1 < x > 3",
+        "знаки двойного неравенства смотрят в разные стороны");
+    row("two equal signs", "x = 1 = 2", "в нём два знака «=»");
+
+    QTest::newRow("division by zero")
+        << QStringLiteral("x/(x − x) = 1") << QStringLiteral("В задании есть деление на нуль.");
+    QTest::newRow("division by the number zero")
+        << QStringLiteral("1/0 = x") << QStringLiteral("В задании есть деление на нуль.");
+}
+
+void TestTask::refusals()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, refusal);
+    const TaskSolution solution = SolveTask(task);
+    QCOMPARE(solution.refusal, refusal);
+    QCOMPARE(solution.answer, QString());
+    QVERIFY(solution.steps.isEmpty());
+    QVERIFY(!solution.line);
+    // The graph is still offered.
+    QVERIFY(solution.graphFormulas.size() >= 2);
+}
+
+void TestTask::readingErrors_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("empty") << QString() << QStringLiteral("формула пуста") << 0 << 0;
+    QTest::newRow("no relation") << QStringLiteral("2x + 1")
+                                 << QStringLiteral("нет знака «=», «<» или «>»") << 0 << 6;
+    QTest::newRow("nothing after the sign")
+        << QStringLiteral("x =") << QStringLiteral("после «=» нет числа") << 2 << 1;
+    QTest::newRow("nothing before the sign")
+        << QStringLiteral("= 5") << QStringLiteral("перед «=» нет числа") << 0 << 1;
+    QTest::newRow("word of the graph")
+        << QStringLiteral("2sinx = 1") << QStringLiteral("неизвестное слово «sinx»") << 1 << 4;
+    QTest::newRow("unclosed bracket") << QStringLiteral("3(x − 1 = 5")
+                                      << QStringLiteral("не хватает закрывающей скобки") << 1 << 1;
+    QTest::newRow("three relations") << QStringLiteral("1 < x < 2 < 3")
+                                     << QStringLiteral("больше двух знаков сравнения") << 10 << 1;
+    QTest::newRow("exponent beyond ten thousand")
+        << QStringLiteral("x = 1E+10001") << QStringLiteral("слишком большое число «1E+10001»") << 4
+        << 8;
+}
+
+void TestTask::readingErrors()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, error);
+    QFETCH(int, position);
+    QFETCH(int, length);
+    const TaskSolution solution = SolveTask(task);
+    QCOMPARE(solution.readingError, error);
+    QCOMPARE(int(solution.errorPosition), position);
+    QCOMPARE(int(solution.errorLength), length);
+    QVERIFY(solution.answer.isEmpty());
+    QVERIFY(solution.graphFormulas.isEmpty());
+
+    // The graph reads a side the same way and says the same.
+    if (task.contains(QStringLiteral("sinx"))) {
+        const FormulaReading formula = ReadFormula(QStringLiteral("2sinx"));
+        QCOMPARE(formula.error, error);
+    }
+}
+
+void TestTask::badInputs_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::newRow("100 000 characters")
+        << QStringLiteral("x+").repeated(49990) + QStringLiteral("1 = 0");
+    QTest::newRow("brackets 10 000 deep") << QStringLiteral("(").repeated(10000)
+            + QStringLiteral("x") + QStringLiteral(")").repeated(10000) + QStringLiteral(" = 1");
+    QTest::newRow("power 100 000") << QStringLiteral("x^100000 = 2");
+    QTest::newRow("1E-400 coefficients") << QStringLiteral("1E-400x² + 1E-400x − 2E-400 = 0");
+    QTest::newRow("1E+400 coefficients") << QStringLiteral("1E+400x² − 1E+400 > 0");
+    QString product;
+    for (int i = 1; i <= 50; ++i)
+        product += QStringLiteral("(x − %1)").arg(i);
+    QTest::newRow("product of 50 factors, equation") << product + QStringLiteral(" = 0");
+    QTest::newRow("product of 50 factors, inequality") << product + QStringLiteral(" > 0");
+    QTest::newRow("product of 50 factors, not zero") << product + QStringLiteral(" = 5");
+    QTest::newRow("huge power of a number") << QStringLiteral("x = 10^(10^9)");
+}
+
+void TestTask::badInputs()
+{
+    QFETCH(QString, task);
+    const TaskSolution solution = SolveTask(task);
+    // An answer, a refusal or a reading error: never nothing.
+    QVERIFY(!solution.answer.isEmpty() || !solution.refusal.isEmpty()
+        || !solution.readingError.isEmpty());
+}
+
+void TestTask::graphFormulas()
+{
+    const TaskSolution solution = SolveTask(QStringLiteral("  0,5x^2 − x = 1 "));
+    QCOMPARE(solution.graphFormulas,
+        (QStringList { QStringLiteral("0,5x^2 − x"), QStringLiteral("1") }));
+}
+
+void TestTask::decimalPointLocale()
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const TaskSolution solution = SolveTask(QStringLiteral("2x = 7,5"));
+    QLocale::setDefault(saved);
+    QCOMPARE(solution.answer, QStringLiteral("Ответ: x = 3.75"));
+}
+
+QTEST_GUILESS_MAIN(TestTask)
+#include "tst_task.moc"
