@@ -15,6 +15,7 @@
 #include "solvers/ui/frmkvadro.h"
 #include "solvers/ui/frmlinee.h"
 #include "solvers/ui/frmsystem.h"
+#include "tasks/ui/frmzadanie.h"
 #include "windows/formregistry.h"
 
 namespace {
@@ -56,6 +57,7 @@ const QList<FormEntry> &all()
         window<frmSystem>(  QStringLiteral("Система уравнений"),              3,           12,           11,     "system"),
         window<frmResult>(  QStringLiteral("Подробное решение"),              noMenuLink,  13,           12,     "solutions"),
         window<frmNeravenstvo>(QStringLiteral("Неравенства"),                 10,          14,           13,     "inequalities"),
+        window<frmZadanie>( QStringLiteral("Задание как в учебнике"),         11,          15,           14,     "tasks"),
         window<frmMain>(    QStringLiteral("Главное окно"),                   noMenuLink,  unloadedLast, 7,      "main"),
     };
     // clang-format on

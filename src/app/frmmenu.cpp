@@ -21,9 +21,9 @@ frmMenu::frmMenu(FormRegistry &forms)
     setCentredOnFirstShow(false);
 
     lblLink = { ui.lblLink_0, ui.lblLink_1, ui.lblLink_2, ui.lblLink_3, ui.lblLink_4, ui.lblLink_5,
-        ui.lblLink_6, ui.lblLink_7, ui.lblLink_8, ui.lblLink_9, ui.lblLink_10 };
-    lblTree
-        = { ui.lblTree_0, ui.lblTree_1, ui.lblTree_2, ui.lblTree_3, ui.lblTree_4, ui.lblTree_5 };
+        ui.lblLink_6, ui.lblLink_7, ui.lblLink_8, ui.lblLink_9, ui.lblLink_10, ui.lblLink_11 };
+    lblTree = { ui.lblTree_0, ui.lblTree_1, ui.lblTree_2, ui.lblTree_3, ui.lblTree_4, ui.lblTree_5,
+        ui.lblTree_6 };
 
     Members members;
     for (ActiveLabel *link : lblLink) {

@@ -18,8 +18,8 @@ class frmMenu : public Form
 public:
     explicit frmMenu(FormRegistry &forms);
 
-    std::array<ActiveLabel *, 11> lblLink;
-    std::array<QLabel *, 6> lblTree;
+    std::array<ActiveLabel *, 12> lblLink;
+    std::array<QLabel *, 7> lblTree;
 
     // The link that starts the desktop's calculator; the others open the
     // window that the window list gives them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tasks/numberline.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -18,27 +20,6 @@ enum class InequalitySign {
 
 // ">", "≥", "<", "≤".
 QString SignText(InequalitySign sign);
-
-// A root on the number line: filled when it belongs to the answer.
-struct NumberLinePoint {
-    double value;
-    QString text;
-    bool filled;
-};
-
-// The stretch between two neighbouring points (the first from −∞, the last
-// to +∞): the sign of the expression there ('+', '−', or '0' where the
-// expression is zero everywhere) and whether it belongs to the answer.
-struct NumberLineInterval {
-    QChar sign;
-    bool shaded;
-};
-
-// The points in increasing order and the points' count + 1 intervals.
-struct NumberLine {
-    std::vector<NumberLinePoint> points;
-    std::vector<NumberLineInterval> intervals;
-};
 
 struct InequalitySolution {
     QString answer; // "Ответ: x ∈ (−∞; 2) ∪ (3; +∞)"

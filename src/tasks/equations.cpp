@@ -22,13 +22,6 @@ QString subscript(std::size_t number)
     return text;
 }
 
-QString joinedWith(const QStringList &items, const QString &last)
-{
-    if (items.size() <= 1)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + last + items.back();
-}
-
 } // namespace
 
 void requireExpandable(const ex &value)

@@ -124,7 +124,8 @@ QString rootFactorText(const Surd &root)
     if (root.isRational())
         return QLatin1Char('(') + polynomialText(x - root.p) + QLatin1Char(')');
     const QString text = surdText(root);
-    const bool single = !text.contains(QLatin1Char(' '));
+    // (5 − √13)/2 needs no bracket of its own; 1 + √5 does.
+    const bool single = !text.contains(QLatin1Char(' ')) || text.startsWith(QLatin1Char('('));
     if (single && text.startsWith(QChar(0x2212)))
         return QStringLiteral("(x + ") + text.mid(1) + QLatin1Char(')');
     return QStringLiteral("(x − ") + (single ? text : QLatin1Char('(') + text + QLatin1Char(')'))

@@ -213,7 +213,7 @@ void evaluate(Written &written, std::vector<Excluded> &domain)
     if (exponent.hasUnknown)
         throw Refusal { QStringLiteral("в нём x стоит в показателе степени") };
     if (!GiNaC::is_a<numeric>(exponent.value)
-        || !GiNaC::is_a<numeric>(base.value.expand()) && !base.hasUnknown)
+        || (!base.hasUnknown && !GiNaC::is_a<numeric>(base.value.expand())))
         throw Refusal { QStringLiteral("в нём есть степень, которую не вычислить точно") };
     const numeric power = GiNaC::ex_to<numeric>(exponent.value);
     if (!power.is_integer()) {

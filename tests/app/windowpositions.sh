@@ -126,7 +126,7 @@ quadratic=""
 for round in $(seq 1 "$rounds"); do
     click "$main" 28 40
     menu=$(window_of_width 214 "round $round: the functions menu")
-    click "$menu" 60 46
+    click "$menu" 60 82
     quadratic=$(window_of_width 483 "round $round: the quadratic window")
     if [ "$round" -eq 1 ]; then
         wait_until read_geometry "$quadratic"

@@ -50,6 +50,9 @@ public:
     // Puts formula into the window (loading it first if need be), draws
     // it while the window is still hidden, then shows the window modally.
     static void showGraphOf(FormRegistry &forms, const QString &formula);
+    // The same for up to five formulas drawn together, the explore panel
+    // open with their intersections marked.
+    static void showGraphsOf(FormRegistry &forms, const QStringList &formulas);
 
     // The value of the formula at x.
     double GetY(double x) const;

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QListWidgetItem>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 #include <cmath>
@@ -154,6 +155,23 @@ void frmGraph::cmdColor_Click(int index)
     setGraphColor(index, *color); // used by the next drawing
     forms().settings().SaveSetting(
         Settings::graph, Settings::graphColor(index + 1), SignedText(bgrFromColor(*color)));
+}
+
+void frmGraph::showGraphsOf(FormRegistry &forms, const QStringList &formulas)
+{
+    QPointer<frmGraph> graph = forms.form<frmGraph>();
+    graph->ui.txtFormula->setText(formulas.value(0));
+    graph->ui.chkShow_0->setChecked(true);
+    for (int i = 1; i < graphCount; ++i) {
+        graph->findChild<QLineEdit *>(QStringLiteral("txtFormula_%1").arg(i))
+            ->setText(formulas.value(i));
+        graph->findChild<QCheckBox *>(QStringLiteral("chkShow_%1").arg(i))->setChecked(true);
+    }
+    graph->ui.chkMeetings->setChecked(true);
+    graph->setExploring(true);
+    graph->cmdDraw_Click();
+    if (graph)
+        graph->showModal();
 }
 
 void frmGraph::cmdExplore_Click()

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "solution/ui/exerciseform.h"
+#include "tasks/task.h"
+
+#include "ui_frmzadanie.h"
+
+#include <optional>
+
+// The task as it stands in the book: the pupil types an equation or an
+// inequality as it is printed, and gets the answer at once, the solution by
+// the textbook's methods and, for an inequality, its number line; the graph
+// shows the task's two sides together.
+class frmZadanie : public ExerciseForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmZadanie(FormRegistry &forms);
+
+    SkinRows skinRows() const override;
+
+public slots:
+    void cmdGraph_Click();
+    void cmdClear_Click();
+    // Types what the key of index i shows where the cursor stands.
+    void cmdKey_Click(int index);
+
+private:
+    // What the line holds now is no longer what was solved: nothing of the
+    // last solution stays beside it.
+    void forgetSolution();
+    // The same, with the answer and the grown window.
+    void clearAnswer();
+
+    Ui::frmZadanie ui;
+    std::optional<TaskSolution> m_solution;
+    // What the line held when it was solved.
+    QString m_solvedText;
+    int m_designHeight = 0;
+    bool m_listWasOpen = false;
+};
