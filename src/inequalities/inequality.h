@@ -2,14 +2,12 @@
 
 #include "tasks/numberline.h"
 
-#include <QChar>
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
-// Linear and quadratic inequalities solved by the interval method, with
-// exact roots, the steps in textbook notation and a number line.
+// Linear and quadratic inequalities from their coefficients, solved exactly
+// by the interval method with the steps in textbook notation and a number
+// line.
 
 enum class InequalitySign {
     Greater,
@@ -25,10 +23,13 @@ struct InequalitySolution {
     QString answer; // "Ответ: x ∈ (−∞; 2) ∪ (3; +∞)"
     QStringList steps;
     NumberLine line;
+    // The left-hand side as a formula for the graph.
+    QString formula;
 };
 
-// a·x² + b·x + c (quadratic) or a·x + b (linear, c unused) compared with 0.
-// The coefficients are taken as the decimals they were typed as. Raises
-// ErrorClass::Overflow when the exact numbers grow beyond what fits.
+// a·x² + b·x + c (quadratic) or a·x + b (linear, c unused) compared with 0,
+// the coefficients as typed in the boxes, read exactly in the user's locale:
+// raises TypeMismatch for a text that is not a number, Overflow for a power
+// of ten beyond ten thousand places.
 InequalitySolution SolveInequality(
-    bool quadratic, double a, double b, double c, InequalitySign sign);
+    bool quadratic, const QString &a, const QString &b, const QString &c, InequalitySign sign);

@@ -122,7 +122,8 @@ std::vector<Zero> zerosOf(const ex &polynomial)
 QString rootFactorText(const Surd &root)
 {
     if (root.isRational())
-        return QLatin1Char('(') + polynomialText(x - root.p) + QLatin1Char(')');
+        return root.p.is_zero() ? QStringLiteral("x")
+                                : QLatin1Char('(') + polynomialText(x - root.p) + QLatin1Char(')');
     const QString text = surdText(root);
     // (5 − √13)/2 needs no bracket of its own; 1 + √5 does.
     const bool single = !text.contains(QLatin1Char(' ')) || text.startsWith(QLatin1Char('('));

@@ -89,3 +89,13 @@ TaskSolution SolveTask(QStringView text)
     solution.graphFormulas = formulas;
     return solution;
 }
+
+QString PolynomialFromTyped(const std::vector<TypedNumber> &coefficients)
+{
+    exact::ex polynomial = 0;
+    const std::size_t degree = coefficients.size() - 1;
+    for (std::size_t i = 0; i < coefficients.size(); ++i)
+        polynomial
+            += exact::exactNumber(coefficients[i]) * GiNaC::pow(exact::unknown(), int(degree - i));
+    return exact::polynomialText(polynomial);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/numbertext.h"
 #include "tasks/numberline.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 // A task typed as a textbook prints it, solved in exact arithmetic by the
 // textbook's own methods.
@@ -37,3 +39,8 @@ struct TaskSolution {
 // "(x − 2)/(x + 3) ≥ 0", "−3 < 2x + 1 ≤ 5". Every answer it gives is exact;
 // what it cannot solve it refuses with the reason.
 TaskSolution SolveTask(QStringView text);
+
+// A polynomial in x from numbers typed exactly, the highest power's
+// coefficient first, written as a task reads it: "−8637977x² + 0,006x −
+// 3522957", "0" when every coefficient is zero.
+QString PolynomialFromTyped(const std::vector<TypedNumber> &coefficients);

@@ -1,7 +1,6 @@
 #include "inequalities/ui/frmneravenstvo.h"
 
 #include "core/runtimeerror.h"
-#include "graph/equationformula.h"
 #include "inequalities/ui/numberlinepainter.h"
 #include "solution/solution.h"
 
@@ -24,16 +23,16 @@ frmNeravenstvo::frmNeravenstvo(FormRegistry &forms)
     };
 
     Equation equation;
-    equation.boxesRead = [this] { return quadraticChosen() ? 3 : 2; };
+    // The boxes are read here, exactly as typed, not through a double.
+    equation.boxesRead = [] { return 0; };
     equation.solve = [this, failure]() -> SolveAnswer {
         const bool quadratic = quadraticChosen();
         try {
-            m_solution = SolveInequality(
-                quadratic, A(), B(), quadratic ? coefficient(2) : 0.0, chosenSign());
+            m_solution = SolveInequality(quadratic, ui.txtA->text(), ui.txtB->text(),
+                quadratic ? ui.txtC->text() : QString(), chosenSign());
         } catch (const RuntimeError &error) {
             return failure(error.errorClass());
         }
-        m_solvedQuadratic = quadratic;
         ui.picNumberLine->setLine(m_solution->line);
         SolveAnswer answer;
         answer.answer = m_solution->answer;
@@ -53,13 +52,14 @@ frmNeravenstvo::frmNeravenstvo(FormRegistry &forms)
                    m_solution->line, QSize(460, 74))
                           : QImage();
     };
-    equation.formula = [this] {
-        return m_solvedQuadratic ? QuadraticFormula(A(), B(), coefficient(2))
-                                 : LinearFormula(A(), B());
-    };
+    equation.formula = [this] { return m_solution ? m_solution->formula : QStringLiteral("0"); };
     setUpEquation({ ui.imgMain, { ui.txtA, ui.txtB, ui.txtC }, ui.lblMath, ui.lstShow, ui.cmdMath,
                       ui.cmdShow, ui.cmdClear, ui.cmdExit, ui.cmdGraph },
         equation, (ui.lstShow->geometry().bottom() + 6) * 15);
+
+    // Long steps wrap inside the list instead of running past its edge.
+    ui.lstShow->setWordWrap(true);
+    ui.lstShow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     connect(ui.optQuadratic, &QRadioButton::toggled, this, &frmNeravenstvo::showKind);
     showKind();

@@ -26,7 +26,6 @@ private:
     InequalitySign chosenSign() const;
     void showKind();
 
-    // The solution of the last solve, with the kind it was solved as.
+    // The solution of the last solve.
     std::optional<InequalitySolution> m_solution;
-    bool m_solvedQuadratic = true;
 };
