@@ -76,6 +76,14 @@ void TestFrmNeravenstvo::solvesAtOnceWithTheNumberLine()
     solve({ "0,1", "-1", "1" }, 2);
     QCOMPARE(control<QLabel>(m_window, "lblMath")->text(),
         QStringLiteral("Ответ: x ∈ (5 − √15; 5 + √15)"));
+
+    // Seven-digit coefficients and a number no double holds are solved as
+    // typed.
+    solve({ "-8637977", "0,006", "-3522957" }, 2);
+    QCOMPARE(
+        control<QLabel>(m_window, "lblMath")->text(), QStringLiteral("Ответ: x — любое число"));
+    solve({ "1E-400", "0", "-1E-400" }, 2);
+    QCOMPARE(control<QLabel>(m_window, "lblMath")->text(), QStringLiteral("Ответ: x ∈ (−1; 1)"));
 }
 
 void TestFrmNeravenstvo::showsTheStepsInAGrownWindow()
@@ -113,7 +121,7 @@ void TestFrmNeravenstvo::errorLeavesNoStaleAnswer()
     QVERIFY(!control<QPushButton>(m_window, "cmdShow")->isEnabled());
     QVERIFY(!control<NumberLineView>(m_window, "picNumberLine")->line());
 
-    solve({ "1E+300", "1", "1" }, 0);
+    solve({ "1E+10001", "1", "1" }, 0);
     QCOMPARE(control<QLabel>(m_window, "lblMath")->text(),
         QStringLiteral("Введены слишком большие данные!"));
 }
@@ -129,8 +137,8 @@ void TestFrmNeravenstvo::graphOfTheLeftHandSide()
     });
     QMetaObject::invokeMethod(m_window, "cmdGraph_Click");
     QVERIFY(shown);
-    QCOMPARE(control<QLineEdit>(graph, "txtFormula")->text(),
-        QStringLiteral("1 * (x ^ 2) + -5 * x + 6"));
+    // As a pupil writes it, which the graph reads as it reads a pupil.
+    QCOMPARE(control<QLineEdit>(graph, "txtFormula")->text(), QStringLiteral("x² − 5x + 6"));
 }
 
 void TestFrmNeravenstvo::copiesTheNumberLineBesideTheText()

@@ -37,7 +37,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation qt6-translations-l10n; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libginac11 fonts-liberation qt6-translations-l10n; do
     tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$needed" \
         || fail "Depends lacks $needed: $depends"
 done

@@ -1,0 +1,205 @@
+#include "app/frmmenu.h"
+#include "common/uitesting.h"
+#include "graph/ui/frmgraph.h"
+#include "inequalities/ui/numberlineview.h"
+#include "tasks/ui/frmzadanie.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+class TestFrmZadanie : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void solvesWhatIsTyped_data();
+    void solvesWhatIsTyped();
+    void showsTheStepsAndRefillsThemOnTheNextSolve();
+    void aChangedLineTakesTheAnswerAway();
+    void unreadableTaskSelectsTheBadPiece();
+    void refusalSaysWhy();
+    void keysTypeWhatTheKeyboardLacks();
+    void clearEmptiesTheLine();
+    void graphOfBothSides();
+    void menuLinkOpensTheWindowAndEscCloses();
+
+private:
+    void solve(const QString &task);
+    QString answer() const { return control<QLabel>(m_window, "lblMath")->text(); }
+    QStringList listed() const;
+
+    std::unique_ptr<TestForms> m_test;
+    Form *m_window = nullptr;
+};
+
+void TestFrmZadanie::init()
+{
+    m_test = std::make_unique<TestForms>();
+    m_window = openForm(m_test->forms, QStringLiteral("frmZadanie"));
+}
+
+void TestFrmZadanie::cleanup()
+{
+    m_test->forms.unloadAll();
+    processDeferredDeletes();
+    m_test.reset();
+}
+
+void TestFrmZadanie::solve(const QString &task)
+{
+    control<QLineEdit>(m_window, "txtTask")->setText(task);
+    // Enter in the line solves.
+    QTest::keyClick(control<QLineEdit>(m_window, "txtTask"), Qt::Key_Return);
+}
+
+QStringList TestFrmZadanie::listed() const
+{
+    QListWidget *list = control<QListWidget>(m_window, "lstShow");
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+void TestFrmZadanie::solvesWhatIsTyped_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("points");
+
+    // -1: no number line.
+    QTest::newRow("equation") << QStringLiteral("3(x − 1) − 2(x + 4) = 5")
+                              << QStringLiteral("Ответ: x = 16") << -1;
+    QTest::newRow("inequality with its number line")
+        << QStringLiteral("(x-2)/(x+3)>=0") << QStringLiteral("Ответ: x ∈ (−∞; −3) ∪ [2; +∞)") << 2;
+}
+
+void TestFrmZadanie::solvesWhatIsTyped()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, answer);
+    QFETCH(int, points);
+    solve(task);
+    QCOMPARE(this->answer(), answer);
+    QVERIFY(control<QPushButton>(m_window, "cmdShow")->isEnabled());
+    const auto &line = control<NumberLineView>(m_window, "picNumberLine")->line();
+    QCOMPARE(line.has_value(), points >= 0);
+    if (line)
+        QCOMPARE(int(line->points.size()), points);
+}
+
+void TestFrmZadanie::showsTheStepsAndRefillsThemOnTheNextSolve()
+{
+    const int designHeight = m_window->height();
+    solve(QStringLiteral("x² = 4x"));
+    control<QPushButton>(m_window, "cmdShow")->click();
+    QCOMPARE(
+        listed().first(), QStringLiteral("Перенесём все слагаемые в левую часть: x² − 4x = 0."));
+    QCOMPARE(listed().last(), QStringLiteral("Ответ: x₁ = 0; x₂ = 4"));
+    QVERIFY(m_window->height() > designHeight);
+
+    // The open list shows the new task's steps, never the old ones.
+    solve(QStringLiteral("2x = 7"));
+    QCOMPARE(listed(),
+        (QStringList { QStringLiteral("Разделим обе части уравнения на 2: x = 3,5."),
+            QStringLiteral("Ответ: x = 3,5") }));
+}
+
+void TestFrmZadanie::aChangedLineTakesTheAnswerAway()
+{
+    const int designHeight = m_window->height();
+    solve(QStringLiteral("x² − 5x + 6 > 0"));
+    control<QPushButton>(m_window, "cmdShow")->click();
+    control<QLineEdit>(m_window, "txtTask")->insert(QStringLiteral("1"));
+    QCOMPARE(answer(), QString());
+    QVERIFY(!control<QPushButton>(m_window, "cmdShow")->isEnabled());
+    QVERIFY(listed().isEmpty());
+    QVERIFY(!control<NumberLineView>(m_window, "picNumberLine")->line());
+    QCOMPARE(m_window->height(), designHeight);
+}
+
+void TestFrmZadanie::unreadableTaskSelectsTheBadPiece()
+{
+    solve(QStringLiteral("x² = 4x"));
+    solve(QStringLiteral("2sinx = 1"));
+    QCOMPARE(answer(), QStringLiteral("Не удалось прочитать задание: неизвестное слово «sinx»"));
+    QLineEdit *line = control<QLineEdit>(m_window, "txtTask");
+    QCOMPARE(line->selectedText(), QStringLiteral("sinx"));
+    QVERIFY(!control<QPushButton>(m_window, "cmdShow")->isEnabled());
+
+    solve(QString());
+    QCOMPARE(answer(), QStringLiteral("Введите задание, например: 3(x − 1) = 2x + 5"));
+}
+
+void TestFrmZadanie::refusalSaysWhy()
+{
+    solve(QStringLiteral("x² = 4x"));
+    solve(QStringLiteral("sin(x) = 0,5"));
+    QCOMPARE(answer(), QStringLiteral("Это задание пока не решается: в нём есть функция sin."));
+    QVERIFY(!control<QPushButton>(m_window, "cmdShow")->isEnabled());
+    QVERIFY(!control<NumberLineView>(m_window, "picNumberLine")->line());
+}
+
+void TestFrmZadanie::keysTypeWhatTheKeyboardLacks()
+{
+    QLineEdit *line = control<QLineEdit>(m_window, "txtTask");
+    line->setText(QStringLiteral("x 0"));
+    line->setCursorPosition(1);
+    control<QPushButton>(m_window, "cmdKey_0")->click();
+    control<QPushButton>(m_window, "cmdKey_3")->click();
+    line->insert(QStringLiteral("4x "));
+    control<QPushButton>(m_window, "cmdKey_2")->click();
+    QCOMPARE(line->text(), QStringLiteral("x²−4x ≥ 0"));
+    solve(line->text());
+    QCOMPARE(answer(), QStringLiteral("Ответ: x ∈ (−∞; 0] ∪ [4; +∞)"));
+}
+
+void TestFrmZadanie::clearEmptiesTheLine()
+{
+    solve(QStringLiteral("x² = 4x"));
+    control<QPushButton>(m_window, "cmdClear")->click();
+    QCOMPARE(control<QLineEdit>(m_window, "txtTask")->text(), QString());
+    QCOMPARE(answer(), QString());
+    QVERIFY(!control<QPushButton>(m_window, "cmdShow")->isEnabled());
+}
+
+void TestFrmZadanie::graphOfBothSides()
+{
+    control<QLineEdit>(m_window, "txtTask")->setText(QStringLiteral("0,5x^2 − x = 1"));
+    frmGraph *graph = m_test->forms.form<frmGraph>();
+    bool shown = false;
+    whenModal([&](QWidget *modal) {
+        shown = modal == graph;
+        graph->cmdClose_Click();
+    });
+    QMetaObject::invokeMethod(m_window, "cmdGraph_Click");
+    QVERIFY(shown);
+    // As the pupil typed them, with the panel open and meetings marked.
+    QCOMPARE(control<QLineEdit>(graph, "txtFormula")->text(), QStringLiteral("0,5x^2 − x"));
+    QCOMPARE(control<QLineEdit>(graph, "txtFormula_1")->text(), QStringLiteral("1"));
+    QCOMPARE(control<QLineEdit>(graph, "txtFormula_2")->text(), QString());
+    QVERIFY(control<QCheckBox>(graph, "chkMeetings")->isChecked());
+    QVERIFY(control<QWidget>(graph, "fraExplore")->isVisibleTo(graph));
+}
+
+void TestFrmZadanie::menuLinkOpensTheWindowAndEscCloses()
+{
+    bool shown = false;
+    whenModal([&](QWidget *modal) {
+        shown = modal == m_window;
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    frmMenu::openLink(m_test->forms, 11);
+    QVERIFY(shown);
+    QVERIFY(!m_window->isVisible());
+}
+
+SOLVIKA_TEST_MAIN(TestFrmZadanie)
+#include "tst_frmzadanie.moc"
