@@ -93,7 +93,7 @@ void TestFormList::skinAndUnloadFollowTheList()
     QCOMPARE(names(env.forms.loadedForms()),
         QStringList({ "frmBikvadro", "frmDrob", "frmDrob2", "frmGraph", "frmKvadro", "frmLinee",
             "frmMain", "frmPifagor", "frmPloshad", "frmSkin", "frmSystem", "frmResult",
-            "frmNeravenstvo" }));
+            "frmNeravenstvo", "frmZadanie" }));
 
     for (const FormEntry &entry : FormList::all())
         entry.form(env.forms);
@@ -107,7 +107,7 @@ void TestFormList::skinAndUnloadFollowTheList()
     QCOMPARE(unloaded,
         QStringList({ "frmSkin", "frmAbout", "frmBikvadro", "frmDrob", "frmDrob2", "frmGraph",
             "frmKvadro", "frmLinee", "frmMenu", "frmPifagor", "frmPloshad", "frmSystem",
-            "frmResult", "frmNeravenstvo", "frmMain" }));
+            "frmResult", "frmNeravenstvo", "frmZadanie", "frmMain" }));
 }
 
 SOLVIKA_TEST_MAIN(TestFormList)

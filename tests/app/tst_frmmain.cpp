@@ -253,7 +253,8 @@ void TestFrmMain::menuOpensUnderButtonRowOfMovedWindow()
     QVERIFY(menu->isVisible());
     // Left + 120 and Top + 1020 twips.
     QCOMPARE(menu->pos(), QPoint(60 + 8, 55 + 68));
-    QCOMPARE(menu->size(), QSize(214, 311)); // with the group of inequalities
+    // With the groups of inequalities and of tasks as printed.
+    QCOMPARE(menu->size(), QSize(214, 347));
 }
 
 void TestFrmMain::menuUnloadsWhenItLosesActivation()
@@ -284,7 +285,7 @@ void TestFrmMain::menuLinkUnderline()
     sendMouse(menu->lblLink[5], QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
     for (int index = 0; index < 10; ++index)
         QCOMPARE(menu->lblLink[index]->isUnderlined(), index == 5);
-    sendMouse(menu, QEvent::MouseMove, QPoint(200, 260), Qt::NoButton, Qt::NoButton);
+    sendMouse(menu, QEvent::MouseMove, QPoint(205, 340), Qt::NoButton, Qt::NoButton);
     for (int index = 0; index < 10; ++index)
         QVERIFY(!menu->lblLink[index]->isUnderlined());
 }
@@ -298,7 +299,7 @@ void TestFrmMain::menuByKeyboard()
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowActive(menu));
     const QList<ActiveLabel *> links = menu->linksInOrder();
-    QCOMPARE(links.first()->text(), QStringLiteral("Линейное уравнение"));
+    QCOMPARE(links.first()->text(), QStringLiteral("Задание как в учебнике"));
     QCOMPARE(links.last()->text(), QStringLiteral("Построение графиков"));
 
     // Opened by a key, the first link is marked: focused and underlined.
@@ -333,7 +334,7 @@ void TestFrmMain::menuByKeyboard()
         modal->hide();
     });
     QTest::keyClick(menu->focusWidget(), Qt::Key_Return);
-    QCOMPARE(opened, QStringLiteral("frmKvadro"));
+    QCOMPARE(opened, QStringLiteral("frmLinee"));
     processDeferredDeletes();
     QVERIFY(menu.isNull());
 

@@ -337,7 +337,7 @@ void TestFrmSkin::unloadAllUnloadsEveryWindow()
     QList<QPointer<Form>> windows;
     for (Form *form : m_env->forms.loadedForms())
         windows.append(form);
-    QCOMPARE(windows.size(), 13);
+    QCOMPARE(windows.size(), 14);
 
     m_env->forms.loaded<frmSkin>()->UnloadAll();
     QVERIFY(m_env->forms.loadedForms().isEmpty());

@@ -173,6 +173,8 @@ void TestMdlSkin::everyWindowTakesTheSkin_data()
     QTest::newRow("frmNeravenstvo")
         << "frmNeravenstvo"
         << withInfo({ "cmdGraph", "lblMath", "optLinear", "optQuadratic", "picNumberLine" }, 5);
+    QTest::newRow("frmZadanie") << "frmZadanie"
+                                << withInfo({ "cmdGraph", "lblMath", "picNumberLine" }, 1);
 }
 
 void TestMdlSkin::everyWindowTakesTheSkin()
@@ -189,7 +191,7 @@ void TestMdlSkin::everyWindowTakesTheSkin()
     }
     QVERIFY(form);
     QVERIFY(!form->isVisible());
-    QCOMPARE(env.forms.loadedForms().size(), 13); // the menu and the about window take no skin
+    QCOMPARE(env.forms.loadedForms().size(), 14); // the menu and the about window take no skin
     QCOMPARE(form->backColor(), red);
     QCOMPARE(pictureColor(form->backgroundPicture()), QColor(0, 0, 255));
     QCOMPARE(pictureColor(form->titlePicture()), QColor(1, 2, 3));
