@@ -328,8 +328,28 @@ NumberLine doubleInequality(const std::vector<Written> &sides,
     if (!std::all_of(side.begin(), side.end(), isOpened))
         steps.add(QStringLiteral("Раскроем скобки: ") + chain(polynomialText(expanded))
             + QLatin1Char('.'));
-    if (k.is_zero())
-        throw Refusal { QStringLiteral("в средней части двойного неравенства нет x") };
+    if (k.is_zero()) {
+        // No x left: the chain of numbers holds for every x or for none.
+        const auto holds = [](const numeric &a, FormulaRelation relation, const numeric &b) {
+            switch (relation) {
+            case FormulaRelation::Less:
+                return a < b;
+            case FormulaRelation::LessOrEqual:
+                return a <= b;
+            case FormulaRelation::Greater:
+                return a > b;
+            default:
+                return a >= b;
+            }
+        };
+        const bool true_ = holds(low, first, m) && holds(m, second, high);
+        steps.add(QStringLiteral("Неравенство ") + chain(numberText(m))
+            + (true_ ? QStringLiteral(" верно при любом x.")
+                     : QStringLiteral(" неверно ни при каком x.")));
+        NumberLine line;
+        line.intervals = { { QLatin1Char(' '), true_ } };
+        return line;
+    }
     if (!m.is_zero()) {
         low -= m;
         high -= m;

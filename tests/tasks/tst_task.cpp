@@ -152,6 +152,8 @@ void TestTask::answers_data()
     row("double inequality, sign turns", "1 ≤ 3 − 2x < 7", "x ∈ (−2; 1]");
     row("double inequality written downwards", "5 ≥ 2x + 1 > −3", "x ∈ (−2; 2]");
     row("double inequality, empty", "3 < x < 1", "решений нет");
+    row("double inequality without x, true", "1 < 0x + 2 ≤ 3", "x — любое число");
+    row("double inequality without x, false", "1 < 0x + 5 ≤ 3", "решений нет");
     row("two-character signs", "x >= 2", "x ∈ [2; +∞)");
 }
 
