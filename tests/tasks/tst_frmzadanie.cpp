@@ -4,10 +4,13 @@
 #include "inequalities/ui/numberlineview.h"
 #include "tasks/ui/frmzadanie.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
 
@@ -28,6 +31,7 @@ private slots:
     void keysTypeWhatTheKeyboardLacks();
     void clearEmptiesTheLine();
     void graphOfBothSides();
+    void copiesTheTaskTheStepsAndTheNumberLine();
     void enterSolves();
     void menuLinkOpensTheWindowAndEscCloses();
 
@@ -187,6 +191,23 @@ void TestFrmZadanie::graphOfBothSides()
     QCOMPARE(control<QLineEdit>(graph, "txtFormula_2")->text(), QString());
     QVERIFY(control<QCheckBox>(graph, "chkMeetings")->isChecked());
     QVERIFY(control<QWidget>(graph, "fraExplore")->isVisibleTo(graph));
+}
+
+void TestFrmZadanie::copiesTheTaskTheStepsAndTheNumberLine()
+{
+    solve(QStringLiteral("(x − 2)/(x + 3) ≥ 0"));
+    QAction *copy = nullptr;
+    for (QAction *action : m_window->actions()) {
+        if (action->text() == QStringLiteral("Копировать решение"))
+            copy = action;
+    }
+    QVERIFY(copy);
+    copy->trigger();
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied->text().startsWith(
+        QStringLiteral("Задание как в учебнике\n\nЗадание: (x − 2)/(x + 3) ≥ 0\n")));
+    QVERIFY(copied->text().contains(QStringLiteral("Ответ: x ∈ (−∞; −3) ∪ [2; +∞)")));
+    QVERIFY(!qvariant_cast<QImage>(copied->imageData()).isNull());
 }
 
 void TestFrmZadanie::enterSolves()
