@@ -79,6 +79,12 @@ const GiNaC::symbol &unknown()
     return x;
 }
 
+const GiNaC::symbol &secondUnknown()
+{
+    static const GiNaC::symbol y(std::string("y"));
+    return y;
+}
+
 numeric exactNumber(const TypedNumber &number)
 {
     std::string digits = number.digits;

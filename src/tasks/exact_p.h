@@ -20,6 +20,8 @@ using GiNaC::numeric;
 
 // The unknown of every task.
 const GiNaC::symbol &unknown();
+// The second unknown of a system.
+const GiNaC::symbol &secondUnknown();
 
 // A task that was read but is not solved: why, in the words that follow
 // "Это задание пока не решается: ".

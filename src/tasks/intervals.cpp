@@ -35,28 +35,24 @@ bool shadedFor(int sign, FormulaRelation relation)
     return sign == 0 ? !isStrict(relation) : (sign > 0) == wantsPositive(relation);
 }
 
-NumberLinePoint pointAt(const Surd &root, bool filled)
-{
-    return { drawingValue(root), surdText(root), filled };
-}
-
 // x ∨ root, every x or none, from the moves of a linear inequality.
-NumberLine lineOfLinear(const LinearResult &result, FormulaRelation given)
+ExactLine lineOfLinear(const LinearResult &result, FormulaRelation given)
 {
-    NumberLine line;
+    ExactLine exact;
+    NumberLine &line = exact.line;
     if (result.everyX || result.none) {
         line.intervals.push_back(
             { signChar(result.everyX == wantsPositive(given) ? 1 : -1), result.everyX });
-        return line;
+        return exact;
     }
     // The sign of left − right: the sign it has for large x turns where the
     // relation turned.
     const int right = result.relation == given ? 1 : -1;
     const bool below = isLessKind(result.relation);
-    line.points.push_back(pointAt(Surd::rational(result.root), !isStrict(result.relation)));
+    exact.addPoint(Surd::rational(result.root), !isStrict(result.relation));
     line.intervals.push_back({ signChar(-right), below });
     line.intervals.push_back({ signChar(right), !below });
-    return line;
+    return exact;
 }
 
 QString zerosText(const std::vector<Surd> &zeros)
@@ -107,7 +103,7 @@ bool isWrittenProduct(const Written &side)
 }
 
 // The interval method for left ∨ right.
-NumberLine byIntervals(const Written &left, const Written &right, FormulaRelation relation,
+ExactLine byIntervals(const Written &left, const Written &right, FormulaRelation relation,
     const std::vector<Excluded> &domain, Steps &steps)
 {
     steps.add(QStringLiteral("Решим неравенство методом интервалов."));
@@ -262,9 +258,10 @@ NumberLine byIntervals(const Written &left, const Written &right, FormulaRelatio
     std::sort(points.begin(), points.end(),
         [](const Point &a, const Point &b) { return compare(a.root, b.root) < 0; });
 
-    NumberLine line;
+    ExactLine exact;
+    NumberLine &line = exact.line;
     for (const Point &point : points)
-        line.points.push_back(pointAt(point.root, point.filled));
+        exact.addPoint(point.root, point.filled);
     std::vector<int> signs(points.size() + 1);
     int sign = product        ? productSign(left)
         : numerator.is_zero() ? 0
@@ -289,11 +286,11 @@ NumberLine byIntervals(const Written &left, const Written &right, FormulaRelatio
             ? QStringLiteral("Знак на всей прямой: ") + signChar(signs.front()) + QLatin1Char('.')
             : QStringLiteral("Знаки на промежутках: ") + signTexts.join(QStringLiteral("; "))
                 + QLatin1Char('.'));
-    return line;
+    return exact;
 }
 
 // a ∨ E ∨ b with E linear.
-NumberLine doubleInequality(const std::vector<Written> &sides,
+ExactLine doubleInequality(const std::vector<Written> &sides,
     const std::vector<FormulaRelation> &relations, const std::vector<Excluded> &domain,
     Steps &steps)
 {
@@ -346,9 +343,9 @@ NumberLine doubleInequality(const std::vector<Written> &sides,
         steps.add(QStringLiteral("Неравенство ") + chain(numberText(m))
             + (true_ ? QStringLiteral(" верно при любом x.")
                      : QStringLiteral(" неверно ни при каком x.")));
-        NumberLine line;
-        line.intervals = { { QLatin1Char(' '), true_ } };
-        return line;
+        ExactLine exact;
+        exact.line.intervals = { { QLatin1Char(' '), true_ } };
+        return exact;
     }
     if (!m.is_zero()) {
         low -= m;
@@ -381,25 +378,32 @@ NumberLine doubleInequality(const std::vector<Written> &sides,
     }
     const bool lowIn = !isStrict(lowRelation);
     const bool highIn = !isStrict(highRelation);
-    NumberLine line;
+    ExactLine exact;
+    NumberLine &line = exact.line;
     const QChar none(QLatin1Char(' '));
     if (low < high) {
-        line.points
-            = { pointAt(Surd::rational(low), lowIn), pointAt(Surd::rational(high), highIn) };
+        exact.addPoint(Surd::rational(low), lowIn);
+        exact.addPoint(Surd::rational(high), highIn);
         line.intervals = { { none, false }, { none, true }, { none, false } };
     } else if (low == high && lowIn && highIn) {
-        line.points = { pointAt(Surd::rational(low), true) };
+        exact.addPoint(Surd::rational(low), true);
         line.intervals = { { none, false }, { none, false } };
     } else {
         steps.add(QStringLiteral("Таких чисел x нет."));
         line.intervals = { { none, false } };
     }
-    return line;
+    return exact;
 }
 
 } // namespace
 
-NumberLine solveInequality(const std::vector<Written> &sides,
+void ExactLine::addPoint(const Surd &root, bool filled)
+{
+    points.push_back(root);
+    line.points.push_back({ drawingValue(root), surdText(root), filled });
+}
+
+ExactLine solveInequality(const std::vector<Written> &sides,
     const std::vector<FormulaRelation> &relations, const std::vector<Excluded> &domain,
     Steps &steps)
 {

@@ -115,8 +115,16 @@ Roots solveRationalEquation(
 // The values that the denominators exclude, in increasing order.
 Roots excludedValues(const std::vector<Excluded> &domain);
 
+// A number line with its points exact.
+struct ExactLine {
+    NumberLine line;
+    std::vector<Surd> points;
+
+    void addPoint(const Surd &root, bool filled);
+};
+
 // An inequality left ∨ right, or a double one, as a number line.
-NumberLine solveInequality(const std::vector<Written> &sides,
+ExactLine solveInequality(const std::vector<Written> &sides,
     const std::vector<FormulaRelation> &relations, const std::vector<Excluded> &domain,
     Steps &steps);
 

@@ -46,7 +46,7 @@ TaskSolution solveRead(const RelationReading &reading)
         if (relations.size() == 2 && relations[0] == FormulaRelation::Equal
             && relations[1] == FormulaRelation::Equal)
             throw Refusal { QStringLiteral("в нём два знака «=»") };
-        const NumberLine line = solveInequality(sides, relations, domain, steps);
+        const NumberLine line = solveInequality(sides, relations, domain, steps).line;
         answer = NumberLineAnswer(line);
         solution.line = line;
     }

@@ -134,11 +134,11 @@ Written writtenFrom(const FormulaReading &side)
     return stack.empty() ? leaf(Written::Kind::Number, QStringLiteral("0")) : pop();
 }
 
-void evaluate(Written &written, std::vector<Excluded> &domain)
+void evaluate(Written &written, std::vector<Excluded> &domain, bool withY)
 {
     using Kind = Written::Kind;
     for (Written &part : written.parts)
-        evaluate(part, domain);
+        evaluate(part, domain, withY);
     written.hasUnknown = false;
     for (const Written &part : written.parts)
         written.hasUnknown = written.hasUnknown || part.hasUnknown;
@@ -154,7 +154,15 @@ void evaluate(Written &written, std::vector<Excluded> &domain)
         written.degree = 1;
         return;
     case Kind::Letter:
-        throw Refusal { QStringLiteral("кроме x, в нём есть буква ") + written.text };
+        if (withY && written.text == u"y") {
+            written.value = secondUnknown();
+            written.hasUnknown = true;
+            written.degree = 1;
+            return;
+        }
+        throw Refusal { (withY ? QStringLiteral("кроме x и y, в нём есть буква ")
+                               : QStringLiteral("кроме x, в нём есть буква "))
+            + written.text };
     case Kind::Constant:
         throw Refusal { written.text == u"pi" ? QStringLiteral("в нём есть число π")
                                               : QStringLiteral("в нём есть число e") };
@@ -271,24 +279,26 @@ QString numberAsTyped(const QString &text)
 
 } // namespace
 
-QString writtenText(const Written &written)
+QString writtenText(const Written &written, const QString &letter, const QString &letterText)
 {
     using Kind = Written::Kind;
+    const auto shown = [&letter, &letterText](
+                           const Written &part) { return writtenText(part, letter, letterText); };
     switch (written.kind) {
     case Kind::Number:
         return numberAsTyped(written.text);
     case Kind::Unknown:
     case Kind::Letter:
-        return written.text;
+        return !letter.isEmpty() && written.text == letter ? letterText : written.text;
     case Kind::Constant:
         return written.text == u"pi" ? QStringLiteral("π") : written.text;
     case Kind::Function:
-        return written.text + bracketed(writtenText(written.parts.front()));
+        return written.text + bracketed(shown(written.parts.front()));
     case Kind::Sum: {
         QString text;
         for (std::size_t i = 0; i < written.parts.size(); ++i) {
             const Written &part = written.parts[i];
-            QString piece = writtenText(part);
+            QString piece = shown(part);
             if (part.kind == Kind::Sum || (i > 0 && part.kind == Kind::Negative))
                 piece = bracketed(piece);
             if (i == 0)
@@ -303,7 +313,7 @@ QString writtenText(const Written &written)
         QString text;
         for (std::size_t i = 0; i < written.parts.size(); ++i) {
             const Written &part = written.parts[i];
-            QString piece = writtenText(part);
+            QString piece = shown(part);
             if (part.kind == Kind::Sum || part.kind == Kind::Quotient
                 || (i > 0 && part.kind == Kind::Negative))
                 piece = bracketed(piece);
@@ -316,8 +326,8 @@ QString writtenText(const Written &written)
     case Kind::Quotient: {
         const Written &top = written.parts[0];
         const Written &bottom = written.parts[1];
-        QString numerator = writtenText(top);
-        QString denominator = writtenText(bottom);
+        QString numerator = shown(top);
+        QString denominator = shown(bottom);
         if (top.kind == Kind::Sum || top.kind == Kind::Negative || top.kind == Kind::Quotient)
             numerator = bracketed(numerator);
         if (bottom.kind == Kind::Sum || bottom.kind == Kind::Product
@@ -328,7 +338,7 @@ QString writtenText(const Written &written)
     case Kind::Power: {
         const Written &base = written.parts[0];
         const Written &exponent = written.parts[1];
-        QString text = writtenText(base);
+        QString text = shown(base);
         if (base.kind != Kind::Unknown && base.kind != Kind::Letter && base.kind != Kind::Function
             && !(base.kind == Kind::Number && !text.contains(QLocale().decimalPoint())))
             text = bracketed(text);
@@ -337,17 +347,16 @@ QString writtenText(const Written &written)
             whole = whole && c.isDigit();
         if (whole)
             return text + superscript(exponent.text.toLongLong());
-        return text + QStringLiteral("^") + bracketed(writtenText(exponent));
+        return text + QStringLiteral("^") + bracketed(shown(exponent));
     }
     case Kind::Negative: {
         const Written &part = written.parts.front();
-        const QString piece = writtenText(part);
+        const QString piece = shown(part);
         return minusSign
             + (part.kind == Kind::Sum || part.kind == Kind::Negative ? bracketed(piece) : piece);
     }
     case Kind::Remainder:
-        return writtenText(written.parts[0]) + QStringLiteral(" % ")
-            + writtenText(written.parts[1]);
+        return shown(written.parts[0]) + QStringLiteral(" % ") + shown(written.parts[1]);
     }
     return QString();
 }

@@ -62,9 +62,12 @@ Written writtenFrom(const FormulaReading &side);
 // Refusal for what the exact arithmetic does not take (another letter, a
 // function, x in an exponent, a power too high) and Senseless for a
 // division by zero.
-void evaluate(Written &written, std::vector<Excluded> &domain);
+// In a system, withY lets y be the second unknown.
+void evaluate(Written &written, std::vector<Excluded> &domain, bool withY = false);
 
-// The written form in textbook notation: "3(x − 1) − 2(x + 4)", "x² − 9".
-QString writtenText(const Written &written);
+// The written form in textbook notation: "3(x − 1) − 2(x + 4)", "x² − 9";
+// with a letter's text given, that letter is written as it ("(5 − x)" for y).
+QString writtenText(const Written &written, const QString &letter = QString(),
+    const QString &letterText = QString());
 
 } // namespace exact
