@@ -411,6 +411,15 @@ QString approximateText(const Surd &root)
             = b.is_negative() ? -GiNaC::isqrt(b * b * root.m) - 1 : GiNaC::isqrt(b * b * root.m);
         rounded = floorDivision(2000 * A + C + floorOfRoot, 2 * C);
     }
+    // Beyond fifteen whole digits three decimals say nothing: five
+    // significant digits do.
+    const numeric whole = GiNaC::abs(rounded);
+    const int digits = int(wholeDigits(whole).size()) - 3;
+    if (digits > 15) {
+        const numeric scale = numeric(10).power(digits - 5 + 3);
+        const numeric shortened = floorDivision(2 * rounded + scale, 2 * scale);
+        return QStringLiteral("≈ ") + numberText(shortened * scale / 1000);
+    }
     return QStringLiteral("≈ ") + numberText(rounded / 1000);
 }
 

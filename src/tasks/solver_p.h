@@ -128,6 +128,35 @@ ExactLine solveInequality(const std::vector<Written> &sides,
     const std::vector<FormulaRelation> &relations, const std::vector<Excluded> &domain,
     Steps &steps);
 
+// A system of inequalities in x: the line of each inequality and their
+// common part.
+struct SystemLines {
+    std::vector<ExactLine> rows;
+    ExactLine common;
+};
+// parts holds the sides of each line of the system, relations its signs
+// (a double inequality is two inequalities).
+SystemLines solveInequalitySystem(const std::vector<std::vector<Written>> &parts,
+    const std::vector<std::vector<FormulaRelation>> &relations,
+    const std::vector<std::vector<Excluded>> &domains, Steps &steps);
+
+// An exact pair (x; y).
+struct Pair {
+    Surd x;
+    Surd y;
+};
+// A system of two equations in x and y: its pairs in order of x, then y;
+// every pair of a line when infinite is set (then the pairs are empty and
+// line says which, "y = 5 − x").
+struct Pairs {
+    std::vector<Pair> values;
+    QString line;
+};
+Pairs solveEquationSystem(
+    const std::vector<Written> &first, const std::vector<Written> &second, Steps &steps);
+// "(2; 3), (3; 2)", "решений нет", "бесконечно много решений: y = 5 − x".
+QString pairsText(const Pairs &pairs);
+
 // "=", "<", ">", "≤", "≥".
 QString relationText(FormulaRelation relation);
 

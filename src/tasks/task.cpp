@@ -3,6 +3,8 @@
 #include "graph/formulareader.h"
 #include "tasks/solver_p.h"
 
+#include <algorithm>
+
 namespace exact {
 
 namespace {
@@ -56,25 +58,119 @@ TaskSolution solveRead(const RelationReading &reading)
     return solution;
 }
 
+TaskSolution solveSystem(const std::vector<RelationReading> &readings)
+{
+    std::vector<std::vector<Written>> parts;
+    std::vector<std::vector<FormulaRelation>> relations;
+    std::vector<std::vector<Excluded>> domains;
+    bool equations = true;
+    bool inequalities = true;
+    for (const RelationReading &reading : readings) {
+        std::vector<Written> sides;
+        std::vector<Excluded> domain;
+        for (const FormulaReading &side : reading.sides) {
+            sides.push_back(writtenFrom(side));
+            evaluate(sides.back(), domain, true);
+        }
+        for (const FormulaRelation relation : reading.relations) {
+            equations = equations && relation == FormulaRelation::Equal;
+            inequalities = inequalities && relation != FormulaRelation::Equal;
+        }
+        parts.push_back(std::move(sides));
+        relations.push_back(reading.relations);
+        domains.push_back(std::move(domain));
+    }
+    TaskSolution solution;
+    Steps steps;
+    QString answer;
+    if (inequalities) {
+        const SystemLines lines = solveInequalitySystem(parts, relations, domains, steps);
+        for (const ExactLine &row : lines.rows)
+            solution.systemLines.push_back(row.line);
+        solution.line = lines.common.line;
+        answer = NumberLineAnswer(lines.common.line);
+    } else if (equations) {
+        if (parts.size() > 2 || relations[0].size() > 1 || relations[1].size() > 1)
+            throw Refusal { QStringLiteral("в системе больше двух уравнений") };
+        answer = pairsText(solveEquationSystem(parts[0], parts[1], steps));
+    } else {
+        throw Refusal { QStringLiteral("в системе есть и уравнения, и неравенства") };
+    }
+    solution.answer = QStringLiteral("Ответ: ") + answer;
+    steps.add(solution.answer);
+    solution.steps = steps.lines();
+    return solution;
+}
+
+// The lines of a system, split at ";" outside brackets, the braces around
+// it taken away; a single line for a task that is no system.
+std::vector<std::pair<qsizetype, qsizetype>> linesOf(QStringView text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start].isSpace())
+        ++start;
+    while (end > start && text[end - 1].isSpace())
+        --end;
+    if (end - start >= 2 && text[start] == QLatin1Char('{') && text[end - 1] == QLatin1Char('}')) {
+        ++start;
+        --end;
+    }
+    std::vector<std::pair<qsizetype, qsizetype>> lines;
+    int depth = 0;
+    qsizetype from = start;
+    for (qsizetype i = start; i < end; ++i) {
+        const QChar c = text[i];
+        depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+        if (c == QLatin1Char(';') && depth == 0) {
+            lines.emplace_back(from, i);
+            from = i + 1;
+        }
+    }
+    lines.emplace_back(from, end);
+    return lines;
+}
+
 } // namespace
 
 } // namespace exact
 
 TaskSolution SolveTask(QStringView text)
 {
-    const RelationReading reading = ReadRelation(text);
+    const auto lines = exact::linesOf(text);
     TaskSolution solution;
-    if (!reading.error.isEmpty()) {
-        solution.readingError = reading.error;
-        solution.errorPosition = reading.errorPosition;
-        solution.errorLength = reading.errorLength;
-        return solution;
-    }
+    std::vector<RelationReading> readings;
     QStringList formulas;
-    for (const auto &[start, end] : reading.sideSpans)
-        formulas << text.mid(start, end - start).toString();
+    bool withOtherLetters = false;
+    for (const auto &[start, end] : lines) {
+        const QStringView line = text.mid(start, end - start);
+        RelationReading reading = ReadRelation(line);
+        if (lines.size() > 1 && line.trimmed().isEmpty()) {
+            reading.error = QStringLiteral("одна из строк системы пуста");
+            reading.errorPosition = start > 0 ? -1 : 0;
+            reading.errorLength = 1;
+        }
+        if (!reading.error.isEmpty()) {
+            solution.readingError = reading.error;
+            // Within the whole text; an empty line of a system is shown by
+            // its separator.
+            solution.errorPosition = reading.errorPosition + start;
+            solution.errorLength = reading.errorLength;
+            return solution;
+        }
+        for (const auto &[sideStart, sideEnd] : reading.sideSpans)
+            formulas << line.mid(sideStart, sideEnd - sideStart).toString();
+        for (const FormulaReading &side : reading.sides) {
+            // The graph draws formulas in x only.
+            if (std::any_of(side.steps.begin(), side.steps.end(),
+                    [](const FormulaStep &step) { return step.kind == FormulaStep::Kind::Letter; }))
+                withOtherLetters = true;
+        }
+        readings.push_back(std::move(reading));
+    }
     try {
-        solution = exact::solveRead(reading);
+        solution = readings.size() == 1 ? exact::solveRead(readings.front())
+                                        : exact::solveSystem(readings);
     } catch (const exact::Refusal &refusal) {
         solution.refusal
             = QStringLiteral("Это задание пока не решается: ") + refusal.reason + QLatin1Char('.');
@@ -86,7 +182,8 @@ TaskSolution SolveTask(QStringView text)
         solution.refusal
             = QStringLiteral("Это задание пока не решается: его не удалось вычислить точно.");
     }
-    solution.graphFormulas = formulas;
+    if (!withOtherLetters)
+        solution.graphFormulas = formulas;
     return solution;
 }
 

@@ -18,8 +18,11 @@ struct TaskSolution {
     QString answer; // "Ответ: x₁ = 0; x₂ = 4"
     // The solution, sentence by sentence, the answer last.
     QStringList steps;
-    // Under the answer of an inequality.
+    // Under the answer of an inequality; for a system of inequalities, the
+    // common part of their lines.
     std::optional<NumberLine> line;
+    // A system of inequalities: the line of each inequality, in order.
+    std::vector<NumberLine> systemLines;
 
     // What could not be read, in the words that follow "Не удалось прочитать
     // задание: ", and the piece of the text it is about.
@@ -36,8 +39,10 @@ struct TaskSolution {
 };
 
 // Reads and solves an equation or inequality in x: "3(x − 1) = 2x + 5",
-// "(x − 2)/(x + 3) ≥ 0", "−3 < 2x + 1 ≤ 5". Every answer it gives is exact;
-// what it cannot solve it refuses with the reason.
+// "(x − 2)/(x + 3) ≥ 0", "−3 < 2x + 1 ≤ 5"; or a system, its lines
+// separated by ";" and perhaps inside "{ }": inequalities in x, or two
+// equations in x and y. Every answer it gives is exact; what it cannot
+// solve it refuses with the reason.
 TaskSolution SolveTask(QStringView text);
 
 // A polynomial in x from numbers typed exactly, the highest power's

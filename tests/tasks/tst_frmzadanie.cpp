@@ -83,6 +83,11 @@ void TestFrmZadanie::solvesWhatIsTyped_data()
                               << QStringLiteral("Ответ: x = 16") << -1;
     QTest::newRow("inequality with its number line")
         << QStringLiteral("(x-2)/(x+3)>=0") << QStringLiteral("Ответ: x ∈ (−∞; −3) ∪ [2; +∞)") << 2;
+    QTest::newRow("system of equations on one line")
+        << QStringLiteral("{x + y = 5; x² + y² = 13}") << QStringLiteral("Ответ: (2; 3), (3; 2)")
+        << -1;
+    QTest::newRow("system of inequalities: the common part")
+        << QStringLiteral("2x − 4 > 0; 3 − x ≥ −1") << QStringLiteral("Ответ: x ∈ (2; 4]") << 2;
 }
 
 void TestFrmZadanie::solvesWhatIsTyped()

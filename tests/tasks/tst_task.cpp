@@ -22,6 +22,11 @@ private slots:
     void readingErrors();
     void badInputs_data();
     void badInputs();
+    void systems_data();
+    void systems();
+    void systemSteps_data();
+    void systemSteps();
+    void systemLines();
     void graphFormulas();
     void decimalPointLocale();
 };
@@ -316,13 +321,16 @@ void TestTask::refusals_data()
 {
     QTest::addColumn<QString>("task");
     QTest::addColumn<QString>("refusal");
-    const auto row = [](const char *name, const char *task, const char *reason) {
+    // The graph is offered where the sides are formulas in x alone.
+    QTest::addColumn<bool>("graph");
+    const auto row = [](const char *name, const char *task, const char *reason, bool graph = true) {
         QTest::newRow(name) << QString::fromUtf8(task)
                             << QStringLiteral("Это задание пока не решается: ")
-                + QString::fromUtf8(reason) + QLatin1Char('.');
+                + QString::fromUtf8(reason) + QLatin1Char('.')
+                            << graph;
     };
-    row("another letter", "2a + 3 = 5", "кроме x, в нём есть буква a");
-    row("second unknown", "y = 2x + 1", "кроме x, в нём есть буква y");
+    row("another letter", "2a + 3 = 5", "кроме x, в нём есть буква a", false);
+    row("second unknown", "y = 2x + 1", "кроме x, в нём есть буква y", false);
     row("a function", "sin(x) = 0", "в нём есть функция sin");
     row("root of an expression with x", "sqrt(x + 1) = 2", "в нём есть корень из выражения с x");
     row("x in an exponent", "2^x = 8", "в нём x стоит в показателе степени");
@@ -339,24 +347,36 @@ void TestTask::refusals_data()
     row("double inequality facing both ways", "1 < x > 3",
         "знаки двойного неравенства смотрят в разные стороны");
     row("two equal signs", "x = 1 = 2", "в нём два знака «=»");
+    row("letter in a system of inequalities", "x > y; x < 2", "в неравенстве системы есть буква y",
+        false);
+    row("third letter in a system", "x + y + z = 1; x = 2", "кроме x и y, в нём есть буква z",
+        false);
+    row("three equations", "x + y = 1; x − y = 2; x = 3", "в системе больше двух уравнений", false);
+    row("equations and inequalities", "x + y = 1; x > 2",
+        "в системе есть и уравнения, и неравенства", false);
+    row("two second-degree equations that do not reduce", "x² + y = 3; xy = 1",
+        "уравнения системы не сводятся к одному уравнению с одним неизвестным ни сложением, ни "
+        "вычитанием",
+        false);
 
-    QTest::newRow("division by zero")
-        << QStringLiteral("x/(x − x) = 1") << QStringLiteral("В задании есть деление на нуль.");
+    QTest::newRow("division by zero") << QStringLiteral("x/(x − x) = 1")
+                                      << QStringLiteral("В задании есть деление на нуль.") << true;
     QTest::newRow("division by the number zero")
-        << QStringLiteral("1/0 = x") << QStringLiteral("В задании есть деление на нуль.");
+        << QStringLiteral("1/0 = x") << QStringLiteral("В задании есть деление на нуль.") << true;
 }
 
 void TestTask::refusals()
 {
     QFETCH(QString, task);
     QFETCH(QString, refusal);
+    QFETCH(bool, graph);
     const TaskSolution solution = SolveTask(task);
     QCOMPARE(solution.refusal, refusal);
     QCOMPARE(solution.answer, QString());
     QVERIFY(solution.steps.isEmpty());
     QVERIFY(!solution.line);
     // The graph is still offered.
-    QVERIFY(solution.graphFormulas.size() >= 2);
+    QCOMPARE(solution.graphFormulas.size() >= 2, graph);
 }
 
 void TestTask::readingErrors_data()
@@ -379,6 +399,10 @@ void TestTask::readingErrors_data()
                                       << QStringLiteral("не хватает закрывающей скобки") << 1 << 1;
     QTest::newRow("three relations") << QStringLiteral("1 < x < 2 < 3")
                                      << QStringLiteral("больше двух знаков сравнения") << 10 << 1;
+    QTest::newRow("empty line of a system")
+        << QStringLiteral("x + y = 5;") << QStringLiteral("одна из строк системы пуста") << 9 << 1;
+    QTest::newRow("second line of a system, piece selected in the whole text")
+        << QStringLiteral("x + y = 5; x ^ = 2") << QStringLiteral("после «^» нет числа") << 13 << 1;
     QTest::newRow("exponent beyond ten thousand")
         << QStringLiteral("x = 1E+10001") << QStringLiteral("слишком большое число «1E+10001»") << 4
         << 8;
@@ -421,6 +445,10 @@ void TestTask::badInputs_data()
     QTest::newRow("product of 50 factors, inequality") << product + QStringLiteral(" > 0");
     QTest::newRow("product of 50 factors, not zero") << product + QStringLiteral(" = 5");
     QTest::newRow("huge power of a number") << QStringLiteral("x = 10^(10^9)");
+    QTest::newRow("system with 1E+400") << QStringLiteral("x + y = 1E+400; x − y = 1E-400");
+    QTest::newRow("system of 100 000 characters") << QStringLiteral("x+").repeated(24990)
+            + QStringLiteral("y = 0; ") + QStringLiteral("x-").repeated(24990)
+            + QStringLiteral("y = 1");
 }
 
 void TestTask::badInputs()
@@ -430,6 +458,109 @@ void TestTask::badInputs()
     // An answer, a refusal or a reading error: never nothing.
     QVERIFY(!solution.answer.isEmpty() || !solution.refusal.isEmpty()
         || !solution.readingError.isEmpty());
+}
+
+void TestTask::systems_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("answer");
+    const auto row = [](const char *name, const char *task, const char *answer) {
+        QTest::newRow(name) << QString::fromUtf8(task)
+                            << QString::fromUtf8(answer).prepend(QStringLiteral("Ответ: "));
+    };
+    // Inequalities in x.
+    row("bounded", "{2x − 4 > 0; 3 − x ≥ −1}", "x ∈ (2; 4]");
+    row("empty", "x > 2; x < 1", "решений нет");
+    row("one common point", "x ≥ 3; x ≤ 3", "x = 3");
+    row("quadratic and linear", "{x^2 - 5x + 6 > 0; x > 0}", "x ∈ (0; 2) ∪ (3; +∞)");
+    row("double inequality is two", "{−3 < 2x + 1 ≤ 5; x > 0}", "x ∈ (0; 2]");
+    row("rational", "{(x − 2)/(x + 3) ≥ 0; x < 5}", "x ∈ (−∞; −3) ∪ [2; 5)");
+    row("three inequalities", "x > −1; x < 4; 2x + 1 > 0", "x ∈ (−0,5; 4)");
+    // Two linear equations.
+    row("by substitution", "x − 2y = 1; 3x + y = 10", "(3; 1)");
+    row("by addition", "2x + 3y = 7; 5x + 2y = 12", "(2; 1)");
+    row("parallel lines", "x + y = 5; x + y = 7", "решений нет");
+    row("the same line", "x + y = 5; 2x + 2y = 10", "бесконечно много решений: y = 5 − x");
+    row("Cyrillic letters", "х + у = 5; х − у = 1", "(3; 2)");
+    // A linear and a second-degree equation.
+    row("circle and line", "{x + y = 5; x² + y² = 13}", "(2; 3), (3; 2)");
+    row("sum and product", "x + y = 5; xy = 6", "(2; 3), (3; 2)");
+    row("parabola and line", "{y = x²; y = 2x + 3}", "(−1; 1), (3; 9)");
+    row("decimal pair", "x + 2y = 3; x^2 + y^2 = 2", "(0,2; 1,4), (1; 1)");
+    row("pairs with radicals", "y = x²; y = x + 1",
+        "((1 − √5)/2; (3 − √5)/2), ((1 + √5)/2; (3 + √5)/2)");
+    row("no pairs", "x + y = 10; xy = 30", "решений нет");
+    // Two second-degree equations.
+    row("sum or difference leaves one unknown", "x² + y² = 25; x² − y² = 7",
+        "(−4; −3), (−4; 3), (4; −3), (4; 3)");
+}
+
+void TestTask::systems()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, answer);
+    const TaskSolution solution = SolveTask(task);
+    QCOMPARE(solution.refusal, QString());
+    QCOMPARE(solution.readingError, QString());
+    QCOMPARE(solution.answer, answer);
+}
+
+void TestTask::systemSteps_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("linear and second degree")
+        << QStringLiteral("{x + y = 5; x² + y² = 13}")
+        << QStringList { QStringLiteral("Выразим y из первого уравнения: y = 5 − x."),
+               QStringLiteral("Подставим во второе уравнение: x² + (5 − x)² = 13."),
+               QStringLiteral("Раскроем скобки и приведём подобные слагаемые: 2x² − 10x + 12 = "
+                              "0, x² − 5x + 6 = 0."),
+               QStringLiteral("D = (−5)² − 4 · 1 · 6 = 1, x₁ = 2, x₂ = 3."),
+               QStringLiteral("Если x = 2, то y = 5 − 2 = 3; если x = 3, то y = 5 − 3 = 2."),
+               QStringLiteral("Ответ: (2; 3), (3; 2)") };
+    QTest::newRow("inequalities") << QStringLiteral("{2x − 4 > 0; 3 − x ≥ −1}")
+                                  << QStringList { QStringLiteral(
+                                                       "Решим каждое неравенство системы."),
+                                         QStringLiteral("2x − 4 > 0: 2x > 4, x > 2."),
+                                         QStringLiteral("3 − x ≥ −1: −x ≥ −4, x ≤ 4."),
+                                         QStringLiteral("Общая часть решений: 2 < x ≤ 4."),
+                                         QStringLiteral("Ответ: x ∈ (2; 4]") };
+    QTest::newRow("addition")
+        << QStringLiteral("2x + 3y = 7; 5x + 2y = 12")
+        << QStringList { QStringLiteral(
+                             "Умножим первое уравнение на 5, а второе — на −2: 10x + 15y "
+                             "= 35, −10x − 4y = −24."),
+               QStringLiteral("Сложим уравнения: 11y = 11, y = 1."),
+               QStringLiteral("Подставим y = 1 в первое уравнение: 2x + 3 · 1 = 7, x = 2."),
+               QStringLiteral("Ответ: (2; 1)") };
+    QTest::newRow("parallel lines said in words")
+        << QStringLiteral("x + y = 5; x + y = 7")
+        << QStringList { QStringLiteral(
+                             "Коэффициенты при x и y пропорциональны, а свободные члены — "
+                             "нет: прямые x + y = 5 и x + y = 7 параллельны и не "
+                             "пересекаются."),
+               QStringLiteral("Ответ: решений нет") };
+}
+
+void TestTask::systemSteps()
+{
+    QFETCH(QString, task);
+    QFETCH(QStringList, steps);
+    QCOMPARE(SolveTask(task).steps, steps);
+}
+
+// Each inequality has its own line, and the answer's line is their common
+// part.
+void TestTask::systemLines()
+{
+    const TaskSolution solution = SolveTask(QStringLiteral("{2x − 4 > 0; 3 − x ≥ −1}"));
+    QCOMPARE(int(solution.systemLines.size()), 2);
+    QCOMPARE(solution.systemLines[0].points.front().text, QStringLiteral("2"));
+    QCOMPARE(solution.systemLines[1].points.front().text, QStringLiteral("4"));
+    QVERIFY(solution.line);
+    QCOMPARE(int(solution.line->points.size()), 2);
+    QVERIFY(!solution.line->points[0].filled && solution.line->points[1].filled);
+    QVERIFY(solution.line->intervals[1].shaded && !solution.line->intervals[0].shaded);
 }
 
 void TestTask::graphFormulas()

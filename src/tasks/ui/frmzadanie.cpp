@@ -1,6 +1,5 @@
 #include "tasks/ui/frmzadanie.h"
 
-#include "graph/formulareader.h"
 #include "graph/ui/frmgraph.h"
 #include "inequalities/ui/numberlinepainter.h"
 #include "solution/solution.h"
@@ -162,17 +161,20 @@ void frmZadanie::cmdKey_Click(int index)
 
 void frmZadanie::cmdGraph_Click()
 {
-    // The two sides of the task as the pupil typed them.
+    // The sides of the task as the pupil typed them; the graph of a task
+    // that is not solved is offered all the same.
     const QString text = ui.txtTask->text();
-    const RelationReading reading = ReadRelation(text);
-    if (!reading.error.isEmpty()) {
-        ui.lblMath->setText(QStringLiteral("Не удалось прочитать задание: ") + reading.error);
+    const TaskSolution reading = m_solution && m_solvedText == text ? *m_solution : SolveTask(text);
+    if (!reading.readingError.isEmpty()) {
+        ui.lblMath->setText(
+            QStringLiteral("Не удалось прочитать задание: ") + reading.readingError);
         ui.txtTask->setFocus();
         ui.txtTask->setSelection(int(reading.errorPosition), int(reading.errorLength));
         return;
     }
-    QStringList formulas;
-    for (const auto &[start, end] : reading.sideSpans)
-        formulas << text.mid(start, end - start);
-    frmGraph::showGraphsOf(forms(), formulas);
+    if (reading.graphFormulas.isEmpty()) {
+        ui.lblMath->setText(QStringLiteral("График строится для заданий с одной буквой x."));
+        return;
+    }
+    frmGraph::showGraphsOf(forms(), reading.graphFormulas);
 }
