@@ -31,6 +31,7 @@ private slots:
     void keysTypeWhatTheKeyboardLacks();
     void clearEmptiesTheLine();
     void graphOfBothSides();
+    void systemOnTwoAndThreeLines();
     void copiesTheTaskTheStepsAndTheNumberLine();
     void enterSolves();
     void menuLinkOpensTheWindowAndEscCloses();
@@ -196,6 +197,48 @@ void TestFrmZadanie::graphOfBothSides()
     QCOMPARE(control<QLineEdit>(graph, "txtFormula_2")->text(), QString());
     QVERIFY(control<QCheckBox>(graph, "chkMeetings")->isChecked());
     QVERIFY(control<QWidget>(graph, "fraExplore")->isVisibleTo(graph));
+}
+
+void TestFrmZadanie::systemOnTwoAndThreeLines()
+{
+    const int designHeight = m_window->height();
+    QLineEdit *second = control<QLineEdit>(m_window, "txtTask_1");
+    QLineEdit *third = control<QLineEdit>(m_window, "txtTask_2");
+    QVERIFY(!second->isVisibleTo(m_window));
+    control<QCheckBox>(m_window, "chkSystem")->setChecked(true);
+    QVERIFY(second->isVisibleTo(m_window));
+    QVERIFY(!third->isVisibleTo(m_window));
+    // What lies under the lines makes room for the second one.
+    QCOMPARE(m_window->height(), designHeight + 32);
+    QVERIFY(control<QPushButton>(m_window, "cmdMath")->y() > second->geometry().bottom());
+
+    control<QLineEdit>(m_window, "txtTask")->setText(QStringLiteral("x + y = 5"));
+    second->setText(QStringLiteral("x² + y² = 13"));
+    control<QPushButton>(m_window, "cmdMath")->click();
+    QCOMPARE(answer(), QStringLiteral("Ответ: (2; 3), (3; 2)"));
+
+    // A piece that cannot be read is selected in its own line.
+    second->setText(QStringLiteral("x ^ = 2"));
+    control<QPushButton>(m_window, "cmdMath")->click();
+    QCOMPARE(answer(), QStringLiteral("Не удалось прочитать задание: после «^» нет числа"));
+    QCOMPARE(second->selectedText(), QStringLiteral("^"));
+
+    // A third line for a system of three inequalities.
+    control<QPushButton>(m_window, "cmdAdd")->click();
+    QVERIFY(third->isVisibleTo(m_window));
+    control<QLineEdit>(m_window, "txtTask")->setText(QStringLiteral("x > −1"));
+    second->setText(QStringLiteral("x < 4"));
+    third->setText(QStringLiteral("2x + 1 > 0"));
+    control<QPushButton>(m_window, "cmdMath")->click();
+    QCOMPARE(answer(), QStringLiteral("Ответ: x ∈ (−0,5; 4)"));
+
+    // Without the switch only the first line counts again.
+    control<QCheckBox>(m_window, "chkSystem")->setChecked(false);
+    QVERIFY(!second->isVisibleTo(m_window));
+    QCOMPARE(m_window->height(), designHeight);
+    QCOMPARE(answer(), QString());
+    control<QPushButton>(m_window, "cmdMath")->click();
+    QCOMPARE(answer(), QStringLiteral("Ответ: x ∈ (−1; +∞)"));
 }
 
 void TestFrmZadanie::copiesTheTaskTheStepsAndTheNumberLine()

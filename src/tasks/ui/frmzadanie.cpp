@@ -7,13 +7,21 @@
 #include "windows/activelabel.h"
 #include "windows/formtext.h"
 
+#include <QCheckBox>
 #include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
 // What the keys under the line type: what a keyboard lacks.
 const QString keyTexts[]
     = { QStringLiteral("²"), QStringLiteral("≤"), QStringLiteral("≥"), QStringLiteral("−") };
+
+// Each further line of a system moves what lies under the lines this far.
+constexpr int lineStep = 32;
+// The lines of a system stand right of the brace.
+constexpr int braceWidth = 18;
 
 } // namespace
 
@@ -23,6 +31,13 @@ frmZadanie::frmZadanie(FormRegistry &forms)
     ui.setupUi(this);
     setFixedSize(size());
     m_designHeight = height();
+    m_lines = { ui.txtTask, ui.txtTask_1, ui.txtTask_2 };
+    m_lineGeometry = ui.txtTask->geometry();
+    // What lies under the line moves down when a system takes more lines.
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->y() > m_lineGeometry.bottom() && !m_lines.contains(child))
+            m_below.append({ child, child->y() });
+    }
 
     Members members;
     members.titlePicture = ui.imgMain;
@@ -48,7 +63,7 @@ frmZadanie::frmZadanie(FormRegistry &forms)
         forgetSolution();
         SolveAnswer answer;
         answer.show = ShowButton::Disabled;
-        const QString text = ui.txtTask->text();
+        const QString text = taskText();
         if (text.trimmed().isEmpty()) {
             answer.answer = QStringLiteral("Введите задание, например: 3(x − 1) = 2x + 5");
             ui.txtTask->setFocus();
@@ -59,8 +74,7 @@ frmZadanie::frmZadanie(FormRegistry &forms)
         if (!m_solution->readingError.isEmpty()) {
             answer.answer
                 = QStringLiteral("Не удалось прочитать задание: ") + m_solution->readingError;
-            ui.txtTask->setFocus();
-            ui.txtTask->setSelection(int(m_solution->errorPosition), int(m_solution->errorLength));
+            selectInLines(m_solution->errorPosition, m_solution->errorLength);
         } else if (!m_solution->refusal.isEmpty()) {
             answer.answer = m_solution->refusal;
         } else {
@@ -117,11 +131,15 @@ frmZadanie::frmZadanie(FormRegistry &forms)
         connect(key, &QPushButton::clicked, this, [this, index] { cmdKey_Click(index); });
     }
     // The answer, the steps and the number line belong to the text that was
-    // solved: the first change of the line takes them away.
-    connect(ui.txtTask, &QLineEdit::textChanged, this, [this] {
-        if (ui.txtTask->text() != m_solvedText)
-            clearAnswer();
-    });
+    // solved: the first change of a line takes them away.
+    for (QLineEdit *line : m_lines) {
+        connect(line, &QLineEdit::textChanged, this, [this] {
+            if (taskText() != m_solvedText)
+                clearAnswer();
+        });
+    }
+    connect(ui.chkSystem, &QCheckBox::toggled, this, &frmZadanie::chkSystem_Click);
+    connect(ui.cmdAdd, &QPushButton::clicked, this, &frmZadanie::cmdAdd_Click);
 }
 
 SkinRows frmZadanie::skinRows() const
@@ -143,33 +161,130 @@ void frmZadanie::clearAnswer()
     ui.lblMath->clear();
     ui.cmdShow->setEnabled(false);
     forgetSolution();
-    setFixedSize(width(), m_designHeight);
+    setFixedSize(width(), shownHeight());
+}
+
+int frmZadanie::shownHeight() const
+{
+    return m_designHeight + lineStep * (m_shownLines - 1);
+}
+
+QString frmZadanie::taskText() const
+{
+    if (m_shownLines == 1)
+        return ui.txtTask->text();
+    QStringList texts;
+    for (int i = 0; i < m_shownLines; ++i)
+        texts << m_lines[i]->text();
+    return texts.join(QStringLiteral("; "));
+}
+
+void frmZadanie::selectInLines(qsizetype position, qsizetype length)
+{
+    // The lines stand in the task one after another, "; " between them.
+    qsizetype start = 0;
+    for (int i = 0; i < m_shownLines; ++i) {
+        QLineEdit *line = m_lines[i];
+        const qsizetype end = start + line->text().size();
+        if (position <= end || i == m_shownLines - 1) {
+            line->setFocus();
+            line->setSelection(int(std::max<qsizetype>(0, position - start)), int(length));
+            return;
+        }
+        start = end + 2;
+    }
+}
+
+void frmZadanie::showLines(int count)
+{
+    m_shownLines = count;
+    const bool system = count > 1;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        QLineEdit *line = m_lines[i];
+        line->setGeometry(m_lineGeometry.x() + (system ? braceWidth : 0),
+            m_lineGeometry.y() + lineStep * i, m_lineGeometry.width() - (system ? braceWidth : 0),
+            m_lineGeometry.height());
+        line->setVisible(i < count);
+    }
+    for (const auto &[widget, designY] : std::as_const(m_below))
+        widget->move(widget->x(), designY + lineStep * (count - 1));
+    ui.cmdAdd->setVisible(system && count < m_lines.size());
+    if (taskText() != m_solvedText)
+        clearAnswer();
+    setFixedSize(width(), shownHeight());
+    update();
+}
+
+void frmZadanie::chkSystem_Click()
+{
+    showLines(ui.chkSystem->isChecked() ? 2 : 1);
+    m_lines[ui.chkSystem->isChecked() ? 1 : 0]->setFocus();
+}
+
+void frmZadanie::cmdAdd_Click()
+{
+    showLines(3);
+    ui.txtTask_2->setFocus();
+}
+
+void frmZadanie::paintEvent(QPaintEvent *event)
+{
+    ExerciseForm::paintEvent(event);
+    if (m_shownLines < 2)
+        return;
+    // The brace before the lines of a system, in the colour of the texts.
+    const QRect first = ui.txtTask->geometry();
+    const QRect last = m_lines[m_shownLines - 1]->geometry();
+    const double left = m_lineGeometry.x() + 3;
+    const double right = left + braceWidth - 8;
+    const double top = first.top() + 2;
+    const double bottom = last.bottom() - 2;
+    const double middle = (top + bottom) / 2;
+    const double mid = (left + right) / 2;
+    QPainterPath brace;
+    brace.moveTo(right, top);
+    brace.quadTo(mid, top, mid, top + 6);
+    brace.lineTo(mid, middle - 6);
+    brace.quadTo(mid, middle, left, middle);
+    brace.quadTo(mid, middle, mid, middle + 6);
+    brace.lineTo(mid, bottom - 6);
+    brace.quadTo(mid, bottom, right, bottom);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ui.lblInfo_1->palette().color(QPalette::WindowText), 1.6));
+    painter.drawPath(brace);
 }
 
 void frmZadanie::cmdClear_Click()
 {
-    ui.txtTask->clear();
+    for (QLineEdit *line : m_lines)
+        line->clear();
     clearAnswer();
     ui.txtTask->setFocus();
 }
 
 void frmZadanie::cmdKey_Click(int index)
 {
-    ui.txtTask->insert(keyTexts[index]);
-    ui.txtTask->setFocus();
+    // Into the line being typed in, the first one otherwise.
+    QLineEdit *line = ui.txtTask;
+    for (int i = 0; i < m_shownLines; ++i) {
+        if (m_lines[i]->hasFocus())
+            line = m_lines[i];
+    }
+    line->insert(keyTexts[index]);
+    line->setFocus();
 }
 
 void frmZadanie::cmdGraph_Click()
 {
     // The sides of the task as the pupil typed them; the graph of a task
     // that is not solved is offered all the same.
-    const QString text = ui.txtTask->text();
+    const QString text = taskText();
     const TaskSolution reading = m_solution && m_solvedText == text ? *m_solution : SolveTask(text);
     if (!reading.readingError.isEmpty()) {
         ui.lblMath->setText(
             QStringLiteral("Не удалось прочитать задание: ") + reading.readingError);
-        ui.txtTask->setFocus();
-        ui.txtTask->setSelection(int(reading.errorPosition), int(reading.errorLength));
+        selectInLines(reading.errorPosition, reading.errorLength);
         return;
     }
     if (reading.graphFormulas.isEmpty()) {

@@ -25,6 +25,13 @@ public slots:
     void cmdClear_Click();
     // Types what the key of index i shows where the cursor stands.
     void cmdKey_Click(int index);
+    // «Система»: a second line under the first, a brace before them.
+    void chkSystem_Click();
+    // A third line of a system.
+    void cmdAdd_Click();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // What the line holds now is no longer what was solved: nothing of the
@@ -32,6 +39,13 @@ private:
     void forgetSolution();
     // The same, with the answer and the grown window.
     void clearAnswer();
+    // The task the lines hold: a system's lines joined by "; ".
+    QString taskText() const;
+    // Selects a piece of the task's text in the line that holds it.
+    void selectInLines(qsizetype position, qsizetype length);
+    void showLines(int count);
+    // The window's height with its lines and without the solution.
+    int shownHeight() const;
 
     Ui::frmZadanie ui;
     std::optional<TaskSolution> m_solution;
@@ -39,4 +53,9 @@ private:
     QString m_solvedText;
     int m_designHeight = 0;
     bool m_listWasOpen = false;
+    QList<QLineEdit *> m_lines;
+    int m_shownLines = 1;
+    QRect m_lineGeometry;
+    // What lies under the lines, with its place in the form.
+    QList<QPair<QWidget *, int>> m_below;
 };
