@@ -174,7 +174,8 @@ void TestMdlSkin::everyWindowTakesTheSkin_data()
         << "frmNeravenstvo"
         << withInfo({ "cmdGraph", "lblMath", "optLinear", "optQuadratic", "picNumberLine" }, 5);
     QTest::newRow("frmZadanie") << "frmZadanie"
-                                << withInfo({ "cmdGraph", "lblMath", "picNumberLine" }, 1);
+                                << withInfo(
+                                       { "cmdGraph", "lblMath", "chkSystem", "picNumberLine" }, 1);
 }
 
 void TestMdlSkin::everyWindowTakesTheSkin()

@@ -231,6 +231,10 @@ void TestFrmZadanie::systemOnTwoAndThreeLines()
     third->setText(QStringLiteral("2x + 1 > 0"));
     control<QPushButton>(m_window, "cmdMath")->click();
     QCOMPARE(answer(), QStringLiteral("Ответ: x ∈ (−0,5; 4)"));
+    // A row of the number line for each inequality, on one axis.
+    const auto *view = control<NumberLineView>(m_window, "picNumberLine");
+    QCOMPARE(int(view->rows().size()), 3);
+    QVERIFY(!view->picture().isNull());
 
     // Without the switch only the first line counts again.
     control<QCheckBox>(m_window, "chkSystem")->setChecked(false);

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double pointRadius = 4.5;
@@ -84,5 +86,104 @@ QImage NumberLinePainter::picture(const NumberLine &line, const QSize &size) con
     image.fill(background);
     QPainter painter(&image);
     paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), line);
+    return image;
+}
+
+void NumberLinePainter::paint(QPainter &painter, const QRectF &area,
+    const std::vector<NumberLine> &rows, const NumberLine &common) const
+{
+    constexpr double rowHeight = 9;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double axisY = area.top() + area.height() * 0.62;
+    const double left = area.left() + 4;
+    const double right = area.right() - 14;
+    const QRectF axis(left, axisY, right - left, 0);
+
+    // Every point of every row once, in increasing order.
+    std::vector<NumberLinePoint> points;
+    for (const NumberLine &row : rows) {
+        for (const NumberLinePoint &point : row.points) {
+            const bool known = std::any_of(points.begin(), points.end(),
+                [&point](const NumberLinePoint &p) { return p.text == point.text; });
+            if (!known)
+                points.push_back(point);
+        }
+    }
+    std::stable_sort(points.begin(), points.end(),
+        [](const NumberLinePoint &a, const NumberLinePoint &b) { return a.value < b.value; });
+    const auto x = [&](const QString &text) {
+        const auto at = std::find_if(points.begin(), points.end(),
+            [&text](const NumberLinePoint &p) { return p.text == text; });
+        return pointPosition(std::size_t(at - points.begin()), points.size(), axis);
+    };
+    // The stretch of interval i of a line across the axis.
+    const auto stretch = [&](const NumberLine &line, std::size_t i) {
+        const double from = i == 0 ? left : x(line.points[i - 1].text);
+        const double to = i == line.points.size() ? right - arrowSize : x(line.points[i].text);
+        return std::pair(from, to);
+    };
+
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const double bottom = axisY - 3 - rowHeight * double(r);
+        for (std::size_t i = 0; i < rows[r].intervals.size(); ++i) {
+            if (!rows[r].intervals[i].shaded)
+                continue;
+            const auto [from, to] = stretch(rows[r], i);
+            painter.save();
+            painter.setClipRect(QRectF(from, bottom - rowHeight + 2, to - from, rowHeight - 2));
+            painter.setPen(QPen(hatching, 1.2));
+            for (double h = from - rowHeight; h < to; h += 5)
+                painter.drawLine(QPointF(h, bottom), QPointF(h + rowHeight, bottom - rowHeight));
+            painter.restore();
+            painter.setPen(QPen(foreground, 1));
+            painter.drawLine(
+                QPointF(from, bottom - rowHeight + 2), QPointF(to, bottom - rowHeight + 2));
+        }
+    }
+
+    painter.setPen(QPen(foreground, 1.5));
+    painter.drawLine(QPointF(left, axisY), QPointF(right, axisY));
+    QPainterPath arrow;
+    arrow.moveTo(right, axisY);
+    arrow.lineTo(right - arrowSize, axisY - arrowSize / 2);
+    arrow.lineTo(right - arrowSize, axisY + arrowSize / 2);
+    arrow.closeSubpath();
+    painter.fillPath(arrow, foreground);
+    const QFontMetricsF metrics(painter.font());
+    painter.drawText(QPointF(right + 3, axisY + metrics.ascent() / 2 - 1), QStringLiteral("x"));
+
+    // The common part, thick on the axis.
+    painter.setPen(QPen(foreground, 4, Qt::SolidLine, Qt::FlatCap));
+    for (std::size_t i = 0; i < common.intervals.size(); ++i) {
+        if (common.intervals[i].shaded) {
+            const auto [from, to] = stretch(common, i);
+            painter.drawLine(QPointF(from, axisY), QPointF(to, axisY));
+        }
+    }
+
+    for (const NumberLinePoint &point : points) {
+        const auto inCommon = std::find_if(common.points.begin(), common.points.end(),
+            [&point](const NumberLinePoint &p) { return p.text == point.text; });
+        const bool filled = inCommon != common.points.end() ? inCommon->filled : point.filled;
+        const QPointF centre(x(point.text), axisY);
+        painter.setPen(QPen(foreground, 1.5));
+        painter.setBrush(filled ? foreground : background);
+        painter.drawEllipse(centre, pointRadius, pointRadius);
+        const double width = metrics.horizontalAdvance(point.text);
+        painter.drawText(
+            QPointF(centre.x() - width / 2, axisY + pointRadius + 3 + metrics.ascent()),
+            point.text);
+    }
+    painter.restore();
+}
+
+QImage NumberLinePainter::picture(
+    const std::vector<NumberLine> &rows, const NumberLine &common, const QSize &size) const
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter painter(&image);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), rows, common);
     return image;
 }

@@ -23,6 +23,15 @@ struct NumberLinePainter {
     // The line alone on a picture of the given size (for the clipboard).
     QImage picture(const NumberLine &line, const QSize &size) const;
 
+    // A system of inequalities on one axis: the answer of each inequality
+    // hatched on a row of its own above the axis, the lowest first, and the
+    // common part drawn thick on the axis; every point of every row on the
+    // axis, filled where the common part takes it.
+    void paint(QPainter &painter, const QRectF &area, const std::vector<NumberLine> &rows,
+        const NumberLine &common) const;
+    QImage picture(
+        const std::vector<NumberLine> &rows, const NumberLine &common, const QSize &size) const;
+
     // Where a point or the middle of an interval stands across the area:
     // the points share the width evenly, the outer intervals reach its ends.
     static double pointPosition(std::size_t index, std::size_t count, const QRectF &area);

@@ -25,6 +25,14 @@ NumberLineView::NumberLineView(QWidget *parent)
 void NumberLineView::setLine(const std::optional<NumberLine> &line)
 {
     m_line = line;
+    m_rows.clear();
+    update();
+}
+
+void NumberLineView::setSystem(const std::vector<NumberLine> &rows, const NumberLine &line)
+{
+    m_line = line;
+    m_rows = rows;
     update();
 }
 
@@ -32,6 +40,8 @@ QImage NumberLineView::picture() const
 {
     if (!m_line)
         return QImage();
+    if (!m_rows.empty())
+        return painterOf(*this).picture(m_rows, *m_line, size());
     return painterOf(*this).picture(*m_line, size());
 }
 
@@ -41,5 +51,8 @@ void NumberLineView::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setFont(font());
-    painterOf(*this).paint(painter, rect(), *m_line);
+    if (!m_rows.empty())
+        painterOf(*this).paint(painter, rect(), m_rows, *m_line);
+    else
+        painterOf(*this).paint(painter, rect(), *m_line);
 }

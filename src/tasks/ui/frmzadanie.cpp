@@ -80,7 +80,10 @@ frmZadanie::frmZadanie(FormRegistry &forms)
         } else {
             answer.answer = m_solution->answer;
             answer.show = ShowButton::Enabled;
-            ui.picNumberLine->setLine(m_solution->line);
+            if (!m_solution->systemLines.empty())
+                ui.picNumberLine->setSystem(m_solution->systemLines, *m_solution->line);
+            else
+                ui.picNumberLine->setLine(m_solution->line);
         }
         return answer;
     };
@@ -102,9 +105,12 @@ frmZadanie::frmZadanie(FormRegistry &forms)
                                 .line(QStringLiteral("Задание: ") + m_solvedText)
                                 .lines(m_solution->steps)
                                 .text();
-        if (m_solution->line)
-            text.figure = NumberLinePainter { Qt::black, Qt::white, Qt::darkGray }.picture(
-                *m_solution->line, QSize(460, 74));
+        // Black on white, as on paper.
+        const NumberLinePainter paper { Qt::black, Qt::white, Qt::darkGray };
+        if (!m_solution->systemLines.empty())
+            text.figure = paper.picture(m_solution->systemLines, *m_solution->line, QSize(460, 74));
+        else if (m_solution->line)
+            text.figure = paper.picture(*m_solution->line, QSize(460, 74));
         return text;
     };
     setUpExercise(controls, members, exercise);
@@ -145,7 +151,7 @@ frmZadanie::frmZadanie(FormRegistry &forms)
 SkinRows frmZadanie::skinRows() const
 {
     return SkinRows().textColor(
-        { ui.lblInfo_0, ui.lblInfo_1, ui.lblMath, ui.cmdGraph, ui.picNumberLine });
+        { ui.lblInfo_0, ui.lblInfo_1, ui.lblMath, ui.cmdGraph, ui.chkSystem, ui.picNumberLine });
 }
 
 void frmZadanie::forgetSolution()
