@@ -156,6 +156,12 @@ Pairs solveEquationSystem(
     const std::vector<Written> &first, const std::vector<Written> &second, Steps &steps);
 // "(2; 3), (3; 2)", "решений нет", "бесконечно много решений: y = 5 − x".
 QString pairsText(const Pairs &pairs);
+// The graph of an equation in x and y as formulas in x for the graph
+// window: y expressed, a circle as its two halves; none where y cannot be
+// expressed so.
+QStringList graphFormulasOf(const ex &equation);
+// The same for a system read; none where an equation cannot be drawn so.
+QStringList systemGraphs(const std::vector<RelationReading> &readings);
 
 // "=", "<", ">", "≤", "≥".
 QString relationText(FormulaRelation relation);

@@ -510,6 +510,46 @@ Pairs byCombination(const std::vector<Written> &first, const ex &p1, const ex &p
 
 } // namespace
 
+QStringList graphFormulasOf(const ex &equation)
+{
+    // y from the equation where it is of the first or second degree in y
+    // with a number before its highest power: a line, a parabola, a
+    // hyperbola, a circle as its two halves.
+    const ex polynomial = equation.expand();
+    const auto formula = [](const ex &value) {
+        const ex pair = value.normal().numer_denom();
+        const ex top = pair.op(0).expand();
+        const ex bottom = pair.op(1).expand();
+        const QString numerator = polynomialText(top);
+        if (bottom == 1)
+            return numerator;
+        const QString denominator = polynomialText(bottom);
+        const auto bracketed = [](const ex &part, const QString &text) {
+            return termsOf(part).size() == 1 ? text : QLatin1Char('(') + text + QLatin1Char(')');
+        };
+        return bracketed(top, numerator) + QLatin1Char('/') + bracketed(bottom, denominator);
+    };
+    const int degree = polynomial.degree(y);
+    const ex a = polynomial.coeff(y, degree);
+    if (degree < 1 || degree > 2 || (degree == 2 && !GiNaC::is_a<numeric>(a)))
+        return {};
+    if (degree == 1)
+        return { formula(-polynomial.coeff(y, 0) / a) };
+    const ex b = polynomial.coeff(y, 1);
+    const ex c = polynomial.coeff(y, 0);
+    const ex middle = -b / (2 * a);
+    const ex under = ((b * b - 4 * a * c) / (4 * a * a)).expand();
+    const QString root = QStringLiteral("sqrt(") + formula(under) + QLatin1Char(')');
+    QString shift;
+    if (!middle.is_zero())
+        shift = termsOf(middle.expand()).size() == 1
+            ? formula(middle) + QLatin1Char(' ')
+            : QLatin1Char('(') + formula(middle) + QStringLiteral(") ");
+    if (shift.isEmpty())
+        return { root, QStringLiteral("−") + root };
+    return { shift + QStringLiteral("+ ") + root, shift + QStringLiteral("− ") + root };
+}
+
 QString pairsText(const Pairs &pairs)
 {
     if (!pairs.line.isEmpty())

@@ -102,6 +102,27 @@ TaskSolution solveSystem(const std::vector<RelationReading> &readings)
     return solution;
 }
 
+// A system of two equations in x and y drawn: y expressed from each.
+QStringList systemGraphsOf(const std::vector<RelationReading> &readings)
+{
+    QStringList formulas;
+    for (const RelationReading &reading : readings) {
+        if (reading.relations.size() != 1 || reading.relations.front() != FormulaRelation::Equal)
+            return {};
+        std::vector<Written> sides;
+        std::vector<Excluded> domain;
+        for (const FormulaReading &side : reading.sides) {
+            sides.push_back(writtenFrom(side));
+            evaluate(sides.back(), domain, true);
+        }
+        const QStringList drawn = graphFormulasOf(sides[0].value - sides[1].value);
+        if (drawn.isEmpty())
+            return {};
+        formulas << drawn;
+    }
+    return formulas;
+}
+
 // The lines of a system, split at ";" outside brackets, the braces around
 // it taken away; a single line for a task that is no system.
 std::vector<std::pair<qsizetype, qsizetype>> linesOf(QStringView text)
@@ -132,6 +153,19 @@ std::vector<std::pair<qsizetype, qsizetype>> linesOf(QStringView text)
 }
 
 } // namespace
+
+QStringList systemGraphs(const std::vector<RelationReading> &readings)
+{
+    try {
+        return systemGraphsOf(readings);
+    } catch (const std::exception &) {
+        return {};
+    } catch (const Refusal &) {
+        return {};
+    } catch (const Senseless &) {
+        return {};
+    }
+}
 
 } // namespace exact
 
@@ -184,6 +218,8 @@ TaskSolution SolveTask(QStringView text)
     }
     if (!withOtherLetters)
         solution.graphFormulas = formulas;
+    else if (readings.size() == 2)
+        solution.graphFormulas = exact::systemGraphs(readings);
     return solution;
 }
 

@@ -27,6 +27,7 @@ private slots:
     void systemSteps_data();
     void systemSteps();
     void systemLines();
+    void graphFormulas_data();
     void graphFormulas();
     void decimalPointLocale();
 };
@@ -356,8 +357,7 @@ void TestTask::refusals_data()
         "в системе есть и уравнения, и неравенства", false);
     row("two second-degree equations that do not reduce", "x² + y = 3; xy = 1",
         "уравнения системы не сводятся к одному уравнению с одним неизвестным ни сложением, ни "
-        "вычитанием",
-        false);
+        "вычитанием");
 
     QTest::newRow("division by zero") << QStringLiteral("x/(x − x) = 1")
                                       << QStringLiteral("В задании есть деление на нуль.") << true;
@@ -563,11 +563,39 @@ void TestTask::systemLines()
     QVERIFY(solution.line->intervals[1].shaded && !solution.line->intervals[0].shaded);
 }
 
+void TestTask::graphFormulas_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QStringList>("formulas");
+    // As the pupil typed the sides.
+    QTest::newRow("equation") << QStringLiteral("  0,5x^2 − x = 1 ")
+                              << QStringList { QStringLiteral("0,5x^2 − x"), QStringLiteral("1") };
+    QTest::newRow("system of inequalities")
+        << QStringLiteral("{2x − 4 > 0; 3 − x ≥ −1}")
+        << QStringList { QStringLiteral("2x − 4"), QStringLiteral("0"), QStringLiteral("3 − x"),
+               QStringLiteral("−1") };
+    // y expressed: a line and a circle as its two halves, a hyperbola.
+    QTest::newRow("line and circle")
+        << QStringLiteral("{x + y = 5; x² + y² = 13}")
+        << QStringList { QStringLiteral("−x + 5"), QStringLiteral("sqrt(−x² + 13)"),
+               QStringLiteral("−sqrt(−x² + 13)") };
+    QTest::newRow("hyperbola") << QStringLiteral("xy = 6; x + y = 5")
+                               << QStringList { QStringLiteral("6/x"), QStringLiteral("−x + 5") };
+    QTest::newRow("circle off the axis")
+        << QStringLiteral("x^2 + y^2 - 4y = 0; x = y")
+        << QStringList { QStringLiteral("2 + sqrt(−x² + 4)"), QStringLiteral("2 − sqrt(−x² + 4)"),
+               QStringLiteral("x") };
+    QTest::newRow("another letter: no graph") << QStringLiteral("2a = 4") << QStringList {};
+}
+
 void TestTask::graphFormulas()
 {
-    const TaskSolution solution = SolveTask(QStringLiteral("  0,5x^2 − x = 1 "));
-    QCOMPARE(solution.graphFormulas,
-        (QStringList { QStringLiteral("0,5x^2 − x"), QStringLiteral("1") }));
+    QFETCH(QString, task);
+    QFETCH(QStringList, formulas);
+    QCOMPARE(SolveTask(task).graphFormulas, formulas);
+    // The graph reads every formula.
+    for (const QString &formula : formulas)
+        QCOMPARE(ReadFormula(formula).error, QString());
 }
 
 void TestTask::decimalPointLocale()
