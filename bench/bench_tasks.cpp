@@ -1,7 +1,7 @@
 // The task typed as printed, in the real window «Задание как в учебнике»:
 // from a click on «Решить» to the answer shown and painted. Targets: a
-// median of at most 10 ms for the worked examples and a quartic with a
-// rational root; at most 1 s for every hostile input (100 000 characters,
+// median of at most 10 ms for the worked examples (of systems too) and a
+// quartic with a rational root; at most 1 s for every hostile input (100 000 characters,
 // brackets 10 000 deep, x^100000, 1E-400 and 1E+400 coefficients, a
 // product of 50 factors). All the exact arithmetic runs on this one thread,
 // as in the program.
@@ -49,6 +49,9 @@ const std::vector<Task> &tasks()
         { "fraction equal to zero", QStringLiteral("(x² − 9)/(x − 3) = 0") },
         { "rational inequality", QStringLiteral("(x − 2)/(x + 3) ≥ 0") },
         { "quartic with a rational root", QStringLiteral("x^4 - x^3 - 7x^2 + x + 6 = 0") },
+        // The worked systems: 10 ms.
+        { "system: line and circle", QStringLiteral("{x + y = 5; x² + y² = 13}") },
+        { "system of inequalities", QStringLiteral("{2x − 4 > 0; 3 − x ≥ −1}") },
         // Hostile input: 1 s.
         { "100 000 characters", QStringLiteral("x+").repeated(49990) + QStringLiteral("1 = 0") },
         { "brackets 10 000 deep",
