@@ -330,21 +330,12 @@ std::optional<Roots> byRationalRoot(const ex &polynomial, Steps &steps, const QS
 {
     if (polynomial.degree(x) > highestFactoredDegree)
         throw Refusal { QStringLiteral("степень уравнения выше четвёртой") };
-    const ex factored = GiNaC::factor(polynomial);
-    std::vector<ex> factors;
-    if (GiNaC::is_a<GiNaC::mul>(factored)) {
-        for (std::size_t i = 0; i < factored.nops(); ++i)
-            factors.push_back(factored.op(i));
-    } else {
-        factors.push_back(factored);
-    }
+    numeric content;
     std::optional<numeric> best;
-    for (ex factor : factors) {
-        if (GiNaC::is_a<GiNaC::power>(factor))
-            factor = factor.op(0);
-        if (!factor.has(x) || factor.degree(x) != 1)
+    for (const Factor &factor : factorList(polynomial, content)) {
+        if (factor.polynomial.degree(x) != 1)
             continue;
-        const std::vector<numeric> c = coefficientsOf(factor);
+        const std::vector<numeric> c = coefficientsOf(factor.polynomial);
         const numeric root = -c[0] / c[1];
         const auto preferred = [](const numeric &a, const numeric &b) {
             // Whole roots first, small ones first, positive before negative.

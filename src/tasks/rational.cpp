@@ -10,9 +10,8 @@ const GiNaC::symbol &x = unknown();
 
 constexpr int highestFactoredDegree = 12;
 
-// A polynomial as content · f₁^k₁ · f₂^k₂ …, each f with whole, coprime
-// coefficients and a positive leading one, in a fixed order (lower degree
-// first, then by their text): GiNaC's own order changes from run to run.
+} // namespace
+
 std::vector<Factor> factorList(const ex &polynomial, numeric &content)
 {
     const ex expanded = polynomial.expand();
@@ -71,6 +70,8 @@ std::vector<Factor> factorList(const ex &polynomial, numeric &content)
     });
     return factors;
 }
+
+namespace {
 
 QString notEqualZero(const QString &text)
 {

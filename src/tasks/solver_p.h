@@ -70,6 +70,12 @@ void requireExpandable(const ex &value);
 // expanded.
 ex movedToTheLeft(const Side &left, const Side &right, FormulaRelation relation, Steps &steps);
 
+// A polynomial as content · f₁^k₁ · f₂^k₂ …, each f with whole, coprime
+// coefficients and a positive leading one, in a fixed order (lower degree
+// first, then the smaller root first): GiNaC's own order changes from run
+// to run. Refused above the twelfth degree.
+std::vector<Factor> factorList(const ex &polynomial, numeric &content);
+
 // The real roots of a polynomial with their multiplicities, in increasing
 // order; refused where a factor above the second degree has no rational
 // root.

@@ -12,6 +12,21 @@ constexpr double pointRadius = 4.5;
 constexpr double hatchHeight = 12;
 constexpr double arrowSize = 7;
 
+// The axis with its arrow and its name "x".
+void drawAxis(QPainter &painter, double left, double right, double axisY, const QColor &color)
+{
+    painter.setPen(QPen(color, 1.5));
+    painter.drawLine(QPointF(left, axisY), QPointF(right, axisY));
+    QPainterPath arrow;
+    arrow.moveTo(right, axisY);
+    arrow.lineTo(right - arrowSize, axisY - arrowSize / 2);
+    arrow.lineTo(right - arrowSize, axisY + arrowSize / 2);
+    arrow.closeSubpath();
+    painter.fillPath(arrow, color);
+    const QFontMetricsF metrics(painter.font());
+    painter.drawText(QPointF(right + 3, axisY + metrics.ascent() / 2 - 1), QStringLiteral("x"));
+}
+
 } // namespace
 
 double NumberLinePainter::pointPosition(std::size_t index, std::size_t count, const QRectF &area)
@@ -45,16 +60,8 @@ void NumberLinePainter::paint(QPainter &painter, const QRectF &area, const Numbe
     }
 
     // The axis, its arrow and its name.
-    painter.setPen(QPen(foreground, 1.5));
-    painter.drawLine(QPointF(left, axisY), QPointF(right, axisY));
-    QPainterPath arrow;
-    arrow.moveTo(right, axisY);
-    arrow.lineTo(right - arrowSize, axisY - arrowSize / 2);
-    arrow.lineTo(right - arrowSize, axisY + arrowSize / 2);
-    arrow.closeSubpath();
-    painter.fillPath(arrow, foreground);
+    drawAxis(painter, left, right, axisY, foreground);
     const QFontMetricsF metrics(painter.font());
-    painter.drawText(QPointF(right + 3, axisY + metrics.ascent() / 2 - 1), QStringLiteral("x"));
 
     // The signs over the intervals.
     for (std::size_t i = 0; i < line.intervals.size(); ++i) {
@@ -142,16 +149,8 @@ void NumberLinePainter::paint(QPainter &painter, const QRectF &area,
         }
     }
 
-    painter.setPen(QPen(foreground, 1.5));
-    painter.drawLine(QPointF(left, axisY), QPointF(right, axisY));
-    QPainterPath arrow;
-    arrow.moveTo(right, axisY);
-    arrow.lineTo(right - arrowSize, axisY - arrowSize / 2);
-    arrow.lineTo(right - arrowSize, axisY + arrowSize / 2);
-    arrow.closeSubpath();
-    painter.fillPath(arrow, foreground);
+    drawAxis(painter, left, right, axisY, foreground);
     const QFontMetricsF metrics(painter.font());
-    painter.drawText(QPointF(right + 3, axisY + metrics.ascent() / 2 - 1), QStringLiteral("x"));
 
     // The common part, thick on the axis.
     painter.setPen(QPen(foreground, 4, Qt::SolidLine, Qt::FlatCap));
