@@ -24,6 +24,12 @@ QString subscript(std::size_t number)
 
 } // namespace
 
+QString bracketedIfNegative(const numeric &value)
+{
+    const QString text = numberText(value);
+    return value.is_negative() ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+}
+
 void requireExpandable(const ex &value)
 {
     // degree() of an unexpanded tree is cheap and an upper bound.
@@ -64,12 +70,6 @@ std::vector<numeric> wholeCoefficients(
             + QStringLiteral(" = 0."));
     }
     return coefficients;
-}
-
-QString bracketedIfNegative(const numeric &value)
-{
-    const QString text = numberText(value);
-    return value.is_negative() ? QLatin1Char('(') + text + QLatin1Char(')') : text;
 }
 
 // √value for a rational value > 0 as an exact root.

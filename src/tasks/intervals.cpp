@@ -133,7 +133,6 @@ ExactLine byIntervals(const Written &left, const Written &right, FormulaRelation
         numerator = pair.op(0).expand();
         denominator = pair.op(1).expand();
         if (!single) {
-            numeric content;
             QString top = polynomialText(numerator);
             if (termsOf(numerator).size() > 1)
                 top = QLatin1Char('(') + top + QLatin1Char(')');
@@ -146,14 +145,13 @@ ExactLine byIntervals(const Written &left, const Written &right, FormulaRelation
     // degree.
     std::vector<Zero> numeratorZeros;
     if (product) {
-        std::vector<std::pair<const Written *, int>> factors;
+        std::vector<const Written *> factors;
         if (left.kind == Written::Kind::Power)
-            factors.emplace_back(&left, 1);
+            factors.push_back(&left);
         else
             for (const Written &part : left.parts)
-                factors.emplace_back(&part, 1);
-        for (const auto &[factor, unused] : factors) {
-            Q_UNUSED(unused);
+                factors.push_back(&part);
+        for (const Written *factor : factors) {
             const Written *base = factor;
             int power = 1;
             if (factor->kind == Written::Kind::Power && factor->parts[0].hasUnknown) {

@@ -62,6 +62,9 @@ private:
     QStringList m_lines;
 };
 
+// A number as a factor of a product: a negative one in brackets.
+QString bracketedIfNegative(const numeric &value);
+
 // Refuses a value whose expansion would be of too high a degree.
 void requireExpandable(const ex &value);
 

@@ -188,10 +188,6 @@ std::vector<Surd> solveShortly(
     std::vector<numeric> c = coefficientsOf(inX);
     std::vector<Surd> roots;
     Roots found;
-    const auto bracketed = [](const numeric &value) {
-        const QString text = numberText(value);
-        return value.is_negative() ? QLatin1Char('(') + text + QLatin1Char(')') : text;
-    };
     if (c.size() > 3)
         throw Refusal { QStringLiteral(
             "после подстановки получается уравнение выше второй степени") };
@@ -227,8 +223,9 @@ std::vector<Surd> solveShortly(
         return found.values;
     }
     const numeric D = b * b - 4 * a * free;
-    sentence = QStringLiteral("D = ") + bracketed(b) + QStringLiteral("² − 4 · ") + bracketed(a)
-        + QStringLiteral(" · ") + bracketed(free) + QStringLiteral(" = ") + numberText(D);
+    sentence = QStringLiteral("D = ") + bracketedIfNegative(b) + QStringLiteral("² − 4 · ")
+        + bracketedIfNegative(a) + QStringLiteral(" · ") + bracketedIfNegative(free)
+        + QStringLiteral(" = ") + numberText(D);
     if (D.is_negative()) {
         sentence += QStringLiteral(" < 0, корней нет");
         return roots;
