@@ -82,7 +82,9 @@ public:
     virtual SkinRows skinRows() const { return {}; }
 
 public slots:
-    void cmdClear_Click();
+    // Sets the boxes to "0" and empties the labels of the clear targets; a
+    // window that shows more of an answer clears that too.
+    virtual void cmdClear_Click();
     void cmdClose_Click();
 
 protected:

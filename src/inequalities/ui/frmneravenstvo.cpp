@@ -53,6 +53,10 @@ frmNeravenstvo::frmNeravenstvo(FormRegistry &forms)
                    m_solution->line, QSize(460, 74))
                           : QImage();
     };
+    equation.forget = [this] {
+        m_solution.reset();
+        ui.picNumberLine->setLine(std::nullopt);
+    };
     equation.formula = [this] {
         return m_solvedQuadratic ? QuadraticFormula(A(), B(), coefficient(2))
                                  : LinearFormula(A(), B());
@@ -62,6 +66,8 @@ frmNeravenstvo::frmNeravenstvo(FormRegistry &forms)
         equation, (ui.lstShow->geometry().bottom() + 6) * 15);
 
     connect(ui.optQuadratic, &QRadioButton::toggled, this, &frmNeravenstvo::showKind);
+    // The answer of the other kind does not stand beside this one.
+    connect(ui.optQuadratic, &QRadioButton::toggled, this, [this] { dropAnswer(); });
     showKind();
 }
 
