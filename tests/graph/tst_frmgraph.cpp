@@ -620,9 +620,9 @@ void TestFrmGraph::savesBitmap()
     // A folder that cannot be written is reported with the reason.
     m_test->dialogs.fileAnswers = { folder.filePath(QStringLiteral("missing/graph")) };
     control<QPushButton>(m_graph, "cmdSave")->click();
-    QCOMPARE(m_test->dialogs.messages.size(), 1);
-    QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Ошибка"));
-    QCOMPARE(m_test->dialogs.messages.first().text,
+    QCOMPARE(m_test->dialogs.warnings.size(), 1);
+    QCOMPARE(m_test->dialogs.warnings.first().title, QStringLiteral("Ошибка"));
+    QCOMPARE(m_test->dialogs.warnings.first().text,
         QStringLiteral("Не удалось сохранить рисунок: Папка не найдена"));
 }
 
@@ -772,8 +772,8 @@ void TestFrmGraph::fullDiskLeavesThePictureAsItWas()
     m_test->dialogs.questionAnswer = true; // replace it
     control<QPushButton>(m_graph, "cmdSave")->click();
     QCOMPARE(m_test->dialogs.questions.size(), 1);
-    QCOMPARE(m_test->dialogs.messages.size(), 1);
-    QCOMPARE(m_test->dialogs.messages.first().text,
+    QCOMPARE(m_test->dialogs.warnings.size(), 1);
+    QCOMPARE(m_test->dialogs.warnings.first().text,
         QStringLiteral("Не удалось сохранить рисунок: Недостаточно места на диске"));
     QCOMPARE(fileContents(path), before);
 }
