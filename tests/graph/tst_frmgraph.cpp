@@ -419,17 +419,18 @@ void TestFrmGraph::formulaAsAPupilWritesIt()
 }
 
 // A formula that cannot be read is not drawn: the line under it says what
-// and where, the piece is selected in the box, and the drawing stays as it
-// was until the formula is changed.
+// and where until the formula is changed, the piece is selected in the box,
+// and the graph of the formula before is gone, the axes left.
 void TestFrmGraph::unreadableFormulaIsSaid_data()
 {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("selected");
 
-    QTest::newRow("name glued to x") << "2*sinx"
-                                     << "Не удалось прочитать формулу: неизвестное слово «sinx»"
-                                     << "sinx";
+    QTest::newRow("name glued to x")
+        << "2*sinx"
+        << "Не удалось прочитать формулу: неизвестное слово «sinx». Напишите sin x или sin(x)"
+        << "sinx";
     QTest::newRow("bracket not closed")
         << "(x+1"
         << "Не удалось прочитать формулу: не хватает закрывающей скобки"
@@ -455,7 +456,7 @@ void TestFrmGraph::unreadableFormulaIsSaid()
     QLineEdit *box = control<QLineEdit>(m_graph, "txtFormula");
     box->setText(QStringLiteral("x"));
     m_graph->cmdDraw_Click();
-    const QImage before = control<DrawingSurface>(m_graph, "picDraw")->picture();
+    QCOMPARE(pixelAt(m_graph, 2, 2), QColor(Qt::white));
 
     box->setText(formula);
     m_graph->cmdDraw_Click();
@@ -467,7 +468,8 @@ void TestFrmGraph::unreadableFormulaIsSaid()
     QVERIFY(!control<QLabel>(m_graph, "lblInfo_4")->isVisible());
     QVERIFY(m_test->dialogs.messages.isEmpty());
     QVERIFY(!m_graph->isDrawing());
-    QCOMPARE(control<DrawingSurface>(m_graph, "picDraw")->picture(), before);
+    QCOMPARE(pixelAt(m_graph, 2, 2), QColor(Qt::black));
+    QCOMPARE(pixelAt(m_graph, 2, 0), QColor(Qt::white));
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(box->selectedText(), selected);
 

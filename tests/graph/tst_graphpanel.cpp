@@ -185,21 +185,30 @@ void TestGraphPanel::severalGraphsInTheirColours()
     QVERIFY(m_test->dialogs.messages.isEmpty());
 }
 
+// An extra formula that cannot be read is said; its graph and its points
+// go, the other graphs are drawn.
 void TestGraphPanel::unreadableExtraFormulaIsSaid()
 {
-    draw(QStringLiteral("x"));
-    const QImage before = area(m_graph)->picture();
+    control<QPushButton>(m_graph, "optSet")->setChecked(false);
+    draw(QStringLiteral("1"), { QStringLiteral("2"), QStringLiteral("-3") });
+    QCOMPARE(pixelAt(m_graph, 1, -3), m_graph->graphColor(2));
+    QVERIFY(listed(m_graph).join('\n').contains(QStringLiteral("График 3")));
     auto *box = control<QLineEdit>(m_graph, "txtFormula_2");
     m_graph->show();
     QVERIFY(QTest::qWaitForWindowActive(m_graph));
-    draw(QStringLiteral("x"), { QStringLiteral("x^2"), QStringLiteral("2*sinx") });
+    draw(QStringLiteral("1"), { QStringLiteral("2"), QStringLiteral("2*sinx") });
     auto *hint = control<QLabel>(m_graph, "lblFormulaHint");
     QVERIFY(hint->isVisible());
-    QCOMPARE(
-        hint->text(), QStringLiteral("Не удалось прочитать формулу 3: неизвестное слово «sinx»"));
+    QCOMPARE(hint->text(),
+        QStringLiteral("Не удалось прочитать формулу 3: неизвестное слово «sinx». "
+                       "Напишите sin x или sin(x)"));
     QCOMPARE(box->selectedText(), QStringLiteral("sinx"));
     QCOMPARE(QApplication::focusWidget(), box);
-    QCOMPARE(area(m_graph)->picture(), before); // nothing redrawn
+    QCOMPARE(pixelAt(m_graph, 1, -3), m_graph->drawColor());
+    QCOMPARE(pixelAt(m_graph, 1, 2), m_graph->graphColor(1));
+    QCOMPARE(pixelAt(m_graph, 1, 1), m_graph->lineColor());
+    QVERIFY(!listed(m_graph).join('\n').contains(QStringLiteral("График 3")));
+    QVERIFY(listed(m_graph).join('\n').contains(QStringLiteral("График 2")));
     box->setText(QStringLiteral("2*x"));
     QVERIFY(!hint->isVisible());
 }

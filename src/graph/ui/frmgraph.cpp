@@ -170,7 +170,8 @@ void frmGraph::printDrawing()
     if (!forms().dialogs().print(printer, this))
         return;
     if (!DrawingExport::print(*ui.picDraw, printer))
-        showInformation(QStringLiteral("Ошибка"), QStringLiteral("Не удалось напечатать рисунок!"));
+        forms().dialogs().warning(
+            this, QStringLiteral("Ошибка"), QStringLiteral("Не удалось напечатать рисунок!"));
 }
 
 void frmGraph::addDrawingActions()
@@ -344,16 +345,15 @@ void frmGraph::cmdDraw_Click()
         ui.txtX3->setFocus();
         return;
     }
+    // A formula that cannot be read is said, and its graph goes from the
+    // drawing with its points; the others are drawn.
     const Calculate formula(ui.txtFormula->text());
-    if (!showReading(formula))
-        return;
+    const bool mainRead = showReading(formula);
     std::vector<ShownGraph> graphs;
-    if (isExploring()) {
-        if (!readPanelGraphs(formula, graphs))
-            return;
-    } else {
+    if (isExploring())
+        readPanelGraphs(formula, mainRead, graphs);
+    else if (mainRead)
         graphs.push_back({ 1, ui.txtFormula->text(), m_lineColor, formula });
-    }
 
     stopDrawing();
     m_drawn = std::move(graphs);
@@ -473,7 +473,8 @@ void frmGraph::finishDrawing(ErrorClass failure, const PlotRequest &request)
     ui.prgDrawing->hide();
     if (failure == ErrorClass::None) {
         ui.picDraw->setDrawWidth(1);
-        if (isVisible())
+        // A formula that could not be read keeps the focus on its piece.
+        if (isVisible() && ui.lblHint->isHidden() && ui.lblFormulaHint->isHidden())
             ui.txtFormula->setFocus();
     } else if (failure == ErrorClass::Overflow) {
         showInformation(

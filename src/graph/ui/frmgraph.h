@@ -159,9 +159,10 @@ private:
     void setUpPanel();
     void setExploring(bool open);
     void cmdColor_Click(int index);
-    // Reads the panel's boxes for a drawing; false, with the message under
-    // the boxes, when a formula cannot be read.
-    bool readPanelGraphs(const Calculate &main, std::vector<ShownGraph> &graphs);
+    // Reads the panel's boxes for a drawing: the graphs whose formulas can
+    // be read; the first that cannot is said under the boxes, and gets the
+    // focus unless the main formula (mainRead false) has it.
+    void readPanelGraphs(const Calculate &main, bool mainRead, std::vector<ShownGraph> &graphs);
     void hidePanelMessage();
     // The key points of the drawn graphs, listed and marked.
     void showStudy();

@@ -236,32 +236,37 @@ std::vector<ShownGraph> frmGraph::shownGraphs() const
     return graphs;
 }
 
-bool frmGraph::readPanelGraphs(const Calculate &main, std::vector<ShownGraph> &graphs)
+void frmGraph::readPanelGraphs(
+    const Calculate &main, bool mainRead, std::vector<ShownGraph> &graphs)
 {
     hidePanelMessage();
-    if (ui.chkShow_0->isChecked())
+    if (ui.chkShow_0->isChecked() && mainRead)
         graphs.push_back({ 1, ui.txtFormula->text(), m_lineColor, main });
+    bool said = false;
     for (int i = 1; i < graphCount; ++i) {
         const auto *show = findChild<QCheckBox *>(QStringLiteral("chkShow_%1").arg(i));
         auto *box = findChild<QLineEdit *>(QStringLiteral("txtFormula_%1").arg(i));
         if (!show->isChecked() || box->text().trimmed().isEmpty())
             continue; // an empty box is a graph not wanted
         const Calculate formula(box->text());
-        if (!formula.isRead()) {
-            // Said as under the main formula, in place of the caption of the
-            // switches until the formula is changed.
-            ui.lblMarks->hide();
-            ui.lblFormulaHint->setText(
-                QStringLiteral("Не удалось прочитать формулу %1: ").arg(i + 1)
-                + formula.errorText());
-            ui.lblFormulaHint->show();
+        if (formula.isRead()) {
+            graphs.push_back({ i + 1, box->text(), m_graphColors[i], formula });
+            continue;
+        }
+        if (said)
+            continue;
+        said = true;
+        // Said as under the main formula, in place of the caption of the
+        // switches until the formula is changed.
+        ui.lblMarks->hide();
+        ui.lblFormulaHint->setText(
+            QStringLiteral("Не удалось прочитать формулу %1: ").arg(i + 1) + formula.errorText());
+        ui.lblFormulaHint->show();
+        if (mainRead) {
             box->setFocus();
             box->setSelection(int(formula.errorPosition()), int(formula.errorLength()));
-            return false;
         }
-        graphs.push_back({ i + 1, box->text(), m_graphColors[i], formula });
     }
-    return true;
 }
 
 void frmGraph::hidePanelMessage()
