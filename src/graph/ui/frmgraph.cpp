@@ -4,6 +4,7 @@
 #include "core/runtimeerror.h"
 #include "core/settingsstore.h"
 #include "graph/calculate.h"
+#include "graph/gridstep.h"
 #include "graph/plotrequest.h"
 #include "graph/plotsampler.h"
 #include "graph/ui/drawingexport.h"
@@ -514,13 +515,18 @@ void frmGraph::startDrawing(const PlotRequest &request)
     DrawingSurface *area = ui.picDraw;
     const double mx = request.mx.value();
     const double my = request.my.value();
-    area->setScale(-mx, my, mx, -my);
+    const double cx = m_viewCentre.x();
+    const double cy = m_viewCentre.y();
+    area->setScale(cx - mx, cy + my, cx + mx, cy - my);
     area->clear();
     area->setDrawWidth(1);
 
+    // The axes where they are in view.
     const QColor color = area->foreColor();
-    area->line(-mx, 0, mx, 0, color);
-    area->line(0, -my, 0, my, color);
+    if (std::fabs(cy) <= std::fabs(my))
+        area->line(cx - mx, 0, cx + mx, 0, color);
+    if (std::fabs(cx) <= std::fabs(mx))
+        area->line(0, cy - my, 0, cy + my, color);
 }
 
 void frmGraph::drawGrid(const PlotRequest &request)
@@ -530,14 +536,30 @@ void frmGraph::drawGrid(const PlotRequest &request)
         area->setDrawWidth(1);
         const double mx = request.mx.value();
         const double my = request.my.value();
-        const double stepX = mx / 10;
-        const double stepY = my / 10;
-        for (int i = 1; i <= 10; ++i) {
-            area->line(-mx, stepY * i, mx, stepY * i, m_tableColor, Qt::DotLine);
-            area->line(-mx, -stepY * i, mx, -stepY * i, m_tableColor, Qt::DotLine);
-            area->line(stepX * i, -my, stepX * i, my, m_tableColor, Qt::DotLine);
-            area->line(-stepX * i, -my, -stepX * i, my, m_tableColor, Qt::DotLine);
-        }
+        // Ten lines each side of the axes; with the panel open, lines a
+        // pupil reads off, 1, 2 or 5 times a power of ten apart, where the
+        // numbers on the axes stand.
+        const double stepX = isExploring() ? GridStep(2 * mx) : mx / 10;
+        const double stepY = isExploring() ? GridStep(2 * my) : my / 10;
+        const double left = m_viewCentre.x() - mx;
+        const double right = m_viewCentre.x() + mx;
+        const double bottom = m_viewCentre.y() - my;
+        const double top = m_viewCentre.y() + my;
+        const auto lines = [](double from, double to, double step, auto draw) {
+            step = std::fabs(step);
+            const double first = std::ceil(std::min(from, to) / step - 1e-9);
+            const double last = std::floor(std::max(from, to) / step + 1e-9);
+            if (!(last - first < 1000))
+                return;
+            for (double k = first; k <= last; ++k) {
+                if (k != 0) // the axis is there
+                    draw(step * k);
+            }
+        };
+        lines(bottom, top, stepY,
+            [&](double y) { area->line(left, y, right, y, m_tableColor, Qt::DotLine); });
+        lines(left, right, stepX,
+            [&](double x) { area->line(x, bottom, x, top, m_tableColor, Qt::DotLine); });
     } catch (const RuntimeError &) {
         // a box that is not a number leaves the grid unfinished
     }

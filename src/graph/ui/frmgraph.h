@@ -94,9 +94,11 @@ public slots:
     // «Исследовать »» and Ctrl+I: opens the explore panel, or closes it.
     void cmdExplore_Click();
     void cmdHide_Click();
-    // The wheel over the drawing: positive notches make the range smaller.
-    void zoomBy(int notches);
-    // Ctrl+0: the scale as it was before the wheel changed it.
+    // The wheel over the drawing: positive notches make the range smaller,
+    // the point at staying where it is on the area.
+    void zoomBy(int notches, QPointF at);
+    // Ctrl+0: the scale as it was before the wheel changed it, the origin in
+    // the middle again.
     void zoomReset();
 
 private slots:
@@ -168,6 +170,9 @@ private:
     void showStudy();
     void clearStudy();
     void showValueAt();
+    // The list of key points takes the panel down to the row of the value
+    // at x; the value, once there is one, stands between them.
+    void fitPointsList();
     // The numbers on the axes and the marks, onto the drawing.
     void applyMarks();
     void loadGraphColors();
@@ -188,4 +193,7 @@ private:
     std::vector<DrawingMarks::Mark> m_valueMarks;
     // The texts of the scale boxes before the wheel changed them.
     std::optional<std::pair<QString, QString>> m_scaleBeforeZoom;
+    // The point in the middle of the area: the origin, until the wheel
+    // zooms about another point; a scale typed by hand puts it back.
+    QPointF m_viewCentre;
 };
