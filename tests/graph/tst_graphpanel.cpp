@@ -1,12 +1,16 @@
 #include "common/uitesting.h"
 #include "core/numbertext.h"
 #include "core/settingsstore.h"
+#include "graph/ui/drawingexport.h"
 #include "graph/ui/frmgraph.h"
 #include "graph/ui/valuestablewindow.h"
 #include "windows/appearance.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -71,6 +75,8 @@ private slots:
     void listTakesThePanel();
     void savedWithMarks_data();
     void savedWithMarks();
+    void legendSaysWhatIsDrawn();
+    void printedPageSaysWhatItShows();
     void marksStayInsideAndApart();
     void scaleThatEndsTheDrawingLeavesNoMarks();
     void graphColorsChosenAndKept();
@@ -543,12 +549,90 @@ void TestGraphPanel::savedWithMarks()
         QVERIFY(svg.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(svg.readAll());
         QVERIFY(text.contains(QStringLiteral("(−2; 0)")));
-        QVERIFY(text.contains(QStringLiteral("−4"))); // a number on the axis
+        QVERIFY(text.contains(QStringLiteral("−10")));        // a number on the axis
+        QVERIFY(text.contains(QStringLiteral("y = x² − 4"))); // the legend
         return;
     }
+    // The legend of the formula in a corner; the rest is the drawing with
+    // its marks.
     const QImage saved = QImage(file).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(saved, surface->image().convertToFormat(QImage::Format_RGB32));
-    QVERIFY(saved != surface->picture().convertToFormat(QImage::Format_RGB32));
+    const QImage drawn = surface->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), drawn.size());
+    const QRect legend = DrawingExport::legendPlace(*surface, m_graph->drawingLegend(false))
+                             .toAlignedRect()
+                             .adjusted(-1, -1, 1, 1);
+    QVERIFY(legend.left() <= 5 || legend.right() >= saved.width() - 6);
+    QVERIFY(legend.top() <= 5 || legend.bottom() >= saved.height() - 6);
+    int formulaPixels = 0;
+    for (int y = 0; y < saved.height(); ++y) {
+        for (int x = 0; x < saved.width(); ++x) {
+            if (!legend.contains(x, y))
+                QCOMPARE(saved.pixel(x, y), drawn.pixel(x, y));
+            else if (qGray(saved.pixel(x, y)) > 200) // the white of graph 1, smoothed
+                ++formulaPixels;
+        }
+    }
+    QVERIFY(formulaPixels > 20);
+}
+
+// What a saved picture and a printed page say: the formulas drawn as a
+// textbook writes them, in their colours; on paper also the points listed.
+// Without the panel a saved picture is the drawing alone.
+void TestGraphPanel::legendSaysWhatIsDrawn()
+{
+    draw(QStringLiteral("x^2-4"), { QStringLiteral("2x+3") });
+    const DrawingLegend picture = m_graph->drawingLegend(false);
+    QCOMPARE(int(picture.graphs.size()), 2);
+    QCOMPARE(picture.graphs[0].text, QStringLiteral("y = x² − 4"));
+    QCOMPARE(picture.graphs[0].color, m_graph->lineColor());
+    QCOMPARE(picture.graphs[1].text, QStringLiteral("y = 2x + 3"));
+    QCOMPARE(picture.graphs[1].color, m_graph->graphColor(1));
+    QVERIFY(picture.points.isEmpty());
+    QCOMPARE(m_graph->drawingLegend(true).points, listed(m_graph));
+
+    m_graph->cmdHide_Click();
+    QVERIFY(m_graph->drawingLegend(false).isEmpty());
+    QCOMPARE(int(m_graph->drawingLegend(true).graphs.size()), 1);
+}
+
+// On paper: margins of 15 mm at least, the drawing at the top, under it the
+// legend of the formulas on the drawing's background and the points in
+// black.
+void TestGraphPanel::printedPageSaysWhatItShows()
+{
+    draw(QStringLiteral("x^2-4"), { QStringLiteral("2x+3") });
+    const DrawingLegend legend = m_graph->drawingLegend(true);
+    const DrawingSurface *surface = area(m_graph);
+
+    QByteArray pdf;
+    QBuffer file(&pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QPdfWriter writer(&file);
+    writer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    QVERIFY(DrawingExport::print(*surface, writer, legend));
+    const QMarginsF margins = writer.pageLayout().margins(QPageLayout::Millimeter);
+    for (const double margin : { margins.left(), margins.top(), margins.right(), margins.bottom() })
+        QVERIFY(margin >= DrawingExport::leastMarginMillimetres - 1e-6);
+
+    QImage page(700, 1000, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    DrawingExport::paintPage(*surface, legend, painter, QRectF(page.rect()));
+    painter.end();
+    // The drawing fills the width at the top; what follows it is the text.
+    const int below = qRound(700.0 / surface->width() * surface->height()) + 2;
+    QCOMPARE(page.pixelColor(100, 20), surface->backColor());
+    bool colours[2] = { false, false };
+    bool black = false;
+    for (int y = below; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            colours[0] = colours[0] || pixel == m_graph->lineColor();
+            colours[1] = colours[1] || pixel == m_graph->graphColor(1);
+            black = black || pixel == QColor(Qt::black);
+        }
+    }
+    QVERIFY(colours[0] && colours[1] && black);
 }
 
 // Texts crowded about a few points and at the edges: each stays inside the

@@ -7,6 +7,7 @@
 #include "graph/gridstep.h"
 #include "graph/plotrequest.h"
 #include "graph/plotsampler.h"
+#include "graph/textbookformula.h"
 #include "graph/ui/drawingexport.h"
 #include "graph/ui/plotjob.h"
 #include "windows/appearance.h"
@@ -155,13 +156,31 @@ void frmGraph::cmdSave_Click()
     SaveDialog files(
         dialog(), forms().dialogs(), forms().settings(), DrawingExport::savedFileKind());
     files.save(this, [this](int type) {
-        return DrawingExport::fileBytes(*ui.picDraw, DrawingExport::PictureType(type));
+        return DrawingExport::fileBytes(
+            *ui.picDraw, DrawingExport::PictureType(type), drawingLegend(false));
     });
 }
 
 void frmGraph::copyDrawing()
 {
-    DrawingExport::copy(*ui.picDraw);
+    DrawingExport::copy(*ui.picDraw, drawingLegend(false));
+}
+
+DrawingLegend frmGraph::drawingLegend(bool onPaper) const
+{
+    DrawingLegend legend;
+    // Without the panel a saved picture is the drawing alone, as it always
+    // was; paper says what it shows.
+    if (!isExploring() && !onPaper)
+        return legend;
+    for (const ShownGraph &graph : m_drawn)
+        legend.graphs.push_back(
+            { QStringLiteral("y = ") + TextbookFormula(graph.text), graph.color });
+    if (onPaper && isExploring()) {
+        for (int row = 0; row < ui.lstPoints->count(); ++row)
+            legend.points << ui.lstPoints->item(row)->text();
+    }
+    return legend;
 }
 
 void frmGraph::printDrawing()
@@ -170,7 +189,7 @@ void frmGraph::printDrawing()
     printer.setDocName(QStringLiteral("График"));
     if (!forms().dialogs().print(printer, this))
         return;
-    if (!DrawingExport::print(*ui.picDraw, printer))
+    if (!DrawingExport::print(*ui.picDraw, printer, drawingLegend(true)))
         forms().dialogs().warning(
             this, QStringLiteral("Ошибка"), QStringLiteral("Не удалось напечатать рисунок!"));
 }

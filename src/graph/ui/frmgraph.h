@@ -2,6 +2,7 @@
 
 #include "graph/calculate.h"
 #include "graph/plotrequest.h"
+#include "graph/ui/drawingexport.h"
 #include "graph/ui/drawingmarks.h"
 #include "windows/form.h"
 
@@ -79,6 +80,11 @@ public:
     const std::vector<ShownGraph> &drawnGraphs() const { return m_drawn; }
     QColor graphColor(int index) const;
     void setGraphColor(int index, const QColor &color);
+    // What a saved picture (onPaper false) or a printed page says besides
+    // the drawing: the formulas drawn as a textbook writes them, and on
+    // paper the points as listed. Without the panel a saved picture is the
+    // drawing alone.
+    DrawingLegend drawingLegend(bool onPaper) const;
 
 public slots:
     void cmdDraw_Click();
