@@ -95,6 +95,7 @@ private slots:
     void newClickReplacesRunningDrawing();
     void hidingStopsDrawing();
     void endlessDrawingStaysStoppable();
+    void longDrawingShowsItsProgress();
     void menuLinkOpensWindow();
 
 private:
@@ -963,6 +964,45 @@ void TestFrmGraph::endlessDrawingStaysStoppable()
     QVERIFY(m_graph->isDrawing());
     m_graph->cmdClose_Click();
     QVERIFY(!m_graph->isDrawing());
+}
+
+// A step of 1E-10: 2·10¹¹ points. The line under the area fills slice by
+// slice, the area counts the points; Esc leaves a word where the drawing
+// stopped, until the next drawing.
+void TestFrmGraph::longDrawingShowsItsProgress()
+{
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
+    control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("1E-10"));
+    m_graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph));
+    m_graph->cmdDraw_Click();
+    QProgressBar *progress = control<QProgressBar>(m_graph, "prgDrawing");
+    QLabel *note = control<QLabel>(m_graph, "lblDrawing");
+    QVERIFY(progress->isVisible());
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(),
+        QStringLiteral("Вычислено %1 из %2 точек; Esc — остановить")
+            .arg(QLocale().toString(4096LL), QLocale().toString(200000000001LL)));
+    for (int slice = 0; slice < 10; ++slice) {
+        const int before = progress->value();
+        const QString counted = note->text();
+        QVERIFY(!m_graph->drawing()->runSlice());
+        QVERIFY(progress->value() > before);
+        QVERIFY(note->text() != counted);
+    }
+    // On the area, at its foot.
+    const QRect area = control<DrawingSurface>(m_graph, "picDraw")->geometry();
+    QVERIFY(area.contains(note->geometry()));
+
+    QTest::keyClick(m_graph, Qt::Key_Escape);
+    QVERIFY(!m_graph->isDrawing());
+    QVERIFY(!progress->isVisible());
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Построение остановлено"));
+
+    control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("0,1"));
+    m_graph->cmdDraw_Click();
+    QVERIFY(!note->isVisible());
 }
 
 void TestFrmGraph::menuLinkOpensWindow()

@@ -18,10 +18,12 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPointer>
 #include <QPrinter>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -301,7 +303,12 @@ void frmGraph::unloadEvent()
 
 void frmGraph::hideEvent(QHideEvent *event)
 {
-    stopDrawing();
+    // A drawing cut short by closing the window says so when it is shown
+    // again.
+    if (isDrawing()) {
+        stopDrawing();
+        showDrawingStopped();
+    }
     Form::hideEvent(event);
 }
 
@@ -379,6 +386,7 @@ void frmGraph::cmdDraw_Click()
     m_drawn = std::move(graphs);
     m_drawnRequest = request;
     m_nextGraph = 0;
+    m_pointsComputed = 0;
     m_drawingFailure = ErrorClass::None;
     try {
         startDrawing(request);
@@ -411,19 +419,19 @@ bool frmGraph::startNextGraph(const PlotRequest &request)
         const double step = request.step.value();
         m_job = std::make_unique<PlotJob>(*area, graph.formula, x1, x2, step, graph.color);
         connect(m_job.get(), &PlotJob::finished, this, [this, request](ErrorClass failure) {
+            m_pointsComputed += m_job->computed();
             // The job is inside its own signal: it goes once control is back.
             m_job.release()->deleteLater();
             noteFailure(failure);
             if (!startNextGraph(request))
                 finishDrawing(m_drawingFailure, request);
         });
-        // A drawing of more than a million points takes a while: its
-        // progress shows under the drawing area.
+        // A drawing of more than a million points takes a while: the line
+        // under the drawing area fills as its points are computed, and the
+        // count of them stands on the area.
         if (request.expectedPoints() > 1e6) {
-            ui.prgDrawing->setValue(0);
-            ui.prgDrawing->show();
-            connect(m_job.get(), &PlotJob::advanced, this,
-                [this](double progress) { ui.prgDrawing->setValue(int(progress * 1000)); });
+            connect(m_job.get(), &PlotJob::advanced, this, &frmGraph::showProgress);
+            showProgress();
         }
         m_job->start();
         return true;
@@ -470,13 +478,57 @@ void frmGraph::stopDrawing()
 {
     m_job.reset();
     ui.prgDrawing->hide();
+    ui.lblDrawing->hide();
+}
+
+void frmGraph::showProgress()
+{
+    const double expected = m_drawnRequest
+        ? m_drawnRequest->expectedPoints() * double(std::max<std::size_t>(m_drawn.size(), 1))
+        : 0;
+    const double computed
+        = std::min(expected, m_pointsComputed + (m_job ? m_job->computed() : 0.0));
+    const double done = expected > 0 ? computed / expected : 0;
+    ui.prgDrawing->setValue(int(std::clamp(done, 0.0, 1.0) * ui.prgDrawing->maximum()));
+    ui.prgDrawing->show();
+    const auto count = [](double points) {
+        return points < 9e18 ? QLocale().toString(qlonglong(points)) : TextFromNumber(points);
+    };
+    showDrawingNote(QStringLiteral("Вычислено %1 из %2 точек; Esc — остановить")
+                        .arg(count(computed), count(expected)));
+}
+
+void frmGraph::showDrawingNote(const QString &text)
+{
+    // On the drawing's own background, in its line colour.
+    const QColor back = ui.picDraw->backColor();
+    ui.lblDrawing->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background-color: rgba(%2, %3, %4, 210);"
+                       " padding: 1px 4px; }")
+            .arg(ui.picDraw->foreColor().name())
+            .arg(back.red())
+            .arg(back.green())
+            .arg(back.blue()));
+    ui.lblDrawing->setText(text);
+    ui.lblDrawing->adjustSize();
+    ui.lblDrawing->move(
+        ui.picDraw->x() + 2, ui.picDraw->y() + ui.picDraw->height() - ui.lblDrawing->height() - 2);
+    ui.lblDrawing->raise();
+    ui.lblDrawing->show();
+}
+
+void frmGraph::showDrawingStopped()
+{
+    showDrawingNote(QStringLiteral("Построение остановлено"));
 }
 
 void frmGraph::keyPressEvent(QKeyEvent *event)
 {
-    // Esc stops a drawing under way; otherwise it closes the window.
+    // Esc stops a drawing under way, and the area says so; otherwise it
+    // closes the window.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isDrawing()) {
         stopDrawing();
+        showDrawingStopped();
         ui.picDraw->setDrawWidth(1);
         if (ui.optSet->isChecked())
             drawGrid(plotRequest());
@@ -491,6 +543,7 @@ void frmGraph::keyPressEvent(QKeyEvent *event)
 void frmGraph::finishDrawing(ErrorClass failure, const PlotRequest &request)
 {
     ui.prgDrawing->hide();
+    ui.lblDrawing->hide();
     if (failure == ErrorClass::None) {
         ui.picDraw->setDrawWidth(1);
         // A formula that could not be read keeps the focus on its piece.

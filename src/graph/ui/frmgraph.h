@@ -134,6 +134,13 @@ private:
     bool checkNumbers(const PlotRequest &request);
     // Stops a drawing under way; what is drawn stays.
     void stopDrawing();
+    // The line under the area and the count of points on it, as far as a
+    // long drawing has come.
+    void showProgress();
+    // A line of text at the foot of the drawing area, until the next
+    // drawing.
+    void showDrawingNote(const QString &text);
+    void showDrawingStopped();
     // Clears the area and draws the axes; raises the error of a scale that
     // ends the drawing before its points.
     void startDrawing(const PlotRequest &request);
@@ -193,6 +200,8 @@ private:
     std::vector<ShownGraph> m_drawn;
     std::optional<PlotRequest> m_drawnRequest;
     std::size_t m_nextGraph = 0;
+    // The points of the graphs of this drawing done so far.
+    double m_pointsComputed = 0;
     QPointer<ValuesTableWindow> m_valuesTable;
     ErrorClass m_drawingFailure = ErrorClass::None;
     std::vector<DrawingMarks::Mark> m_studyMarks;
