@@ -330,12 +330,13 @@ private:
             token.kind = Kind::Function;
             token.text = lower;
         } else {
-            QString error = QStringLiteral("неизвестное слово ")
-                + quoted(m_text.mid(token.position, token.length).toString());
+            // A known name glued to what follows is no unknown word: the
+            // pupil is told how to write it.
+            const QString word = quoted(m_text.mid(token.position, token.length).toString());
             const QString hint = gluedNameHint(lower);
-            if (!hint.isEmpty())
-                error += QStringLiteral(". ") + hint;
-            fail(error, token);
+            fail(hint.isEmpty() ? QStringLiteral("неизвестное слово ") + word
+                                : word + QStringLiteral(". ") + hint,
+                token);
         }
         return token;
     }

@@ -168,11 +168,9 @@ void TestCalculate::unreadable_data()
     };
 
     // A function's name glued to what follows is told how to write it.
-    row("name glued to x", "2*sinx", "неизвестное слово «sinx». Напишите sin x или sin(x)", 2, 4);
-    row("the longest name", "ARCSINx",
-        "неизвестное слово «ARCSINx». Напишите arcsin x или arcsin(x)", 0, 7);
-    row("name glued to pi", "sqrtpi", "неизвестное слово «sqrtpi». Напишите sqrt pi или sqrt(pi)",
-        0, 6);
+    row("name glued to x", "2*sinx", "«sinx». Напишите sin x или sin(x)", 2, 4);
+    row("the longest name", "ARCSINx", "«ARCSINx». Напишите arcsin x или arcsin(x)", 0, 7);
+    row("name glued to pi", "sqrtpi", "«sqrtpi». Напишите sqrt pi или sqrt(pi)", 0, 6);
     row("unknown word", "abc", "неизвестное слово «abc»", 0, 3);
     row("long unknown word is cut", "abcdefghijklmnopqrstuvwxyz",
         "неизвестное слово «abcdefghijklmno…»", 0, 26);

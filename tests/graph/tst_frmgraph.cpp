@@ -430,7 +430,7 @@ void TestFrmGraph::unreadableFormulaIsSaid_data()
 
     QTest::newRow("name glued to x")
         << "2*sinx"
-        << "Не удалось прочитать формулу: неизвестное слово «sinx». Напишите sin x или sin(x)"
+        << "Не удалось прочитать формулу: «sinx». Напишите sin x или sin(x)"
         << "sinx";
     QTest::newRow("bracket not closed")
         << "(x+1"

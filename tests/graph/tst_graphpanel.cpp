@@ -212,7 +212,7 @@ void TestGraphPanel::unreadableExtraFormulaIsSaid()
     auto *hint = control<QLabel>(m_graph, "lblFormulaHint");
     QVERIFY(hint->isVisible());
     QCOMPARE(hint->text(),
-        QStringLiteral("Не удалось прочитать формулу 3: неизвестное слово «sinx». "
+        QStringLiteral("Не удалось прочитать формулу 3: «sinx». "
                        "Напишите sin x или sin(x)"));
     QCOMPARE(box->selectedText(), QStringLiteral("sinx"));
     QCOMPARE(QApplication::focusWidget(), box);
