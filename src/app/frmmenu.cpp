@@ -5,6 +5,7 @@
 #include "skins/ui/mdlskin.h"
 #include "windows/activelabel.h"
 #include "windows/appearance.h"
+#include "windows/focusmark.h"
 #include "windows/formregistry.h"
 #include "windows/shellservice.h"
 
@@ -12,6 +13,13 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+
+namespace {
+
+// Between a link's focus frame and the menu's edge.
+constexpr int menuMargin = 4;
+
+} // namespace
 
 frmMenu::frmMenu(FormRegistry &forms)
     : Form(forms, Frame::Thin)
@@ -33,6 +41,15 @@ frmMenu::frmMenu(FormRegistry &forms)
     for (QLabel *heading : lblTree)
         heading->adjustSize();
     setMembers(members);
+    // Every link fits the menu with its focus frame, whatever width the
+    // installed font gives its caption.
+    int wanted = width();
+    for (ActiveLabel *link : lblLink) {
+        link->adjustSize();
+        wanted = std::max(wanted,
+            link->geometry().right() + 1 + FocusMark::gap + FocusMark::thickness + menuMargin);
+    }
+    setFixedSize(wanted, height());
 
     for (int index = 0; index < int(lblLink.size()); ++index)
         connect(

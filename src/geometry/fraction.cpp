@@ -49,8 +49,13 @@ FractionOutcome shownResult(const MixedNumber &result)
 {
     FractionOutcome outcome;
     outcome.answer = QString();
-    outcome.written.result = FractionTexts { numberText(result.whole), numberText(result.numerator),
-        numberText(result.denominator) };
+    // A whole number is written as one: "1", not "1 0/0", which reads as
+    // undefined.
+    if (result.numerator == 0)
+        outcome.written.result = FractionTexts { numberText(result.whole), QString(), QString() };
+    else
+        outcome.written.result = FractionTexts { numberText(result.whole),
+            numberText(result.numerator), numberText(result.denominator) };
     return outcome;
 }
 

@@ -27,7 +27,8 @@ struct MixedNumber {
 // makes Q 0. A step beyond the range raises its run-time error.
 void FractionResultStep(double N, double S, MixedNumber &result);
 
-// The texts of the result boxes txtO, txtO1, txtO2.
+// The texts of the result boxes txtO, txtO1, txtO2; a whole result leaves
+// the fraction part empty.
 struct FractionTexts {
     QString whole;
     QString numerator;

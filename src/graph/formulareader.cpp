@@ -52,6 +52,27 @@ bool findFunction(QStringView word, FormulaFunction &function)
     return false;
 }
 
+// How to write a function whose name is glued to what follows it ("sinx"):
+// "Напишите sin x или sin(x)"; empty when the word begins with no name.
+QString gluedNameHint(QStringView word)
+{
+    QStringView longest;
+    for (const NamedFunction &named : functionNames) {
+        const QStringView name(named.name);
+        if (word.size() > name.size() && word.startsWith(name) && name.size() > longest.size())
+            longest = name;
+    }
+    if (longest.isEmpty())
+        return QString();
+    const QStringView rest = word.mid(longest.size());
+    QString operand = QStringLiteral("x");
+    if (rest == u"pi" || rest == u"e")
+        operand = rest.toString();
+    const QString name = longest.toString();
+    return QStringLiteral("Напишите ") + name + QLatin1Char(' ') + operand + QStringLiteral(" или ")
+        + name + QLatin1Char('(') + operand + QLatin1Char(')');
+}
+
 bool isDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -488,8 +509,12 @@ private:
             token.kind = Kind::Letter;
             token.text = lower == u"\u0443" ? QStringLiteral("y") : lower; // the Cyrillic "у"
         } else {
-            fail(QStringLiteral("неизвестное слово ")
-                    + quoted(m_text.mid(token.position, token.length).toString()),
+            // A known name glued to what follows is no unknown word: the
+            // pupil is told how to write it.
+            const QString word = quoted(m_text.mid(token.position, token.length).toString());
+            const QString hint = gluedNameHint(lower);
+            fail(hint.isEmpty() ? QStringLiteral("неизвестное слово ") + word
+                                : word + QStringLiteral(". ") + hint,
                 token);
         }
         return token;

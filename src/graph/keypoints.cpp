@@ -4,7 +4,9 @@
 #include "core/runtimeerror.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -46,11 +48,7 @@ std::optional<double> extremumBetween(const GraphFunction &f, double a, double b
 
 QString numberText(double value)
 {
-    // Ten decimals: what the search narrows down beyond them is the noise of
-    // rounding (a vertex at 0,999999999983702 is written 1).
-    if (std::fabs(value) < 1e8)
-        value = std::round(value * 1e10) / 1e10;
-    return TextbookNumber(value == 0 ? 0.0 : value);
+    return KeyPointNumber(value);
 }
 
 QString pointText(GraphPoint point)
@@ -194,6 +192,27 @@ std::vector<GraphPoint> Intersections(
     return meetings;
 }
 
+QString KeyPointNumber(double value)
+{
+    // Ten decimals first: what the search narrows down beyond them is the
+    // noise of rounding (a vertex at 1E-11 is at 0).
+    if (std::fabs(value) < 1e8)
+        value = std::round(value * 1e10) / 1e10;
+    const double size = std::fabs(value);
+    if (size == 0 || !std::isfinite(size))
+        return TextbookNumber(0.0);
+    // Then four decimals from 1 on, and below 1 four digits from the first
+    // that is not zero (a vertex at 0,999999999983702 is at 1).
+    const int decimals = size >= 1 ? 4 : 3 - int(std::floor(std::log10(size)));
+    char digits[400];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value,
+        std::chars_format::fixed, std::min(decimals, 330));
+    double rounded = value;
+    if (written.ec == std::errc())
+        std::from_chars(std::begin(digits), written.ptr, rounded);
+    return TextbookNumber(rounded == 0 ? 0.0 : rounded);
+}
+
 QString KeyPointText(GraphPoint point)
 {
     return QLatin1Char('(') + numberText(point.x) + QStringLiteral("; ") + numberText(point.y)
@@ -213,13 +232,22 @@ QStringList KeyPointLines(const KeyPoints &points)
     lines << QStringLiteral("Нули: ")
             + (zeroPieces.isEmpty() ? QStringLiteral("нет")
                                     : zeroPieces.join(QStringLiteral("; ")));
+    const bool oneVertex = points.minima.size() + points.maxima.size() == 1;
+    const bool minimum = points.minima.size() == 1;
+    const QString vertex = oneVertex
+        ? pointText(minimum ? points.minima.front() : points.maxima.front())
+        : QString();
+    const QString vertexWords
+        = minimum ? QStringLiteral("Вершина (минимум)") : QStringLiteral("Вершина (максимум)");
+    // A vertex on the y axis is one point, said once.
+    if (points.yIntercept && oneVertex && pointText(*points.yIntercept) == vertex) {
+        lines << vertexWords + QStringLiteral(" и пересечение с осью Y: ") + vertex;
+        return lines;
+    }
     if (points.yIntercept)
         lines << QStringLiteral("Пересечение с осью Y: ") + pointText(*points.yIntercept);
-    if (points.minima.size() + points.maxima.size() == 1) {
-        const bool minimum = points.minima.size() == 1;
-        lines << (minimum ? QStringLiteral("Вершина (минимум): ")
-                          : QStringLiteral("Вершина (максимум): "))
-                + pointText(minimum ? points.minima.front() : points.maxima.front());
+    if (oneVertex) {
+        lines << vertexWords + QStringLiteral(": ") + vertex;
         return lines;
     }
     if (!points.minima.empty())

@@ -54,13 +54,19 @@ KeyPoints FindKeyPoints(
 std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunction &g, double x1,
     double x2, int samples = keyPointSamples);
 
-// "(−1; 1)": a point as the panel's lines write it.
+// A coordinate as the panel's lines and the marks on the drawing write it:
+// four decimals at most, from the first digit that is not zero below 1
+// (0,9545, 0,009545, 123,4568), trailing zeros dropped, the real minus sign.
+QString KeyPointNumber(double value);
+
+// "(−1; 1)": a point as the panel's lines and the marks write it.
 QString KeyPointText(GraphPoint point);
 
-// The panel's lines, in the program's number texts with the real minus
-// sign: "Нули: x = −2; x = 2", "Пересечение с осью Y: (0; −4)", "Вершина
-// (минимум): (0; −4)", "Минимум: …", "Максимум: …". At most 50 points of a
-// kind, then "и ещё …".
+// The panel's lines, numbers as KeyPointNumber writes them: "Нули: x = −2;
+// x = 2", "Пересечение с осью Y: (0; 4)", "Вершина (минимум): (1; 3)",
+// "Минимум: …", "Максимум: …"; a single vertex on the y axis is one line,
+// "Вершина (минимум) и пересечение с осью Y: (0; −4)". At most 50 points of
+// a kind, then "и ещё …".
 QStringList KeyPointLines(const KeyPoints &points);
 // "Пересечения графиков 1 и 2: (−1; 1), (3; 9)", or "… не пересекаются".
 QString IntersectionLine(int first, int second, const std::vector<GraphPoint> &points);

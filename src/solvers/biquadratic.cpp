@@ -84,8 +84,10 @@ BiquadraticOutcome BiquadraticAnswer(double a, double b, double c)
             written.y1 = numerator1.value() / twoA.value();
             const Checked y1 = numerator1 / twoA;
             const Checked numerator2 = -B - root;
-            const Checked y2 = numerator2 / (A + A);
-            written.y2 = y2.value();
+            // y2 too, so that no root of an earlier equation stays beside
+            // the new y1.
+            written.y2 = numerator2.value() / twoA.value();
+            const Checked y2 = numerator2 / twoA;
             return rootsAnswer(A, B, C, D, y1, y2);
         });
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 // The numbers one solve of A·x⁴ + B·x² + C = 0 writes. With t = x², the
-// substituted equation A·t² + B·t + C = 0 has the roots y1 and y2. y1 is
+// substituted equation A·t² + B·t + C = 0 has the roots y1 and y2, each
 // written right after its division, also when that division overflows (then
 // it is not finite). A message sends the pupil back to the first box. When
 // all three coefficients are zero the solve ends before its error handler,

@@ -35,7 +35,8 @@ std::optional<Checked> openSolve(Checked A, Checked B, Checked C, SolveAnswer &a
     std::optional<double> &writtenD, const SecondDegreeAnswers &answers);
 
 // A whole solve: roots gives the answer from the discriminant and writes
-// what it computes; a failing step gets the solver's answer to its error.
+// what it computes; a failing step gets the solver's answer to its error,
+// with "Показать решение" disabled when the discriminant itself failed.
 template <class Written, class Roots>
 Outcome<Written> solveSecondDegree(
     Checked A, Checked B, Checked C, const SecondDegreeAnswers &answers, Roots roots)
@@ -46,7 +47,13 @@ Outcome<Written> solveSecondDegree(
             = openSolve(A, B, C, outcome, outcome.written.D, answers))
             outcome.answer = roots(*D, outcome.written);
     } catch (const RuntimeError &error) {
-        return failedOutcome(error.errorClass(), answers.errors, outcome.written);
+        Outcome<Written> failed
+            = failedOutcome(error.errorClass(), answers.errors, outcome.written);
+        // Stopped before its discriminant: the one stored belongs to an
+        // earlier equation, and nothing of this one can be explained.
+        if (!outcome.written.D && failed.show == ShowButton::Enabled)
+            failed.show = ShowButton::Disabled;
+        return failed;
     }
     return outcome;
 }

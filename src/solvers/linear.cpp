@@ -33,7 +33,11 @@ LinearOutcome LinearAnswer(double a, double b)
             outcome.written.X = X.value();
             outcome.answer = QStringLiteral("X = ") + numberText(X.value());
         } catch (const RuntimeError &error) {
-            return LinearFailure(error.errorClass());
+            // No root to explain: the stored one belongs to an earlier
+            // equation.
+            LinearOutcome failed = LinearFailure(error.errorClass());
+            failed.show = ShowButton::Disabled;
+            return failed;
         }
     }
     return outcome;

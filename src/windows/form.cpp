@@ -148,6 +148,15 @@ void Form::openAddress(const QString &address)
     openDesktopAddress(m_forms.shell(), m_forms.dialogs(), this, address);
 }
 
+void Form::focusKeepingText(QLineEdit *box)
+{
+    // Kept until the box has the focus: a window that is not active gets
+    // it only when it is activated.
+    m_keepsTextOnFocus = box->hasFocus() ? nullptr : box;
+    box->setFocus();
+    box->selectAll();
+}
+
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched->isWidgetType()
@@ -168,7 +177,9 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     }
     if (auto *box = qobject_cast<QLineEdit *>(watched)) {
         // A box holds "0" until the user types; only these exact texts count.
-        if (event->type() == QEvent::FocusIn && box->text() == QLatin1String("0"))
+        if (event->type() == QEvent::FocusIn && box == m_keepsTextOnFocus)
+            m_keepsTextOnFocus = nullptr;
+        else if (event->type() == QEvent::FocusIn && box->text() == QLatin1String("0"))
             box->clear();
         else if (event->type() == QEvent::FocusOut && box->text().isEmpty())
             box->setText(QStringLiteral("0"));

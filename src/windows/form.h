@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 
 class ActiveLabel;
 class FormRegistry;
@@ -82,7 +83,9 @@ public:
     virtual SkinRows skinRows() const { return {}; }
 
 public slots:
-    void cmdClear_Click();
+    // Sets the boxes to "0" and empties the labels of the clear targets; a
+    // window that shows more of an answer clears that too.
+    virtual void cmdClear_Click();
     void cmdClose_Click();
 
 protected:
@@ -97,6 +100,10 @@ protected:
     // A web page or a new mail, opened by the desktop; a message offers to
     // copy the address when the desktop has no program for it.
     void openAddress(const QString &address);
+    // Sends the pupil to a box whose text is what is wrong: the focus goes
+    // there with the text kept and selected, also a "0" that the
+    // placeholder would empty.
+    void focusKeepingText(QLineEdit *box);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -120,6 +127,8 @@ private:
     Frame m_frame;
     Members m_members;
     QPixmap m_backgroundPicture;
+    // The box whose next focus keeps its text.
+    QPointer<QLineEdit> m_keepsTextOnFocus;
     bool m_centreOnFirstShow = true;
     bool m_shownBefore = false;
     // Where the window is put once it is mapped; pending until then.

@@ -65,12 +65,12 @@ bool SaveDialog::save(QWidget *owner, const std::function<QByteArray(int type)> 
 
     const QByteArray bytes = bytesOf(type);
     if (bytes.isEmpty()) {
-        m_dialogs.information(owner, errorTitle, m_kind.failure + QLatin1Char('!'));
+        m_dialogs.warning(owner, errorTitle, m_kind.failure + QLatin1Char('!'));
         return false;
     }
     const QString failure = WholeFileWriter().write(path, bytes);
     if (!failure.isEmpty()) {
-        m_dialogs.information(owner, errorTitle, m_kind.failure + QStringLiteral(": ") + failure);
+        m_dialogs.warning(owner, errorTitle, m_kind.failure + QStringLiteral(": ") + failure);
         return false;
     }
     m_settings.SaveSetting(m_kind.settingsSection, Settings::saveFolder, m_files.InitDir);

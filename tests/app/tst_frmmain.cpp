@@ -3,6 +3,7 @@
 #include "common/uitesting.h"
 #include "core/settingsstore.h"
 #include "windows/activelabel.h"
+#include "windows/focusmark.h"
 #include "windows/programinfo.h"
 
 #include <QtTest>
@@ -77,20 +78,30 @@ void TestFrmMain::infoText()
 {
     const QString text = frmMain::infoText();
     const QStringList lines = text.split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 12); // eleven lines, each ended by CR LF
+    QCOMPARE(lines.size(), 15); // fourteen lines, each ended by CR LF
     QCOMPARE(lines.last(), QString());
     QCOMPARE(lines[0],
         QStringLiteral("Solvika v.1.6 - Универсальная программа по математике: решение уравнений, "
                        "различные "));
     QCOMPARE(lines[5], QStringLiteral("+ Полное решение задач по теореме Пифагора "));
+    // The windows that came after: the inequalities, the graph's panel, the
+    // task as printed.
     QCOMPARE(lines[6],
-        QStringLiteral("Новые версии программы всегда можно на сайте: ") + ProgramInfo::webAddress);
+        QStringLiteral("+ Линейные и квадратные неравенства (метод интервалов, числовая прямая)"));
+    QCOMPARE(lines[7],
+        QStringLiteral(
+            "+ Графики: до пяти формул сразу, нули, вершины, пересечения, таблица значений"));
     QCOMPARE(lines[8],
+        QStringLiteral("+ Задание как в учебнике: уравнения, неравенства и системы в записи из "
+                       "учебника"));
+    QCOMPARE(lines[9],
+        QStringLiteral("Новые версии программы всегда можно на сайте: ") + ProgramInfo::webAddress);
+    QCOMPARE(lines[11],
         QStringLiteral("каталоге или пишете мнение о программе напишите мне об этом ")
             + ProgramInfo::mailAddress + QStringLiteral(" "));
     QCOMPARE(
-        lines[9], QStringLiteral("По вопросам и предложениям пишите:") + ProgramInfo::mailAddress);
-    QVERIFY(lines[10].startsWith(QStringLiteral("Автор программы: Тарнавин  ")));
+        lines[12], QStringLiteral("По вопросам и предложениям пишите:") + ProgramInfo::mailAddress);
+    QVERIFY(lines[13].startsWith(QStringLiteral("Автор программы: Тарнавин  ")));
     QVERIFY(control<QPlainTextEdit>(m_main, "txtInfo")->isReadOnly());
 }
 
@@ -254,7 +265,16 @@ void TestFrmMain::menuOpensUnderButtonRowOfMovedWindow()
     // Left + 120 and Top + 1020 twips.
     QCOMPARE(menu->pos(), QPoint(60 + 8, 55 + 68));
     // With the groups of inequalities and of tasks as printed.
-    QCOMPARE(menu->size(), QSize(214, 347));
+    QCOMPARE(menu->height(), 347);
+    QVERIFY(menu->width() >= 214);
+    // Each link fits inside with its focus frame.
+    for (ActiveLabel *link : menu->lblLink) {
+        const int outset = FocusMark::gap + FocusMark::thickness;
+        QVERIFY2(menu->rect()
+                     .adjusted(1, 1, -1, -1)
+                     .contains(link->geometry().adjusted(-outset, -outset, outset, outset)),
+            qPrintable(link->text()));
+    }
 }
 
 void TestFrmMain::menuUnloadsWhenItLosesActivation()

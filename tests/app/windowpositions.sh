@@ -73,12 +73,13 @@ read_geometry() {
     [ -n "${X:-}" ]
 }
 
-# The visible window of the given width (the program's windows have fixed
-# widths); prints its id.
+# The visible window of the given width, or of the given height when the
+# width is 0 (the program's windows have fixed sizes; the functions menu is
+# as wide as its links in the installed font); prints its id.
 find_window() {
     local id
     for id in $(visible); do
-        if read_geometry "$id" && [ "$WIDTH" -eq "$1" ]; then
+        if read_geometry "$id" && { [ "$WIDTH" -eq "$1" ] || { [ "$1" -eq 0 ] && [ "$HEIGHT" -eq "$2" ]; }; }; then
             echo "$id"
             return 0
         fi
@@ -87,12 +88,22 @@ find_window() {
 }
 
 wanted_width=0
+wanted_height=0
 found=""
-found_window() { found=$(find_window "$wanted_width"); }
+found_window() { found=$(find_window "$wanted_width" "$wanted_height"); }
 
 # Waits for the visible window of that width; prints its id.
 window_of_width() {
     wanted_width=$1
+    wanted_height=0
+    wait_until found_window || fail "$2 did not appear"
+    echo "$found"
+}
+
+# Waits for the visible window of that height; prints its id.
+window_of_height() {
+    wanted_width=0
+    wanted_height=$1
     wait_until found_window || fail "$2 did not appear"
     echo "$found"
 }
@@ -125,7 +136,7 @@ grown() { read_geometry "$quadratic" && [ "$HEIGHT" -gt 212 ]; }
 quadratic=""
 for round in $(seq 1 "$rounds"); do
     click "$main" 28 40
-    menu=$(window_of_width 214 "round $round: the functions menu")
+    menu=$(window_of_height 347 "round $round: the functions menu")
     click "$menu" 60 82
     quadratic=$(window_of_width 483 "round $round: the quadratic window")
     if [ "$round" -eq 1 ]; then

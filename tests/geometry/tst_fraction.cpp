@@ -8,8 +8,9 @@
 
 namespace {
 
-// "W R Q" as the three result boxes show them, or the message of a solve
-// that has no result (which must then say something).
+// "W R Q" as the three result boxes show them ("W" alone for a whole
+// number, its fraction boxes empty), or the message of a solve that has no
+// result (which must then say something).
 QString shown(const FractionOutcome &outcome)
 {
     const std::optional<FractionTexts> &texts = outcome.written.result;
@@ -17,6 +18,8 @@ QString shown(const FractionOutcome &outcome)
         return outcome.answer.value_or(QStringLiteral("(no message)"));
     if (!outcome.answer || !outcome.answer->isEmpty())
         return QStringLiteral("a result beside a message");
+    if (texts->numerator.isEmpty() && texts->denominator.isEmpty())
+        return texts->whole;
     return texts->whole + QLatin1Char(' ') + texts->numerator + QLatin1Char(' ')
         + texts->denominator;
 }
@@ -70,15 +73,15 @@ void TestFraction::sum_data()
     QTest::newRow("1/6 + 1/3") << QStringList { "1", "6", "1", "3" } << "0 1 2";
     QTest::newRow("2/3 + 2/3") << QStringList { "2", "3", "2", "3" } << "1 1 3";
     QTest::newRow("3/2 + 0/1") << QStringList { "3", "2", "0", "1" } << "1 1 2";
-    QTest::newRow("1/2 + 1/2") << QStringList { "1", "2", "1", "2" } << "1 0 0";
-    QTest::newRow("1/2 + (-1)/2") << QStringList { "1", "2", "-1", "2" } << "0 0 0";
-    QTest::newRow("5/3 + 1/3") << QStringList { "5", "3", "1", "3" } << "2 0 0";
+    QTest::newRow("1/2 + 1/2") << QStringList { "1", "2", "1", "2" } << "1";
+    QTest::newRow("1/2 + (-1)/2") << QStringList { "1", "2", "-1", "2" } << "0";
+    QTest::newRow("5/3 + 1/3") << QStringList { "5", "3", "1", "3" } << "2";
     // A negative sum is reduced as a positive one, its sign in front: on the
     // whole part when there is one, else on the numerator.
     QTest::newRow("1/2 + (-3)/4") << QStringList { "1", "2", "-3", "4" } << "0 -1 4";
     QTest::newRow("(-7)/2 + 0/2") << QStringList { "-7", "2", "0", "2" } << "-3 1 2";
-    QTest::newRow("(-1)/2 + (-1)/2") << QStringList { "-1", "2", "-1", "2" } << "-1 0 0";
-    QTest::newRow("(-10)/4 + (-2)/4") << QStringList { "-10", "4", "-2", "4" } << "-3 0 0";
+    QTest::newRow("(-1)/2 + (-1)/2") << QStringList { "-1", "2", "-1", "2" } << "-1";
+    QTest::newRow("(-10)/4 + (-2)/4") << QStringList { "-10", "4", "-2", "4" } << "-3";
     QTest::newRow("1/(-3) + 1/(-3)") << QStringList { "1", "-3", "1", "-3" } << "0 -2 3";
     QTest::newRow("(-1)/(-2) + 1/4") << QStringList { "-1", "-2", "1", "4" } << "0 3 4";
     QTest::newRow("decimal numerators") << QStringList { "1,5", "2", "1", "2" } << "1 0,5 2";
@@ -114,13 +117,13 @@ void TestFraction::product_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("2/3 x 3/4") << QStringList { "2", "3", "3", "4" } << "0 1 2";
-    QTest::newRow("3/2 x 4/3") << QStringList { "3", "2", "4", "3" } << "2 0 0";
+    QTest::newRow("3/2 x 4/3") << QStringList { "3", "2", "4", "3" } << "2";
     QTest::newRow("5/6 x 3/2") << QStringList { "5", "6", "3", "2" } << "1 1 4";
-    QTest::newRow("1/2 : 1/4 as 1/2 x 4/1") << QStringList { "1", "2", "4", "1" } << "2 0 0";
+    QTest::newRow("1/2 : 1/4 as 1/2 x 4/1") << QStringList { "1", "2", "4", "1" } << "2";
     QTest::newRow("(-1)/2 x 1/3") << QStringList { "-1", "2", "1", "3" } << "0 -1 6";
-    QTest::newRow("zero numerator") << QStringList { "0", "5", "2", "3" } << "0 0 0";
+    QTest::newRow("zero numerator") << QStringList { "0", "5", "2", "3" } << "0";
     QTest::newRow("(-3)/2 x 1/2") << QStringList { "-3", "2", "1", "2" } << "0 -3 4";
-    QTest::newRow("(-4)/3 x 3/2") << QStringList { "-4", "3", "3", "2" } << "-2 0 0";
+    QTest::newRow("(-4)/3 x 3/2") << QStringList { "-4", "3", "3", "2" } << "-2";
     QTest::newRow("(-6)/5 x 5/4") << QStringList { "-6", "5", "5", "4" } << "-1 1 2";
     QTest::newRow("D = 0") << QStringList { "1", "2", "1", "0" } << zeroDenominator;
     QTest::newRow("product overflows") << QStringList { "1E200", "1", "1E200", "1" } << tooLarge;

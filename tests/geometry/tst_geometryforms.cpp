@@ -294,11 +294,16 @@ void TestGeometryForms::fractionErrorLeavesNoResult()
 
     QCOMPARE(solve(boxes), (QStringList { "", "", "" }));
     QCOMPARE(lblMath->text(), message);
-    if (!focused.isEmpty())
-        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(form, qPrintable(focused)));
+    if (!focused.isEmpty()) {
+        // The box keeps showing the 0 the pupil typed, ready to be typed over.
+        auto *box = control<QLineEdit>(form, qPrintable(focused));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), QStringLiteral("0"));
+        QCOMPARE(box->selectedText(), QStringLiteral("0"));
+    }
 
     // The next good solve takes the message away; Clear empties it too.
-    QVERIFY(!solve({ "1", "2", "1", "2" }).contains(QString()));
+    QVERIFY(!solve({ "1", "2", "1", "4" }).contains(QString()));
     QCOMPARE(lblMath->text(), QString());
     solve(boxes);
     control<QPushButton>(form, "cmdClear")->click();

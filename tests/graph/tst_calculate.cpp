@@ -1,5 +1,6 @@
 #include "graph/calculate.h"
 #include "graph/formulavalue.h"
+#include "graph/textbookformula.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -47,6 +48,8 @@ private slots:
     void schoolNotation();
     void unreadable_data();
     void unreadable();
+    void textbookFormula_data();
+    void textbookFormula();
     void gaps_data();
     void gaps();
     void arithmeticKeepsItsBits_data();
@@ -164,7 +167,10 @@ void TestCalculate::unreadable_data()
         QTest::newRow(name) << formula << QString::fromUtf8(error) << position << length;
     };
 
-    row("name glued to x", "2*sinx", "неизвестное слово «sinx»", 2, 4);
+    // A function's name glued to what follows is told how to write it.
+    row("name glued to x", "2*sinx", "«sinx». Напишите sin x или sin(x)", 2, 4);
+    row("the longest name", "ARCSINx", "«ARCSINx». Напишите arcsin x или arcsin(x)", 0, 7);
+    row("name glued to pi", "sqrtpi", "«sqrtpi». Напишите sqrt pi или sqrt(pi)", 0, 6);
     row("unknown word", "abc", "неизвестное слово «abc»", 0, 3);
     row("long unknown word is cut", "abcdefghijklmnopqrstuvwxyz",
         "неизвестное слово «abcdefghijklmno…»", 0, 26);
@@ -392,6 +398,39 @@ void TestCalculate::readOnceGivesTheBitsOfReadingEveryPoint()
         if (bitsOf(value) != bitsOf(afresh) && !(std::isnan(value) && std::isnan(afresh)))
             QFAIL(qPrintable(valueText(x)));
     }
+}
+
+// A formula as typed, as the legend of a printed or saved graph writes it.
+void TestCalculate::textbookFormula_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("square, minus between terms") << "x^2-4"
+                                                 << "x² − 4";
+    QTest::newRow("sign in front, plus") << "-x^2+2x+3"
+                                         << "−x² + 2x + 3";
+    QTest::newRow("the equation windows' formula") << "1 * (x ^ 2) + -3 * x + 2"
+                                                   << "1·(x²) + −3·x + 2";
+    QTest::newRow("negative and long powers") << "x^-1+2^10"
+                                              << "x⁻¹ + 2¹⁰";
+    QTest::newRow("a power that is no whole number stays") << "2^x+x^0,5"
+                                                           << "2^x + x^0,5";
+    QTest::newRow("a function with a blank, pi") << "sin x*pi"
+                                                 << "sin x·π";
+    QTest::newRow("brackets, a sign after one") << "(x+1)(x-1)/(-x)"
+                                                << "(x + 1)(x − 1)/(−x)";
+    QTest::newRow("a number the program writes large") << "1,5E+15*x-1E-07"
+                                                       << "1,5E+15·x − 1E-07";
+    QTest::newRow("signs already as printed") << "x²−3·x"
+                                              << "x² − 3·x";
+}
+
+void TestCalculate::textbookFormula()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QCOMPARE(TextbookFormula(typed), written);
 }
 
 QTEST_GUILESS_MAIN(TestCalculate)

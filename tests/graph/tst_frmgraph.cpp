@@ -95,6 +95,7 @@ private slots:
     void newClickReplacesRunningDrawing();
     void hidingStopsDrawing();
     void endlessDrawingStaysStoppable();
+    void longDrawingShowsItsProgress();
     void menuLinkOpensWindow();
 
 private:
@@ -419,17 +420,18 @@ void TestFrmGraph::formulaAsAPupilWritesIt()
 }
 
 // A formula that cannot be read is not drawn: the line under it says what
-// and where, the piece is selected in the box, and the drawing stays as it
-// was until the formula is changed.
+// and where until the formula is changed, the piece is selected in the box,
+// and the graph of the formula before is gone, the axes left.
 void TestFrmGraph::unreadableFormulaIsSaid_data()
 {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("selected");
 
-    QTest::newRow("name glued to x") << "2*sinx"
-                                     << "Не удалось прочитать формулу: неизвестное слово «sinx»"
-                                     << "sinx";
+    QTest::newRow("name glued to x")
+        << "2*sinx"
+        << "Не удалось прочитать формулу: «sinx». Напишите sin x или sin(x)"
+        << "sinx";
     QTest::newRow("bracket not closed")
         << "(x+1"
         << "Не удалось прочитать формулу: не хватает закрывающей скобки"
@@ -455,7 +457,7 @@ void TestFrmGraph::unreadableFormulaIsSaid()
     QLineEdit *box = control<QLineEdit>(m_graph, "txtFormula");
     box->setText(QStringLiteral("x"));
     m_graph->cmdDraw_Click();
-    const QImage before = control<DrawingSurface>(m_graph, "picDraw")->picture();
+    QCOMPARE(pixelAt(m_graph, 2, 2), QColor(Qt::white));
 
     box->setText(formula);
     m_graph->cmdDraw_Click();
@@ -467,7 +469,8 @@ void TestFrmGraph::unreadableFormulaIsSaid()
     QVERIFY(!control<QLabel>(m_graph, "lblInfo_4")->isVisible());
     QVERIFY(m_test->dialogs.messages.isEmpty());
     QVERIFY(!m_graph->isDrawing());
-    QCOMPARE(control<DrawingSurface>(m_graph, "picDraw")->picture(), before);
+    QCOMPARE(pixelAt(m_graph, 2, 2), QColor(Qt::black));
+    QCOMPARE(pixelAt(m_graph, 2, 0), QColor(Qt::white));
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(box->selectedText(), selected);
 
@@ -620,9 +623,9 @@ void TestFrmGraph::savesBitmap()
     // A folder that cannot be written is reported with the reason.
     m_test->dialogs.fileAnswers = { folder.filePath(QStringLiteral("missing/graph")) };
     control<QPushButton>(m_graph, "cmdSave")->click();
-    QCOMPARE(m_test->dialogs.messages.size(), 1);
-    QCOMPARE(m_test->dialogs.messages.first().title, QStringLiteral("Ошибка"));
-    QCOMPARE(m_test->dialogs.messages.first().text,
+    QCOMPARE(m_test->dialogs.warnings.size(), 1);
+    QCOMPARE(m_test->dialogs.warnings.first().title, QStringLiteral("Ошибка"));
+    QCOMPARE(m_test->dialogs.warnings.first().text,
         QStringLiteral("Не удалось сохранить рисунок: Папка не найдена"));
 }
 
@@ -772,8 +775,8 @@ void TestFrmGraph::fullDiskLeavesThePictureAsItWas()
     m_test->dialogs.questionAnswer = true; // replace it
     control<QPushButton>(m_graph, "cmdSave")->click();
     QCOMPARE(m_test->dialogs.questions.size(), 1);
-    QCOMPARE(m_test->dialogs.messages.size(), 1);
-    QCOMPARE(m_test->dialogs.messages.first().text,
+    QCOMPARE(m_test->dialogs.warnings.size(), 1);
+    QCOMPARE(m_test->dialogs.warnings.first().text,
         QStringLiteral("Не удалось сохранить рисунок: Недостаточно места на диске"));
     QCOMPARE(fileContents(path), before);
 }
@@ -961,6 +964,45 @@ void TestFrmGraph::endlessDrawingStaysStoppable()
     QVERIFY(m_graph->isDrawing());
     m_graph->cmdClose_Click();
     QVERIFY(!m_graph->isDrawing());
+}
+
+// A step of 1E-10: 2·10¹¹ points. The line under the area fills slice by
+// slice, the area counts the points; Esc leaves a word where the drawing
+// stopped, until the next drawing.
+void TestFrmGraph::longDrawingShowsItsProgress()
+{
+    control<QLineEdit>(m_graph, "txtFormula")->setText(QStringLiteral("x"));
+    control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("1E-10"));
+    m_graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph));
+    m_graph->cmdDraw_Click();
+    QProgressBar *progress = control<QProgressBar>(m_graph, "prgDrawing");
+    QLabel *note = control<QLabel>(m_graph, "lblDrawing");
+    QVERIFY(progress->isVisible());
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(),
+        QStringLiteral("Вычислено %1 из %2 точек; Esc — остановить")
+            .arg(QLocale().toString(4096LL), QLocale().toString(200000000001LL)));
+    for (int slice = 0; slice < 10; ++slice) {
+        const int before = progress->value();
+        const QString counted = note->text();
+        QVERIFY(!m_graph->drawing()->runSlice());
+        QVERIFY(progress->value() > before);
+        QVERIFY(note->text() != counted);
+    }
+    // On the area, at its foot.
+    const QRect area = control<DrawingSurface>(m_graph, "picDraw")->geometry();
+    QVERIFY(area.contains(note->geometry()));
+
+    QTest::keyClick(m_graph, Qt::Key_Escape);
+    QVERIFY(!m_graph->isDrawing());
+    QVERIFY(!progress->isVisible());
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Построение остановлено"));
+
+    control<QLineEdit>(m_graph, "txtX3")->setText(QStringLiteral("0,1"));
+    m_graph->cmdDraw_Click();
+    QVERIFY(!note->isVisible());
 }
 
 void TestFrmGraph::menuLinkOpensWindow()

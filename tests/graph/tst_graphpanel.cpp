@@ -1,12 +1,16 @@
 #include "common/uitesting.h"
 #include "core/numbertext.h"
 #include "core/settingsstore.h"
+#include "graph/ui/drawingexport.h"
 #include "graph/ui/frmgraph.h"
 #include "graph/ui/valuestablewindow.h"
 #include "windows/appearance.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -63,8 +67,16 @@ private slots:
     void valueAtX_data();
     void valueAtX();
     void wheelZoomsAndCtrl0Returns();
+    void wheelZoomsAboutThePointer();
+    void axisNumbersReadOff_data();
+    void axisNumbersReadOff();
+    void onePointOneLabel();
+    void labelsKeepOffTheCurves();
+    void listTakesThePanel();
     void savedWithMarks_data();
     void savedWithMarks();
+    void legendSaysWhatIsDrawn();
+    void printedPageSaysWhatItShows();
     void marksStayInsideAndApart();
     void scaleThatEndsTheDrawingLeavesNoMarks();
     void graphColorsChosenAndKept();
@@ -185,21 +197,30 @@ void TestGraphPanel::severalGraphsInTheirColours()
     QVERIFY(m_test->dialogs.messages.isEmpty());
 }
 
+// An extra formula that cannot be read is said; its graph and its points
+// go, the other graphs are drawn.
 void TestGraphPanel::unreadableExtraFormulaIsSaid()
 {
-    draw(QStringLiteral("x"));
-    const QImage before = area(m_graph)->picture();
+    control<QPushButton>(m_graph, "optSet")->setChecked(false);
+    draw(QStringLiteral("1"), { QStringLiteral("2"), QStringLiteral("-3") });
+    QCOMPARE(pixelAt(m_graph, 1, -3), m_graph->graphColor(2));
+    QVERIFY(listed(m_graph).join('\n').contains(QStringLiteral("График 3")));
     auto *box = control<QLineEdit>(m_graph, "txtFormula_2");
     m_graph->show();
     QVERIFY(QTest::qWaitForWindowActive(m_graph));
-    draw(QStringLiteral("x"), { QStringLiteral("x^2"), QStringLiteral("2*sinx") });
+    draw(QStringLiteral("1"), { QStringLiteral("2"), QStringLiteral("2*sinx") });
     auto *hint = control<QLabel>(m_graph, "lblFormulaHint");
     QVERIFY(hint->isVisible());
-    QCOMPARE(
-        hint->text(), QStringLiteral("Не удалось прочитать формулу 3: неизвестное слово «sinx»"));
+    QCOMPARE(hint->text(),
+        QStringLiteral("Не удалось прочитать формулу 3: «sinx». "
+                       "Напишите sin x или sin(x)"));
     QCOMPARE(box->selectedText(), QStringLiteral("sinx"));
     QCOMPARE(QApplication::focusWidget(), box);
-    QCOMPARE(area(m_graph)->picture(), before); // nothing redrawn
+    QCOMPARE(pixelAt(m_graph, 1, -3), m_graph->drawColor());
+    QCOMPARE(pixelAt(m_graph, 1, 2), m_graph->graphColor(1));
+    QCOMPARE(pixelAt(m_graph, 1, 1), m_graph->lineColor());
+    QVERIFY(!listed(m_graph).join('\n').contains(QStringLiteral("График 3")));
+    QVERIFY(listed(m_graph).join('\n').contains(QStringLiteral("График 2")));
     box->setText(QStringLiteral("2*x"));
     QVERIFY(!hint->isVisible());
 }
@@ -231,8 +252,7 @@ void TestGraphPanel::keyPointsListed_data()
     QTest::newRow("parabola") << QStringList { "x^2-4" } << QStringList()
                               << QStringList { "График 1: y = x^2-4",
                                      indent + "Нули: x = −2; x = 2",
-                                     indent + "Пересечение с осью Y: (0; −4)",
-                                     indent + "Вершина (минимум): (0; −4)" };
+                                     indent + "Вершина (минимум) и пересечение с осью Y: (0; −4)" };
     QTest::newRow("parabola downwards")
         << QStringList { "-x^2+2x+3" } << QStringList()
         << QStringList { "График 1: y = -x^2+2x+3", indent + "Нули: x = −1; x = 3",
@@ -345,6 +365,160 @@ void TestGraphPanel::wheelZoomsAndCtrl0Returns()
     QCOMPARE(txtMX->text(), QStringLiteral("20"));
 }
 
+// The point under the pointer stays where it is; Ctrl+0 puts the origin in
+// the middle again.
+void TestGraphPanel::wheelZoomsAboutThePointer()
+{
+    m_graph->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_graph));
+    draw(QStringLiteral("x"));
+    DrawingSurface *surface = area(m_graph);
+    const QPointF pointer(60, 50);
+    const QPointF before = surface->userOf(pointer);
+    const QPointF at(pointer);
+    QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, 2 * 120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(surface, &wheel);
+    QCOMPARE(control<QLineEdit>(m_graph, "txtMX")->text(), QStringLiteral("7,7"));
+    const QPointF after = surface->userOf(pointer);
+    QVERIFY2(std::abs(after.x() - before.x()) < 1e-9 && std::abs(after.y() - before.y()) < 1e-9,
+        qPrintable(QStringLiteral("%1; %2").arg(after.x()).arg(after.y())));
+
+    QTest::keyClick(m_graph, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(
+        surface->userOf(QPointF(surface->width() / 2.0, surface->height() / 2.0)), QPointF(0, 0));
+}
+
+void TestGraphPanel::axisNumbersReadOff_data()
+{
+    QTest::addColumn<QString>("mx");
+    QTest::addColumn<QString>("my");
+
+    QTest::newRow("the default") << "12"
+                                 << "4";
+    QTest::newRow("zoomed in twice") << "7,7"
+                                     << "2,6";
+    QTest::newRow("once 0,64 and 1,28") << "6,4"
+                                        << "1,3";
+    QTest::newRow("large") << "999"
+                           << "0,1";
+    QTest::newRow("small") << "0,1"
+                           << "999";
+}
+
+// The numbers on each axis go up by one step, 1, 2 or 5 times a power of
+// ten, and stand on lines of the grid.
+void TestGraphPanel::axisNumbersReadOff()
+{
+    QFETCH(QString, mx);
+    QFETCH(QString, my);
+    for (const char *name : { "chkZeros", "chkAxisY", "chkExtrema", "chkMeetings" })
+        control<QCheckBox>(m_graph, name)->setChecked(false);
+    control<QLineEdit>(m_graph, "txtMX")->setText(mx);
+    control<QLineEdit>(m_graph, "txtMY")->setText(my);
+    draw(QStringLiteral("0")); // on the x axis, clear of the grid
+    const DrawingSurface *surface = area(m_graph);
+
+    std::vector<DrawingMarks::PlacedText> texts = surface->marks().placedTexts();
+    QVERIFY(!texts.empty());
+    const double row = texts.front().box.center().y();
+    std::vector<double> along[2]; // x, then y
+    for (const DrawingMarks::PlacedText &text : texts) {
+        const double value = NumberFromText(QString(text.text).replace(QChar(0x2212), '-'));
+        const bool onX = text.box.center().y() == row;
+        along[onX ? 0 : 1].push_back(value);
+        if (onX && value != 0) {
+            // A dotted line of the grid runs through the number's column.
+            const int column = qRound(surface->pixelOf(value, 0).x());
+            if (column >= surface->picture().width())
+                continue; // the line on the right edge is not on the picture
+            bool grid = false;
+            for (int y = 2; y < 6; ++y)
+                grid = grid || surface->picture().pixelColor(column, y) == m_graph->tableColor();
+            QVERIFY2(grid, qPrintable(text.text));
+        }
+    }
+    for (std::vector<double> &values : along) {
+        QVERIFY(values.size() >= 3);
+        std::sort(values.begin(), values.end());
+        values.erase(std::remove(values.begin(), values.end(), 0.0), values.end());
+        // A number that finds no place (beside one pushed in from the edge)
+        // is left out: the step is the smallest one between two numbers.
+        double step = values[1] - values[0];
+        for (std::size_t i = 2; i < values.size(); ++i)
+            step = std::min(step, values[i] - values[i - 1]);
+        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        QVERIFY2(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9
+                || std::abs(mantissa - 5) < 1e-9,
+            qPrintable(QString::number(step)));
+        for (const double value : values) {
+            const double steps = value / step;
+            QVERIFY2(
+                std::abs(steps - std::round(steps)) < 1e-6, qPrintable(QString::number(value)));
+        }
+    }
+}
+
+// x² − 4 has its vertex on the y axis: one dot and one text for it.
+void TestGraphPanel::onePointOneLabel()
+{
+    control<QPushButton>(m_graph, "optSet")->setChecked(false);
+    draw(QStringLiteral("x^2-4"));
+    QCOMPARE(int(area(m_graph)->marks().dots().size()), 3);
+    int labels = 0;
+    for (const DrawingMarks::PlacedText &text : area(m_graph)->marks().placedTexts())
+        labels += text.text == QStringLiteral("(0; −4)") ? 1 : 0;
+    QCOMPARE(labels, 1);
+}
+
+// A text goes where it covers no curve; only where every place does, it
+// lies on one.
+void TestGraphPanel::labelsKeepOffTheCurves()
+{
+    Drawing drawing(QSize(200, 120));
+    drawing.setScale(-10, 6, 10, -6);
+    // Just above the point, where its text would go first.
+    drawing.moveTo(-10, 1.2);
+    drawing.linesThrough({ { -10, 1.2 }, { 10, 1.2 } }, Qt::white);
+    drawing.setMarks({ { 0, 0, Qt::yellow, QStringLiteral("(0; 0)") } });
+    auto texts = drawing.marks().placedTexts();
+    QCOMPARE(int(texts.size()), 1);
+    const QImage &curves = drawing.curvePixels();
+    const QRect box = texts.front().box.toAlignedRect();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            QVERIFY(qGray(curves.pixel(x, y)) == 0);
+
+    // Curves all round: the text is placed all the same.
+    drawing.moveTo(-10, -1.2);
+    drawing.linesThrough({ { -10, -1.2 }, { 10, -1.2 } }, Qt::white);
+    drawing.moveTo(-10, 0);
+    drawing.linesThrough({ { -10, 0 }, { 10, 0 } }, Qt::white);
+    drawing.setMarks({ { 0, 0, Qt::yellow, QStringLiteral("(0; 0)") } });
+    QCOMPARE(int(drawing.marks().placedTexts().size()), 1);
+}
+
+// The list of points goes down to the row of the value at x, and makes room
+// for the value once there is one.
+void TestGraphPanel::listTakesThePanel()
+{
+    draw(QStringLiteral("x^2-4"));
+    auto *list = control<QListWidget>(m_graph, "lstPoints");
+    auto *value = control<QLabel>(m_graph, "lblValue");
+    auto *x = control<QLineEdit>(m_graph, "txtValueX");
+    QVERIFY(value->isHidden());
+    QCOMPARE(list->geometry().bottom(), x->y() - 3);
+    const int tall = list->height();
+
+    x->setText(QStringLiteral("1"));
+    QVERIFY(!value->isHidden());
+    QVERIFY(list->height() < tall);
+    QVERIFY(list->geometry().bottom() < value->y());
+    QVERIFY(value->geometry().bottom() < x->y());
+    x->clear();
+    QCOMPARE(list->height(), tall);
+}
+
 void TestGraphPanel::savedWithMarks_data()
 {
     QTest::addColumn<int>("type");
@@ -375,12 +549,90 @@ void TestGraphPanel::savedWithMarks()
         QVERIFY(svg.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(svg.readAll());
         QVERIFY(text.contains(QStringLiteral("(−2; 0)")));
-        QVERIFY(text.contains(QStringLiteral("−4"))); // a number on the axis
+        QVERIFY(text.contains(QStringLiteral("−10")));        // a number on the axis
+        QVERIFY(text.contains(QStringLiteral("y = x² − 4"))); // the legend
         return;
     }
+    // The legend of the formula in a corner; the rest is the drawing with
+    // its marks.
     const QImage saved = QImage(file).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(saved, surface->image().convertToFormat(QImage::Format_RGB32));
-    QVERIFY(saved != surface->picture().convertToFormat(QImage::Format_RGB32));
+    const QImage drawn = surface->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), drawn.size());
+    const QRect legend = DrawingExport::legendPlace(*surface, m_graph->drawingLegend(false))
+                             .toAlignedRect()
+                             .adjusted(-1, -1, 1, 1);
+    QVERIFY(legend.left() <= 5 || legend.right() >= saved.width() - 6);
+    QVERIFY(legend.top() <= 5 || legend.bottom() >= saved.height() - 6);
+    int formulaPixels = 0;
+    for (int y = 0; y < saved.height(); ++y) {
+        for (int x = 0; x < saved.width(); ++x) {
+            if (!legend.contains(x, y))
+                QCOMPARE(saved.pixel(x, y), drawn.pixel(x, y));
+            else if (qGray(saved.pixel(x, y)) > 200) // the white of graph 1, smoothed
+                ++formulaPixels;
+        }
+    }
+    QVERIFY(formulaPixels > 20);
+}
+
+// What a saved picture and a printed page say: the formulas drawn as a
+// textbook writes them, in their colours; on paper also the points listed.
+// Without the panel a saved picture is the drawing alone.
+void TestGraphPanel::legendSaysWhatIsDrawn()
+{
+    draw(QStringLiteral("x^2-4"), { QStringLiteral("2x+3") });
+    const DrawingLegend picture = m_graph->drawingLegend(false);
+    QCOMPARE(int(picture.graphs.size()), 2);
+    QCOMPARE(picture.graphs[0].text, QStringLiteral("y = x² − 4"));
+    QCOMPARE(picture.graphs[0].color, m_graph->lineColor());
+    QCOMPARE(picture.graphs[1].text, QStringLiteral("y = 2x + 3"));
+    QCOMPARE(picture.graphs[1].color, m_graph->graphColor(1));
+    QVERIFY(picture.points.isEmpty());
+    QCOMPARE(m_graph->drawingLegend(true).points, listed(m_graph));
+
+    m_graph->cmdHide_Click();
+    QVERIFY(m_graph->drawingLegend(false).isEmpty());
+    QCOMPARE(int(m_graph->drawingLegend(true).graphs.size()), 1);
+}
+
+// On paper: margins of 15 mm at least, the drawing at the top, under it the
+// legend of the formulas on the drawing's background and the points in
+// black.
+void TestGraphPanel::printedPageSaysWhatItShows()
+{
+    draw(QStringLiteral("x^2-4"), { QStringLiteral("2x+3") });
+    const DrawingLegend legend = m_graph->drawingLegend(true);
+    const DrawingSurface *surface = area(m_graph);
+
+    QByteArray pdf;
+    QBuffer file(&pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QPdfWriter writer(&file);
+    writer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    QVERIFY(DrawingExport::print(*surface, writer, legend));
+    const QMarginsF margins = writer.pageLayout().margins(QPageLayout::Millimeter);
+    for (const double margin : { margins.left(), margins.top(), margins.right(), margins.bottom() })
+        QVERIFY(margin >= DrawingExport::leastMarginMillimetres - 1e-6);
+
+    QImage page(700, 1000, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    DrawingExport::paintPage(*surface, legend, painter, QRectF(page.rect()));
+    painter.end();
+    // The drawing fills the width at the top; what follows it is the text.
+    const int below = qRound(700.0 / surface->width() * surface->height()) + 2;
+    QCOMPARE(page.pixelColor(100, 20), surface->backColor());
+    bool colours[2] = { false, false };
+    bool black = false;
+    for (int y = below; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            colours[0] = colours[0] || pixel == m_graph->lineColor();
+            colours[1] = colours[1] || pixel == m_graph->graphColor(1);
+            black = black || pixel == QColor(Qt::black);
+        }
+    }
+    QVERIFY(colours[0] && colours[1] && black);
 }
 
 // Texts crowded about a few points and at the edges: each stays inside the
@@ -389,7 +641,7 @@ void TestGraphPanel::marksStayInsideAndApart()
 {
     Drawing drawing(QSize(200, 120));
     drawing.setScale(-10, 6, 10, -6);
-    drawing.setAxisNumbers(10, 6, Qt::white);
+    drawing.setAxisNumbers(Qt::white);
     std::vector<DrawingMarks::Mark> marks;
     const QPointF points[] = { { 0, 0 }, { 0.1, 0 }, { -0.1, 0.1 }, { 9.9, 5.9 }, { -9.9, -5.9 },
         { 9.9, -5.9 }, { -9.9, 5.9 }, { 3, 3 }, { 3.2, 3.1 }, { 30, 0 } };

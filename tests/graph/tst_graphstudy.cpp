@@ -1,5 +1,6 @@
 #include "graph/calculate.h"
 #include "graph/graphstudy.h"
+#include "graph/gridstep.h"
 #include "graph/zoomscale.h"
 
 #include <QtTest>
@@ -36,6 +37,8 @@ private slots:
     void meetingsAsFoundApart();
     void zoomedScale_data();
     void zoomedScale();
+    void roundSteps_data();
+    void roundSteps();
 };
 
 // The lines of each graph for the kinds asked for, and the meetings of
@@ -55,11 +58,11 @@ void TestGraphStudy::lines_data()
 
     QTest::newRow("parabola, all kinds")
         << QStringList { "x^2-4" } << QList<int> { 1 } << all
-        << QStringList { "Нули: x = −2; x = 2", "Пересечение с осью Y: (0; −4)",
-               "Вершина (минимум): (0; −4)" };
+        << QStringList { "Нули: x = −2; x = 2",
+               "Вершина (минимум) и пересечение с осью Y: (0; −4)" };
     QTest::newRow("no zeros asked: no line of zeros at all")
         << QStringList { "x^2-4" } << QList<int> { 1 } << noZeros
-        << QStringList { "Пересечение с осью Y: (0; −4)", "Вершина (минимум): (0; −4)" };
+        << QStringList { "Вершина (минимум) и пересечение с осью Y: (0; −4)" };
     QTest::newRow("parabola and line meet twice")
         << QStringList { "x^2", "2x+3" } << QList<int> { 1, 3 } << onlyMeetings
         << QStringList { "Пересечения графиков 1 и 3: (−1; 1), (3; 9)" };
@@ -145,6 +148,38 @@ void TestGraphStudy::zoomedScale()
     }
     QVERIFY(next);
     QCOMPARE(*next, expected);
+}
+
+// The steps of the grid and of the numbers on the axes: 1, 2 or 5 times a
+// power of ten, whatever the range.
+void TestGraphStudy::roundSteps_data()
+{
+    QTest::addColumn<double>("span");    // the visible range of an axis
+    QTest::addColumn<double>("grid");    // GridStep of it
+    QTest::addColumn<double>("least");   // the step the numbers need at least
+    QTest::addColumn<double>("numbers"); // RoundMultiple of the grid step
+
+    QTest::newRow("MX = 12") << 24.0 << 2.0 << 2.0 << 2.0;
+    QTest::newRow("MY = 4") << 8.0 << 0.5 << 0.6 << 1.0;
+    QTest::newRow("MX = 6,4, once 0,64") << 12.8 << 1.0 << 1.5 << 2.0;
+    QTest::newRow("MY = 1,28 zoomed, once 0,128") << 2.56 << 0.2 << 0.3 << 1.0;
+    QTest::newRow("MX = 999") << 1998.0 << 100.0 << 150.0 << 200.0;
+    QTest::newRow("MX = 0,1") << 0.2 << 0.01 << 0.01 << 0.01;
+    QTest::newRow("a step of 2 numbered by 10, not 5") << 30.0 << 2.0 << 3.0 << 10.0;
+    QTest::newRow("rounding of a tenth stays a tenth") << 0.3 * 20 / 3 << 0.1 << 0.1 << 0.1;
+    QTest::newRow("a power of ten itself") << 20.0 << 1.0 << 1.0 << 1.0;
+    QTest::newRow("nothing to show") << 0.0 << 1.0 << 0.0 << 1.0;
+}
+
+void TestGraphStudy::roundSteps()
+{
+    QFETCH(double, span);
+    QFETCH(double, grid);
+    QFETCH(double, least);
+    QFETCH(double, numbers);
+
+    QCOMPARE(GridStep(span), grid);
+    QCOMPARE(RoundMultiple(grid, least), numbers);
 }
 
 QTEST_GUILESS_MAIN(TestGraphStudy)

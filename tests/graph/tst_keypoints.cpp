@@ -49,6 +49,8 @@ private slots:
     void lines();
     void intersections_data();
     void intersections();
+    void numbers_data();
+    void numbers();
     void longListsAreCut();
 };
 
@@ -115,17 +117,21 @@ void TestKeyPoints::lines_data()
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QStringList>("lines");
 
+    // The vertex on the y axis is one point, said once.
     QTest::newRow("parabola") << "x^2-4"
                               << QStringList { "Нули: x = −2; x = 2",
-                                     "Пересечение с осью Y: (0; −4)",
-                                     "Вершина (минимум): (0; −4)" };
+                                     "Вершина (минимум) и пересечение с осью Y: (0; −4)" };
+    QTest::newRow("vertex beside the y axis")
+        << "-x^2+2x+3"
+        << QStringList { "Нули: x = −1; x = 3", "Пересечение с осью Y: (0; 3)",
+               "Вершина (максимум): (1; 4)" };
     QTest::newRow("no zeros, no crossing with the axis") << "1/x" << QStringList { "Нули: нет" };
     QTest::newRow("zero everywhere")
         << "0" << QStringList { "Нули: при всех x от −10 до 10", "Пересечение с осью Y: (0; 0)" };
     QTest::newRow("several extrema")
         << "x^3-3x"
-        << QStringList { "Нули: x = −1,7320508076; x = 0; x = 1,7320508076",
-               "Пересечение с осью Y: (0; 0)", "Минимум: (1; −2)", "Максимум: (−1; 2)" };
+        << QStringList { "Нули: x = −1,7321; x = 0; x = 1,7321", "Пересечение с осью Y: (0; 0)",
+               "Минимум: (1; −2)", "Максимум: (−1; 2)" };
 }
 
 void TestKeyPoints::lines()
@@ -160,6 +166,31 @@ void TestKeyPoints::intersections()
     const std::vector<GraphPoint> found = Intersections(read(first), read(second), -10, 10);
     compare(found, points);
     QCOMPARE(IntersectionLine(1, 2, found), line);
+}
+
+void TestKeyPoints::numbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("whole") << 2.0 << "2";
+    QTest::newRow("negative, real minus") << -1.5 << "−1,5";
+    QTest::newRow("four decimals") << 123.456789 << "123,4568";
+    QTest::newRow("below 1: four digits from the first") << 0.954548455 << "0,9545";
+    QTest::newRow("leading zeros do not count") << 0.0095454829 << "0,009545";
+    QTest::newRow("the noise of the search") << 0.999999999983702 << "1";
+    QTest::newRow("trailing zeros dropped") << 0.5000001 << "0,5";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("large") << 1e20 << "1E+20";
+    QTest::newRow("small") << -1.23456e-7 << "−1,235E−07";
+    QTest::newRow("noise of the search about 0") << 1.2e-11 << "0";
+}
+
+void TestKeyPoints::numbers()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(KeyPointNumber(value), text);
 }
 
 void TestKeyPoints::longListsAreCut()

@@ -61,6 +61,8 @@ private slots:
     void csvReadsBack();
     void windowShowsCopiesAndSaves();
     void windowSaysWhatIsWrong();
+    void enterComputesEscCloses_data();
+    void enterComputesEscCloses();
     void savedNameTakesTheChosenType_data();
     void savedNameTakesTheChosenType();
 };
@@ -196,6 +198,35 @@ void TestValuesTable::windowSaysWhatIsWrong()
     emit step->editingFinished();
     QVERIFY(!control<QLabel>(&window, "lblProblem")->isVisible());
     QCOMPARE(control<QTableWidget>(&window, "grdValues")->rowCount(), 5);
+}
+
+void TestValuesTable::enterComputesEscCloses_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+}
+
+// Enter in a box computes the table and leaves the window open; Esc closes.
+void TestValuesTable::enterComputesEscCloses()
+{
+    QFETCH(int, key);
+    FakeDialogService dialogs;
+    MemorySettingsStore settings;
+    ValuesTableWindow window(nullptr, dialogs, settings,
+        { column(QStringLiteral("y₁ = x"), QStringLiteral("x")) }, -2, 2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *step = control<QLineEdit>(&window, "txtStep");
+    step->setFocus();
+    step->selectAll();
+    QTest::keyClicks(step, QStringLiteral("0,5"));
+    QTest::keyClick(step, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(window.isVisible());
+    QCOMPARE(control<QTableWidget>(&window, "grdValues")->rowCount(), 9);
+
+    QTest::keyClick(step, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
 }
 
 void TestValuesTable::savedNameTakesTheChosenType_data()

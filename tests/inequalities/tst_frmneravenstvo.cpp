@@ -27,6 +27,8 @@ private slots:
     void showsTheStepsInAGrownWindow();
     void linearKindLeavesCOut();
     void errorLeavesNoStaleAnswer();
+    void answerGoesWithClearAndKind_data();
+    void answerGoesWithClearAndKind();
     void graphOfTheLeftHandSide();
     void copiesTheNumberLineBesideTheText();
     void menuLinkOpensWindow();
@@ -124,6 +126,33 @@ void TestFrmNeravenstvo::errorLeavesNoStaleAnswer()
     solve({ "1E+10001", "1", "1" }, 0);
     QCOMPARE(control<QLabel>(m_window, "lblMath")->text(),
         QStringLiteral("Введены слишком большие данные!"));
+}
+
+void TestFrmNeravenstvo::answerGoesWithClearAndKind_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("Очистить") << "cmdClear";
+    QTest::newRow("linear chosen") << "optLinear";
+}
+
+// The answer, its number line and its steps go together: with Clear, and
+// when the other kind of inequality is chosen.
+void TestFrmNeravenstvo::answerGoesWithClearAndKind()
+{
+    QFETCH(QString, pressed);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const int designHeight = m_window->height();
+    solve({ "1", "-5", "6" }, 0);
+    control<QPushButton>(m_window, "cmdShow")->click();
+    QVERIFY(m_window->height() > designHeight);
+
+    m_window->findChild<QAbstractButton *>(pressed)->click();
+    QCOMPARE(control<QLabel>(m_window, "lblMath")->text(), QString());
+    QVERIFY(!control<NumberLineView>(m_window, "picNumberLine")->line());
+    QVERIFY(!control<QPushButton>(m_window, "cmdShow")->isEnabled());
+    QCOMPARE(control<QListWidget>(m_window, "lstShow")->count(), 0);
+    QCOMPARE(m_window->height(), designHeight);
 }
 
 void TestFrmNeravenstvo::graphOfTheLeftHandSide()

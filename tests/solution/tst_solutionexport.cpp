@@ -150,8 +150,8 @@ void TestSolutionExport::unwritableFolderIsReported()
     SolutionActions actions(&window, dialogs, settings, [this] { return quadratic(); });
     actions.saveAs();
 
-    QCOMPARE(dialogs.messages.size(), 1);
-    QCOMPARE(dialogs.messages.first().text,
+    QCOMPARE(dialogs.warnings.size(), 1);
+    QCOMPARE(dialogs.warnings.first().text,
         QStringLiteral("Не удалось сохранить решение: Папка не найдена"));
     QVERIFY(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
@@ -186,8 +186,8 @@ void TestSolutionExport::fullDiskLeavesTheFileAsItWas()
     QWidget window;
     SolutionActions actions(&window, dialogs, settings, [this] { return quadratic(); });
     actions.saveAs();
-    QCOMPARE(dialogs.messages.size(), 1);
-    QCOMPARE(dialogs.messages.first().text,
+    QCOMPARE(dialogs.warnings.size(), 1);
+    QCOMPARE(dialogs.warnings.first().text,
         QStringLiteral("Не удалось сохранить решение: Недостаточно места на диске"));
     QCOMPARE(fileContents(path), before);
 }

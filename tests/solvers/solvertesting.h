@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/runtimeerror.h"
+#include "solution/solution.h"
 
 #include <QVariant>
 #include <QtTest>
@@ -10,6 +11,7 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(ErrorClass)
+Q_DECLARE_METATYPE(ShowButton)
 
 // A value a solve may or may not have written: a null QVariant in a table
 // row means "not written".

@@ -45,63 +45,75 @@ void TestBiquadratic::answer_data()
     QTest::addColumn<QVariant>("answer");
     QTest::addColumn<ErrorClass>("error");
     QTest::addColumn<AnswerFocus>("focus");
-    QTest::addColumn<bool>("handlerPartRuns");
+    QTest::addColumn<ShowButton>("show");
 
     const auto none = ErrorClass::None;
+    const auto enabled = ShowButton::Enabled;
+    const auto disabled = ShowButton::Disabled;
     const auto stays = AnswerFocus::Stays;
     const auto before = AnswerFocus::ToFirstBoxBeforeAnswer;
     QTest::newRow("four roots") << 1.0 << -5.0 << 4.0 << written(9) << written(4) << written(1)
                                 << QVariant("Результат: X1 = -2, X2 = 2, X3 = -1, X4 = 1") << none
-                                << stays << true;
+                                << stays << enabled;
     QTest::newRow("y1 > 0, y2 < 0")
         << 1.0 << 0.0 << -16.0 << written(64) << written(4) << written(-4)
-        << QVariant("Результат: X1 = -2, X2 = 2") << none << stays << true;
+        << QVariant("Результат: X1 = -2, X2 = 2") << none << stays << enabled;
     QTest::newRow("y1 < 0, y2 > 0")
         << -1.0 << -3.0 << 4.0 << written(25) << written(-4) << written(1)
-        << QVariant("Результат: X1 = -1, X2 = 1") << none << stays << true;
+        << QVariant("Результат: X1 = -1, X2 = 1") << none << stays << enabled;
     QTest::newRow("y1 < 0, y2 < 0") << 1.0 << 5.0 << 4.0 << written(9) << written(-1) << written(-4)
-                                    << QVariant("Корней нет") << none << stays << true;
+                                    << QVariant("Корней нет") << none << stays << enabled;
     QTest::newRow("D = 0, y1 > 0")
         << 1.0 << -2.0 << 1.0 << written(0) << written(1) << written(1)
-        << QVariant("Результат: X1 = -1, X2 = 1") << none << stays << true;
+        << QVariant("Результат: X1 = -1, X2 = 1") << none << stays << enabled;
     QTest::newRow("D = 0, y1 < 0") << 1.0 << 2.0 << 1.0 << written(0) << written(-1) << written(-1)
-                                   << QVariant("Корней нет") << none << stays << true;
+                                   << QVariant("Корней нет") << none << stays << enabled;
     QTest::newRow("D < 0") << 1.0 << 1.0 << 1.0 << written(-3) << notWritten << notWritten
                            << QVariant("Корней нет") << ErrorClass::InvalidArgument << before
-                           << true;
+                           << enabled;
     QTest::newRow("C = 0, y2 = 0 with a trailing blank")
         << 1.0 << -1.0 << 0.0 << written(1) << written(1) << written(0)
-        << QVariant("Результат: X1 = 0, X2 = 1, X3 = -1 ") << none << stays << true;
+        << QVariant("Результат: X1 = 0, X2 = 1, X3 = -1 ") << none << stays << enabled;
     QTest::newRow("C = 0, y1 = 0") << 1.0 << 1.0 << 0.0 << written(1) << written(0) << written(-1)
-                                   << QVariant("Результат: X1 = 0") << none << stays << true;
+                                   << QVariant("Результат: X1 = 0") << none << stays << enabled;
     // With A < 0 the zero root of the substituted equation is the other one.
     QTest::newRow("C = 0, A < 0, -B/A > 0")
         << -1.0 << 1.0 << 0.0 << written(1) << written(0) << written(1)
-        << QVariant("Результат: X1 = 0, X2 = 1, X3 = -1 ") << none << stays << true;
+        << QVariant("Результат: X1 = 0, X2 = 1, X3 = -1 ") << none << stays << enabled;
     QTest::newRow("C = 0, A < 0, -B/A < 0")
         << -1.0 << -1.0 << 0.0 << written(1) << written(-1) << written(0)
-        << QVariant("Результат: X1 = 0") << none << stays << true;
+        << QVariant("Результат: X1 = 0") << none << stays << enabled;
     QTest::newRow("B = C = 0") << 2.0 << 0.0 << 0.0 << written(0) << written(0) << written(0)
-                               << QVariant("Результат: X1 = 0") << none << stays << true;
+                               << QVariant("Результат: X1 = 0") << none << stays << enabled;
     QTest::newRow("all zero ends before the handler part")
         << 0.0 << 0.0 << 0.0 << written(0) << notWritten << notWritten
-        << QVariant("Уравнение имеет бесконечное множество решений") << none << stays << false;
+        << QVariant("Уравнение имеет бесконечное множество решений") << none << stays
+        << ShowButton::Keeps;
     QTest::newRow("A = 0, B > 0") << 0.0 << 2.0 << 1.0 << written(4) << notWritten << notWritten
                                   << QVariant("Уравнение не является биквадратным: A = 0") << none
-                                  << before << true;
+                                  << before << enabled;
     QTest::newRow("A = 0, B < 0") << 0.0 << -2.0 << 1.0 << written(4) << notWritten << notWritten
                                   << QVariant("Уравнение не является биквадратным: A = 0") << none
-                                  << before << true;
+                                  << before << enabled;
     // Rounding makes y2 exactly 0 while y1 < 0 and C != 0.
     QTest::newRow("root of negative y1")
         << -1.0 << -1e10 << 1e-10 << written(1e20) << written(-1e10) << written(0)
-        << QVariant("Корней нет") << ErrorClass::InvalidArgument << before << true;
+        << QVariant("Корней нет") << ErrorClass::InvalidArgument << before << enabled;
+    // Stopped before D: no discriminant of an earlier equation is explained.
     QTest::newRow("B·B overflows")
         << 1.0 << 1e200 << 1.0 << notWritten << notWritten << notWritten
-        << QVariant("Слишком большие данные") << ErrorClass::Overflow << before << true;
+        << QVariant("Слишком большие данные") << ErrorClass::Overflow << before << disabled;
+    QTest::newRow("(A·4)·C overflows")
+        << -5.0 << 0.0 << 1e308 << notWritten << notWritten << notWritten
+        << QVariant("Слишком большие данные") << ErrorClass::Overflow << before << disabled;
     QTest::newRow("y1 overflows and is kept")
         << 1e-308 << -1e10 << 1.0 << written(1e20) << written(infinity) << notWritten
-        << QVariant("Слишком большие данные") << ErrorClass::Overflow << before << true;
+        << QVariant("Слишком большие данные") << ErrorClass::Overflow << before << enabled;
+    // y1 = 0 fits, y2 = −2/2E-310 does not: kept as divided, not left from
+    // an earlier solve.
+    QTest::newRow("y2 overflows and is kept")
+        << 1e-310 << 1.0 << 0.0 << written(1) << written(0) << written(-infinity)
+        << QVariant("Слишком большие данные") << ErrorClass::Overflow << before << enabled;
 }
 
 void TestBiquadratic::answer()
@@ -115,7 +127,7 @@ void TestBiquadratic::answer()
     QFETCH(QVariant, answer);
     QFETCH(ErrorClass, error);
     QFETCH(AnswerFocus, focus);
-    QFETCH(bool, handlerPartRuns);
+    QFETCH(ShowButton, show);
 
     const BiquadraticOutcome outcome = BiquadraticAnswer(A, B, C);
     COMPARE_WRITTEN(outcome.written.D, D);
@@ -124,7 +136,7 @@ void TestBiquadratic::answer()
     QCOMPARE(answerCell(outcome.answer), answer);
     QCOMPARE(outcome.error, error);
     QCOMPARE(outcome.focus, focus);
-    QCOMPARE(outcome.show, handlerPartRuns ? ShowButton::Enabled : ShowButton::Keeps);
+    QCOMPARE(outcome.show, show);
 }
 
 void TestBiquadratic::failureOfReading_data()

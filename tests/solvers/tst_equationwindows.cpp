@@ -93,6 +93,8 @@ private slots:
     void showUsesStoredValues();
     void failedReadKeepsLaterValues_data();
     void failedReadKeepsLaterValues();
+    void overflowLeavesNoEarlierSolution_data();
+    void overflowLeavesNoEarlierSolution();
     void biquadraticMessagesSendFocusToA_data();
     void biquadraticMessagesSendFocusToA();
     void stateKeptAfterCloseAndReopen_data();
@@ -210,9 +212,12 @@ void TestEquationWindows::showShowsWholeSolution()
         list->visualItemRect(list->item(list->count() - 1)).bottom() < list->viewport()->height());
     QVERIFY(list->item(list->count() - 1)->text().startsWith(QStringLiteral("Ответ")));
 
-    // Clear and a second showing leave the height alone.
+    // Clear puts the list away; the next answer shows it as tall as before.
     const int grown = form->height();
     button(form, "cmdClear")->click();
+    QCOMPARE(form->height(), pixels(designHeight));
+    typeCoefficients(form, { "1", "-3", "2" });
+    button(form, "cmdMath")->click();
     button(form, "cmdShow")->click();
     QCOMPARE(form->height(), grown);
 }
@@ -293,20 +298,65 @@ void TestEquationWindows::failedReadKeepsLaterValues()
     QVERIFY(listLines(form).isEmpty());
 }
 
+void TestEquationWindows::overflowLeavesNoEarlierSolution_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("message");
+
+    // Each number is read; the discriminant or the root is beyond the range.
+    QTest::newRow("quadratic, B·B")
+        << "frmKvadro" << QStringList { "-5", "1,7976931348623157E308", "6" }
+        << "Введены слишком большие данные!";
+    QTest::newRow("biquadratic, (A·4)·C")
+        << "frmBikvadro" << QStringList { "-5", "0,0", "1E308" } << "Слишком большие данные";
+    QTest::newRow("linear, the root")
+        << "frmLinee" << QStringList { "1E-300", "1E300" } << "Введены слишком большие данные!";
+}
+
+// After 1, -3, 2 solved and shown, a solve that overflows before its
+// discriminant (or root) shows no discriminant or root of that equation.
+void TestEquationWindows::overflowLeavesNoEarlierSolution()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, message);
+
+    Form *form = openForm(m_env->forms, window);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const int designHeight = form->height();
+    typeCoefficients(form, { "1", "-3", "2" });
+    button(form, "cmdMath")->click();
+    button(form, "cmdShow")->click();
+    QVERIFY(form->height() > designHeight);
+
+    typeCoefficients(form, texts);
+    button(form, "cmdMath")->click();
+    QCOMPARE(answer(form), message);
+    QVERIFY(!button(form, "cmdShow")->isEnabled());
+    QVERIFY(listLines(form).isEmpty());
+    QCOMPARE(form->height(), designHeight);
+}
+
 void TestEquationWindows::biquadraticMessagesSendFocusToA_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("focusInA");
+    QTest::addColumn<bool>("explained");
 
-    QTest::newRow("letters") << QStringList { "1", "abc", "1" } << "Ошибка ввода данных" << true;
-    QTest::newRow("no roots") << QStringList { "1", "1", "1" } << "Корней нет" << true;
+    // A box without a number, or a discriminant beyond the range, has no
+    // solution to show.
+    QTest::newRow("letters") << QStringList { "1", "abc", "1" } << "Ошибка ввода данных" << true
+                             << false;
+    QTest::newRow("no roots") << QStringList { "1", "1", "1" } << "Корней нет" << true << true;
     QTest::newRow("too large") << QStringList { "1", "1E200", "1" } << "Слишком большие данные"
-                               << true;
-    QTest::newRow("not biquadratic")
-        << QStringList { "0", "2", "1" } << "Уравнение не является биквадратным: A = 0" << true;
+                               << true << false;
+    QTest::newRow("not biquadratic") << QStringList { "0", "2", "1" }
+                                     << "Уравнение не является биквадратным: A = 0" << true << true;
     QTest::newRow("roots found") << QStringList { "1", "-5", "4" }
-                                 << "Результат: X1 = -2, X2 = 2, X3 = -1, X4 = 1" << false;
+                                 << "Результат: X1 = -2, X2 = 2, X3 = -1, X4 = 1" << false << true;
 }
 
 void TestEquationWindows::biquadraticMessagesSendFocusToA()
@@ -314,8 +364,7 @@ void TestEquationWindows::biquadraticMessagesSendFocusToA()
     QFETCH(QStringList, texts);
     QFETCH(QString, message);
     QFETCH(bool, focusInA);
-    // A box without a number has no solution to show.
-    const bool explained = !texts.contains(QStringLiteral("abc"));
+    QFETCH(bool, explained);
 
     Form *form = openForm(m_env->forms, QStringLiteral("frmBikvadro"));
     form->show();
@@ -412,7 +461,8 @@ void TestEquationWindows::sharedMembers()
     sendMouse(form, QEvent::MouseMove, QPoint(form->width() - 3, 90), Qt::NoButton, Qt::NoButton);
     QVERIFY(!cmdGraph->isUnderlined());
 
-    // Clear resets the boxes and the answer, and keeps the solution.
+    // Clear resets the boxes and takes the answer and its solution away; the
+    // stored numbers stay for the graph.
     typeCoefficients(form, { "1", "-3", "2" });
     button(form, "cmdMath")->click();
     button(form, "cmdShow")->click();
@@ -421,8 +471,8 @@ void TestEquationWindows::sharedMembers()
     QCOMPARE(box(form, "txtA")->text(), QStringLiteral("0"));
     QCOMPARE(box(form, "txtB")->text(), QStringLiteral("0"));
     QCOMPARE(answer(form), QString());
-    QVERIFY(solutionList(form)->count() > 0);
-    QVERIFY(button(form, "cmdShow")->isEnabled());
+    QCOMPARE(solutionList(form)->count(), 0);
+    QVERIFY(!button(form, "cmdShow")->isEnabled());
     QCOMPARE(stored(form), values);
 
     QTest::keyClick(form, Qt::Key_Escape);

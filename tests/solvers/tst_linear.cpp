@@ -21,19 +21,24 @@ void TestLinear::answer_data()
     QTest::addColumn<QVariant>("X");
     QTest::addColumn<QVariant>("answer");
     QTest::addColumn<ErrorClass>("error");
+    QTest::addColumn<ShowButton>("show");
 
     const auto none = ErrorClass::None;
-    QTest::newRow("negative root") << 2.0 << 3.0 << written(-1.5) << QVariant("X = -1,5") << none;
-    QTest::newRow("positive root") << 2.0 << -3.0 << written(1.5) << QVariant("X = 1,5") << none;
-    QTest::newRow("B = 0") << 5.0 << 0.0 << written(0) << QVariant("X = 0") << none;
+    const auto enabled = ShowButton::Enabled;
+    QTest::newRow("negative root")
+        << 2.0 << 3.0 << written(-1.5) << QVariant("X = -1,5") << none << enabled;
+    QTest::newRow("positive root")
+        << 2.0 << -3.0 << written(1.5) << QVariant("X = 1,5") << none << enabled;
+    QTest::newRow("B = 0") << 5.0 << 0.0 << written(0) << QVariant("X = 0") << none << enabled;
     QTest::newRow("no solution") << 0.0 << 7.0 << notWritten
-                                 << QVariant("Уравнение не имеет решений") << none;
+                                 << QVariant("Уравнение не имеет решений") << none << enabled;
     QTest::newRow("every number") << 0.0 << 0.0 << notWritten
                                   << QVariant("Уравнение имеет бесконечное множество решений")
-                                  << none;
+                                  << none << enabled;
+    // No root: the stored one of an earlier equation is not explained.
     QTest::newRow("quotient overflows")
         << 1e-300 << 1e300 << notWritten << QVariant("Введены слишком большие данные!")
-        << ErrorClass::Overflow;
+        << ErrorClass::Overflow << ShowButton::Disabled;
 }
 
 void TestLinear::answer()
@@ -43,11 +48,13 @@ void TestLinear::answer()
     QFETCH(QVariant, X);
     QFETCH(QVariant, answer);
     QFETCH(ErrorClass, error);
+    QFETCH(ShowButton, show);
 
     const LinearOutcome outcome = LinearAnswer(A, B);
     COMPARE_WRITTEN(outcome.written.X, X);
     QCOMPARE(answerCell(outcome.answer), answer);
     QCOMPARE(outcome.error, error);
+    QCOMPARE(outcome.show, show);
 }
 
 void TestLinear::failureOfReading_data()

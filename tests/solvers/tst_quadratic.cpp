@@ -22,49 +22,52 @@ void TestQuadratic::answer_data()
     QTest::addColumn<QVariant>("D");
     QTest::addColumn<QVariant>("answer");
     QTest::addColumn<ErrorClass>("error");
-    QTest::addColumn<bool>("handlerPartRuns");
+    QTest::addColumn<ShowButton>("show");
 
     const auto none = ErrorClass::None;
+    const auto enabled = ShowButton::Enabled;
+    const auto disabled = ShowButton::Disabled;
     QTest::newRow("two roots") << 1.0 << -3.0 << 2.0 << written(1)
                                << QVariant("Результат: Дискриминант равен 1. X1 = 1, X2 = 2")
-                               << none << true;
+                               << none << enabled;
     QTest::newRow("one root, no blank before =")
         << 1.0 << 2.0 << 1.0 << written(0) << QVariant("Результат: Дискриминант равен 0. X1= -1")
-        << none << true;
+        << none << enabled;
     QTest::newRow("no roots") << 1.0 << 0.0 << 1.0 << written(-4)
                               << QVariant("Результат: корней нет. Дискриминант равен -4") << none
-                              << true;
+                              << enabled;
     QTest::newRow("B = C = 0") << 1.0 << 0.0 << 0.0 << written(0)
                                << QVariant("Результат: Дискриминант равен 0. X1= 0") << none
-                               << true;
+                               << enabled;
     QTest::newRow("fractions with the decimal comma")
         << 0.5 << -1.5 << 1.0 << written(0.25)
-        << QVariant("Результат: Дискриминант равен 0,25. X1 = 1, X2 = 2") << none << true;
+        << QVariant("Результат: Дискриминант равен 0,25. X1 = 1, X2 = 2") << none << enabled;
     QTest::newRow("all zero ends before the handler part")
         << 0.0 << 0.0 << 0.0 << written(0)
-        << QVariant("Уравнение имеет бесконечное множество решений") << none << false;
+        << QVariant("Уравнение имеет бесконечное множество решений") << none << ShowButton::Keeps;
     // A = 0: no parabola, whatever B and C; D is still computed and stored.
     QTest::newRow("A = 0, B = 0, C != 0")
         << 0.0 << 0.0 << 5.0 << written(0) << QVariant("Уравнение не является квадратным: A = 0")
-        << none << true;
+        << none << enabled;
     QTest::newRow("A = 0, B < 0") << 0.0 << -2.0 << 1.0 << written(4)
                                   << QVariant("Уравнение не является квадратным: A = 0") << none
-                                  << true;
+                                  << enabled;
     QTest::newRow("A = 0, B > 0") << 0.0 << 2.0 << 1.0 << written(4)
                                   << QVariant("Уравнение не является квадратным: A = 0") << none
-                                  << true;
+                                  << enabled;
+    // Stopped before D: no discriminant of an earlier equation is explained.
     QTest::newRow("A = 0 with B·B overflowing")
         << 0.0 << 1e200 << 1.0 << notWritten << QVariant("Введены слишком большие данные!")
-        << ErrorClass::Overflow << true;
+        << ErrorClass::Overflow << disabled;
     QTest::newRow("B·B overflows")
         << 1.0 << 1e200 << 1.0 << notWritten << QVariant("Введены слишком большие данные!")
-        << ErrorClass::Overflow << true;
+        << ErrorClass::Overflow << disabled;
     QTest::newRow("(A·4)·C overflows")
         << 1e300 << 1.0 << 1e10 << notWritten << QVariant("Введены слишком большие данные!")
-        << ErrorClass::Overflow << true;
+        << ErrorClass::Overflow << disabled;
     QTest::newRow("root overflows, D is stored")
         << 1e-308 << 1e10 << 0.0 << written(1e20) << QVariant("Введены слишком большие данные!")
-        << ErrorClass::Overflow << true;
+        << ErrorClass::Overflow << enabled;
 }
 
 void TestQuadratic::answer()
@@ -75,13 +78,13 @@ void TestQuadratic::answer()
     QFETCH(QVariant, D);
     QFETCH(QVariant, answer);
     QFETCH(ErrorClass, error);
-    QFETCH(bool, handlerPartRuns);
+    QFETCH(ShowButton, show);
 
     const QuadraticOutcome outcome = QuadraticAnswer(A, B, C);
     COMPARE_WRITTEN(outcome.written.D, D);
     QCOMPARE(answerCell(outcome.answer), answer);
     QCOMPARE(outcome.error, error);
-    QCOMPARE(outcome.show, handlerPartRuns ? ShowButton::Enabled : ShowButton::Keeps);
+    QCOMPARE(outcome.show, show);
 }
 
 void TestQuadratic::failureOfReading_data()

@@ -57,10 +57,10 @@ void TestSystemWindow::showFollowsTheLastSolve()
         QStringLiteral("Система имеет бесконечное множество решений"));
     QVERIFY(!control<QPushButton>(window, "cmdShow")->isEnabled());
 
-    // Clear leaves the button and the stored numbers alone.
+    // Clear takes the answer and its solution away; the stored numbers stay.
     solve({ "1", "1", "3", "1", "-1", "1" });
     control<QPushButton>(window, "cmdClear")->click();
-    QVERIFY(control<QPushButton>(window, "cmdShow")->isEnabled());
+    QVERIFY(!control<QPushButton>(window, "cmdShow")->isEnabled());
     QCOMPARE(control<QLabel>(window, "lblMath")->text(), QString());
     QCOMPARE(window->values().X, 2.0);
 }

@@ -139,7 +139,8 @@ void TestFrmZadanie::unreadableTaskSelectsTheBadPiece()
 {
     solve(QStringLiteral("x² = 4x"));
     solve(QStringLiteral("2sinx = 1"));
-    QCOMPARE(answer(), QStringLiteral("Не удалось прочитать задание: неизвестное слово «sinx»"));
+    QCOMPARE(answer(),
+        QStringLiteral("Не удалось прочитать задание: «sinx». Напишите sin x или sin(x)"));
     QLineEdit *line = control<QLineEdit>(m_window, "txtTask");
     QCOMPARE(line->selectedText(), QStringLiteral("sinx"));
     QVERIFY(!control<QPushButton>(m_window, "cmdShow")->isEnabled());

@@ -394,7 +394,8 @@ void TestTask::readingErrors_data()
     QTest::newRow("nothing before the sign")
         << QStringLiteral("= 5") << QStringLiteral("перед «=» нет числа") << 0 << 1;
     QTest::newRow("word of the graph")
-        << QStringLiteral("2sinx = 1") << QStringLiteral("неизвестное слово «sinx»") << 1 << 4;
+        << QStringLiteral("2sinx = 1") << QStringLiteral("«sinx». Напишите sin x или sin(x)") << 1
+        << 4;
     QTest::newRow("unclosed bracket") << QStringLiteral("3(x − 1 = 5")
                                       << QStringLiteral("не хватает закрывающей скобки") << 1 << 1;
     QTest::newRow("three relations") << QStringLiteral("1 < x < 2 < 3")

@@ -250,9 +250,9 @@ void TestSaveDialog::failedSaveKeepsTheChoice()
     m_dialogsService->fileAnswers = { missing + QStringLiteral("/график") };
     m_dialogsService->typeAnswers = { 1 };
     QVERIFY(!save());
-    QCOMPARE(m_dialogsService->messages.size(), 1);
-    QCOMPARE(m_dialogsService->messages.first().title, QStringLiteral("Ошибка"));
-    QCOMPARE(m_dialogsService->messages.first().text,
+    QCOMPARE(m_dialogsService->warnings.size(), 1);
+    QCOMPARE(m_dialogsService->warnings.first().title, QStringLiteral("Ошибка"));
+    QCOMPARE(m_dialogsService->warnings.first().text,
         QStringLiteral("Не удалось сохранить рисунок: Папка не найдена"));
     // Nothing is remembered for the next run.
     QVERIFY(m_settingsStore->GetSetting(section, Settings::saveFolder).isEmpty());

@@ -82,7 +82,8 @@ SolveAnswer FractionForm::shown(const FractionOutcome &outcome)
     ui.txtO1->setText(result ? result->numerator : QString());
     ui.txtO2->setText(result ? result->denominator : QString());
     QLineEdit *const boxes[] = { ui.txtA, ui.txtB, ui.txtC, ui.txtD };
+    // The zero denominator stays in view where the pupil is sent.
     if (outcome.written.wrongBox >= 0)
-        boxes[outcome.written.wrongBox]->setFocus();
+        focusKeepingText(boxes[outcome.written.wrongBox]);
     return outcome;
 }

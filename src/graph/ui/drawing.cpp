@@ -88,6 +88,7 @@ void Drawing::clear()
         m_picture = QImage(areaSize(), QImage::Format_RGB32);
     m_picture.fill(m_backColor);
     m_strokes.clear();
+    m_curvePixelsValid = false;
     m_marks.clear();
     changed();
 }
@@ -132,7 +133,8 @@ void Drawing::linesThrough(const std::vector<PlotPoint> &points, const QColor &c
             continue;
         }
         const QPointF to = pixelOf(point.x, point.y);
-        if (const auto stroke = strokeOf(m_penDown ? m_pen : to, to, color, Qt::SolidLine)) {
+        if (auto stroke = strokeOf(m_penDown ? m_pen : to, to, color, Qt::SolidLine)) {
+            stroke->curve = true;
             paintStroke(painter, *stroke);
             keep(*stroke);
         }
@@ -175,6 +177,8 @@ std::optional<Drawing::Stroke> Drawing::strokeOf(
 
 void Drawing::keep(const Stroke &stroke)
 {
+    if (stroke.curve)
+        m_curvePixelsValid = false;
     // A long run of points within one pixel (a tiny step) is kept as one
     // line, so a long drawing does not pile up lines nobody can see.
     if (!m_strokes.empty()) {
@@ -182,7 +186,7 @@ void Drawing::keep(const Stroke &stroke)
         const QPointF span = stroke.to - last.from;
         if (stroke.style == Qt::SolidLine && last.style == Qt::SolidLine && last.to == stroke.from
             && last.color == stroke.color && last.width == stroke.width
-            && QPointF::dotProduct(span, span) < 1.0) {
+            && last.curve == stroke.curve && QPointF::dotProduct(span, span) < 1.0) {
             last.to = stroke.to;
             return;
         }
@@ -214,18 +218,40 @@ void Drawing::render(QPainter &painter) const
     m_marks.paint(painter);
 }
 
-void Drawing::setAxisNumbers(double mx, double my, const QColor &color)
+void Drawing::setAxisNumbers(const QColor &color)
 {
-    m_marks.setAxisNumbers(mx, my, color);
-    m_marks.layOut(*this, m_picture.size(), m_backColor);
+    m_marks.setAxisNumbers(color);
+    m_marks.layOut(*this, m_picture.size(), m_backColor, curvePixels());
     changed();
 }
 
 void Drawing::setMarks(const std::vector<DrawingMarks::Mark> &marks)
 {
     m_marks.setMarks(marks);
-    m_marks.layOut(*this, m_picture.size(), m_backColor);
+    m_marks.layOut(*this, m_picture.size(), m_backColor, curvePixels());
     changed();
+}
+
+const QImage &Drawing::curvePixels() const
+{
+    if (m_curvePixelsValid)
+        return m_curvePixels;
+    m_curvePixels = QImage(m_picture.size(), QImage::Format_Grayscale8);
+    m_curvePixels.fill(0);
+    QPainter painter(&m_curvePixels);
+    for (const Stroke &stroke : m_strokes) {
+        if (!stroke.curve)
+            continue;
+        const QPen pen(Qt::white, stroke.width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        if (painter.pen() != pen)
+            painter.setPen(pen);
+        if (stroke.from == stroke.to)
+            painter.drawPoint(stroke.from);
+        else
+            painter.drawLine(stroke.from, stroke.to);
+    }
+    m_curvePixelsValid = true;
+    return m_curvePixels;
 }
 
 QImage Drawing::image() const

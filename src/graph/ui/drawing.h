@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 
 #include <cmath>
@@ -66,7 +67,7 @@ public:
     // The numbers on the axes and the marked points over the lines, until
     // the next clearing (see DrawingMarks). An invalid colour removes the
     // numbers.
-    void setAxisNumbers(double mx, double my, const QColor &color);
+    void setAxisNumbers(const QColor &color);
     void setMarks(const std::vector<DrawingMarks::Mark> &marks);
     bool hasMarks() const { return !m_marks.isEmpty(); }
     const DrawingMarks &marks() const { return m_marks; }
@@ -84,6 +85,12 @@ public:
     QPointF pixelOf(double x, double y) const;
     // The user coordinates of a pixel position.
     QPointF userOf(QPointF pixel) const;
+    // The area in user coordinates: its left and top edges, its width and
+    // its height (negative where y grows upwards).
+    QRectF userRect() const { return QRectF(m_left, m_top, m_width, m_height); }
+    // The pixels the curves cover, widened by a pixel on each side: the
+    // texts of the marks keep off them. Not zero where a curve lies.
+    const QImage &curvePixels() const;
     // The pixel column of x (not a finite number where x has none).
     double columnOf(double x) const
     {
@@ -104,6 +111,7 @@ private:
         QColor color;
         int width = 1;
         Qt::PenStyle style = Qt::SolidLine;
+        bool curve = false; // a graph's line, not an axis or the grid
     };
 
     void drawPixelLine(QPointF from, QPointF to, const QColor &color, Qt::PenStyle style);
@@ -117,6 +125,9 @@ private:
 
     QImage m_picture;
     std::vector<Stroke> m_strokes;
+    // Made from the strokes when asked for, until they change.
+    mutable QImage m_curvePixels;
+    mutable bool m_curvePixelsValid = false;
     DrawingMarks m_marks;
     QColor m_foreColor = Qt::white;
     QColor m_backColor = Qt::black;

@@ -2,6 +2,7 @@
 
 #include "core/numbertext.h"
 #include "core/runtimeerror.h"
+#include "graph/gridstep.h"
 #include "graph/ui/drawing.h"
 
 #include <QFontMetricsF>
@@ -10,14 +11,14 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 namespace {
 
 constexpr double dotRadius = 3;
 constexpr double gap = 4;
-// Lines of the grid that carry a number: every one, or every second, fifth
-// or tenth when the numbers do not fit side by side.
-constexpr int everyOptions[] = { 1, 2, 5, 10 };
+// More numbers along an axis than this are never wanted.
+constexpr double mostNumbers = 400;
 
 std::optional<QPointF> pixelOf(const Drawing &drawing, double x, double y)
 {
@@ -43,6 +44,14 @@ QRectF dotBox(QPointF centre)
         QSizeF(2 * dotRadius + 2, 2 * dotRadius + 2));
 }
 
+// The whole multiples of step between low and high, as k from first to last.
+bool multiplesBetween(double low, double high, double step, double &first, double &last)
+{
+    first = std::ceil(low / step - 1e-9);
+    last = std::floor(high / step + 1e-9);
+    return std::isfinite(first) && std::isfinite(last) && last - first < mostNumbers;
+}
+
 } // namespace
 
 QFont DrawingMarks::font()
@@ -54,16 +63,36 @@ QFont DrawingMarks::font()
     return font;
 }
 
-void DrawingMarks::setAxisNumbers(double mx, double my, const QColor &color)
+void DrawingMarks::paintOutlined(QPainter &painter, const QRectF &box, const QString &text,
+    const QColor &color, const QColor &background)
 {
-    m_mx = mx;
-    m_my = my;
+    // The outline is the text itself drawn a pixel aside all round: it stays
+    // text in an SVG file.
+    painter.setPen(background);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx != 0 || dy != 0)
+                painter.drawText(box.translated(dx, dy), Qt::AlignCenter, text);
+        }
+    }
+    painter.setPen(color);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+void DrawingMarks::setAxisNumbers(const QColor &color)
+{
     m_numberColor = color;
 }
 
 void DrawingMarks::setMarks(const std::vector<Mark> &marks)
 {
-    m_marks = marks;
+    m_marks.clear();
+    std::set<QString> texts;
+    for (const Mark &mark : marks) {
+        if (!mark.text.isEmpty() && !texts.insert(mark.text).second)
+            continue; // the same point of another kind or graph
+        m_marks.push_back(mark);
+    }
 }
 
 void DrawingMarks::clear()
@@ -72,37 +101,36 @@ void DrawingMarks::clear()
     m_marks.clear();
     m_labels.clear();
     m_dots.clear();
+    m_curves = QImage();
 }
 
-void DrawingMarks::layOut(const Drawing &drawing, QSize size, const QColor &background)
+void DrawingMarks::layOut(
+    const Drawing &drawing, QSize size, const QColor &background, const QImage &curves)
 {
     m_background = background;
+    m_curves = curves;
     m_labels.clear();
     m_dots.clear();
     const QRectF area(QPointF(0, 0), QSizeF(size));
+    std::vector<std::pair<const Mark *, QPointF>> shown;
     for (const Mark &mark : m_marks) {
         if (!std::isfinite(mark.x) || !std::isfinite(mark.y))
             continue;
         const auto centre = pixelOf(drawing, mark.x, mark.y);
-        if (centre && area.contains(*centre))
+        if (centre && area.contains(*centre)) {
             m_dots.push_back({ *centre, mark.color });
+            shown.emplace_back(&mark, *centre);
+        }
     }
     // The numbers on the axes give way to the dots, the texts of the dots
     // to the numbers.
     if (m_numberColor.isValid())
         layOutAxisNumbers(drawing, area);
     const QFontMetricsF metrics(font());
-    std::size_t dot = 0;
-    for (const Mark &mark : m_marks) {
-        if (!std::isfinite(mark.x) || !std::isfinite(mark.y))
+    for (const auto &[mark, own] : shown) {
+        if (mark->text.isEmpty())
             continue;
-        const auto centre = pixelOf(drawing, mark.x, mark.y);
-        if (!centre || !area.contains(*centre))
-            continue;
-        const QPointF own = m_dots[dot++].centre;
-        if (mark.text.isEmpty())
-            continue;
-        const QSizeF text = metrics.size(Qt::TextSingleLine, mark.text) + QSizeF(4, 2);
+        const QSizeF text = metrics.size(Qt::TextSingleLine, mark->text) + QSizeF(4, 2);
         const double w = text.width();
         const double h = text.height();
         const QPointF offsets[] = {
@@ -115,81 +143,105 @@ void DrawingMarks::layOut(const Drawing &drawing, QSize size, const QColor &back
             { gap + dotRadius, -h / 2 },
             { -w - gap - dotRadius, -h / 2 },
         };
-        for (const QPointF &offset : offsets) {
-            const QRectF box = clampedInto(QRectF(own + offset, text), area);
-            if (isFree(box, area)) {
-                m_labels.push_back({ box, mark.text, mark.color });
-                break;
+        // A place off the curves first; on a curve only where none is left.
+        bool placed = false;
+        for (const bool offCurves : { true, false }) {
+            for (const QPointF &offset : offsets) {
+                const QRectF box = clampedInto(QRectF(own + offset, text), area);
+                if (isFree(box, area) && !(offCurves && coversCurve(box))) {
+                    m_labels.push_back({ box, mark->text, mark->color });
+                    placed = true;
+                    break;
+                }
             }
+            if (placed)
+                break;
         }
     }
 }
 
 void DrawingMarks::layOutAxisNumbers(const Drawing &drawing, const QRectF &area)
 {
-    const auto origin = pixelOf(drawing, 0, 0);
-    if (!origin || m_mx == 0 || m_my == 0)
+    const QRectF user = drawing.userRect();
+    const double left = user.left();
+    const double right = user.left() + user.width();
+    const double top = user.top();
+    const double bottom = user.top() + user.height();
+    const auto column = [&](double x) { return (x - left) / (right - left) * area.width(); };
+    const auto row = [&](double y) { return (y - top) / (bottom - top) * area.height(); };
+    if (!std::isfinite(column(0)) || !std::isfinite(row(0)))
         return;
+    // The axes, or the edge nearest to one that lies outside the area.
+    const double axisRow = std::clamp(row(0), 0.0, area.height());
+    const double axisColumn = std::clamp(column(0), 0.0, area.width());
+
     const QFontMetricsF metrics(font());
-    const double stepX = m_mx / 10;
-    const double stepY = m_my / 10;
     const auto boxOf = [&](const QString &text) {
         return QRectF(QPointF(0, 0), metrics.size(Qt::TextSingleLine, text) + QSizeF(4, 2));
     };
+    // The step of the numbers: a step of the grid, or a multiple of it that
+    // is also 1, 2 or 5 times a power of ten, wide enough for the texts.
+    const auto numberStep = [&](double low, double high, double pixels, auto sizeOf) {
+        const double grid = GridStep(high - low);
+        double step = grid;
+        for (int tries = 0; tries < 12; ++tries) {
+            double first = 0;
+            double last = 0;
+            if (!multiplesBetween(low, high, step, first, last))
+                return 0.0;
+            double largest = 0;
+            for (double k = first; k <= last; ++k)
+                largest = std::max(largest, sizeOf(TextbookNumber(k * step)));
+            if (largest + gap <= step / (high - low) * pixels)
+                return step;
+            step = RoundMultiple(grid, step * (1 + 1e-9));
+        }
+        return 0.0;
+    };
 
     // Along the x axis, under it, centred on the grid lines.
-    double widest = 0;
-    for (int i = -10; i <= 10; ++i)
-        widest = std::max(widest, boxOf(TextbookNumber(stepX * i)).width());
-    const double cellX = std::fabs(area.width() / 20);
-    int every = 10;
-    for (const int option : everyOptions) {
-        if (widest + gap <= option * cellX) {
-            every = option;
-            break;
+    const double lowX = std::min(left, right);
+    const double highX = std::max(left, right);
+    const double stepX = numberStep(
+        lowX, highX, area.width(), [&](const QString &text) { return boxOf(text).width(); });
+    double first = 0;
+    double last = 0;
+    if (stepX > 0 && multiplesBetween(lowX, highX, stepX, first, last)) {
+        for (double k = first; k <= last; ++k) {
+            if (k == 0)
+                continue;
+            const QString text = TextbookNumber(k * stepX);
+            QRectF box = boxOf(text);
+            box.moveCenter(QPointF(column(k * stepX), axisRow + 2 + box.height() / 2));
+            box = clampedInto(box, area);
+            if (isFree(box, area))
+                m_labels.push_back({ box, text, m_numberColor });
         }
-    }
-    for (int i = -10; i <= 10; i += every) {
-        if (i == 0)
-            continue;
-        const auto at = pixelOf(drawing, stepX * i, 0);
-        if (!at)
-            continue;
-        const QString text = TextbookNumber(stepX * i);
-        QRectF box = boxOf(text);
-        box.moveCenter(QPointF(at->x(), at->y() + 2 + box.height() / 2));
-        box = clampedInto(box, area);
-        if (isFree(box, area))
-            m_labels.push_back({ box, text, m_numberColor });
     }
 
     // Along the y axis, left of it, level with the grid lines.
-    const double tallest = boxOf(QStringLiteral("0")).height();
-    const double cellY = std::fabs(area.height() / 20);
-    every = 10;
-    for (const int option : everyOptions) {
-        if (tallest + 2 <= option * cellY) {
-            every = option;
-            break;
+    const double lowY = std::min(top, bottom);
+    const double highY = std::max(top, bottom);
+    const double stepY = numberStep(
+        lowY, highY, area.height(), [&](const QString &text) { return boxOf(text).height(); });
+    if (stepY > 0 && multiplesBetween(lowY, highY, stepY, first, last)) {
+        for (double k = first; k <= last; ++k) {
+            if (k == 0)
+                continue;
+            const QString text = TextbookNumber(k * stepY);
+            QRectF box = boxOf(text);
+            box.moveTopRight(QPointF(axisColumn - 3, row(k * stepY) - box.height() / 2));
+            box = clampedInto(box, area);
+            if (isFree(box, area))
+                m_labels.push_back({ box, text, m_numberColor });
         }
     }
-    for (int i = -10; i <= 10; i += every) {
-        if (i == 0)
-            continue;
-        const auto at = pixelOf(drawing, 0, stepY * i);
-        if (!at)
-            continue;
-        const QString text = TextbookNumber(stepY * i);
-        QRectF box = boxOf(text);
-        box.moveTopRight(QPointF(at->x() - 3, at->y() - box.height() / 2));
-        box = clampedInto(box, area);
-        if (isFree(box, area))
-            m_labels.push_back({ box, text, m_numberColor });
-    }
 
-    // The origin, below and left of the crossing.
+    // The origin, below and left of the crossing, where it is in view.
+    if (axisRow != row(0) || axisColumn != column(0))
+        return;
     QRectF zero = boxOf(QStringLiteral("0"));
-    zero.moveTopRight(QPointF(origin->x() - 3, origin->y() + 2));
+    zero.moveTopRight(QPointF(axisColumn - 3, axisRow + 2));
     zero = clampedInto(zero, area);
     if (isFree(zero, area))
         m_labels.push_back({ zero, QStringLiteral("0"), m_numberColor });
@@ -211,25 +263,35 @@ bool DrawingMarks::isFree(const QRectF &box, const QRectF &area) const
     return true;
 }
 
+bool DrawingMarks::coversCurve(const QRectF &box) const
+{
+    if (m_curves.isNull())
+        return false;
+    const QRect pixels = box.toAlignedRect().intersected(m_curves.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const uchar *line = m_curves.constScanLine(y);
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (line[x] != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 void DrawingMarks::paint(QPainter &painter) const
 {
     if (isEmpty())
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QColor patch = m_background;
-    patch.setAlpha(200);
     for (const Dot &dot : m_dots) {
         painter.setPen(QPen(m_background, 1));
         painter.setBrush(dot.color);
         painter.drawEllipse(dot.centre, dotRadius, dotRadius);
     }
     painter.setFont(font());
-    for (const Label &label : m_labels) {
-        painter.fillRect(label.box, patch);
-        painter.setPen(label.color);
-        painter.drawText(label.box, Qt::AlignCenter, label.text);
-    }
+    for (const Label &label : m_labels)
+        paintOutlined(painter, label.box, label.text, label.color, m_background);
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -15,10 +16,11 @@ class QPainter;
 // numbers of the grid lines on the axes and marked points, each a dot with
 // its coordinates beside it. The texts are placed once, in the drawing's
 // pixels, so the screen, the saved files and the printer show them alike:
-// inside the area, clear of one another and of the other dots, each on a
-// patch of the background so that the grid and the curves under it do not
-// make it unreadable. A text that finds no free place is left out; its dot
-// stays.
+// inside the area, clear of one another and of the other dots, and clear of
+// the curves wherever such a place is left. Each text has a thin outline in
+// the background colour, so that the grid and the curves under it neither
+// make it unreadable nor look cut. A text that finds no free place is left
+// out; its dot stays.
 class DrawingMarks
 {
 public:
@@ -29,15 +31,18 @@ public:
         QString text;
     };
 
-    // Numbers at MX·i/10 along the x axis and MY·i/10 along the y axis, as
-    // many as fit side by side; an invalid colour means none.
-    void setAxisNumbers(double mx, double my, const QColor &color);
+    // Numbers on the lines of the grid of the visible range (GridStep),
+    // as many as fit side by side; an invalid colour means none.
+    void setAxisNumbers(const QColor &color);
+    // One dot and one text per point: a mark whose text another mark
+    // before it has already is left out.
     void setMarks(const std::vector<Mark> &marks);
     void clear();
     bool isEmpty() const { return m_dots.empty() && m_labels.empty(); }
 
-    // Places the texts for the drawing's scale and size.
-    void layOut(const Drawing &drawing, QSize area, const QColor &background);
+    // Places the texts for the drawing's scale and size; curves holds the
+    // pixels the curves cover (not zero), or is null.
+    void layOut(const Drawing &drawing, QSize area, const QColor &background, const QImage &curves);
     void paint(QPainter &painter) const;
 
     // Where each text went, in the order placed: the axis numbers first.
@@ -50,6 +55,9 @@ public:
     std::vector<QPointF> dots() const;
 
     static QFont font();
+    // Paints text in color inside box, with an outline in background.
+    static void paintOutlined(QPainter &painter, const QRectF &box, const QString &text,
+        const QColor &color, const QColor &background);
 
 private:
     struct Label {
@@ -64,13 +72,13 @@ private:
 
     void layOutAxisNumbers(const Drawing &drawing, const QRectF &area);
     bool isFree(const QRectF &box, const QRectF &area) const;
+    bool coversCurve(const QRectF &box) const;
 
-    double m_mx = 0;
-    double m_my = 0;
     QColor m_numberColor;
     std::vector<Mark> m_marks;
 
     QColor m_background;
+    QImage m_curves;
     std::vector<Label> m_labels;
     std::vector<Dot> m_dots;
 };

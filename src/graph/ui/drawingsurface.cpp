@@ -47,5 +47,5 @@ void DrawingSurface::wheelEvent(QWheelEvent *event)
     m_wheelRest -= notches * notch;
     event->accept();
     if (notches != 0)
-        emit wheelTurned(notches);
+        emit wheelTurned(notches, userOf(event->position()));
 }

@@ -22,8 +22,9 @@ signals:
     void pointerMoved(QPointF point);
     void pointerLeft();
     // The wheel turned over the area by this many notches, away from the
-    // user (positive) or towards the user.
-    void wheelTurned(int notches);
+    // user (positive) or towards the user, with the pointer over this point
+    // in user coordinates.
+    void wheelTurned(int notches, QPointF at);
 
 protected:
     void changed() override { update(); }

@@ -4,8 +4,10 @@
 #include "core/runtimeerror.h"
 #include "core/settingsstore.h"
 #include "graph/calculate.h"
+#include "graph/gridstep.h"
 #include "graph/plotrequest.h"
 #include "graph/plotsampler.h"
+#include "graph/textbookformula.h"
 #include "graph/ui/drawingexport.h"
 #include "graph/ui/plotjob.h"
 #include "windows/appearance.h"
@@ -16,10 +18,12 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPointer>
 #include <QPrinter>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -154,13 +158,31 @@ void frmGraph::cmdSave_Click()
     SaveDialog files(
         dialog(), forms().dialogs(), forms().settings(), DrawingExport::savedFileKind());
     files.save(this, [this](int type) {
-        return DrawingExport::fileBytes(*ui.picDraw, DrawingExport::PictureType(type));
+        return DrawingExport::fileBytes(
+            *ui.picDraw, DrawingExport::PictureType(type), drawingLegend(false));
     });
 }
 
 void frmGraph::copyDrawing()
 {
-    DrawingExport::copy(*ui.picDraw);
+    DrawingExport::copy(*ui.picDraw, drawingLegend(false));
+}
+
+DrawingLegend frmGraph::drawingLegend(bool onPaper) const
+{
+    DrawingLegend legend;
+    // Without the panel a saved picture is the drawing alone, as it always
+    // was; paper says what it shows.
+    if (!isExploring() && !onPaper)
+        return legend;
+    for (const ShownGraph &graph : m_drawn)
+        legend.graphs.push_back(
+            { QStringLiteral("y = ") + TextbookFormula(graph.text), graph.color });
+    if (onPaper && isExploring()) {
+        for (int row = 0; row < ui.lstPoints->count(); ++row)
+            legend.points << ui.lstPoints->item(row)->text();
+    }
+    return legend;
 }
 
 void frmGraph::printDrawing()
@@ -169,8 +191,9 @@ void frmGraph::printDrawing()
     printer.setDocName(QStringLiteral("График"));
     if (!forms().dialogs().print(printer, this))
         return;
-    if (!DrawingExport::print(*ui.picDraw, printer))
-        showInformation(QStringLiteral("Ошибка"), QStringLiteral("Не удалось напечатать рисунок!"));
+    if (!DrawingExport::print(*ui.picDraw, printer, drawingLegend(true)))
+        forms().dialogs().warning(
+            this, QStringLiteral("Ошибка"), QStringLiteral("Не удалось напечатать рисунок!"));
 }
 
 void frmGraph::addDrawingActions()
@@ -280,7 +303,12 @@ void frmGraph::unloadEvent()
 
 void frmGraph::hideEvent(QHideEvent *event)
 {
-    stopDrawing();
+    // A drawing cut short by closing the window says so when it is shown
+    // again.
+    if (isDrawing()) {
+        stopDrawing();
+        showDrawingStopped();
+    }
     Form::hideEvent(event);
 }
 
@@ -344,21 +372,21 @@ void frmGraph::cmdDraw_Click()
         ui.txtX3->setFocus();
         return;
     }
+    // A formula that cannot be read is said, and its graph goes from the
+    // drawing with its points; the others are drawn.
     const Calculate formula(ui.txtFormula->text());
-    if (!showReading(formula))
-        return;
+    const bool mainRead = showReading(formula);
     std::vector<ShownGraph> graphs;
-    if (isExploring()) {
-        if (!readPanelGraphs(formula, graphs))
-            return;
-    } else {
+    if (isExploring())
+        readPanelGraphs(formula, mainRead, graphs);
+    else if (mainRead)
         graphs.push_back({ 1, ui.txtFormula->text(), m_lineColor, formula });
-    }
 
     stopDrawing();
     m_drawn = std::move(graphs);
     m_drawnRequest = request;
     m_nextGraph = 0;
+    m_pointsComputed = 0;
     m_drawingFailure = ErrorClass::None;
     try {
         startDrawing(request);
@@ -391,19 +419,19 @@ bool frmGraph::startNextGraph(const PlotRequest &request)
         const double step = request.step.value();
         m_job = std::make_unique<PlotJob>(*area, graph.formula, x1, x2, step, graph.color);
         connect(m_job.get(), &PlotJob::finished, this, [this, request](ErrorClass failure) {
+            m_pointsComputed += m_job->computed();
             // The job is inside its own signal: it goes once control is back.
             m_job.release()->deleteLater();
             noteFailure(failure);
             if (!startNextGraph(request))
                 finishDrawing(m_drawingFailure, request);
         });
-        // A drawing of more than a million points takes a while: its
-        // progress shows under the drawing area.
+        // A drawing of more than a million points takes a while: the line
+        // under the drawing area fills as its points are computed, and the
+        // count of them stands on the area.
         if (request.expectedPoints() > 1e6) {
-            ui.prgDrawing->setValue(0);
-            ui.prgDrawing->show();
-            connect(m_job.get(), &PlotJob::advanced, this,
-                [this](double progress) { ui.prgDrawing->setValue(int(progress * 1000)); });
+            connect(m_job.get(), &PlotJob::advanced, this, &frmGraph::showProgress);
+            showProgress();
         }
         m_job->start();
         return true;
@@ -450,13 +478,57 @@ void frmGraph::stopDrawing()
 {
     m_job.reset();
     ui.prgDrawing->hide();
+    ui.lblDrawing->hide();
+}
+
+void frmGraph::showProgress()
+{
+    const double expected = m_drawnRequest
+        ? m_drawnRequest->expectedPoints() * double(std::max<std::size_t>(m_drawn.size(), 1))
+        : 0;
+    const double computed
+        = std::min(expected, m_pointsComputed + (m_job ? m_job->computed() : 0.0));
+    const double done = expected > 0 ? computed / expected : 0;
+    ui.prgDrawing->setValue(int(std::clamp(done, 0.0, 1.0) * ui.prgDrawing->maximum()));
+    ui.prgDrawing->show();
+    const auto count = [](double points) {
+        return points < 9e18 ? QLocale().toString(qlonglong(points)) : TextFromNumber(points);
+    };
+    showDrawingNote(QStringLiteral("Вычислено %1 из %2 точек; Esc — остановить")
+                        .arg(count(computed), count(expected)));
+}
+
+void frmGraph::showDrawingNote(const QString &text)
+{
+    // On the drawing's own background, in its line colour.
+    const QColor back = ui.picDraw->backColor();
+    ui.lblDrawing->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background-color: rgba(%2, %3, %4, 210);"
+                       " padding: 1px 4px; }")
+            .arg(ui.picDraw->foreColor().name())
+            .arg(back.red())
+            .arg(back.green())
+            .arg(back.blue()));
+    ui.lblDrawing->setText(text);
+    ui.lblDrawing->adjustSize();
+    ui.lblDrawing->move(
+        ui.picDraw->x() + 2, ui.picDraw->y() + ui.picDraw->height() - ui.lblDrawing->height() - 2);
+    ui.lblDrawing->raise();
+    ui.lblDrawing->show();
+}
+
+void frmGraph::showDrawingStopped()
+{
+    showDrawingNote(QStringLiteral("Построение остановлено"));
 }
 
 void frmGraph::keyPressEvent(QKeyEvent *event)
 {
-    // Esc stops a drawing under way; otherwise it closes the window.
+    // Esc stops a drawing under way, and the area says so; otherwise it
+    // closes the window.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isDrawing()) {
         stopDrawing();
+        showDrawingStopped();
         ui.picDraw->setDrawWidth(1);
         if (ui.optSet->isChecked())
             drawGrid(plotRequest());
@@ -471,9 +543,11 @@ void frmGraph::keyPressEvent(QKeyEvent *event)
 void frmGraph::finishDrawing(ErrorClass failure, const PlotRequest &request)
 {
     ui.prgDrawing->hide();
+    ui.lblDrawing->hide();
     if (failure == ErrorClass::None) {
         ui.picDraw->setDrawWidth(1);
-        if (isVisible())
+        // A formula that could not be read keeps the focus on its piece.
+        if (isVisible() && ui.lblHint->isHidden() && ui.lblFormulaHint->isHidden())
             ui.txtFormula->setFocus();
     } else if (failure == ErrorClass::Overflow) {
         showInformation(
@@ -513,13 +587,18 @@ void frmGraph::startDrawing(const PlotRequest &request)
     DrawingSurface *area = ui.picDraw;
     const double mx = request.mx.value();
     const double my = request.my.value();
-    area->setScale(-mx, my, mx, -my);
+    const double cx = m_viewCentre.x();
+    const double cy = m_viewCentre.y();
+    area->setScale(cx - mx, cy + my, cx + mx, cy - my);
     area->clear();
     area->setDrawWidth(1);
 
+    // The axes where they are in view.
     const QColor color = area->foreColor();
-    area->line(-mx, 0, mx, 0, color);
-    area->line(0, -my, 0, my, color);
+    if (std::fabs(cy) <= std::fabs(my))
+        area->line(cx - mx, 0, cx + mx, 0, color);
+    if (std::fabs(cx) <= std::fabs(mx))
+        area->line(0, cy - my, 0, cy + my, color);
 }
 
 void frmGraph::drawGrid(const PlotRequest &request)
@@ -529,14 +608,30 @@ void frmGraph::drawGrid(const PlotRequest &request)
         area->setDrawWidth(1);
         const double mx = request.mx.value();
         const double my = request.my.value();
-        const double stepX = mx / 10;
-        const double stepY = my / 10;
-        for (int i = 1; i <= 10; ++i) {
-            area->line(-mx, stepY * i, mx, stepY * i, m_tableColor, Qt::DotLine);
-            area->line(-mx, -stepY * i, mx, -stepY * i, m_tableColor, Qt::DotLine);
-            area->line(stepX * i, -my, stepX * i, my, m_tableColor, Qt::DotLine);
-            area->line(-stepX * i, -my, -stepX * i, my, m_tableColor, Qt::DotLine);
-        }
+        // Ten lines each side of the axes; with the panel open, lines a
+        // pupil reads off, 1, 2 or 5 times a power of ten apart, where the
+        // numbers on the axes stand.
+        const double stepX = isExploring() ? GridStep(2 * mx) : mx / 10;
+        const double stepY = isExploring() ? GridStep(2 * my) : my / 10;
+        const double left = m_viewCentre.x() - mx;
+        const double right = m_viewCentre.x() + mx;
+        const double bottom = m_viewCentre.y() - my;
+        const double top = m_viewCentre.y() + my;
+        const auto lines = [](double from, double to, double step, auto draw) {
+            step = std::fabs(step);
+            const double first = std::ceil(std::min(from, to) / step - 1e-9);
+            const double last = std::floor(std::max(from, to) / step + 1e-9);
+            if (!(last - first < 1000))
+                return;
+            for (double k = first; k <= last; ++k) {
+                if (k != 0) // the axis is there
+                    draw(step * k);
+            }
+        };
+        lines(bottom, top, stepY,
+            [&](double y) { area->line(left, y, right, y, m_tableColor, Qt::DotLine); });
+        lines(left, right, stepX,
+            [&](double x) { area->line(x, bottom, x, top, m_tableColor, Qt::DotLine); });
     } catch (const RuntimeError &) {
         // a box that is not a number leaves the grid unfinished
     }

@@ -2,6 +2,7 @@
 
 #include "graph/calculate.h"
 #include "graph/plotrequest.h"
+#include "graph/ui/drawingexport.h"
 #include "graph/ui/drawingmarks.h"
 #include "windows/form.h"
 
@@ -82,6 +83,11 @@ public:
     const std::vector<ShownGraph> &drawnGraphs() const { return m_drawn; }
     QColor graphColor(int index) const;
     void setGraphColor(int index, const QColor &color);
+    // What a saved picture (onPaper false) or a printed page says besides
+    // the drawing: the formulas drawn as a textbook writes them, and on
+    // paper the points as listed. Without the panel a saved picture is the
+    // drawing alone.
+    DrawingLegend drawingLegend(bool onPaper) const;
 
 public slots:
     void cmdDraw_Click();
@@ -97,9 +103,11 @@ public slots:
     // «Исследовать »» and Ctrl+I: opens the explore panel, or closes it.
     void cmdExplore_Click();
     void cmdHide_Click();
-    // The wheel over the drawing: positive notches make the range smaller.
-    void zoomBy(int notches);
-    // Ctrl+0: the scale as it was before the wheel changed it.
+    // The wheel over the drawing: positive notches make the range smaller,
+    // the point at staying where it is on the area.
+    void zoomBy(int notches, QPointF at);
+    // Ctrl+0: the scale as it was before the wheel changed it, the origin in
+    // the middle again.
     void zoomReset();
 
 private slots:
@@ -129,6 +137,13 @@ private:
     bool checkNumbers(const PlotRequest &request);
     // Stops a drawing under way; what is drawn stays.
     void stopDrawing();
+    // The line under the area and the count of points on it, as far as a
+    // long drawing has come.
+    void showProgress();
+    // A line of text at the foot of the drawing area, until the next
+    // drawing.
+    void showDrawingNote(const QString &text);
+    void showDrawingStopped();
     // Clears the area and draws the axes; raises the error of a scale that
     // ends the drawing before its points.
     void startDrawing(const PlotRequest &request);
@@ -162,14 +177,18 @@ private:
     void setUpPanel();
     void setExploring(bool open);
     void cmdColor_Click(int index);
-    // Reads the panel's boxes for a drawing; false, with the message under
-    // the boxes, when a formula cannot be read.
-    bool readPanelGraphs(const Calculate &main, std::vector<ShownGraph> &graphs);
+    // Reads the panel's boxes for a drawing: the graphs whose formulas can
+    // be read; the first that cannot is said under the boxes, and gets the
+    // focus unless the main formula (mainRead false) has it.
+    void readPanelGraphs(const Calculate &main, bool mainRead, std::vector<ShownGraph> &graphs);
     void hidePanelMessage();
     // The key points of the drawn graphs, listed and marked.
     void showStudy();
     void clearStudy();
     void showValueAt();
+    // The list of key points takes the panel down to the row of the value
+    // at x; the value, once there is one, stands between them.
+    void fitPointsList();
     // The numbers on the axes and the marks, onto the drawing.
     void applyMarks();
     void loadGraphColors();
@@ -184,10 +203,15 @@ private:
     std::vector<ShownGraph> m_drawn;
     std::optional<PlotRequest> m_drawnRequest;
     std::size_t m_nextGraph = 0;
+    // The points of the graphs of this drawing done so far.
+    double m_pointsComputed = 0;
     QPointer<ValuesTableWindow> m_valuesTable;
     ErrorClass m_drawingFailure = ErrorClass::None;
     std::vector<DrawingMarks::Mark> m_studyMarks;
     std::vector<DrawingMarks::Mark> m_valueMarks;
     // The texts of the scale boxes before the wheel changed them.
     std::optional<std::pair<QString, QString>> m_scaleBeforeZoom;
+    // The point in the middle of the area: the origin, until the wheel
+    // zooms about another point; a scale typed by hand puts it back.
+    QPointF m_viewCentre;
 };

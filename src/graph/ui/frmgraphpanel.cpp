@@ -48,15 +48,10 @@ QIcon swatchIcon(const QColor &color)
     return QIcon(picture);
 }
 
-// A point's coordinates on the drawing, to two decimals so the text stays
-// short; the panel's list gives them in full.
+// A point's coordinates on the drawing, as the panel's list writes them.
 QString markText(GraphPoint point)
 {
-    const auto rounded = [](double value) {
-        const double shown = std::round(value * 100) / 100;
-        return std::isfinite(shown) ? shown : value;
-    };
-    return KeyPointText({ rounded(point.x), rounded(point.y) });
+    return KeyPointText(point);
 }
 
 } // namespace
@@ -68,6 +63,7 @@ void frmGraph::setUpPanel()
     m_designLineWidth = ui.Line1->width();
     ui.lstPoints->setWordWrap(true);
     ui.lstPoints->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitPointsList();
     for (int i = 0; i < graphCount; ++i) {
         auto *color = findChild<QPushButton *>(QStringLiteral("cmdColor_%1").arg(i));
         connect(color, &QPushButton::clicked, this, [this, i] { cmdColor_Click(i); });
@@ -91,9 +87,13 @@ void frmGraph::setUpPanel()
         connect(kind, &QCheckBox::toggled, this, &frmGraph::showStudy);
     connect(ui.txtValueX, &QLineEdit::textChanged, this, &frmGraph::showValueAt);
     connect(ui.picDraw, &DrawingSurface::wheelTurned, this, &frmGraph::zoomBy);
-    // A scale typed by hand is the one Ctrl+0 goes back to.
+    // A scale typed by hand is the one Ctrl+0 goes back to, about the
+    // origin as the boxes say.
     for (QLineEdit *scale : { ui.txtMX, ui.txtMY })
-        connect(scale, &QLineEdit::textEdited, this, [this] { m_scaleBeforeZoom.reset(); });
+        connect(scale, &QLineEdit::textEdited, this, [this] {
+            m_scaleBeforeZoom.reset();
+            m_viewCentre = QPointF();
+        });
 
     const auto action = [this](const QKeySequence &keys, void (frmGraph::*slot)()) {
         auto *created = new QAction(this);
@@ -254,32 +254,37 @@ std::vector<ShownGraph> frmGraph::shownGraphs() const
     return graphs;
 }
 
-bool frmGraph::readPanelGraphs(const Calculate &main, std::vector<ShownGraph> &graphs)
+void frmGraph::readPanelGraphs(
+    const Calculate &main, bool mainRead, std::vector<ShownGraph> &graphs)
 {
     hidePanelMessage();
-    if (ui.chkShow_0->isChecked())
+    if (ui.chkShow_0->isChecked() && mainRead)
         graphs.push_back({ 1, ui.txtFormula->text(), m_lineColor, main });
+    bool said = false;
     for (int i = 1; i < graphCount; ++i) {
         const auto *show = findChild<QCheckBox *>(QStringLiteral("chkShow_%1").arg(i));
         auto *box = findChild<QLineEdit *>(QStringLiteral("txtFormula_%1").arg(i));
         if (!show->isChecked() || box->text().trimmed().isEmpty())
             continue; // an empty box is a graph not wanted
         const Calculate formula(box->text());
-        if (!formula.isRead()) {
-            // Said as under the main formula, in place of the caption of the
-            // switches until the formula is changed.
-            ui.lblMarks->hide();
-            ui.lblFormulaHint->setText(
-                QStringLiteral("Не удалось прочитать формулу %1: ").arg(i + 1)
-                + formula.errorText());
-            ui.lblFormulaHint->show();
+        if (formula.isRead()) {
+            graphs.push_back({ i + 1, box->text(), m_graphColors[i], formula });
+            continue;
+        }
+        if (said)
+            continue;
+        said = true;
+        // Said as under the main formula, in place of the caption of the
+        // switches until the formula is changed.
+        ui.lblMarks->hide();
+        ui.lblFormulaHint->setText(
+            QStringLiteral("Не удалось прочитать формулу %1: ").arg(i + 1) + formula.errorText());
+        ui.lblFormulaHint->show();
+        if (mainRead) {
             box->setFocus();
             box->setSelection(int(formula.errorPosition()), int(formula.errorLength()));
-            return false;
         }
-        graphs.push_back({ i + 1, box->text(), m_graphColors[i], formula });
     }
-    return true;
 }
 
 void frmGraph::hidePanelMessage()
@@ -362,6 +367,7 @@ void frmGraph::showValueAt()
     const QString text = ui.txtValueX->text().trimmed();
     if (text.isEmpty()) {
         ui.lblValue->clear();
+        fitPointsList();
         applyMarks();
         return;
     }
@@ -370,11 +376,13 @@ void frmGraph::showValueAt()
         x = NumberFromText(text);
     } catch (const RuntimeError &) {
         ui.lblValue->setText(QStringLiteral("Введите число."));
+        fitPointsList();
         applyMarks();
         return;
     }
     if (m_drawn.empty()) {
         ui.lblValue->setText(QStringLiteral("Сначала постройте график."));
+        fitPointsList();
         applyMarks();
         return;
     }
@@ -390,7 +398,22 @@ void frmGraph::showValueAt()
                                        : QStringLiteral("график %1: ").arg(graph.number) + value);
     }
     ui.lblValue->setText(values.join(QStringLiteral("; ")));
+    fitPointsList();
     applyMarks();
+}
+
+void frmGraph::fitPointsList()
+{
+    const int rowTop = ui.txtValueX->y() - 2;
+    int bottom = rowTop;
+    ui.lblValue->setVisible(!ui.lblValue->text().isEmpty());
+    if (!ui.lblValue->isHidden()) {
+        const int height = std::max(
+            ui.lblValue->heightForWidth(ui.lblValue->width()), ui.lblValue->fontMetrics().height());
+        ui.lblValue->setGeometry(ui.lblValue->x(), rowTop - height, ui.lblValue->width(), height);
+        bottom = ui.lblValue->y() - 2;
+    }
+    ui.lstPoints->resize(ui.lstPoints->width(), bottom - ui.lstPoints->y());
 }
 
 void frmGraph::applyMarks()
@@ -398,24 +421,19 @@ void frmGraph::applyMarks()
     DrawingSurface *area = ui.picDraw;
     if (!isExploring() || !m_drawnRequest || isDrawing()) {
         if (area->hasMarks()) {
-            area->setAxisNumbers(0, 0, QColor());
+            area->setAxisNumbers(QColor());
             area->setMarks({});
         }
         return;
     }
-    try {
-        area->setAxisNumbers(
-            m_drawnRequest->mx.value(), m_drawnRequest->my.value(), area->foreColor());
-    } catch (const RuntimeError &) {
-        area->setAxisNumbers(0, 0, QColor());
-    }
+    area->setAxisNumbers(area->foreColor());
     // The point asked for comes first, so that its text finds a place.
     std::vector<DrawingMarks::Mark> marks = m_valueMarks;
     marks.insert(marks.end(), m_studyMarks.begin(), m_studyMarks.end());
     area->setMarks(marks);
 }
 
-void frmGraph::zoomBy(int notches)
+void frmGraph::zoomBy(int notches, QPointF at)
 {
     double mx = 0;
     double my = 0;
@@ -425,6 +443,8 @@ void frmGraph::zoomBy(int notches)
     } catch (const RuntimeError &) {
         return; // a scale that is no number is for the drawing to report
     }
+    const double fromX = mx;
+    const double fromY = my;
     const bool in = notches > 0;
     bool changed = false;
     for (int i = 0; i < std::abs(notches); ++i) {
@@ -440,6 +460,9 @@ void frmGraph::zoomBy(int notches)
         return;
     if (!m_scaleBeforeZoom)
         m_scaleBeforeZoom = std::make_pair(ui.txtMX->text(), ui.txtMY->text());
+    // The point under the pointer keeps its place on the area.
+    m_viewCentre = QPointF(at.x() + (m_viewCentre.x() - at.x()) * (mx / fromX),
+        at.y() + (m_viewCentre.y() - at.y()) * (my / fromY));
     ui.txtMX->setText(TextFromNumber(mx));
     ui.txtMY->setText(TextFromNumber(my));
     if (m_drawnRequest)
@@ -453,6 +476,7 @@ void frmGraph::zoomReset()
     ui.txtMX->setText(m_scaleBeforeZoom->first);
     ui.txtMY->setText(m_scaleBeforeZoom->second);
     m_scaleBeforeZoom.reset();
+    m_viewCentre = QPointF();
     if (m_drawnRequest)
         cmdDraw_Click();
 }

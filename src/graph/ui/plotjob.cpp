@@ -41,6 +41,7 @@ bool PlotJob::runSlice()
     ErrorClass failure = ErrorClass::None;
     m_points.clear();
     m_sampler.sample(m_points, pointsPerSlice);
+    m_computed += double(m_points.size());
     KeepVisiblePoints(m_points, [this](double x) { return m_area.columnOf(x); });
     try {
         m_area.linesThrough(m_points, m_color);

@@ -35,6 +35,8 @@ public:
     bool atEnd() const { return m_ended; }
     // How far the drawing has come from its first x to its last, 0 to 1.
     double progress() const;
+    // The points computed so far.
+    double computed() const { return m_computed; }
 
 signals:
     // A slice was painted and more points remain.
@@ -51,5 +53,6 @@ private:
     double m_x2;
     QTimer m_timer;
     std::vector<PlotPoint> m_points;
+    double m_computed = 0;
     bool m_ended = false;
 };

@@ -86,9 +86,15 @@ ValuesTableWindow::ValuesTableWindow(QWidget *parent, DialogService &dialogs,
     auto *saveButton
         = buttons->addButton(QStringLiteral("&Сохранить…"), QDialogButtonBox::ActionRole);
     saveButton->setObjectName(QStringLiteral("cmdSave"));
-    buttons->addButton(QStringLiteral("&Закрыть"), QDialogButtonBox::RejectRole);
-    for (QPushButton *button : { copyButton, saveButton })
+    auto *closeButton
+        = buttons->addButton(QStringLiteral("&Закрыть"), QDialogButtonBox::RejectRole);
+    closeButton->setObjectName(QStringLiteral("cmdClose"));
+    // Enter in a box computes the table (the box's editing ends with it);
+    // no button takes Enter away from it. Esc closes.
+    for (QPushButton *button : { copyButton, saveButton, closeButton }) {
         button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     connect(copyButton, &QPushButton::clicked, this, &ValuesTableWindow::copyTable);
     connect(saveButton, &QPushButton::clicked, this, &ValuesTableWindow::saveTable);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

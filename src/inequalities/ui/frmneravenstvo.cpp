@@ -34,6 +34,7 @@ frmNeravenstvo::frmNeravenstvo(FormRegistry &forms)
             return failure(error.errorClass());
         }
         ui.picNumberLine->setLine(m_solution->line);
+        m_formula = m_solution->formula;
         SolveAnswer answer;
         answer.answer = m_solution->answer;
         answer.show = ShowButton::Enabled;
@@ -52,7 +53,13 @@ frmNeravenstvo::frmNeravenstvo(FormRegistry &forms)
                    m_solution->line, QSize(460, 74))
                           : QImage();
     };
-    equation.formula = [this] { return m_solution ? m_solution->formula : QStringLiteral("0"); };
+    equation.forget = [this] {
+        m_solution.reset();
+        ui.picNumberLine->setLine(std::nullopt);
+    };
+    // The graph is of the inequality last solved, even once its answer is
+    // cleared.
+    equation.formula = [this] { return m_formula.isEmpty() ? QStringLiteral("0") : m_formula; };
     setUpEquation({ ui.imgMain, { ui.txtA, ui.txtB, ui.txtC }, ui.lblMath, ui.lstShow, ui.cmdMath,
                       ui.cmdShow, ui.cmdClear, ui.cmdExit, ui.cmdGraph },
         equation, (ui.lstShow->geometry().bottom() + 6) * 15);
@@ -62,6 +69,8 @@ frmNeravenstvo::frmNeravenstvo(FormRegistry &forms)
     ui.lstShow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     connect(ui.optQuadratic, &QRadioButton::toggled, this, &frmNeravenstvo::showKind);
+    // The answer of the other kind does not stand beside this one.
+    connect(ui.optQuadratic, &QRadioButton::toggled, this, [this] { dropAnswer(); });
     showKind();
 }
 

@@ -28,4 +28,6 @@ private:
 
     // The solution of the last solve.
     std::optional<InequalitySolution> m_solution;
+    // The left-hand side last solved, for the graph.
+    QString m_formula;
 };

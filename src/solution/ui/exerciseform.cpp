@@ -25,6 +25,14 @@ void ExerciseForm::setUpExercise(
 {
     m_controls = controls;
     m_exercise = exercise;
+    m_designHeight = height();
+    if (QListWidget *list = controls.solution) {
+        m_designList = list->geometry();
+        for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child != list && !child->isWindow() && child->y() >= m_designList.bottom() + 1)
+                m_designBeneath.append({ child, child->pos() });
+        }
+    }
     m_numbers = QList<double>(controls.boxes.size(), 0.0);
     setMembers(members);
 
@@ -63,25 +71,68 @@ void ExerciseForm::cmdMath_Click()
         answer = m_exercise.failure(error.errorClass());
     }
     showAnswer(answer, m_controls.lblMath, m_controls.cmdShow, m_controls.boxes.first());
-    if (unreadBox) {
-        // A box that holds no number leaves no solution of an earlier
-        // exercise beside it.
-        if (m_controls.cmdShow)
-            m_controls.cmdShow->setEnabled(false);
-        if (m_controls.solution)
-            m_controls.solution->clear();
-    }
+    // A box that holds no number has no solution to show.
+    if (unreadBox && m_controls.cmdShow)
+        m_controls.cmdShow->setEnabled(false);
+    if (!m_controls.solution || !m_controls.cmdShow)
+        return;
+    // The list in view follows the answer: the new solution, or none.
+    if (!m_controls.cmdShow->isEnabled())
+        putSolutionAway();
+    else if (m_solutionShown)
+        showSolutionList();
 }
 
 void ExerciseForm::cmdShow_Click()
 {
-    const SolutionSteps steps = m_exercise.steps();
-    if (QListWidget *list = m_controls.solution) {
-        list->clear();
-        list->addItems(steps.lines);
-        showWholeList(this, list, pixelsFromTwips(m_controls.shownSolutionTwips));
-        list->setFocusPolicy(Qt::StrongFocus);
-    } else {
-        forms().form<frmResult>()->showSolution(steps, ExerciseText(this).text().title);
-    }
+    if (m_controls.solution)
+        showSolutionList();
+    else
+        forms().form<frmResult>()->showSolution(
+            m_exercise.steps(), ExerciseText(this).text().title);
+}
+
+void ExerciseForm::cmdClear_Click()
+{
+    Form::cmdClear_Click();
+    dropAnswer();
+}
+
+void ExerciseForm::dropAnswer()
+{
+    if (m_controls.lblMath)
+        m_controls.lblMath->clear();
+    if (m_controls.cmdShow)
+        m_controls.cmdShow->setEnabled(false);
+    putSolutionAway();
+    if (m_exercise.forget)
+        m_exercise.forget();
+}
+
+void ExerciseForm::showSolutionList()
+{
+    QListWidget *list = m_controls.solution;
+    list->clear();
+    list->addItems(m_exercise.steps().lines);
+    showWholeList(this, list, pixelsFromTwips(m_controls.shownSolutionTwips));
+    list->setFocusPolicy(Qt::StrongFocus);
+    m_solutionShown = true;
+}
+
+void ExerciseForm::putSolutionAway()
+{
+    QListWidget *list = m_controls.solution;
+    if (!list)
+        return;
+    list->clear();
+    if (list->hasFocus() && !m_controls.boxes.isEmpty())
+        m_controls.boxes.first()->setFocus();
+    list->setFocusPolicy(Qt::NoFocus);
+    if (!m_solutionShown)
+        return;
+    m_solutionShown = false;
+    setFixedSize(width(), m_designHeight);
+    list->setGeometry(m_designList);
+    for (const auto &[child, place] : std::as_const(m_designBeneath))
+        child->move(place);
 }

@@ -3,6 +3,9 @@
 #include "windows/form.h"
 
 #include <QList>
+#include <QPair>
+#include <QPoint>
+#include <QRect>
 
 #include <functional>
 
@@ -18,6 +21,12 @@ class QListWidget;
 // "Показать решение" shows the solution of the last solve, in the window's
 // own list, which the window grows to show, or in the detailed-solution
 // window; the solution actions copy, print and save the exercise.
+//
+// A solution in view always belongs to the answer above it: an open list is
+// filled again by every solve, and emptied and put away (the window back to
+// its height before) when the solve leaves nothing to show. Clear takes the
+// whole answer away: "Показать решение" stays disabled until the next
+// answer.
 class ExerciseForm : public Form
 {
     Q_OBJECT
@@ -49,6 +58,9 @@ public:
         std::function<SolutionSteps()> steps;
         // The exercise for copying, printing and saving; empty before a solve.
         std::function<SolutionText()> exercise;
+        // Takes away what the window shows of the last solve besides the
+        // short answer and the list (a number line); none when unset.
+        std::function<void()> forget;
     };
 
     explicit ExerciseForm(FormRegistry &forms);
@@ -59,6 +71,7 @@ public:
 public slots:
     void cmdMath_Click();
     void cmdShow_Click();
+    void cmdClear_Click() override;
 
 protected:
     // members are the window's shared behaviour (Members::solving for most).
@@ -66,8 +79,25 @@ protected:
 
     const Controls &controls() const { return m_controls; }
 
+    // The answer no longer fits the window (the pupil chose another kind of
+    // exercise): the short answer, the solution and whatever else shows the
+    // last solve go, and "Показать решение" waits for the next answer.
+    void dropAnswer();
+
 private:
+    // The solution of the last solve into the window's list, the window
+    // grown to show it.
+    void showSolutionList();
+    // The list emptied and below the window again.
+    void putSolutionAway();
+
     Controls m_controls;
     Exercise m_exercise;
     QList<double> m_numbers;
+    // Where the window's list and what stands under it are before the
+    // list is shown, to put them back when it goes.
+    int m_designHeight = 0;
+    QRect m_designList;
+    QList<QPair<QWidget *, QPoint>> m_designBeneath;
+    bool m_solutionShown = false;
 };

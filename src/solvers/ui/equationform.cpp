@@ -41,6 +41,7 @@ void EquationForm::setUpEquation(
     exercise.failure = equation.failure;
     exercise.boxesRead = equation.boxesRead;
     exercise.steps = equation.steps;
+    exercise.forget = equation.forget;
     exercise.exercise
         = [this, steps = equation.steps, figure = equation.figure, lblMath = controls.lblMath] {
               // The solution that "Показать решение" gives, whether or not it is

@@ -44,6 +44,9 @@ public:
         std::function<int()> boxesRead;
         // A drawing that goes with the solution on paper; none when unset.
         std::function<QImage()> figure;
+        // Takes away what the window shows of the last solve besides the
+        // short answer and the list; none when unset.
+        std::function<void()> forget;
     };
 
     explicit EquationForm(FormRegistry &forms);
