@@ -196,7 +196,7 @@ void frmMain::Form_Load()
     RegisterShippedSkins(settings, shippedSkinsFolder());
     // A skin removed while still chosen has no path; the skin then only
     // colours the windows with what the run's skin state holds.
-    mdlSkin::ApplySkin(forms(), settings.skins().path(skinName));
+    mdlSkin::ApplySkin(forms(), settings.skinPath(skinName));
 }
 
 void frmMain::showEvent(QShowEvent *event)
