@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -89,14 +90,27 @@ void TestFormList::everyWindowIsListed()
 void TestFormList::skinAndUnloadFollowTheList()
 {
     TestForms env;
-    mdlSkin::ApplySkin(env.forms, QStringLiteral("нет такого.vkn"));
-    QCOMPARE(names(env.forms.loadedForms()),
+    QStringList skinned;
+    for (const FormEntry &entry : env.forms.inSkinOrder())
+        skinned.append(entry.id());
+    QCOMPARE(skinned,
         QStringList({ "frmBikvadro", "frmDrob", "frmDrob2", "frmGraph", "frmKvadro", "frmLinee",
             "frmMain", "frmPifagor", "frmPloshad", "frmSkin", "frmSystem", "frmResult",
             "frmNeravenstvo" }));
-
-    for (const FormEntry &entry : FormList::all())
-        entry.form(env.forms);
+    // Those windows take a skin applied before they are made, the others not.
+    QTemporaryDir folder;
+    const QString red = folder.filePath(QStringLiteral("red.vkn"));
+    QFile skin(red);
+    QVERIFY(skin.open(QIODevice::WriteOnly));
+    skin.write("[Pictures]\r\nBackColor=&HFF\r\n");
+    skin.close();
+    mdlSkin::ApplySkin(env.forms, red);
+    QVERIFY(env.forms.loadedForms().isEmpty());
+    for (const FormEntry &entry : FormList::all()) {
+        const Form *form = entry.form(env.forms);
+        QVERIFY2((form->backColor() == QColor(Qt::red)) == skinned.contains(entry.id()),
+            qPrintable(entry.id()));
+    }
     QStringList unloaded;
     for (Form *form : env.forms.loadedForms()) {
         connect(form, &QObject::destroyed, this,

@@ -6,6 +6,7 @@
 #include "skins/clsini.h"
 #include "skins/ui/frmskin.h"
 #include "skins/ui/mdlskin.h"
+#include "solvers/ui/frmkvadro.h"
 #include "windows/activelabel.h"
 #include "windows/programinfo.h"
 
@@ -287,9 +288,10 @@ void TestFrmSkin::applySkinReloadsEveryWindow()
     QCOMPARE(
         m_env->settings.GetSetting(Settings::options, Settings::skinName), QStringLiteral("Осень"));
     QVERIFY(!QApplication::overrideCursor());
-    // The skin manager is loaded anew, hidden, with the skin's colours.
-    frmSkin *manager = m_env->forms.loaded<frmSkin>();
-    QVERIFY(manager && !manager->isVisible());
+    // The skin manager, made anew when it is used again, has the skin's colours.
+    QVERIFY(!m_env->forms.loaded<frmSkin>());
+    frmSkin *manager = m_env->forms.form<frmSkin>();
+    QVERIFY(!manager->isVisible());
     QCOMPARE(control<QLabel>(manager, "lblInfo_0")->palette().color(QPalette::WindowText),
         QColor(0xFF, 0xFF, 0));
 }
@@ -334,10 +336,13 @@ void TestFrmSkin::applyWithoutPathChangesNothing()
 void TestFrmSkin::unloadAllUnloadsEveryWindow()
 {
     mdlSkin::ApplySkin(m_env->forms, m_autumn);
+    // Every window that takes a skin but the quadratic one, which is owed it.
     QList<QPointer<Form>> windows;
-    for (Form *form : m_env->forms.loadedForms())
-        windows.append(form);
-    QCOMPARE(windows.size(), 13);
+    for (const FormEntry &entry : m_env->forms.inSkinOrder()) {
+        if (entry.id() != QLatin1String("frmKvadro"))
+            windows.append(entry.form(m_env->forms));
+    }
+    QCOMPARE(m_env->forms.loadedForms().size(), 12);
 
     m_env->forms.loaded<frmSkin>()->UnloadAll();
     QVERIFY(m_env->forms.loadedForms().isEmpty());
@@ -346,8 +351,9 @@ void TestFrmSkin::unloadAllUnloadsEveryWindow()
         QVERIFY(!window);
     // The graph window wrote its settings as it went.
     QVERIFY(!m_env->settings.GetAllSettings(Settings::graph).isEmpty());
-    // A window loaded again has its design look.
+    // A window loaded again has its design look, and so has one made only now.
     QCOMPARE(m_env->forms.form<frmMain>()->backColor(), QColor(53, 53, 53));
+    QCOMPARE(m_env->forms.form<frmKvadro>()->backColor(), QColor(53, 53, 53));
 }
 
 void TestFrmSkin::enterAppliesEscCloses()

@@ -4,6 +4,7 @@
 #include "core/settingsstore.h"
 #include "core/usersettingsstore.h"
 #include "skins/ui/mdlskin.h"
+#include "solvers/ui/frmkvadro.h"
 #include "windows/activelabel.h"
 #include "windows/appearance.h"
 
@@ -108,9 +109,9 @@ void TestMdlSkin::colorsAndPicturesReachTheWindows()
     TestForms env;
     mdlSkin::ApplySkin(env.forms, fullSkin());
 
-    frmMain *main = env.forms.loaded<frmMain>();
-    QVERIFY(main);
-    QVERIFY(!main->isVisible()); // a skin shows no window
+    QVERIFY(env.forms.loadedForms().isEmpty()); // a skin makes no window
+    frmMain *main = env.forms.form<frmMain>();
+    QVERIFY(!main->isVisible()); // nor shows one
     auto *imgMain = control<QLabel>(main, "imgMain");
     auto *imgSubMain = control<QLabel>(main, "imgSubMain");
     auto *lblStatus = control<QLabel>(main, "lblStatus");
@@ -180,16 +181,14 @@ void TestMdlSkin::everyWindowTakesTheSkin()
     QFETCH(QString, window);
     QFETCH(QStringList, textColored);
     TestForms env;
+    // A window loaded before the skin is applied takes it at once; one made
+    // afterwards, as it is made.
+    env.forms.form<frmKvadro>();
     mdlSkin::ApplySkin(env.forms, fullSkin());
+    QCOMPARE(env.forms.loadedForms().size(), 1); // a skin makes no window
 
-    Form *form = nullptr;
-    for (Form *loaded : env.forms.loadedForms()) {
-        if (loaded->objectName() == window)
-            form = loaded;
-    }
-    QVERIFY(form);
+    Form *form = openForm(env.forms, window);
     QVERIFY(!form->isVisible());
-    QCOMPARE(env.forms.loadedForms().size(), 13); // the menu and the about window take no skin
     QCOMPARE(form->backColor(), red);
     QCOMPARE(pictureColor(form->backgroundPicture()), QColor(0, 0, 255));
     QCOMPARE(pictureColor(form->titlePicture()), QColor(1, 2, 3));
@@ -211,6 +210,7 @@ void TestMdlSkin::everyWindowTakesTheSkin()
 void TestMdlSkin::missingKeyKeepsAndEmptyValueRemoves()
 {
     TestForms env;
+    env.forms.form<frmMain>();
     mdlSkin::ApplySkin(env.forms, fullSkin());
     mdlSkin::ApplySkin(env.forms, m_folder.filePath(QStringLiteral("Летний скин/partial.vkn")));
 

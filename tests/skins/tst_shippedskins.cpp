@@ -110,8 +110,8 @@ void TestShippedSkins::titleButtonsOnTheTopBand()
     TestForms env;
     if (!path.isEmpty())
         mdlSkin::ApplySkin(env.forms, path);
-    else
-        env.forms.form<frmMain>();
+    for (const FormEntry &entry : env.forms.inSkinOrder())
+        entry.form(env.forms);
     int checked = 0;
     for (Form *window : env.forms.loadedForms()) {
         const auto *band = window->findChild<QLabel *>(QStringLiteral("imgSubMain"));
