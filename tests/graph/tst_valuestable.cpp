@@ -1,6 +1,6 @@
 #include "common/fakedialogservice.h"
-#include "common/memorysettingsstore.h"
 #include "common/uitesting.h"
+#include "core/memorysettingsstore.h"
 
 #include "graph/calculate.h"
 #include "graph/ui/valuestablewindow.h"

@@ -1,5 +1,5 @@
 #include "common/filetesting.h"
-#include "common/memorysettingsstore.h"
+#include "core/memorysettingsstore.h"
 #include "core/settingsstore.h"
 #include "core/usersettingsstore.h"
 #include "skins/shippedskins.h"
