@@ -77,6 +77,7 @@ private slots:
     void sizeFitsTheScreenAndIsKept();
     void previewIsMadeAfterTheFirstPaint();
     void windowsAreMadeWhenLookedAt();
+    void workFoldersOfKilledEditorsAreRemoved();
 
 private:
     QString writePicture(const QString &name, QSize size, const QColor &color);
@@ -553,6 +554,22 @@ void TestSkinEditorWindow::windowsAreMadeWhenLookedAt()
     m_editor->refreshPreview();
     tabs->setCurrentIndex(int(SkinPreview::previewed().indexOf(QStringLiteral("frmKvadro"))));
     QCOMPARE(textColor(preview.forms().loaded<frmKvadro>(), "lblMath"), orange);
+}
+
+void TestSkinEditorWindow::workFoldersOfKilledEditorsAreRemoved()
+{
+    const QByteArray before = qgetenv("TMPDIR");
+    const QString temporary = m_folder->filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(temporary + QStringLiteral("/Solvika-preview-0123abcd/skin")));
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    SkinPreview &preview = m_editor->preview();
+    qputenv("TMPDIR", before);
+
+    const QStringList left = QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(QDir(temporary).filePath(left.first()), preview.workFolder());
+    m_editor.reset();
+    QVERIFY(QDir(temporary).isEmpty());
 }
 
 SOLVIKA_TEST_MAIN(TestSkinEditorWindow)

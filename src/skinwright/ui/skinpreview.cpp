@@ -14,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 
 namespace {
@@ -40,8 +42,12 @@ SkinPreview::SkinPreview(DialogService &dialogs)
     : m_shell(std::make_unique<DesktopShellService>())
     , m_settings(std::make_unique<MemorySettingsStore>())
     , m_forms(std::make_unique<FormRegistry>(FormList::all(), *m_shell, *m_settings, &dialogs))
-    , m_skinFile(m_work.filePath(QStringLiteral("skin/preview.vkn")))
 {
+    const QString prefix = QStringLiteral("Solvika-preview-");
+    RemoveLeftEntries(QDir::tempPath(), prefix, QString());
+    if (m_work.make(HeldEntry::Kind::Folder, QDir::tempPath(), prefix, QString()))
+        m_workFolder = QFile::decodeName(m_work.path());
+    m_skinFile = m_workFolder + QStringLiteral("/skin/preview.vkn");
     // The program's look (its style, colours and fonts) goes on the
     // application before the first previewed window is made, as the program
     // puts it on at start; the editor itself keeps its own.
@@ -68,7 +74,7 @@ QString SkinPreview::windowTitle(const QString &name) const
 
 QString SkinPreview::show(const SkinDraft &draft)
 {
-    if (!m_work.isValid())
+    if (m_workFolder.isEmpty())
         return QStringLiteral("нет временной папки для предпросмотра");
     const QString error = WriteSkinDraft(draft, m_skinFile, SkinWriting::Scratch);
     if (!error.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/heldentry.h"
 #include "skins/ui/skincontrast.h"
 #include "skinwright/skindraft.h"
 
@@ -7,7 +8,6 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -21,7 +21,9 @@ class DesktopShellService;
 // of their own, hidden, with settings held for the run, and the skin written
 // as a skin file into a working folder and applied by the skin rules, as the
 // program applies a chosen skin. A window is made only when it is first
-// looked at (or checked), and takes the skin as it is made.
+// looked at (or checked), and takes the skin as it is made. The working
+// folder is held while the preview lives; those of editors that were killed
+// are removed when the next preview is made.
 class SkinPreview
 {
 public:
@@ -53,13 +55,14 @@ public:
 
     FormRegistry &forms() { return *m_forms; }
     // A folder that lives as long as the preview, for pictures being made.
-    QString workFolder() const { return m_work.path(); }
+    QString workFolder() const { return m_workFolder; }
 
 private:
     Form *window(const QString &name);
     void prepare(Form *window);
 
-    QTemporaryDir m_work;
+    HeldEntry m_work;
+    QString m_workFolder; // empty when it could not be made
     std::unique_ptr<DesktopShellService> m_shell;
     std::unique_ptr<MemorySettingsStore> m_settings;
     std::unique_ptr<FormRegistry> m_forms;
