@@ -99,8 +99,11 @@ bool HeldEntry::make(Kind kind, const QString &folder, const QString &prefix, co
             return false;
         }
         // Between making the entry and holding it, another process may have
-        // taken it for one left behind and removed it: then another name.
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 || !stillNamed(path, descriptor)) {
+        // taken it for one left behind and removed it: then another name. On
+        // a file system that keeps no locks it serves unheld (and nothing
+        // there is ever taken for left behind).
+        const bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+        if ((!held && errno == EWOULDBLOCK) || (held && !stillNamed(path, descriptor))) {
             ::close(descriptor);
             continue;
         }
