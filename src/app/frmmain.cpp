@@ -3,7 +3,6 @@
 #include "app/frmabout.h"
 #include "app/frmmenu.h"
 #include "core/settingsstore.h"
-#include "core/skinregistry.h"
 #include "skins/clsini.h"
 #include "skins/shippedskins.h"
 #include "skins/ui/frmskin.h"
