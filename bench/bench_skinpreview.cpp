@@ -1,6 +1,7 @@
 // The skin editor's preview after one change: the skin written and applied
-// to the program's windows, the previewed windows drawn, and every window's
-// texts checked for contrast. The editor waits 150 ms for the typing to stop;
+// to the program's windows, the previewed window looked at drawn, and every
+// window's texts checked for contrast (every window made, as the editor makes
+// them once it has shown the first). The editor waits 150 ms for the typing to stop;
 // the update itself is to take at most 15 ms of work (the CPU column: the
 // real time also counts what other programs take of the machine).
 // Run: QT_QPA_PLATFORM=offscreen bench_skinpreview --benchmark_repetitions=15
@@ -16,37 +17,44 @@
 
 namespace {
 
+// A preview with every window made.
+void makeAll(SkinPreview &preview, const SkinDraft &draft)
+{
+    preview.show(draft);
+    while (preview.makeNextWindow()) { }
+}
+
 void previewOneChange(benchmark::State &state)
 {
     QtDialogService dialogs;
     SkinPreview preview(dialogs);
     SkinDraft draft = SkinEditorWindow::standardDraft();
-    preview.show(draft);
+    makeAll(preview, draft);
     qint32 color = 0;
     for (auto _ : state) {
         // A new text colour each time, as while the user tries colours.
         draft.ForeColor = (color += 0x030507) & 0xFFFFFF;
         preview.show(draft);
-        benchmark::DoNotOptimize(preview.views());
+        benchmark::DoNotOptimize(preview.picture(QStringLiteral("frmMain")));
         benchmark::DoNotOptimize(preview.poorContrast());
     }
 }
 
 // Each part of that update alone: writing and applying the skin, drawing the
-// previewed windows, checking the contrast of every window's texts.
+// previewed window looked at, checking the contrast of every window's texts.
 void phase(benchmark::State &state, int which)
 {
     QtDialogService dialogs;
     SkinPreview preview(dialogs);
     SkinDraft draft = SkinEditorWindow::standardDraft();
-    preview.show(draft);
+    makeAll(preview, draft);
     qint32 color = 0;
     for (auto _ : state) {
         draft.ForeColor = (color += 0x030507) & 0xFFFFFF;
         if (which == 0)
             preview.show(draft);
         else if (which == 1)
-            benchmark::DoNotOptimize(preview.views());
+            benchmark::DoNotOptimize(preview.picture(QStringLiteral("frmMain")));
         else
             benchmark::DoNotOptimize(preview.poorContrast());
     }

@@ -2,12 +2,17 @@
 // of the process, for the program's main window and for a bare Qt window.
 // Run: bench_startup --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
 //
-// first_windows runs a bare window, the skin editor and the program on its
-// first start (the shipped skins registered) in turn, round after round, so
-// that all three meet the same load of the machine; it gives the median of
-// each and the ratios to the bare window (targets: the editor 1.5, the
-// program's first start 1.2; a later start of the program, its skins
-// registered, for comparison):
+// first_windows runs a bare window, the skin editor, the program on its
+// first start (the shipped skins registered), on a later start, on a later
+// start with 150,000 registered skins and a skin chosen, and the skin editor
+// until the preview of the window it shows first is drawn, in turn, round
+// after round, so that all of them meet the same load of the machine; it
+// gives the median of each and the ratios to the bare window, each the
+// median of the ratios within a round (targets: the editor 1.5, the
+// program's first start 1.2, the later start with 150,000 skins 1.2, the
+// editor's complete preview 2; the later start without them for comparison),
+// and the peak memory of the bare window, of the start with 150,000 skins and
+// of the editor's complete preview:
 //   bench_startup --benchmark_filter=first_windows
 // The probes show their windows where the program would: on the display when
 // there is one (DISPLAY or WAYLAND_DISPLAY), else off the screen; the
@@ -99,13 +104,16 @@ std::string choosePlatform()
 }
 
 // Runs the probe once; returns its peak resident memory in kilobytes.
-long runProbe(const char *mode, const char *probe, const std::string &settings)
+long runProbe(const char *mode, const char *probe, const std::string &settings,
+    const std::string &more = std::string())
 {
     std::string path = probe;
     char *program = path.data();
     std::string settingsFile = settings;
-    char *arguments[] = { program, const_cast<char *>(mode),
-        settingsFile.empty() ? nullptr : settingsFile.data(), nullptr };
+    std::string moreArgument = more;
+    char *arguments[]
+        = { program, const_cast<char *>(mode), settingsFile.empty() ? nullptr : settingsFile.data(),
+              moreArgument.empty() ? nullptr : moreArgument.data(), nullptr };
     pid_t pid = 0;
     if (posix_spawn(&pid, program, nullptr, nullptr, arguments, environ) != 0)
         return -1;
@@ -150,7 +158,12 @@ void firstWindows(benchmark::State &state)
     std::vector<double> editor;
     std::vector<double> firstStart;
     std::vector<double> laterStart;
+    std::vector<double> manySkins;
+    std::vector<double> editorComplete;
+    long barePeak = 0;
     long editorPeak = 0;
+    long manySkinsPeak = 0;
+    long editorCompletePeak = 0;
     ScratchFolder folder;
     if (!folder.ok()) {
         state.SkipWithError("no temporary folder");
@@ -159,6 +172,13 @@ void firstWindows(benchmark::State &state)
     // A settings file that an earlier start has written.
     const std::string later = folder.keptSettings("later");
     runProbe("main", STARTUP_PROBE, later);
+    // The same with 150,000 skins registered and a shipped skin chosen.
+    const std::string many = folder.keptSettings("many");
+    if (runProbe("fill", STARTUP_PROBE, many, "150000") < 0
+        || runProbe("main", STARTUP_PROBE, many) < 0) {
+        state.SkipWithError("the skins could not be registered");
+        return;
+    }
     const auto timed
         = [](const char *mode, const char *probe, long *peak, const std::string &settingsFile) {
               const auto start = std::chrono::steady_clock::now();
@@ -169,28 +189,42 @@ void firstWindows(benchmark::State &state)
                   *peak = std::max(*peak, memory);
               return memory < 0 ? -1.0 : took.count();
           };
-    // The four probes take turns in a turning order, so that none of them
-    // always follows the same one and meets the caches that one leaves.
+    // The probes take turns in a turning order, so that none of them always
+    // follows the same one and meets the caches that one leaves.
     const auto runOne = [&](int which) {
+        std::vector<double> *times = nullptr;
         switch (which) {
         case 0:
-            bare.push_back(timed("bare", STARTUP_PROBE, nullptr, {}));
-            return bare.back() >= 0;
+            times = &bare;
+            times->push_back(timed("bare", STARTUP_PROBE, &barePeak, {}));
+            break;
         case 1:
-            editor.push_back(
-                timed("", SKINWRIGHT_PROBE, &editorPeak, folder.freshSettings("editor")));
-            return editor.back() >= 0;
+            times = &editor;
+            times->push_back(
+                timed("first", SKINWRIGHT_PROBE, &editorPeak, folder.freshSettings("editor")));
+            break;
         case 2:
             // A fresh settings file each time: the shipped skins are registered.
-            firstStart.push_back(
-                timed("main", STARTUP_PROBE, nullptr, folder.freshSettings("first")));
-            return firstStart.back() >= 0;
+            times = &firstStart;
+            times->push_back(timed("main", STARTUP_PROBE, nullptr, folder.freshSettings("first")));
+            break;
+        case 3:
+            times = &laterStart;
+            times->push_back(timed("main", STARTUP_PROBE, nullptr, later));
+            break;
+        case 4:
+            times = &manySkins;
+            times->push_back(timed("main", STARTUP_PROBE, &manySkinsPeak, many));
+            break;
         default:
-            laterStart.push_back(timed("main", STARTUP_PROBE, nullptr, later));
-            return laterStart.back() >= 0;
+            times = &editorComplete;
+            times->push_back(timed("complete", SKINWRIGHT_PROBE, &editorCompletePeak,
+                folder.freshSettings("complete")));
+            break;
         }
+        return times->back() >= 0;
     };
-    constexpr int probes = 4;
+    constexpr int probes = 6;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             for (int turn = 0; turn < probes; ++turn) {
@@ -209,13 +243,21 @@ void firstWindows(benchmark::State &state)
             ratios.push_back(times[round] / bare[round]);
         return median(ratios);
     };
+    const auto megabytes = [](long kilobytes) { return double(kilobytes) / 1024.0; };
     state.counters["bare_ms"] = median(bare);
     state.counters["skinwright_ms"] = median(editor);
     state.counters["first_start_ms"] = median(firstStart);
+    state.counters["many_skins_ms"] = median(manySkins);
+    state.counters["skinwright_complete_ms"] = median(editorComplete);
     state.counters["skinwright_ratio"] = ratio(editor);
     state.counters["first_start_ratio"] = ratio(firstStart);
     state.counters["later_start_ratio"] = ratio(laterStart);
-    state.counters["skinwright_peak_MB"] = double(editorPeak) / 1024.0;
+    state.counters["many_skins_ratio"] = ratio(manySkins);
+    state.counters["skinwright_complete_ratio"] = ratio(editorComplete);
+    state.counters["bare_peak_MB"] = megabytes(barePeak);
+    state.counters["skinwright_peak_MB"] = megabytes(editorPeak);
+    state.counters["many_skins_peak_MB"] = megabytes(manySkinsPeak);
+    state.counters["skinwright_complete_peak_MB"] = megabytes(editorCompletePeak);
 }
 
 } // namespace

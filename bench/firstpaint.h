@@ -3,19 +3,24 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QString>
 
 #include <cstdlib>
 
 // Ends the process once the watched window has finished its first paint: the
 // paint event comes before the window's controls are drawn and put on the
 // screen, so the end waits for the next turn of the event loop, ahead of any
-// work queued meanwhile.
+// work queued meanwhile. Installed on the application, it waits for the
+// first paint of a widget whose name starts with the watched prefix.
 class FirstPaint : public QObject
 {
 public:
-    bool eventFilter(QObject *, QEvent *event) override
+    void setWatchedPrefix(const QString &prefix) { m_prefix = prefix; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_ending) {
+        if (event->type() == QEvent::Paint && !m_ending
+            && (m_prefix.isEmpty() || watched->objectName().startsWith(m_prefix))) {
             m_ending = true;
             QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         }
@@ -31,5 +36,6 @@ protected:
     }
 
 private:
+    QString m_prefix;
     bool m_ending = false;
 };

@@ -1,7 +1,9 @@
 // Starts the skin editor as its program does, over the settings file it is
-// given, and ends as soon as its window has been painted once, without
-// cleaning up:
-//   skinwright_probe <mode> <settings file>     (the mode is not used)
+// given, and ends without cleaning up as soon as its window has been painted
+// once, or, with the mode "complete", once the preview of the program's
+// window it shows first has been painted (the rows of pictures are made
+// before it):
+//   skinwright_probe first|complete <settings file>
 #include "skinwright/ui/skineditorwindow.h"
 #include "skinwright/ui/skinwright.h"
 
@@ -10,17 +12,24 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: skinwright_probe <mode> <settings file>\n");
+        std::fprintf(stderr, "usage: skinwright_probe first|complete <settings file>\n");
         return 2;
     }
     QApplication app(argc, argv);
     SkinWright editor(app, QString::fromLocal8Bit(argv[2]));
     FirstPaint firstPaint;
-    editor.window().installEventFilter(&firstPaint);
+    if (std::strcmp(argv[1], "complete") == 0) {
+        // The pictures of the preview are labels named after their windows.
+        firstPaint.setWatchedPrefix(QStringLiteral("preview_frm"));
+        app.installEventFilter(&firstPaint);
+    } else {
+        editor.window().installEventFilter(&firstPaint);
+    }
     editor.window().show();
     return app.exec();
 }

@@ -6,10 +6,16 @@
 //                                        the main window without loading Qt's own
 //                                        translation, to show what loading it costs
 //   startup_probe bare                   a QMainWindow with one QLabel, for comparison
+//   startup_probe fill <settings file> <count>
+//                                        shows nothing: registers the shipped skins and
+//                                        count skins more over that settings file, and
+//                                        chooses the shipped «Осень»
 // The probe ends without cleaning up; the settings file is the caller's to remove.
 #include "app/formlist.h"
 #include "app/frmmain.h"
+#include "core/skinregistry.h"
 #include "core/usersettingsstore.h"
+#include "skins/shippedskins.h"
 #include "windows/appearance.h"
 #include "windows/formregistry.h"
 #include "windows/qttranslation.h"
@@ -25,8 +31,33 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+
+// Many skins registered, as a user who has collected them over the years.
+int fill(const QString &settingsFile, int count)
+{
+    UserSettingsStore settings(settingsFile);
+    RegisterShippedSkins(
+        settings, QCoreApplication::applicationDirPath() + QStringLiteral("/skins"));
+    SkinRegistry::Skins skins;
+    skins.reserve(count);
+    for (int skin = 0; skin < count; ++skin) {
+        skins.append({ QStringLiteral("Скин %1").arg(skin, 6, 10, QLatin1Char('0')),
+            QStringLiteral("/home/pupil/skins/%1/skin.vkn").arg(skin) });
+    }
+    settings.skins().add(skins);
+    settings.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Осень"));
+    return settings.skins().hasUnsavedChanges() ? 1 : 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (argc == 4 && std::strcmp(argv[1], "fill") == 0) {
+        QCoreApplication app(argc, argv);
+        return fill(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    }
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
     QApplication app(argc, argv);
     FirstPaint firstPaint;

@@ -3,7 +3,6 @@
 #include "app/frmabout.h"
 #include "app/frmmenu.h"
 #include "core/settingsstore.h"
-#include "core/skinregistry.h"
 #include "skins/clsini.h"
 #include "skins/shippedskins.h"
 #include "skins/ui/frmskin.h"
@@ -203,7 +202,7 @@ void frmMain::Form_Load()
     RegisterShippedSkins(settings, shippedSkinsFolder());
     // A skin removed while still chosen has no path; the skin then only
     // colours the windows with what the run's skin state holds.
-    mdlSkin::ApplySkin(forms(), settings.skins().path(skinName));
+    mdlSkin::ApplySkin(forms(), settings.skinPath(skinName));
 }
 
 void frmMain::showEvent(QShowEvent *event)

@@ -1,7 +1,9 @@
 #include "core/earlierskins.h"
 
+#include "core/settingsstore.h"
+
 #include <QByteArrayView>
-#include <QStringList>
+#include <QHash>
 
 #include <algorithm>
 #include <utility>
@@ -215,4 +217,33 @@ bool takeEarlierSkins(QByteArray &text, SkinRegistry::Skins &skins)
         skins.append(found[i].second);
     }
     return true;
+}
+
+SkinRegistry::Skins MergedEarlierSkins(const SkinRegistry::Skins &skins, QStringList &leftOut)
+{
+    const auto quoted = [](const SkinRegistry::Skin &skin) {
+        return QStringLiteral("«%1» (%2)").arg(skin.name, skin.path);
+    };
+    QHash<QString, qsizetype> last; // folded name to the last skin of that name
+    last.reserve(skins.size());
+    for (qsizetype i = 0; i < skins.size(); ++i)
+        last.insert(skins[i].name.toCaseFolded(), i);
+    SkinRegistry::Skins merged;
+    merged.reserve(last.size());
+    for (qsizetype i = 0; i < skins.size(); ++i) {
+        const SkinRegistry::Skin &skin = skins[i];
+        if (skin.name.trimmed().compare(Settings::standardSkin, Qt::CaseInsensitive) == 0) {
+            leftOut.append(QStringLiteral("%1: так называется обычный вид программы, не скин.")
+                               .arg(quoted(skin)));
+            continue;
+        }
+        const qsizetype kept = last.value(skin.name.toCaseFolded());
+        if (kept != i) {
+            leftOut.append(QStringLiteral("%1: это тот же скин, что %2, и остался он.")
+                               .arg(quoted(skin), quoted(skins[kept])));
+            continue;
+        }
+        merged.append(skin);
+    }
+    return merged;
 }

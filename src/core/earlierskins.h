@@ -3,6 +3,7 @@
 #include "core/skinregistry.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 // Earlier versions kept the registered skins in the settings file, one key
 // of the group "Options/Skins" each: the skin's name as the key, its file as
@@ -21,3 +22,9 @@ bool takeEarlierSkins(QByteArray &text, SkinRegistry::Skins &skins);
 // earlier versions kept "/" and "\" of a name as "%2F" and "%5C", and "%"
 // as "%25", as a settings key cannot hold them.
 QString earlierSkinName(const QString &key);
+
+// The skins of an earlier version's settings as the skin list takes them:
+// names written in several letter cases are one skin, the one listed last
+// (its spelling and file); the name of the program's own look is no skin.
+// Gives a line of text for each skin left out, saying why.
+SkinRegistry::Skins MergedEarlierSkins(const SkinRegistry::Skins &skins, QStringList &leftOut);

@@ -39,3 +39,15 @@ FileStamp FileStamp::of(const QString &fileName)
 #endif
     return stamp;
 }
+
+QString FileStamp::text() const
+{
+    if (!exists)
+        return QStringLiteral("-");
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(plainFile ? 1 : 0)
+        .arg(size)
+        .arg(modified)
+        .arg(device)
+        .arg(identity);
+}

@@ -19,4 +19,7 @@ struct FileStamp {
     // One look at the path, following symbolic links; nothing there gives a
     // stamp that does not exist.
     static FileStamp of(const QString &fileName);
+
+    // The stamp as a line of text, to be kept and compared later.
+    QString text() const;
 };

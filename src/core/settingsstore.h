@@ -31,6 +31,11 @@ public:
 
     // The registered skins: each skin's name with the path of its file.
     virtual SkinRegistry &skins() = 0;
+    // The path of the skin file registered under name, as the start of the
+    // program looks up the chosen skin: a store may keep it where it reads
+    // it at once, not reading a long skin list for it. Asks skins() unless a
+    // store does better.
+    virtual QString skinPath(const QString &name);
 };
 
 // The keys of the program's settings with their defaults.

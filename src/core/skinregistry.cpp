@@ -116,8 +116,9 @@ bool number(QByteArrayView field, qint64 &out)
 
 } // namespace
 
-SkinRegistry::SkinRegistry(const QString &fileName)
+SkinRegistry::SkinRegistry(const QString &fileName, WholeFileWriter *writer)
     : m_fileName(fileName)
+    , m_writer(writer)
 {
 }
 
@@ -132,6 +133,11 @@ bool SkinRegistry::isReadable() const
 {
     refresh();
     return m_readable;
+}
+
+bool SkinRegistry::isWritten() const
+{
+    return m_fileName.isEmpty() || (!hasUnsavedChanges() && FileStamp::of(m_fileName).exists);
 }
 
 void SkinRegistry::refresh() const
@@ -312,7 +318,8 @@ bool SkinRegistry::write()
     refresh(); // another copy may have written since: its changes stay, ours go over them
     if (!m_readable)
         return false;
-    if (!WholeFileWriter().write(m_fileName, text()).isEmpty())
+    WholeFileWriter usual;
+    if (!(m_writer ? *m_writer : usual).write(m_fileName, text()).isEmpty())
         return false; // the changes hold for the run; the next change tries again
     m_unsaved.clear();
     m_stamp = FileStamp::of(m_fileName);

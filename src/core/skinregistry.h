@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class WholeFileWriter;
+
 // The skins the user registered: each a name with the full path of its skin
 // file, in the order they were registered. Names compare without regard to
 // letter case. The list grows without bound, so it is kept in a file of its
@@ -33,8 +35,9 @@ public:
     };
     using Skins = QList<Skin>;
 
-    // Kept in fileName; an empty name keeps the list for the run only.
-    explicit SkinRegistry(const QString &fileName = QString());
+    // Kept in fileName; an empty name keeps the list for the run only. The
+    // file is written by writer (tests make it fail), by default the usual one.
+    explicit SkinRegistry(const QString &fileName = QString(), WholeFileWriter *writer = nullptr);
     ~SkinRegistry();
 
     QString fileName() const { return m_fileName; }
@@ -43,6 +46,14 @@ public:
     // Whether a change has not reached the file (it could not be written or
     // locked); the next change tries again.
     bool hasUnsavedChanges() const { return !m_unsaved.isEmpty(); }
+    // Whether a later start finds the list as it stands: the file is there
+    // and no change waits to be written (a list kept for the run only always).
+    bool isWritten() const;
+    // Whether the file has been read in this run; looking a name up then
+    // reads nothing more unless the file changed.
+    bool isRead() const { return m_read; }
+    // The file as it was when it was read or written last.
+    const FileStamp &stamp() const { return m_stamp; }
 
     // The path registered under name, empty when it is not registered.
     QString path(const QString &name) const;
@@ -101,6 +112,7 @@ private:
     bool write();
 
     QString m_fileName;
+    WholeFileWriter *m_writer = nullptr;
     mutable QList<Entry> m_entries;
     mutable QHash<QString, qsizetype> m_index; // folded name to entry
     mutable bool m_indexed = false;

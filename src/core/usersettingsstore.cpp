@@ -1,16 +1,20 @@
 #include "core/usersettingsstore.h"
 
 #include "core/earlierskins.h"
+#include "core/heldentry.h"
 #include "core/runtimeerror.h"
 #include "core/wholefilewriter.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -80,14 +84,36 @@ QString storedPath(QSettings &settings, const QString &section, const QString &k
     return QString();
 }
 
-// The path of a key as it is stored, or as it would be written when missing.
-QString pathToSave(QSettings &settings, const QString &section, const QString &key)
+// Every path a key is stored under, in every spelling of its section and
+// name; the one storedPath finds first.
+QStringList storedPaths(QSettings &settings, const QString &section, const QString &key)
 {
-    const QString stored = storedPath(settings, section, key);
-    if (!stored.isEmpty())
-        return stored;
-    const QStringList groups = storedGroups(settings, section);
-    return childPath(groups.isEmpty() ? writtenGroup(section) : groups.first(), key);
+    QStringList paths;
+    const QString first = storedPath(settings, section, key);
+    if (first.isEmpty())
+        return paths;
+    paths.append(first);
+    for (const QString &group : storedGroups(settings, section)) {
+        for (const QString &name : children(settings, group, false)) {
+            const QString path = childPath(group, name);
+            if (name.compare(key, Qt::CaseInsensitive) == 0 && path != first)
+                paths.append(path);
+        }
+    }
+    return paths;
+}
+
+// Saves the key under the spelling it is read by, and no other.
+void saveKey(QSettings &settings, const QString &section, const QString &key, const QString &value)
+{
+    QStringList paths = storedPaths(settings, section, key);
+    if (paths.isEmpty()) {
+        const QStringList groups = storedGroups(settings, section);
+        paths.append(childPath(groups.isEmpty() ? writtenGroup(section) : groups.first(), key));
+    }
+    for (qsizetype i = 1; i < paths.size(); ++i)
+        settings.remove(paths[i]);
+    settings.setValue(paths.first(), value);
 }
 
 // How long a save waits for another copy of the program to finish writing.
@@ -99,6 +125,52 @@ QString skinListBeside(const QString &settingsFile)
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".skins"));
 }
 
+// The folder of each copy QSettings reads, in the temporary folder.
+const QString copyPrefix = QStringLiteral("Solvika-settings-");
+
+// Earlier versions kept their copies ("1.ini", "2.ini" ...) in a folder
+// "Solvika-" and six letters or digits for the whole run, and nothing tells
+// whether that run still goes on: such a folder is taken for left behind
+// once nothing in it changed for an hour.
+void removeEarlierCopies()
+{
+    const QDir temporary(QDir::tempPath());
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    static const QRegularExpression copyName(QStringLiteral("^[0-9]+\\.ini(\\.lock)?$"));
+    const QStringList folders = temporary.entryList(
+        { QStringLiteral("Solvika-??????") }, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &name : folders) {
+        const QDir folder(temporary.filePath(name));
+        const QFileInfoList inside
+            = folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const bool onlyCopies = !inside.isEmpty()
+            && std::all_of(inside.cbegin(), inside.cend(), [](const QFileInfo &file) {
+                   return file.isFile() && !file.isSymLink()
+                       && copyName.match(file.fileName()).hasMatch();
+               });
+        if (onlyCopies && QFileInfo(folder.path()).lastModified().toUTC() < longAgo
+            && std::all_of(inside.cbegin(), inside.cend(), [&longAgo](const QFileInfo &file) {
+                   return file.lastModified().toUTC() < longAgo;
+               }))
+            QDir(folder.path()).removeRecursively();
+    }
+}
+
+// The note beside the settings that says which skins of an earlier version
+// the skin list did not take.
+QString noteBeside(const QString &settingsFile)
+{
+    const QFileInfo info(settingsFile);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".skins-not-moved.txt"));
+}
+
+// What the start of the program needs of the chosen skin: its name, the
+// path registered for it and the stamp of the skin list it was read from.
+const QString chosenSkinSection = QStringLiteral("Options\\ChosenSkin");
+const QString chosenNameKey = QStringLiteral("Name");
+const QString chosenPathKey = QStringLiteral("Path");
+const QString chosenListKey = QStringLiteral("SkinList");
+
 } // namespace
 
 UserSettingsStore::UserSettingsStore()
@@ -109,13 +181,20 @@ UserSettingsStore::UserSettingsStore()
 {
 }
 
-UserSettingsStore::UserSettingsStore(const QString &filePath)
+UserSettingsStore::UserSettingsStore(const QString &filePath, WholeFileWriter *writer)
     : m_fileName(filePath)
-    , m_skins(skinListBeside(filePath))
+    , m_writer(writer)
+    , m_skins(skinListBeside(filePath), writer)
 {
 }
 
 UserSettingsStore::~UserSettingsStore() = default;
+
+WholeFileWriter &UserSettingsStore::writer() const
+{
+    static WholeFileWriter usual;
+    return m_writer ? *m_writer : usual;
+}
 
 bool UserSettingsStore::readFile(QByteArray &bytes) const
 {
@@ -133,36 +212,58 @@ bool UserSettingsStore::readFile(QByteArray &bytes) const
     return bytes.size() == file.size() && !bytes.contains('\0');
 }
 
-std::unique_ptr<QSettings> UserSettingsStore::copyOfFile() const
-{
-    QByteArray bytes;
-    return readFile(bytes) ? copyOfText(bytes) : nullptr;
-}
-
-std::unique_ptr<QSettings> UserSettingsStore::copyOfText(const QByteArray &bytes) const
+std::unique_ptr<QSettings> UserSettingsStore::parse(
+    const QByteArray &text, QByteArray *written) const
 {
     // QSettings reads and edits a copy of the file: it keeps one parsed copy
-    // of a file for the whole process (a new copy has a name of its own)
-    // and reports a format error only to the object that read it first.
-    if (!m_scratch)
-        m_scratch = std::make_unique<QTemporaryDir>();
-    const QString copyName = m_scratch->filePath(QStringLiteral("%1.ini").arg(++m_copies));
+    // of a file for the whole process (a new copy has a path of its own) and
+    // reports a format error only to the object that read it first. The
+    // copy is gone once it is read and edited, so the settings handed out
+    // are read afresh from the edited copy and never changed: settings
+    // changed once read their file again after a while, to write it.
+    HeldEntry folder;
+    if (!folder.make(HeldEntry::Kind::Folder, QDir::tempPath(), copyPrefix, QString()))
+        return nullptr;
+    const QString copyName = QFile::decodeName(folder.path()) + QStringLiteral("/Solvika.ini");
     QFile copy(copyName);
-    if (!m_scratch->isValid() || !copy.open(QIODevice::WriteOnly)
-        || copy.write(bytes) != bytes.size() || !copy.flush())
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(text) != text.size() || !copy.flush())
         return nullptr;
     copy.close();
+    if (!m_unsaved.isEmpty()) {
+        // Changes not written yet hold over what the text says.
+        QSettings edited(copyName, QSettings::IniFormat);
+        if (edited.status() != QSettings::NoError)
+            return nullptr;
+        for (const Change &change : std::as_const(m_unsaved))
+            change(edited);
+        edited.sync();
+        if (edited.status() != QSettings::NoError)
+            return nullptr;
+    }
     auto settings = std::make_unique<QSettings>(copyName, QSettings::IniFormat);
     if (settings->status() != QSettings::NoError)
         return nullptr;
+    if (written) {
+        if (!copy.open(QIODevice::ReadOnly))
+            return nullptr;
+        *written = copy.readAll();
+        // QSettings may report a write that failed for want of space as done.
+        if (written->isEmpty() && !settings->allKeys().isEmpty())
+            return nullptr;
+    }
     return settings;
 }
 
-void UserSettingsStore::replace(std::unique_ptr<QSettings> settings) const
+void UserSettingsStore::removeLeftovers() const
 {
-    if (m_settings)
-        QFile::remove(m_settings->fileName());
-    m_settings = std::move(settings);
+    const QFileInfo settings(m_fileName);
+    const QFileInfo list(m_skins.fileName());
+    for (const QFileInfo &file : { settings, list }) {
+        RemoveLeftEntries(file.absolutePath(),
+            QLatin1Char('.') + file.fileName() + QLatin1Char('.'), QStringLiteral(".new"));
+    }
+    RemoveLeftEntries(QDir::tempPath(), copyPrefix, QString());
+    removeEarlierCopies();
 }
 
 QSettings *UserSettingsStore::openFile() const
@@ -173,6 +274,8 @@ QSettings *UserSettingsStore::openFile() const
     if (m_judgedOnce && stamp == m_judged)
         return m_readable ? m_settings.get() : nullptr;
 
+    if (!m_judgedOnce)
+        removeLeftovers();
     m_judged = stamp;
     m_judgedOnce = true;
     QByteArray bytes;
@@ -183,21 +286,22 @@ QSettings *UserSettingsStore::openFile() const
         // settings keep them until the list holds them.
         QByteArray rest = bytes;
         SkinRegistry::Skins earlier;
-        if (takeEarlierSkins(rest, earlier) && !earlier.isEmpty()
-            && m_skins.addMissing(earlier, stamp.modified)) {
-            bytes = rest;
-            skinsTaken = true;
+        if (takeEarlierSkins(rest, earlier) && !earlier.isEmpty()) {
+            QStringList leftOut;
+            earlier = MergedEarlierSkins(earlier, leftOut);
+            if (m_skins.addMissing(earlier, stamp.modified)) {
+                bytes = rest;
+                skinsTaken = true;
+                noteSkinsLeftOut(leftOut);
+            }
         }
-        settings = copyOfText(bytes);
+        settings = parse(bytes);
     }
     m_readable = settings != nullptr;
     if (!m_readable)
         return nullptr;
-    // Changes not written yet still hold over what another writer saved.
-    for (const Change &change : std::as_const(m_unsaved))
-        change(*settings);
-    settings->sync();
-    replace(std::move(settings));
+    m_settings = std::move(settings);
+    m_text = bytes;
     if (skinsTaken)
         write([](QSettings &) {}); // the settings without them
     moveRegisteredSkins();
@@ -207,14 +311,13 @@ QSettings *UserSettingsStore::openFile() const
 bool UserSettingsStore::write(const Change &change) const
 {
     m_unsaved.append(change);
-    QSettings *settings = openFile();
-    if (!settings)
+    if (!openFile())
         return false; // an unreadable file is kept as the user left it
     if (commit())
         return true;
     // The value holds for the run even when the file cannot take it.
-    change(*settings);
-    settings->sync();
+    if (std::unique_ptr<QSettings> held = parse(m_text))
+        m_settings = std::move(held);
     return false;
 }
 
@@ -227,30 +330,18 @@ bool UserSettingsStore::commit() const
     QLockFile lock(m_fileName + QStringLiteral(".lock"));
     if (!lock.tryLock(lockWaitMs))
         return false;
-    // The copy read last serves when no other writer has saved since.
-    std::unique_ptr<QSettings> fresh;
-    QSettings *edited = m_settings.get();
-    if (!edited || FileStamp::of(m_fileName) != m_judged) {
-        fresh = copyOfFile();
-        if (!fresh)
-            return false;
-        edited = fresh.get();
-    }
-    for (const Change &unsaved : std::as_const(m_unsaved))
-        unsaved(*edited);
-    edited->sync();
-    QFile copy(edited->fileName());
-    if (edited->status() != QSettings::NoError || !copy.open(QIODevice::ReadOnly))
+    // The text read last serves when no other writer has saved since.
+    QByteArray text = m_text;
+    const FileStamp stamp = FileStamp::of(m_fileName);
+    if (stamp != m_judged && !readFile(text))
         return false;
-    const QByteArray bytes = copy.readAll();
-    // QSettings may report a write that failed for want of space as done.
-    if (bytes.isEmpty() && !edited->allKeys().isEmpty())
-        return false;
-    if (!WholeFileWriter().write(m_fileName, bytes).isEmpty())
+    QByteArray bytes;
+    std::unique_ptr<QSettings> edited = parse(text, &bytes);
+    if (!edited || !writer().write(m_fileName, bytes).isEmpty())
         return false;
     m_unsaved.clear();
-    if (fresh)
-        replace(std::move(fresh));
+    m_settings = std::move(edited);
+    m_text = bytes;
     m_judged = FileStamp::of(m_fileName); // what was just written needs no judging
     return true;
 }
@@ -271,13 +362,32 @@ void UserSettingsStore::moveRegisteredSkins() const
         }
         settings.endGroup();
     }
+    QStringList leftOut;
+    skins = MergedEarlierSkins(skins, leftOut);
     // Out of the settings file only once the skin list holds them.
     if (!m_skins.addMissing(skins, m_judged.modified))
         return;
+    noteSkinsLeftOut(leftOut);
     write([](QSettings &edited) {
         for (const QString &group : storedGroups(edited, QStringLiteral("Options\\Skins")))
             edited.remove(group);
     });
+}
+
+void UserSettingsStore::noteSkinsLeftOut(const QStringList &lines) const
+{
+    if (lines.isEmpty())
+        return;
+    const QString note = noteBeside(m_fileName);
+    QFile earlier(note);
+    QByteArray text = earlier.open(QIODevice::ReadOnly) ? earlier.readAll() : QByteArray();
+    if (text.isEmpty())
+        text = QStringLiteral("Скины, которые прежняя версия программы хранила в %1, "
+                              "перенесены в список скинов %2, кроме этих:\n")
+                   .arg(QFileInfo(m_fileName).fileName(), QFileInfo(m_skins.fileName()).fileName())
+                   .toUtf8();
+    text += lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+    writer().write(note, text);
 }
 
 bool UserSettingsStore::isReadable() const
@@ -305,7 +415,7 @@ void UserSettingsStore::SaveSettings(const QString &section, const Entries &valu
 {
     write([section, values](QSettings &settings) {
         for (const auto &[key, value] : values)
-            settings.setValue(pathToSave(settings, section, key), value);
+            saveKey(settings, section, key, value);
     });
 }
 
@@ -314,9 +424,9 @@ void UserSettingsStore::DeleteSetting(const QString &section, const QString &key
     QSettings *settings = openFile();
     if (!settings || storedPath(*settings, section, key).isEmpty())
         throw RuntimeError(ErrorClass::InvalidArgument);
+    // Every spelling of it: none is read in its place afterwards.
     write([section, key](QSettings &edited) {
-        const QString path = storedPath(edited, section, key);
-        if (!path.isEmpty())
+        for (const QString &path : storedPaths(edited, section, key))
             edited.remove(path);
     });
 }
@@ -325,4 +435,23 @@ SkinRegistry &UserSettingsStore::skins()
 {
     openFile(); // skins of an earlier version are moved first
     return m_skins;
+}
+
+QString UserSettingsStore::skinPath(const QString &name)
+{
+    openFile(); // skins of an earlier version are moved first
+    const auto kept = [this](const QString &key) { return GetSetting(chosenSkinSection, key); };
+    // Until the skin list is read in this run, what the settings keep serves
+    // as long as the list is the file it was read from.
+    if (!m_skins.isRead() && !m_skins.hasUnsavedChanges() && kept(chosenNameKey) == name
+        && kept(chosenListKey) == FileStamp::of(m_skins.fileName()).text())
+        return kept(chosenPathKey);
+    const QString path = m_skins.path(name);
+    const QString list = m_skins.stamp().text();
+    if (!m_skins.hasUnsavedChanges()
+        && (kept(chosenNameKey) != name || kept(chosenPathKey) != path
+            || kept(chosenListKey) != list))
+        SaveSettings(chosenSkinSection,
+            { { chosenNameKey, name }, { chosenPathKey, path }, { chosenListKey, list } });
+    return path;
 }

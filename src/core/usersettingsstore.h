@@ -11,7 +11,7 @@
 #include <memory>
 
 class QSettings;
-class QTemporaryDir;
+class WholeFileWriter;
 
 // The settings in the user's INI file of the application "Solvika", read
 // and written by QSettings, and the registered skins in a file of their own
@@ -27,14 +27,21 @@ class QTemporaryDir;
 // gives the defaults and changes are not written, until a readable file is
 // there. Skins that earlier versions registered in the settings file
 // (section "Options\Skins") are moved to the skin list the first time the
-// file is read.
+// file is read; a note beside it says which were left out.
+//
+// QSettings reads and writes the text in a copy of its own in the temporary
+// folder that is there only while it does: a run ended by a signal leaves
+// nothing behind but what it was writing at that moment, and the first
+// reading of a run removes what killed runs left (and what the temporary
+// files of the settings and of the skin list left beside them).
 class UserSettingsStore : public SettingsStore
 {
 public:
     // The file in the user's configuration folder.
     UserSettingsStore();
-    // A file of the caller's choosing (tests use a temporary folder).
-    explicit UserSettingsStore(const QString &filePath);
+    // A file of the caller's choosing (tests use a temporary folder), and
+    // the writer of it and of the skin list (tests make it fail).
+    explicit UserSettingsStore(const QString &filePath, WholeFileWriter *writer = nullptr);
     ~UserSettingsStore() override;
 
     QString GetSetting(const QString &section, const QString &key,
@@ -43,6 +50,9 @@ public:
     void SaveSettings(const QString &section, const Entries &values) override;
     void DeleteSetting(const QString &section, const QString &key) override;
     SkinRegistry &skins() override;
+    // Kept in the settings with the skin list's stamp, so that the start of
+    // the program reads the skin list only once it changed.
+    QString skinPath(const QString &name) override;
 
     QString fileName() const { return m_fileName; }
 
@@ -57,20 +67,29 @@ private:
     QSettings *openFile() const;
     // The file's text; false when it must be left alone.
     bool readFile(QByteArray &bytes) const;
-    std::unique_ptr<QSettings> copyOfFile() const;
-    std::unique_ptr<QSettings> copyOfText(const QByteArray &bytes) const;
-    void replace(std::unique_ptr<QSettings> settings) const;
+    // The settings of the text with the changes not written yet, read from a
+    // copy that is gone again when this returns; with written, also their
+    // text as QSettings writes it. nullptr when QSettings cannot read the
+    // text or the copy cannot be made.
+    std::unique_ptr<QSettings> parse(const QByteArray &text, QByteArray *written = nullptr) const;
     // False when the change did not reach the file.
     bool write(const Change &change) const;
     // Writes the changes not written yet over what the file holds now.
     bool commit() const;
     void moveRegisteredSkins() const;
+    // Adds to the note beside the settings the skins a move left out.
+    void noteSkinsLeftOut(const QStringList &lines) const;
+    // What killed runs left behind: copies, temporary files beside ours.
+    void removeLeftovers() const;
+    WholeFileWriter &writer() const;
 
     QString m_fileName;
+    WholeFileWriter *m_writer = nullptr;
     mutable SkinRegistry m_skins;
-    mutable std::unique_ptr<QTemporaryDir> m_scratch;
-    mutable int m_copies = 0;
-    mutable std::unique_ptr<QSettings> m_settings; // on a copy of the file
+    // Read from a copy that is gone; never changed itself, so that it never
+    // writes the copy anew.
+    mutable std::unique_ptr<QSettings> m_settings;
+    mutable QByteArray m_text; // the file as judged last, skins of an earlier version taken out
     mutable QList<Change> m_unsaved;
     mutable FileStamp m_judged;
     mutable bool m_readable = false;

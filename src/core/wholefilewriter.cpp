@@ -1,9 +1,10 @@
 #include "core/wholefilewriter.h"
 
+#include "core/heldentry.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -44,21 +45,6 @@ QString reason(int error)
             .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
-
-// Removes the temporary file unless it was put in place.
-class Temporary
-{
-public:
-    ~Temporary()
-    {
-        if (descriptor >= 0)
-            ::close(descriptor);
-        if (!name.isEmpty())
-            ::unlink(name.constData());
-    }
-    QByteArray name;
-    int descriptor = -1;
-};
 #endif
 
 } // namespace
@@ -84,32 +70,27 @@ QString WholeFileWriter::write(const QString &fileName, const QByteArray &bytes)
     const QString target = info.absoluteFilePath();
 #ifdef Q_OS_UNIX
     const QByteArray targetName = QFile::encodeName(target);
-    Temporary temporary;
-    for (int attempt = 0; attempt < 100 && temporary.descriptor < 0; ++attempt) {
-        const QByteArray name = QFile::encodeName(info.absolutePath() + QLatin1Char('/')
-            + QLatin1Char('.') + info.fileName()
-            + QStringLiteral(".%1.new").arg(
-                QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        temporary.descriptor
-            = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (temporary.descriptor >= 0)
-            temporary.name = name;
-        else if (errno != EEXIST)
-            return reason(errno);
-    }
-    if (temporary.descriptor < 0)
-        return reason(EEXIST);
+    // The temporary file is held while it is written, so that one a killed
+    // writer left behind is told from one being written, and removed.
+    const QString temporaryPrefix = QLatin1Char('.') + info.fileName() + QLatin1Char('.');
+    const QString temporarySuffix = QStringLiteral(".new");
+    RemoveLeftEntries(info.absolutePath(), temporaryPrefix, temporarySuffix);
+    HeldEntry temporary;
+    if (!temporary.make(
+            HeldEntry::Kind::File, info.absolutePath(), temporaryPrefix, temporarySuffix))
+        return reason(errno);
+    const int descriptor = temporary.descriptor();
 
     // The file keeps the permissions it had.
     struct stat status {
     };
     if (::stat(targetName.constData(), &status) == 0)
-        ::fchmod(temporary.descriptor, status.st_mode & 07777);
+        ::fchmod(descriptor, status.st_mode & 07777);
 
     const char *data = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {
-        const qint64 written = writeSome(temporary.descriptor, data, left);
+        const qint64 written = writeSome(descriptor, data, left);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -117,21 +98,19 @@ QString WholeFileWriter::write(const QString &fileName, const QByteArray &bytes)
         data += written;
         left -= written;
     }
-    if (::fsync(temporary.descriptor) != 0)
+    if (::fsync(descriptor) != 0)
         return reason(errno);
     struct stat written {
     };
-    if (::fstat(temporary.descriptor, &written) != 0)
+    if (::fstat(descriptor, &written) != 0)
         return reason(errno);
     if (written.st_size != bytes.size())
         return QStringLiteral("Файл записан не полностью");
-    const int descriptor = temporary.descriptor;
-    temporary.descriptor = -1;
-    if (::close(descriptor) != 0)
+    // Renamed while still held: let go first, it could be taken for one
+    // left behind and removed on its way.
+    if (::rename(temporary.path().constData(), targetName.constData()) != 0)
         return reason(errno);
-    if (::rename(temporary.name.constData(), targetName.constData()) != 0)
-        return reason(errno);
-    temporary.name.clear();
+    temporary.keep();
     return QString();
 #else
     QSaveFile file(target);

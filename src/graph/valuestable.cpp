@@ -5,6 +5,29 @@
 
 #include <cmath>
 
+namespace {
+
+// How many steps lie between x1 and x2 (x1 <= x2). The width of the range
+// may be beyond the largest double (-1E308 to 1E308) when the number of
+// steps is not, so it is taken in halves.
+double stepsBetween(double x1, double x2, double step)
+{
+    const double width = x2 - x1;
+    if (std::isfinite(width))
+        return width / step;
+    return (x2 / 2 - x1 / 2) / step * 2;
+}
+
+// The x of row i: x1 + i·step, which stays within the range even where i·step
+// alone is beyond the largest double.
+double rowX(double x1, qsizetype i, double step)
+{
+    const double offset = static_cast<double>(i) * step;
+    return std::isfinite(offset) ? x1 + offset : std::fma(static_cast<double>(i), step, x1);
+}
+
+} // namespace
+
 QString ValuesTableProblem(double x1, double x2, double step)
 {
     if (!(step > 0.0) || !std::isfinite(step))
@@ -13,7 +36,7 @@ QString ValuesTableProblem(double x1, double x2, double step)
         return QStringLiteral("Введены слишком большие данные!");
     if (x1 > x2)
         return QStringLiteral("Начало не может быть больше конца.");
-    const double intervals = (x2 - x1) / step;
+    const double intervals = stepsBetween(x1, x2, step);
     if (!std::isfinite(intervals) || intervals >= valuesTableRowLimit)
         return QStringLiteral("Слишком много строк: больше %1. Увеличьте шаг.")
             .arg(valuesTableRowLimit);
@@ -30,9 +53,10 @@ ValuesTable MakeValuesTable(
     for (const ValuesColumn &column : columns)
         table.titles << column.title;
     // A hair of rounding in (x2 − x1)/step must not drop the row at X2.
-    const auto rows = static_cast<qsizetype>(std::floor((x2 - x1) / step * (1.0 + 1e-12))) + 1;
+    const auto rows
+        = static_cast<qsizetype>(std::floor(stepsBetween(x1, x2, step) * (1.0 + 1e-12))) + 1;
     for (qsizetype i = 0; i < rows; ++i) {
-        const double x = PointValue(x1 + static_cast<double>(i) * step);
+        const double x = PointValue(rowX(x1, i, step));
         std::vector<double> row;
         row.reserve(columns.size());
         for (const ValuesColumn &column : columns) {

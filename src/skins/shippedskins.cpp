@@ -32,10 +32,13 @@ QStringList skinFilesIn(const QString &folder)
 
 void RegisterShippedSkins(SettingsStore &settings, const QString &folder)
 {
-    if (!settings.GetSetting(Settings::options, shippedSkinsKey, QString()).isEmpty())
-        return;
-    // Registered together: one write of the skin list, however long it is.
     SkinRegistry &registry = settings.skins();
+    // The mark says the skins are in the list only as long as the list is on
+    // the disk: it is saved once they are written, and a list that is not
+    // there (never written, or removed) takes them again.
+    if (!settings.GetSetting(Settings::options, shippedSkinsKey, QString()).isEmpty()
+        && registry.isWritten())
+        return;
     if (!registry.isReadable())
         return; // tried again on a start that can write the list
     SkinRegistry::Skins skins;
@@ -51,7 +54,11 @@ void RegisterShippedSkins(SettingsStore &settings, const QString &folder)
             names.insert(name.toCaseFolded());
         }
     }
-    if (!skins.isEmpty())
-        registry.add(skins);
+    // Registered together: one write of the skin list, however long it is;
+    // the list is written even when it takes none, so that a later start
+    // finds it.
+    registry.addMissing(skins);
+    if (!registry.isWritten())
+        return; // tried again on the next start
     settings.SaveSetting(Settings::options, shippedSkinsKey, QStringLiteral("1"));
 }

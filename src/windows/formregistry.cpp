@@ -38,6 +38,25 @@ void FormRegistry::remember(Form *form)
     m_order.push_back(form);
 }
 
+void FormRegistry::giveOwedLook(Form *form)
+{
+    if (m_look && m_owedLook.remove(QString::fromLatin1(form->metaObject()->className())))
+        m_look(form);
+}
+
+void FormRegistry::putLook(Look look)
+{
+    m_look = std::move(look);
+    m_owedLook.clear();
+    const QList<FormEntry> windows = inSkinOrder();
+    for (const FormEntry &entry : windows) {
+        if (Form *loaded = entry.loaded(*this))
+            m_look(loaded);
+        else
+            m_owedLook.insert(entry.id());
+    }
+}
+
 void FormRegistry::unload(Form *form)
 {
     if (!form)
@@ -100,6 +119,9 @@ QList<FormEntry> FormRegistry::inSkinOrder() const
 
 void FormRegistry::unloadAll()
 {
+    // Windows made from now on have their own look until a skin is applied.
+    m_look = nullptr;
+    m_owedLook.clear();
     const QList<FormEntry> windows = inUnloadOrder();
     QList<Form *> last;
     for (const FormEntry &entry : windows) {

@@ -7,8 +7,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -53,6 +55,21 @@ public:
     // Only the windows that take a skin.
     QList<FormEntry> inSkinOrder() const;
 
+    // A look (a skin) put on the windows that take a skin: on those loaded
+    // now at once, in their skin order, and on each of the others once, as
+    // it is created, after its load work: a window is made only when it is
+    // first used, and looks as if it had been made now. A window unloaded
+    // and made again has its own look, as does every window made once all
+    // are unloaded; a look put later takes the place of this one.
+    using Look = std::function<void(Form *)>;
+    void putLook(Look look);
+
+    // Whether a skin applied makes every window that takes it at once, as the
+    // program does, or leaves each to be made when it is first used, as the
+    // skin editor's preview does with the windows it shows one at a time.
+    bool skinMakesEveryWindow() const { return m_skinMakesEveryWindow; }
+    void setSkinMakesEveryWindow(bool makes) { m_skinMakesEveryWindow = makes; }
+
     // The window of type T, created (and its load work run) on first use.
     template <class T> T *form()
     {
@@ -64,6 +81,7 @@ public:
             // Registered first, so the load work can reach the window
             // through the registry.
             created->loadEvent();
+            giveOwedLook(created);
         }
         return static_cast<T *>(slot.data());
     }
@@ -104,6 +122,7 @@ public:
 
 private:
     void remember(Form *form);
+    void giveOwedLook(Form *form);
 
     QList<FormEntry> sortedBy(int FormEntry::*place) const;
 
@@ -117,4 +136,7 @@ private:
     std::vector<QPointer<Form>> m_order;
     QString m_helpDocument;
     QPointer<frmHelp> m_help;
+    Look m_look;
+    bool m_skinMakesEveryWindow = true;
+    QSet<QString> m_owedLook; // ids of the windows made later
 };

@@ -34,6 +34,8 @@ public:
         : m_room(room)
     {
     }
+    // So many bytes more can be written from now on.
+    void setRoom(qint64 room) { m_room = room; }
 
 protected:
     qint64 writeSome(int descriptor, const char *data, qint64 size) override;

@@ -3,7 +3,7 @@
 #include "app/formlist.h"
 #include "common/fakedialogservice.h"
 #include "common/fakeshellservice.h"
-#include "common/memorysettingsstore.h"
+#include "core/memorysettingsstore.h"
 #include "windows/formregistry.h"
 
 #include <QApplication>

@@ -6,12 +6,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +48,48 @@ void runWriter(const QString &fileName, const QString &copy)
     UserSettingsStore store(fileName);
     for (int round = 0; round < writerRounds; ++round)
         store.SaveSetting(copy, writerKey(round), QString::number(round));
+}
+
+// A run of the program that reads and saves its settings and is ended by a
+// signal, as when the desktop session ends.
+[[noreturn]] void runAndEndBySignal(const QString &fileName, int signal)
+{
+    UserSettingsStore store(fileName);
+    store.GetSetting(Settings::options, Settings::skinName);
+    store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
+    store.GetSetting(Settings::graph, Settings::lines);
+    std::raise(signal);
+    std::abort();
+}
+
+// The temporary folder of this process, pointed at folder while it lives.
+class TemporaryFolder
+{
+public:
+    explicit TemporaryFolder(const QString &folder)
+        : m_before(qgetenv("TMPDIR"))
+    {
+        QDir().mkpath(folder);
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TemporaryFolder() { qputenv("TMPDIR", m_before); }
+
+private:
+    QByteArray m_before;
+};
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Last changed a day ago.
+void makeOld(const QString &path)
+{
+    const time_t yesterday = time(nullptr) - 24 * 3600;
+    const timeval times[2] = { { yesterday, 0 }, { yesterday, 0 } };
+    QCOMPARE(::utimes(QFile::encodeName(path).constData(), times), 0);
 }
 
 } // namespace
@@ -71,6 +121,15 @@ private slots:
     void skinsStayWhereTheyAreUntilTheListCanBeWritten();
     void fullDiskLeavesTheFilesAsTheyWere();
     void twoProcessesLoseNothing();
+    void valuesStayWhileEventsAreHandled();
+    void runEndedBySignalLeavesNoCopy_data();
+    void runEndedBySignalLeavesNoCopy();
+    void copiesOfEndedRunsAreRemoved();
+    void temporaryFilesOfKilledWritesAreRemoved();
+    void deletedKeyIsGoneInEverySpelling();
+    void savedKeyKeepsOneSpelling();
+    void skinsLeftOutAreNoted();
+    void chosenSkinIsFoundWithoutTheList();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -371,6 +430,19 @@ void TestUserSettingsStore::skinsOfAnEarlierVersionMoveToTheSkinList_data()
         << QStringList() << QStringList { "A", "/a, b.vkn", "B", "/b.vkn" };
     QTest::newRow("nothing to move")
         << graph << QStringList { "Лес", "/лес.vkn" } << QStringList { "Лес", "/лес.vkn" };
+    // Names compare without regard to case: one skin, the one listed later.
+    QTest::newRow("a name in two letter cases")
+        << graph + "\n[Options\\Skins]\nAutumn=/old/autumn.vkn\nautumn=/new/autumn.vkn\n"
+        << QStringList() << QStringList { "autumn", "/new/autumn.vkn" };
+    QTest::newRow("a name in two letter cases, read by QSettings")
+        << graph + "\n[Options\\Skins]\nAutumn=/old/autumn.vkn\nautumn=\"/new, autumn.vkn\"\n"
+        << QStringList() << QStringList { "autumn", "/new, autumn.vkn" };
+    // The program's own look is no skin of a file.
+    QTest::newRow("the name of the standard look")
+        << graph
+            + "\n[Options\\Skins]\n%U0421%U0442%U0430%U043D%U0434%U0430%U0440%U0442%U043D%U044B%"
+              "U0439=/std.vkn\n%U041B%U0435%U0441=/лес.vkn\n"
+        << QStringList() << QStringList { "Лес", "/лес.vkn" };
 }
 
 void TestUserSettingsStore::skinsOfAnEarlierVersionMoveToTheSkinList()
@@ -484,6 +556,175 @@ void TestUserSettingsStore::twoProcessesLoseNothing()
     }
 }
 
+void TestUserSettingsStore::valuesStayWhileEventsAreHandled()
+{
+    UserSettingsStore store(m_fileName);
+    store.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Зима"));
+    // A value that cannot be written holds for the run the same way.
+    FullDiskWriter fullDisk(0);
+    UserSettingsStore full(m_folder->filePath(QStringLiteral("full/Solvika.ini")), &fullDisk);
+    full.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Лес"));
+    QTest::qWait(50);
+    QCOMPARE(store.GetSetting(Settings::options, Settings::skinName), QStringLiteral("Зима"));
+    QCOMPARE(full.GetSetting(Settings::options, Settings::skinName), QStringLiteral("Лес"));
+}
+
+void TestUserSettingsStore::runEndedBySignalLeavesNoCopy_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestUserSettingsStore::runEndedBySignalLeavesNoCopy()
+{
+    QFETCH(int, signal);
+    const QString temporary = m_folder->filePath(QStringLiteral("tmp"));
+    TemporaryFolder pointed(temporary);
+    writeFileContents(m_fileName, "[Options]\nSkinName=Зима\n");
+
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--ended-by-signal"), m_fileName, QString::number(signal) });
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitStatus(), QProcess::CrashExit);
+
+    QCOMPARE(entriesOf(temporary), QStringList());
+    QCOMPARE(UserSettingsStore(m_fileName).GetSetting(Settings::graph, Settings::lines),
+        QStringLiteral(" 255"));
+    QCOMPARE(entriesOf(temporary), QStringList());
+}
+
+void TestUserSettingsStore::copiesOfEndedRunsAreRemoved()
+{
+    const QString temporary = m_folder->filePath(QStringLiteral("tmp"));
+    TemporaryFolder pointed(temporary);
+    const QDir dir(temporary);
+    const auto copyIn = [&dir](const QString &folder, const QString &file) {
+        QVERIFY(dir.mkpath(folder));
+        writeFileContents(
+            dir.filePath(folder + QLatin1Char('/') + file), "[Options]\nSkinName=Зима\n");
+    };
+    // A copy of a run that was killed while it read its settings; one of a
+    // run reading now holds its folder.
+    copyIn(QStringLiteral("Solvika-settings-0123abcd"), QStringLiteral("Solvika.ini"));
+    copyIn(QStringLiteral("Solvika-settings-89abcdef"), QStringLiteral("Solvika.ini"));
+    const int held = ::open(
+        QFile::encodeName(dir.filePath(QStringLiteral("Solvika-settings-89abcdef"))).constData(),
+        O_RDONLY | O_DIRECTORY);
+    QVERIFY(held >= 0);
+    const auto letGo = qScopeGuard([held] { ::close(held); });
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    // Earlier versions kept their copies for the whole run: one untouched
+    // for a day is left behind, one of a run going on now may be in use.
+    copyIn(QStringLiteral("Solvika-Ab3dE6"), QStringLiteral("1.ini"));
+    copyIn(QStringLiteral("Solvika-Ab3dE6"), QStringLiteral("2.ini"));
+    makeOld(dir.filePath(QStringLiteral("Solvika-Ab3dE6/1.ini")));
+    makeOld(dir.filePath(QStringLiteral("Solvika-Ab3dE6/2.ini")));
+    makeOld(dir.filePath(QStringLiteral("Solvika-Ab3dE6")));
+    copyIn(QStringLiteral("Solvika-Gh7jK9"), QStringLiteral("1.ini"));
+    // A folder of the same name with other files (the skin editor's work) stays.
+    copyIn(QStringLiteral("Solvika-Xy1zW2"), QStringLiteral("preview.ini"));
+    makeOld(dir.filePath(QStringLiteral("Solvika-Xy1zW2/preview.ini")));
+    makeOld(dir.filePath(QStringLiteral("Solvika-Xy1zW2")));
+
+    UserSettingsStore store(m_fileName);
+    QCOMPARE(store.GetSetting(Settings::options, Settings::skinName), QString());
+
+    QCOMPARE(entriesOf(temporary),
+        QStringList({ "Solvika-Gh7jK9", "Solvika-Xy1zW2", "Solvika-settings-89abcdef" }));
+}
+
+void TestUserSettingsStore::temporaryFilesOfKilledWritesAreRemoved()
+{
+    writeFileContents(m_fileName, "[Options]\nSkinName=Зима\n");
+    // What a write killed on its way left of the settings and of the skin list.
+    const QDir dir(m_folder->path());
+    for (const char *left : { ".Solvika.ini.0123abcd.new", ".Solvika.skins.89abcdef.new" })
+        writeFileContents(dir.filePath(QLatin1String(left)), QByteArray(100000, 'x'));
+
+    UserSettingsStore store(m_fileName);
+    QCOMPARE(store.GetSetting(Settings::options, Settings::skinName), QStringLiteral("Зима"));
+
+    QCOMPARE(entriesOf(m_folder->path()), QStringList { QStringLiteral("Solvika.ini") });
+}
+
+void TestUserSettingsStore::deletedKeyIsGoneInEverySpelling()
+{
+    writeFileContents(m_fileName,
+        "[Options]\nSkinName=Зима\nskinname=Лес\n\n[options]\nSKINNAME=Осень\nLines=1\n");
+    UserSettingsStore store(m_fileName);
+    store.DeleteSetting(Settings::options, Settings::skinName);
+
+    QCOMPARE(store.GetSetting(Settings::options, Settings::skinName, Settings::standardSkin),
+        Settings::standardSkin);
+    QVERIFY(raisesInvalidArgument(store, Settings::options, Settings::skinName));
+    QCOMPARE(UserSettingsStore(m_fileName)
+                 .GetSetting(Settings::options, Settings::skinName, Settings::standardSkin),
+        Settings::standardSkin);
+    QCOMPARE(store.GetSetting(Settings::options, Settings::lines), QStringLiteral("1"));
+}
+
+void TestUserSettingsStore::savedKeyKeepsOneSpelling()
+{
+    writeFileContents(
+        m_fileName, "[Options]\nSkinName=Зима\nskinname=Лес\n\n[options]\nSKINNAME=Осень\n");
+    UserSettingsStore store(m_fileName);
+    store.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Весна"));
+
+    QSettings file(m_fileName, QSettings::IniFormat);
+    QCOMPARE(file.allKeys(), QStringList { QStringLiteral("Options/SkinName") });
+    QCOMPARE(file.value(QStringLiteral("Options/SkinName")).toString(), QStringLiteral("Весна"));
+}
+
+void TestUserSettingsStore::skinsLeftOutAreNoted()
+{
+    writeFileContents(m_fileName,
+        "[Options]\nSkins\\Autumn=/old/autumn.vkn\nSkins\\autumn=/new/autumn.vkn\n"
+        "Skins\\%U0421%U0442%U0430%U043D%U0434%U0430%U0440%U0442%U043D%U044B%U0439=/std.vkn\n");
+    UserSettingsStore store(m_fileName);
+    QCOMPARE(store.skins().skins(),
+        SkinRegistry::Skins({ { QStringLiteral("autumn"), QStringLiteral("/new/autumn.vkn") } }));
+
+    QCOMPARE(QString::fromUtf8(
+                 fileContents(m_folder->filePath(QStringLiteral("Solvika.skins-not-moved.txt")))),
+        QStringLiteral("Скины, которые прежняя версия программы хранила в Solvika.ini, "
+                       "перенесены в список скинов Solvika.skins, кроме этих:\n"
+                       "«Autumn» (/old/autumn.vkn): это тот же скин, что «autumn» "
+                       "(/new/autumn.vkn), и остался он.\n"
+                       "«Стандартный» (/std.vkn): так называется обычный вид программы, "
+                       "не скин.\n"));
+}
+
+void TestUserSettingsStore::chosenSkinIsFoundWithoutTheList()
+{
+    const QString listFile = m_folder->filePath(QStringLiteral("Solvika.skins"));
+    {
+        UserSettingsStore store(m_fileName);
+        store.skins().add(QStringLiteral("Зима"), QStringLiteral("/зима.vkn"));
+        QCOMPARE(store.skinPath(QStringLiteral("Зима")), QStringLiteral("/зима.vkn"));
+    }
+    // A later start: the path comes from the settings, the list is not read.
+    {
+        UserSettingsStore later(m_fileName);
+        QCOMPARE(later.skinPath(QStringLiteral("Зима")), QStringLiteral("/зима.vkn"));
+        QVERIFY(!later.skins().isRead());
+        // Another skin chosen meanwhile is looked up in the list.
+        QCOMPARE(later.skinPath(QStringLiteral("Лес")), QString());
+        QVERIFY(later.skins().isRead());
+    }
+    // The list changed since by another copy of the program: read again.
+    SkinRegistry(listFile).add(QStringLiteral("зима"), QStringLiteral("/другая/зима.vkn"));
+    QCOMPARE(UserSettingsStore(m_fileName).skinPath(QStringLiteral("Зима")),
+        QStringLiteral("/другая/зима.vkn"));
+    SkinRegistry(listFile).remove(QStringLiteral("Зима"));
+    QCOMPARE(UserSettingsStore(m_fileName).skinPath(QStringLiteral("Зима")), QString());
+    QFile::remove(listFile);
+    QCOMPARE(UserSettingsStore(m_fileName).skinPath(QStringLiteral("Зима")), QString());
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -492,6 +733,9 @@ int main(int argc, char *argv[])
         runWriter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
         return 0;
     }
+    // Started by runEndedBySignalLeavesNoCopy as a run the signal ends.
+    if (argc == 4 && qstrcmp(argv[1], "--ended-by-signal") == 0)
+        runAndEndBySignal(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     TestUserSettingsStore test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 
 class TestWholeFileWriter : public QObject
@@ -19,6 +21,7 @@ private slots:
     void failedWriteLeavesTheFile_data();
     void failedWriteLeavesTheFile();
     void writtenFileKeepsItsPermissions();
+    void temporaryFilesLeftBehindAreRemoved();
     void reasonIsNamed_data();
     void reasonIsNamed();
 };
@@ -65,6 +68,31 @@ void TestWholeFileWriter::writtenFileKeepsItsPermissions()
     };
     QCOMPARE(::stat(QFile::encodeName(fileName).constData(), &status), 0);
     QCOMPARE(status.st_mode & 0777, mode_t(0640));
+}
+
+void TestWholeFileWriter::temporaryFilesLeftBehindAreRemoved()
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const QString fileName = dir.filePath(QStringLiteral("Solvika.skins"));
+    // Left by a writer killed while writing, by one writing now (it holds
+    // its file), and files of other names.
+    const QStringList left = { ".Solvika.skins.0123abcd.new", ".Solvika.skins.89ABCDEF.new" };
+    const QString writing = QStringLiteral(".Solvika.skins.0000beef.new");
+    const QStringList others = { ".Solvika.skins.backup.new", ".Solvika.skins.0123abcd.old",
+        ".Solvika.ini.0123abcd.new", "Solvika.skins.0123abcd.new", ".Solvika.skins.0123abc.new" };
+    for (const QString &name : left + others + QStringList { writing })
+        writeFileContents(dir.filePath(name), QByteArray(1000, 'x'));
+    const int held = ::open(QFile::encodeName(dir.filePath(writing)).constData(), O_RDONLY);
+    QVERIFY(held >= 0);
+    const auto letGo = qScopeGuard([held] { ::close(held); });
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    QCOMPARE(WholeFileWriter().write(fileName, "Solvika skin list 1\n"), QString());
+
+    QStringList expected = others + QStringList { writing, QStringLiteral("Solvika.skins") };
+    expected.sort();
+    QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 void TestWholeFileWriter::reasonIsNamed_data()

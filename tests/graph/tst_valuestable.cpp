@@ -1,6 +1,6 @@
 #include "common/fakedialogservice.h"
-#include "common/memorysettingsstore.h"
 #include "common/uitesting.h"
+#include "core/memorysettingsstore.h"
 
 #include "graph/calculate.h"
 #include "graph/ui/valuestablewindow.h"
@@ -57,6 +57,7 @@ private slots:
     void problems_data();
     void problems();
     void rowsLandOnTheSteps();
+    void rowsOfTheWholeRange();
     void textForTheClipboard();
     void csvReadsBack();
     void windowShowsCopiesAndSaves();
@@ -88,6 +89,9 @@ void TestValuesTable::problems_data()
                                  << QStringLiteral(
                                         "Слишком много строк: больше 10000. Увеличьте шаг.");
     QTest::newRow("last allowed") << 0.0 << 9999.0 << 1.0 << QString();
+    // The width of the range is beyond the largest double; its 21 rows are not.
+    QTest::newRow("whole range in few rows") << -1e308 << 1e308 << 1e307 << QString();
+    QTest::newRow("whole range by the largest step") << -1e308 << 1e308 << 1e308 << QString();
 }
 
 void TestValuesTable::problems()
@@ -113,6 +117,17 @@ void TestValuesTable::rowsLandOnTheSteps()
     QVERIFY(std::isnan(table.values[3][0])); // 1/0: no value, not infinity
     QCOMPARE(table.values[3][1], 0.0);
     QCOMPARE(table.values[6][1], std::sqrt(0.3));
+}
+
+void TestValuesTable::rowsOfTheWholeRange()
+{
+    const ValuesTable table = MakeValuesTable(
+        { column(QStringLiteral("y"), QStringLiteral("x")) }, -1e308, 1e308, 1e307);
+    QCOMPARE(table.xs.size(), std::size_t(21));
+    QCOMPARE(table.xs.front(), -1e308);
+    QCOMPARE(table.xs[10], 0.0);
+    QCOMPARE(table.xs.back(), 1e308);
+    QCOMPARE(table.values.back()[0], 1e308);
 }
 
 void TestValuesTable::textForTheClipboard()

@@ -1,12 +1,18 @@
-#include "common/memorysettingsstore.h"
+#include "common/filetesting.h"
+#include "core/memorysettingsstore.h"
 #include "core/settingsstore.h"
+#include "core/usersettingsstore.h"
 #include "skins/shippedskins.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <cstdlib>
 
 // The skins that come with the program appear in the skin list on the first
 // start, and only then.
@@ -19,6 +25,8 @@ private slots:
     void laterStartsKeepTheUsersList();
     void registeredNameKeepsItsFile();
     void firstFileOfANameIsRegistered();
+    void firstStartOnAFullDiskLosesNoSkin();
+    void listThatIsGoneTakesThemAgain();
 };
 
 namespace {
@@ -32,6 +40,20 @@ QStringList registeredNames(SettingsStore &settings)
         names << entry.name;
     names.sort();
     return names;
+}
+
+// The first start on a full disk: the skin list cannot be written; room comes
+// back, the next change of a setting is written, and the session's end
+// stops the program by SIGTERM.
+[[noreturn]] void firstStartOnAFullDisk(const QString &settingsFile)
+{
+    FullDiskWriter disk(0);
+    UserSettingsStore settings(settingsFile, &disk);
+    RegisterShippedSkins(settings, skinsFolder);
+    disk.setRoom(1 << 30);
+    settings.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
+    std::raise(SIGTERM);
+    std::abort();
 }
 
 } // namespace
@@ -93,5 +115,58 @@ void TestShippedSkinList::firstFileOfANameIsRegistered()
             { { QStringLiteral("Зима"), folder.filePath(QStringLiteral("a.vkn")) } }));
 }
 
-QTEST_GUILESS_MAIN(TestShippedSkinList)
+void TestShippedSkinList::firstStartOnAFullDiskLosesNoSkin()
+{
+    QTemporaryDir folder;
+    const QString settingsFile = folder.filePath(QStringLiteral("Solvika.ini"));
+    QProcess first;
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    first.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--first-start-on-a-full-disk"), settingsFile });
+    QVERIFY(first.waitForFinished(60000));
+    QCOMPARE(first.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(UserSettingsStore(settingsFile).GetSetting(Settings::graph, Settings::lines),
+        QStringLiteral(" 255"));
+
+    // The next start registers them.
+    {
+        UserSettingsStore settings(settingsFile);
+        RegisterShippedSkins(settings, skinsFolder);
+    }
+    UserSettingsStore settings(settingsFile);
+    QCOMPARE(registeredNames(settings),
+        QStringList({ QStringLiteral("Высокий контраст"), QStringLiteral("Осень"),
+            QStringLiteral("Светлый") }));
+    // And only that one: a skin removed later stays removed.
+    settings.skins().remove(QStringLiteral("Светлый"));
+    RegisterShippedSkins(settings, skinsFolder);
+    UserSettingsStore later(settingsFile);
+    QCOMPARE(registeredNames(later),
+        QStringList({ QStringLiteral("Высокий контраст"), QStringLiteral("Осень") }));
+}
+
+void TestShippedSkinList::listThatIsGoneTakesThemAgain()
+{
+    QTemporaryDir folder;
+    const QString settingsFile = folder.filePath(QStringLiteral("Solvika.ini"));
+    {
+        UserSettingsStore settings(settingsFile);
+        RegisterShippedSkins(settings, skinsFolder);
+        QVERIFY(QFile::remove(settings.skins().fileName()));
+    }
+    UserSettingsStore settings(settingsFile);
+    RegisterShippedSkins(settings, skinsFolder);
+    QCOMPARE(registeredNames(settings).size(), 3);
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // Started by firstStartOnAFullDiskLosesNoSkin as the program's first run.
+    if (argc == 3 && qstrcmp(argv[1], "--first-start-on-a-full-disk") == 0)
+        firstStartOnAFullDisk(QString::fromLocal8Bit(argv[2]));
+    TestShippedSkinList test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_shippedskinlist.moc"

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,6 +76,8 @@ private slots:
     void openStartsWhereSkinsAre();
     void sizeFitsTheScreenAndIsKept();
     void previewIsMadeAfterTheFirstPaint();
+    void windowsAreMadeWhenLookedAt();
+    void workFoldersOfKilledEditorsAreRemoved();
 
 private:
     QString writePicture(const QString &name, QSize size, const QColor &color);
@@ -145,20 +148,27 @@ void TestSkinEditorWindow::savedSkinIsTheSkinTheProgramApplies()
 
 void TestSkinEditorWindow::previewFollowsEachChange()
 {
-    auto *kvadro = m_editor->preview().forms().form<frmKvadro>();
+    SkinPreview &preview = m_editor->preview();
+    auto *tabs = m_editor->findChild<QTabWidget *>(QStringLiteral("previewTabs"));
+    QVERIFY(tabs);
+    tabs->setCurrentIndex(int(SkinPreview::previewed().indexOf(QStringLiteral("frmMenu"))));
+    tabs->setCurrentIndex(int(SkinPreview::previewed().indexOf(QStringLiteral("frmKvadro"))));
+    auto *kvadro = preview.forms().loaded<frmKvadro>();
+    QVERIFY(kvadro);
     QCOMPARE(textColor(kvadro, "lblInfo_0"), QColor(Qt::white));
     m_services->dialogs.colorAnswers = { orange };
     m_editor->chooseColor(&SkinDraft::ForeColor);
     // Shortly after the change, without anything else to trigger it.
     QTRY_COMPARE_WITH_TIMEOUT(textColor(kvadro, "lblInfo_0"), orange, 2000);
     // The functions menu, which takes a skin as it loads, takes each change too.
-    QCOMPARE(textColor(m_editor->preview().forms().loaded<frmMenu>(), "lblLink_0"), orange);
+    QCOMPARE(textColor(preview.forms().loaded<frmMenu>(), "lblLink_0"), orange);
     // The example is solved: its answer shows in the skin's colour too.
     QVERIFY(!kvadro->findChild<QLabel *>(QStringLiteral("lblMath"))->text().isEmpty());
     QCOMPARE(textColor(kvadro, "lblMath"), orange);
     const QLabel *shown = m_editor->findChild<QLabel *>(QStringLiteral("preview_frmKvadro"));
     QVERIFY(shown);
     QCOMPARE(shown->pixmap().size(), kvadro->size());
+    QCOMPARE(shown->pixmap().toImage(), kvadro->grab().toImage());
 }
 
 void TestSkinEditorWindow::poorContrastIsListedAndSavingStays()
@@ -173,6 +183,10 @@ void TestSkinEditorWindow::poorContrastIsListedAndSavingStays()
         }
         return false;
     };
+    // Once the window looked at is drawn, every other window is made and
+    // checked, one at a time.
+    m_editor->show();
+    QTRY_VERIFY(preview.isMade(QStringLiteral("frmNeravenstvo")));
     QVERIFY(!namesWindow(QStringLiteral("frmKvadro"), QStringLiteral("lblMath")));
 
     // Grey on a slightly darker grey.
@@ -181,6 +195,10 @@ void TestSkinEditorWindow::poorContrastIsListedAndSavingStays()
     m_editor->refreshPreview();
     QVERIFY(namesWindow(QStringLiteral("frmKvadro"), QStringLiteral("lblMath")));
     QVERIFY(namesWindow(QStringLiteral("frmGraph"), QStringLiteral("lblInfo_1")));
+    // A window no tab shows is checked too.
+    QVERIFY(
+        !warnings->findItems(preview.windowTitle(QStringLiteral("frmPloshad")), Qt::MatchStartsWith)
+             .isEmpty());
     QVERIFY(m_editor->save());
 }
 
@@ -514,6 +532,44 @@ void TestSkinEditorWindow::previewIsMadeAfterTheFirstPaint()
     QVERIFY(!waiting());
     // The rows show the pictures of the skin.
     QVERIFY(!m_editor->findChild<QLabel *>(QStringLiteral("img_a1"))->pixmap().isNull());
+}
+
+void TestSkinEditorWindow::windowsAreMadeWhenLookedAt()
+{
+    SkinPreview &preview = m_editor->preview();
+    // Only the window looked at first.
+    QVERIFY(preview.isMade(QStringLiteral("frmMain")));
+    for (const QString &name : SkinPreview::previewed().mid(1))
+        QVERIFY2(!preview.isMade(name), qPrintable(name));
+    QVERIFY(m_editor->findChild<QLabel *>(QStringLiteral("preview_frmGraph"))->pixmap().isNull());
+
+    auto *tabs = m_editor->findChild<QTabWidget *>(QStringLiteral("previewTabs"));
+    tabs->setCurrentIndex(int(SkinPreview::previewed().indexOf(QStringLiteral("frmGraph"))));
+    QVERIFY(preview.isMade(QStringLiteral("frmGraph")));
+    QVERIFY(!m_editor->findChild<QLabel *>(QStringLiteral("preview_frmGraph"))->pixmap().isNull());
+    QVERIFY(!preview.isMade(QStringLiteral("frmKvadro")));
+    // A window made later wears the skin as the others do.
+    m_services->dialogs.colorAnswers = { orange };
+    m_editor->chooseColor(&SkinDraft::ForeColor);
+    m_editor->refreshPreview();
+    tabs->setCurrentIndex(int(SkinPreview::previewed().indexOf(QStringLiteral("frmKvadro"))));
+    QCOMPARE(textColor(preview.forms().loaded<frmKvadro>(), "lblMath"), orange);
+}
+
+void TestSkinEditorWindow::workFoldersOfKilledEditorsAreRemoved()
+{
+    const QByteArray before = qgetenv("TMPDIR");
+    const QString temporary = m_folder->filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(temporary + QStringLiteral("/Solvika-preview-0123abcd/skin")));
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    SkinPreview &preview = m_editor->preview();
+    qputenv("TMPDIR", before);
+
+    const QStringList left = QDir(temporary).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(QDir(temporary).filePath(left.first()), preview.workFolder());
+    m_editor.reset();
+    QVERIFY(QDir(temporary).isEmpty());
 }
 
 SOLVIKA_TEST_MAIN(TestSkinEditorWindow)

@@ -1,7 +1,7 @@
 #include "common/fakedialogservice.h"
 #include "common/filetesting.h"
-#include "common/memorysettingsstore.h"
 #include "common/uitesting.h"
+#include "core/memorysettingsstore.h"
 #include "solution/ui/solutionexport.h"
 
 #include <QAbstractScrollArea>

@@ -1,7 +1,7 @@
 #include "common/fakedialogservice.h"
 #include "common/filetesting.h"
-#include "common/memorysettingsstore.h"
 #include "common/uitesting.h"
+#include "core/memorysettingsstore.h"
 #include "core/settingsstore.h"
 #include "windows/cdlgex.h"
 #include "windows/savedialog.h"

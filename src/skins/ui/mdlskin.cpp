@@ -8,6 +8,7 @@
 #include "windows/formregistry.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPixmap>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -25,19 +27,36 @@ namespace {
 constexpr int largestPictureSide = 4096;
 constexpr int pictureAllocationLimitMb = 128;
 
-bool isReadableFormat(const QByteArray &format)
+// The format of a skin picture, told by its first bytes: one of the formats
+// a skin may use, or nothing. Told so, the reader goes straight to that
+// format's reader, where finding it out itself loads the readers of every
+// picture format the system offers.
+QByteArray pictureFormat(QIODevice &device)
 {
-    static const QList<QByteArray> formats = { "bmp", "gif", "png", "jpeg", "jpg" };
-    return formats.contains(format.toLower());
+    const QByteArray start = device.peek(8);
+    if (start.startsWith("BM"))
+        return "bmp";
+    if (start.startsWith("GIF87a") || start.startsWith("GIF89a"))
+        return "gif";
+    if (start == QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return "png";
+    if (start.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    return QByteArray();
 }
 
 // Decodes a skin picture of a known format and a sensible size; the size is
 // looked at before anything is decoded.
-bool readSkinPicture(QImageReader &reader, QImage &image)
+bool readSkinPicture(QIODevice &device, QImage &image)
 {
     QImageReader::setAllocationLimit(pictureAllocationLimitMb);
-    if (!isReadableFormat(reader.format()))
+    if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         return false;
+    const QByteArray format = pictureFormat(device);
+    if (format.isEmpty())
+        return false;
+    QImageReader reader(&device, format);
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (size.isEmpty() || size.width() > largestPictureSide || size.height() > largestPictureSide)
         return false;
@@ -45,7 +64,7 @@ bool readSkinPicture(QImageReader &reader, QImage &image)
 }
 
 // The pictures and colours of one skin application; each picture file is
-// read once however many windows show it.
+// read once however many windows show it, also windows made later.
 class SkinLook
 {
 public:
@@ -54,7 +73,15 @@ public:
     {
     }
 
-    const SkinState &state;
+    const SkinState state;
+
+    void put(Form *window)
+    {
+        this->window(window);
+        const SkinRows rows = window->skinRows();
+        for (const SkinRow &row : rows.rows())
+            this->row(row);
+    }
 
     // The window's background colour, background picture and title picture.
     void window(Form *form)
@@ -138,9 +165,9 @@ bool LoadSkinPicture(const QString &path, QPixmap &picture)
     // A folder, a device or a pipe is never read.
     if (!QFileInfo(local).isFile())
         return false;
-    QImageReader reader(local);
+    QFile file(local);
     QImage image;
-    if (!readSkinPicture(reader, image))
+    if (!readSkinPicture(file, image))
         return false;
     picture = QPixmap::fromImage(image);
     return !picture.isNull();
@@ -150,9 +177,8 @@ bool IsSkinPicture(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer);
     QImage image;
-    return readSkinPicture(reader, image);
+    return readSkinPicture(buffer, image);
 }
 
 void ApplySkin(FormRegistry &forms, const QString &path)
@@ -161,14 +187,14 @@ void ApplySkin(FormRegistry &forms, const QString &path)
     // A skin file that cannot be read whole is no skin: the look stays.
     if (!ReadSkinFile(path, state))
         return;
-    SkinLook look(state);
-    const QList<FormEntry> windows = forms.inSkinOrder();
-    for (const FormEntry &entry : windows) {
-        Form *window = entry.form(forms);
-        look.window(window);
-        const SkinRows rows = window->skinRows();
-        for (const SkinRow &row : rows.rows())
-            look.row(row);
+    auto look = std::make_shared<SkinLook>(state);
+    forms.putLook([look](Form *window) { look->put(window); });
+    // Every listed window takes the skin now: one not made yet is made,
+    // hidden, and takes it as it is made.
+    if (forms.skinMakesEveryWindow()) {
+        const QList<FormEntry> windows = forms.inSkinOrder();
+        for (const FormEntry &entry : windows)
+            entry.form(forms);
     }
 }
 

@@ -18,10 +18,10 @@ class SkinRegistry;
 namespace mdlSkin {
 
 // Reads the skin file into SkinState and gives each window of the program
-// (created hidden where it is not loaded yet) the skin's colours and
-// pictures. Every step that fails is skipped: a missing file still colours
-// the windows with what SkinState holds; a file too large to be read whole
-// changes nothing. Shows nothing and reports nothing.
+// (created hidden where it is not loaded yet, unless the registry makes its
+// windows on first use only) the skin's colours and pictures. Every step that fails is skipped: a
+// missing file still colours the windows with what SkinState holds; a file too large to be read
+// whole changes nothing. Shows nothing and reports nothing.
 void ApplySkin(FormRegistry &forms, const QString &path);
 
 // Registers the skin file under the name its file gives and returns that

@@ -31,6 +31,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -199,21 +200,14 @@ QWidget *SkinEditorWindow::createEditorSide()
 QWidget *SkinEditorWindow::createPreviewSide()
 {
     auto *side = new QWidget;
-    auto *layout = new QVBoxLayout(side);
+    m_previewLayout = new QVBoxLayout(side);
 
-    auto *views = new QWidget;
-    m_views = new QVBoxLayout(views);
     // Until the windows are made, after the editor is on the screen.
-    m_previewWaiting = new QLabel(QStringLiteral("Готовится предпросмотр…"), views);
+    m_previewWaiting = new QLabel(QStringLiteral("Готовится предпросмотр…"), side);
     m_previewWaiting->setObjectName(QStringLiteral("lblPreviewWaiting"));
+    m_previewWaiting->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_previewWaiting->installEventFilter(this);
-    m_views->addWidget(m_previewWaiting);
-    m_views->addStretch();
-    auto *scroll = new QScrollArea(side);
-    scroll->setObjectName(QStringLiteral("preview"));
-    scroll->setWidget(views);
-    scroll->setWidgetResizable(true);
-    layout->addWidget(scroll, 1);
+    m_previewLayout->addWidget(m_previewWaiting, 1);
 
     m_warningTitle = new QLabel(side);
     m_warningTitle->setWordWrap(true);
@@ -222,9 +216,83 @@ QWidget *SkinEditorWindow::createPreviewSide()
     m_warnings->setMaximumHeight(140);
     // Shown once the windows are checked and some text is hard to read.
     m_warnings->hide();
-    layout->addWidget(m_warningTitle);
-    layout->addWidget(m_warnings);
+    m_previewLayout->addWidget(m_warningTitle);
+    m_previewLayout->addWidget(m_warnings);
     return side;
+}
+
+void SkinEditorWindow::createPreviewTabs()
+{
+    if (m_previewTabs)
+        return;
+    delete m_previewWaiting;
+    m_previewWaiting = nullptr;
+    // A tab for each window: the window is made and drawn once its tab is
+    // looked at, and drawn again after a change only while it is.
+    m_previewTabs = new QTabWidget;
+    m_previewTabs->setObjectName(QStringLiteral("previewTabs"));
+    for (const QString &name : SkinPreview::previewed()) {
+        auto *picture = new QLabel;
+        picture->setObjectName(QStringLiteral("preview_") + name);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->installEventFilter(this);
+        auto *scroll = new QScrollArea;
+        scroll->setWidget(picture);
+        scroll->setWidgetResizable(true);
+        m_previewTabs->addTab(scroll, m_preview->windowTitle(name));
+        m_outdatedViews.insert(name);
+    }
+    m_previewLayout->insertWidget(0, m_previewTabs, 1);
+    connect(m_previewTabs, &QTabWidget::currentChanged, this, &SkinEditorWindow::showCurrentView);
+}
+
+void SkinEditorWindow::showCurrentView()
+{
+    const int current = m_previewTabs->currentIndex();
+    const QString name = SkinPreview::previewed().value(current);
+    if (!m_outdatedViews.remove(name))
+        return;
+    const bool made = m_preview->isMade(name);
+    const QPixmap picture = m_preview->picture(name);
+    m_previewTabs->widget(current)->findChild<QLabel *>()->setPixmap(picture);
+    // A window made just now has its texts checked too.
+    if (!made)
+        listPoorContrast(m_preview->poorContrast(), true);
+}
+
+void SkinEditorWindow::checkNextWindow()
+{
+    m_checking = false;
+    if (!m_preview)
+        return;
+    Form *made = m_preview->makeNextWindow();
+    if (!made)
+        return;
+    listPoorContrast(m_preview->poorContrast(made), false);
+    m_checking = true;
+    QTimer::singleShot(0, this, &SkinEditorWindow::checkNextWindow);
+}
+
+void SkinEditorWindow::listPoorContrast(const QList<TextContrast> &poor, bool all)
+{
+    if (all)
+        m_warnings->clear();
+    for (const TextContrast &text : poor) {
+        auto *item = new QListWidgetItem(
+            QStringLiteral("%1: «%2» (%3), контраст %4")
+                .arg(m_preview->windowTitle(text.window), shortText(text.text), text.control,
+                    ratioText(text.ratio)));
+        item->setData(Qt::UserRole, text.window);
+        item->setData(Qt::UserRole + 1, text.control);
+        m_warnings->addItem(item);
+    }
+    const bool none = m_warnings->count() == 0;
+    m_warningTitle->setText(none ? QStringLiteral("Все надписи читаются: контраст не ниже %1.")
+                                       .arg(ratioText(leastContrast))
+                                 : QStringLiteral("Эти надписи трудно прочитать (контраст ниже "
+                                                  "%1). Сохранить скин можно и так.")
+                                       .arg(ratioText(leastContrast)));
+    m_warnings->setVisible(!none);
 }
 
 void SkinEditorWindow::createActions()
@@ -329,14 +397,18 @@ SkinPreview &SkinEditorWindow::preview()
 
 bool SkinEditorWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Once the editor is painted, the rows of pictures are made, and once
-    // they are shown, the previewed windows.
+    // Once the editor is painted, the rows of pictures and the previewed
+    // window looked at are made, to be drawn together.
     if (watched == m_previewWaiting && event->type() == QEvent::Paint && !m_completing) {
         m_completing = true;
-        QTimer::singleShot(0, this, [this] {
-            createPictureRows();
-            QTimer::singleShot(0, this, &SkinEditorWindow::completeWindow);
-        });
+        QTimer::singleShot(0, this, &SkinEditorWindow::completeWindow);
+    }
+    // Once a previewed window is drawn, the other windows are made one by
+    // one, between the user's doings, for their texts to be checked.
+    if (event->type() == QEvent::Paint && !m_checking && m_preview
+        && watched->objectName().startsWith(QLatin1String("preview_"))) {
+        m_checking = true;
+        QTimer::singleShot(0, this, &SkinEditorWindow::checkNextWindow);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -361,50 +433,18 @@ void SkinEditorWindow::refreshPreview()
     m_refresh->stop();
     if (!m_preview)
         m_preview = std::make_unique<SkinPreview>(m_dialogs);
-    if (m_previewWaiting) {
-        delete m_previewWaiting;
-        m_previewWaiting = nullptr;
-    }
     const QString error = m_preview->show(m_draft);
+    createPreviewTabs();
     if (!error.isEmpty()) {
         statusBar()->showMessage(QStringLiteral("Окна не обновлены: %1").arg(error)
             + (error.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")));
         return;
     }
     statusBar()->clearMessage();
-
-    for (const SkinPreview::View &view : m_preview->views()) {
-        const QString name = QStringLiteral("preview_") + view.name;
-        auto *picture = m_views->parentWidget()->findChild<QLabel *>(name);
-        if (!picture) {
-            auto *caption = new QLabel(QStringLiteral("<b>%1</b>").arg(view.title));
-            picture = new QLabel;
-            picture->setObjectName(name);
-            picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            m_views->insertWidget(m_views->count() - 1, caption);
-            m_views->insertWidget(m_views->count() - 1, picture);
-        }
-        picture->setPixmap(view.picture);
-    }
-
-    m_warnings->clear();
-    const QList<TextContrast> poor = m_preview->poorContrast();
-    for (const TextContrast &text : poor) {
-        auto *item = new QListWidgetItem(
-            QStringLiteral("%1: «%2» (%3), контраст %4")
-                .arg(m_preview->windowTitle(text.window), shortText(text.text), text.control,
-                    ratioText(text.ratio)));
-        item->setData(Qt::UserRole, text.window);
-        item->setData(Qt::UserRole + 1, text.control);
-        m_warnings->addItem(item);
-    }
-    m_warningTitle->setText(poor.isEmpty()
-            ? QStringLiteral("Все надписи читаются: контраст не ниже %1.")
-                  .arg(ratioText(leastContrast))
-            : QStringLiteral("Эти надписи трудно прочитать (контраст ниже %1). "
-                             "Сохранить скин можно и так.")
-                  .arg(ratioText(leastContrast)));
-    m_warnings->setVisible(!poor.isEmpty());
+    for (const QString &name : SkinPreview::previewed())
+        m_outdatedViews.insert(name);
+    showCurrentView();
+    listPoorContrast(m_preview->poorContrast(), true);
 }
 
 bool SkinEditorWindow::keepUnsavedChanges()

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "skins/ui/skincontrast.h"
 #include "skinwright/skindraft.h"
 #include "skinwright/ui/colorpicture.h"
 
 #include <QMainWindow>
+#include <QSet>
 
 #include <array>
 #include <memory>
 
 class DialogService;
+class Form;
 class PictureRow;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTabWidget;
 class QTimer;
 class QVBoxLayout;
 class SettingsStore;
@@ -39,10 +43,11 @@ public:
     // The skin file the editor saved last, empty before.
     QString skinFile() const { return m_skinFile; }
     bool isModified() const { return isWindowModified(); }
-    // The previewed windows, made now if the editor has not shown them yet.
+    // The previewed windows, the first made now if the editor has not shown
+    // it yet.
     SkinPreview &preview();
     // Makes at once what the editor makes once it is painted: the rows of
-    // pictures and the previewed windows.
+    // pictures and the previewed window looked at first.
     void completeWindow();
 
     // Each gives false when the user cancelled or the step failed.
@@ -69,6 +74,13 @@ protected:
 private:
     QWidget *createEditorSide();
     QWidget *createPreviewSide();
+    void createPreviewTabs();
+    // Draws the window of the tab looked at, when it changed since drawn.
+    void showCurrentView();
+    // Makes one more window for its texts to be checked, then the next.
+    void checkNextWindow();
+    // Lists the hard-to-read texts, in place of those listed (all) or after them.
+    void listPoorContrast(const QList<TextContrast> &poor, bool all);
     void createPictureRows();
     void createActions();
     void askDrawPicture(int index);
@@ -103,8 +115,11 @@ private:
     QVBoxLayout *m_pictureRows = nullptr;
     std::array<PictureRow *, skinPictureCount> m_rows {};
     bool m_completing = false;
-    QVBoxLayout *m_views = nullptr;
+    bool m_checking = false;
+    QVBoxLayout *m_previewLayout = nullptr;
     QLabel *m_previewWaiting = nullptr;
+    QTabWidget *m_previewTabs = nullptr;
+    QSet<QString> m_outdatedViews; // previewed windows drawn before a change
     QListWidget *m_warnings = nullptr;
     QLabel *m_warningTitle = nullptr;
     QTimer *m_refresh = nullptr;

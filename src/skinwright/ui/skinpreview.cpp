@@ -2,10 +2,9 @@
 
 #include "app/formlist.h"
 #include "app/frmabout.h"
-#include "app/frmmain.h"
 #include "app/frmmenu.h"
+#include "core/memorysettingsstore.h"
 #include "core/skinregistry.h"
-#include "core/usersettingsstore.h"
 #include "graph/ui/frmgraph.h"
 #include "skins/ui/mdlskin.h"
 #include "solvers/ui/frmkvadro.h"
@@ -15,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 
 namespace {
@@ -39,11 +40,17 @@ void press(QWidget *window, const char *button)
 
 SkinPreview::SkinPreview(DialogService &dialogs)
     : m_shell(std::make_unique<DesktopShellService>())
-    , m_settings(
-          std::make_unique<UserSettingsStore>(m_work.filePath(QStringLiteral("preview.ini"))))
+    , m_settings(std::make_unique<MemorySettingsStore>())
     , m_forms(std::make_unique<FormRegistry>(FormList::all(), *m_shell, *m_settings, &dialogs))
-    , m_skinFile(m_work.filePath(QStringLiteral("skin/preview.vkn")))
 {
+    // The preview makes a window when its tab is looked at, not when the
+    // skin is applied.
+    m_forms->setSkinMakesEveryWindow(false);
+    const QString prefix = QStringLiteral("Solvika-preview-");
+    RemoveLeftEntries(QDir::tempPath(), prefix, QString());
+    if (m_work.make(HeldEntry::Kind::Folder, QDir::tempPath(), prefix, QString()))
+        m_workFolder = QFile::decodeName(m_work.path());
+    m_skinFile = m_workFolder + QStringLiteral("/skin/preview.vkn");
     // The program's look (its style, colours and fonts) goes on the
     // application before the first previewed window is made, as the program
     // puts it on at start; the editor itself keeps its own.
@@ -56,6 +63,12 @@ SkinPreview::SkinPreview(DialogService &dialogs)
 
 SkinPreview::~SkinPreview() = default;
 
+QStringList SkinPreview::previewed()
+{
+    return { QStringLiteral("frmMain"), QStringLiteral("frmMenu"), QStringLiteral("frmKvadro"),
+        QStringLiteral("frmGraph") };
+}
+
 QString SkinPreview::windowTitle(const QString &name) const
 {
     const FormEntry *entry = m_forms->entry(name);
@@ -64,7 +77,7 @@ QString SkinPreview::windowTitle(const QString &name) const
 
 QString SkinPreview::show(const SkinDraft &draft)
 {
-    if (!m_work.isValid())
+    if (m_workFolder.isEmpty())
         return QStringLiteral("нет временной папки для предпросмотра");
     const QString error = WriteSkinDraft(draft, m_skinFile, SkinWriting::Scratch);
     if (!error.isEmpty())
@@ -72,9 +85,9 @@ QString SkinPreview::show(const SkinDraft &draft)
     if (!m_prepared) {
         m_settings->skins().add(previewSkin, m_skinFile);
         m_settings->SaveSetting(Settings::options, Settings::skinName, previewSkin);
-        // The main window applies the chosen skin while it loads.
-        m_forms->form<frmMain>();
-        prepareExamples();
+        // The main window, looked at first, applies the chosen skin while it
+        // loads; the windows made later take it as they are made.
+        window(QStringLiteral("frmMain"));
         m_prepared = true;
     } else {
         mdlSkin::ApplySkin(*m_forms, m_skinFile);
@@ -83,47 +96,71 @@ QString SkinPreview::show(const SkinDraft &draft)
     // takes each new skin the same way, without being made again.
     if (frmMenu *menu = m_forms->loaded<frmMenu>())
         menu->Form_Load();
-    else
-        m_forms->form<frmMenu>();
     return QString();
 }
 
-void SkinPreview::prepareExamples()
+Form *SkinPreview::window(const QString &name)
+{
+    const FormEntry *entry = m_forms->entry(name);
+    if (!entry)
+        return nullptr;
+    const bool made = isMade(name);
+    Form *window = entry->form(*m_forms);
+    if (!made)
+        prepare(window);
+    return window;
+}
+
+void SkinPreview::prepare(Form *window)
 {
     // A solved example shows the answer and the steps in the skin's colours.
-    auto *kvadro = m_forms->form<frmKvadro>();
-    typeInto(kvadro, "txtA", QStringLiteral("1"));
-    typeInto(kvadro, "txtB", QStringLiteral("-5"));
-    typeInto(kvadro, "txtC", QStringLiteral("6"));
-    press(kvadro, "cmdMath");
-
-    auto *graph = m_forms->form<frmGraph>();
-    typeInto(graph, "txtFormula", QStringLiteral("x^2-4"));
-    press(graph, "cmdDraw");
+    if (auto *kvadro = qobject_cast<frmKvadro *>(window)) {
+        typeInto(kvadro, "txtA", QStringLiteral("1"));
+        typeInto(kvadro, "txtB", QStringLiteral("-5"));
+        typeInto(kvadro, "txtC", QStringLiteral("6"));
+        press(kvadro, "cmdMath");
+    } else if (auto *graph = qobject_cast<frmGraph *>(window)) {
+        typeInto(graph, "txtFormula", QStringLiteral("x^2-4"));
+        press(graph, "cmdDraw");
+    }
 }
 
-QList<Form *> SkinPreview::previewWindows()
+bool SkinPreview::isMade(const QString &name) const
 {
-    return { m_forms->form<frmMain>(), m_forms->form<frmMenu>(), m_forms->form<frmKvadro>(),
-        m_forms->form<frmGraph>() };
+    const FormEntry *entry = m_forms->entry(name);
+    return entry && entry->loaded(*m_forms);
 }
 
-QList<SkinPreview::View> SkinPreview::views()
+QPixmap SkinPreview::picture(const QString &name)
 {
-    QList<View> shown;
-    for (Form *window : previewWindows())
-        shown.append({ window->objectName(), windowTitle(window->objectName()), window->grab() });
-    return shown;
+    Form *shown = window(name);
+    return shown ? shown->grab() : QPixmap();
+}
+
+Form *SkinPreview::makeNextWindow()
+{
+    QStringList names = previewed();
+    for (const FormEntry &entry : m_forms->inSkinOrder())
+        names.append(entry.id());
+    for (const QString &name : std::as_const(names)) {
+        if (!isMade(name))
+            return window(name);
+    }
+    return nullptr;
+}
+
+QList<TextContrast> SkinPreview::poorContrast(Form *window)
+{
+    // The about window keeps its own look whatever the skin.
+    if (qobject_cast<frmAbout *>(window))
+        return {};
+    return PoorContrastTexts(window, 4.5);
 }
 
 QList<TextContrast> SkinPreview::poorContrast()
 {
     QList<TextContrast> poor;
-    for (Form *window : m_forms->loadedForms()) {
-        // The about window keeps its own look whatever the skin.
-        if (qobject_cast<frmAbout *>(window))
-            continue;
-        poor += PoorContrastTexts(window, 4.5);
-    }
+    for (Form *window : m_forms->loadedForms())
+        poor += poorContrast(window);
     return poor;
 }

@@ -1,4 +1,4 @@
-#include "common/memorysettingsstore.h"
+#include "core/memorysettingsstore.h"
 
 #include "core/runtimeerror.h"
 

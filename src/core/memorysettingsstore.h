@@ -3,7 +3,8 @@
 #include "core/settingsstore.h"
 #include "core/skinregistry.h"
 
-// Settings held in memory for window tests; same rules as the real store.
+// Settings held in memory for the run only (the skin editor's preview, the
+// window tests), by the rules of the user's settings store.
 class MemorySettingsStore : public SettingsStore
 {
 public:
@@ -24,5 +25,5 @@ private:
     };
     int find(const QString &section, const QString &key) const;
     QList<Entry> m_entries;
-    SkinRegistry m_skins; // no file: kept for the test only
+    SkinRegistry m_skins; // no file: kept for the run only
 };
