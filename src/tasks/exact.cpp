@@ -44,30 +44,35 @@ bool isSquare(const numeric &n)
 }
 
 // A finite decimal m·10^e with m not ending in 0, when value is one.
+// How many times base divides n (n ≠ 0), taken out of n: by the largest
+// powers of base first, so that a number of tens of thousands of digits
+// takes a few dozen divisions, not one a digit.
+long long takeOutPowers(numeric &n, long base)
+{
+    long long count = 0;
+    for (long long step = 1LL << 16; step >= 1; step /= 2) {
+        const numeric power = numeric(base).power(numeric(step));
+        while (GiNaC::irem(n, power).is_zero()) {
+            n = n / power;
+            count += step;
+        }
+    }
+    return count;
+}
+
 bool asDecimal(const numeric &value, numeric &mantissa, long long &exponent)
 {
     numeric denominator = value.denom();
-    int twos = 0;
-    int fives = 0;
-    while (GiNaC::irem(denominator, 2).is_zero()) {
-        denominator = denominator / 2;
-        ++twos;
-    }
-    while (GiNaC::irem(denominator, 5).is_zero()) {
-        denominator = denominator / 5;
-        ++fives;
-    }
+    const long long twos = takeOutPowers(denominator, 2);
+    const long long fives = takeOutPowers(denominator, 5);
     if (denominator != 1)
         return false;
-    const int places = std::max(twos, fives);
-    mantissa = value * numeric(10).power(places);
+    const long long places = std::max(twos, fives);
+    mantissa = value * numeric(10).power(numeric(places));
     exponent = -places;
     if (mantissa.is_zero())
         return true;
-    while (GiNaC::irem(mantissa, 10).is_zero()) {
-        mantissa = mantissa / 10;
-        ++exponent;
-    }
+    exponent += takeOutPowers(mantissa, 10);
     return true;
 }
 
