@@ -446,6 +446,10 @@ void TestTask::badInputs_data()
     QTest::newRow("product of 50 factors, inequality") << product + QStringLiteral(" > 0");
     QTest::newRow("product of 50 factors, not zero") << product + QStringLiteral(" = 5");
     QTest::newRow("huge power of a number") << QStringLiteral("x = 10^(10^9)");
+    // Exact answers of thousands of digits are written without a division a
+    // digit.
+    QTest::newRow("thousands of decimals") << QStringLiteral("70,5x < 7 − 1E-400^22");
+    QTest::newRow("ten thousand places") << QStringLiteral("2x = 1E+400^25 + 1");
     QTest::newRow("system with 1E+400") << QStringLiteral("x + y = 1E+400; x − y = 1E-400");
     QTest::newRow("system of 100 000 characters") << QStringLiteral("x+").repeated(24990)
             + QStringLiteral("y = 0; ") + QStringLiteral("x-").repeated(24990)
