@@ -50,7 +50,11 @@ bool isSquare(const numeric &n)
 long long takeOutPowers(numeric &n, long base)
 {
     long long count = 0;
-    for (long long step = 1LL << 16; step >= 1; step /= 2) {
+    // No power of base above n divides it: start below the number's size.
+    long long step = 1;
+    while (step * 2 <= GiNaC::abs(n).int_length())
+        step *= 2;
+    for (; step >= 1; step /= 2) {
         const numeric power = numeric(base).power(numeric(step));
         while (GiNaC::irem(n, power).is_zero()) {
             n = n / power;
