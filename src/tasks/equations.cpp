@@ -214,15 +214,7 @@ Roots productIsZero(const std::vector<ex> &factors, Steps &steps, const QString 
 ex primitivePart(const ex &polynomial, numeric &content)
 {
     std::vector<numeric> coefficients = coefficientsOf(polynomial);
-    numeric common = 0;
-    for (const numeric &c : coefficients)
-        common = GiNaC::gcd(common, c.numer());
-    numeric denominators = 1;
-    for (const numeric &c : coefficients)
-        denominators = GiNaC::lcm(denominators, c.denom());
-    content = common / denominators;
-    if (coefficients.back().is_negative())
-        content = -content;
+    content = contentOf(coefficients);
     for (numeric &c : coefficients)
         c /= content;
     return polynomialOf(coefficients);

@@ -197,6 +197,18 @@ std::vector<numeric> coefficientsOf(const ex &polynomial)
     return coefficients;
 }
 
+numeric contentOf(const std::vector<numeric> &coefficients)
+{
+    numeric common = 0;
+    numeric denominators = 1;
+    for (const numeric &c : coefficients) {
+        common = GiNaC::gcd(common, c.numer());
+        denominators = GiNaC::lcm(denominators, c.denom());
+    }
+    const numeric content = common / denominators;
+    return coefficients.back().is_negative() ? -content : content;
+}
+
 ex polynomialOf(const std::vector<numeric> &coefficients)
 {
     ex sum = 0;

@@ -72,6 +72,9 @@ QString productText(const numeric &coefficient, const std::vector<Factor> &facto
 
 // The coefficients of a polynomial, the one of x^k at k; none for 0.
 std::vector<numeric> coefficientsOf(const ex &polynomial);
+// The content of coefficients, signed as the last (leading) one: dividing by
+// it leaves whole, coprime coefficients and a positive leading one.
+numeric contentOf(const std::vector<numeric> &coefficients);
 ex polynomialOf(const std::vector<numeric> &coefficients);
 
 // An exact root p + q√m, m a whole number above 1 without small square

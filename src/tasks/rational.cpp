@@ -43,15 +43,7 @@ std::vector<Factor> factorList(const ex &polynomial, numeric &content)
             continue;
         }
         std::vector<numeric> coefficients = coefficientsOf(base);
-        numeric common = 0;
-        for (const numeric &c : coefficients)
-            common = GiNaC::gcd(common, c.numer());
-        numeric denominators = 1;
-        for (const numeric &c : coefficients)
-            denominators = GiNaC::lcm(denominators, c.denom());
-        numeric scale = common / denominators;
-        if (coefficients.back().is_negative())
-            scale = -scale;
+        const numeric scale = contentOf(coefficients);
         for (numeric &c : coefficients)
             c /= scale;
         content *= scale.power(power);

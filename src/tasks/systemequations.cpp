@@ -243,20 +243,10 @@ std::vector<Surd> solveShortly(
 // leading one positive; the factor used.
 ex primitive(const ex &polynomial, const GiNaC::symbol &variable)
 {
-    const ex inX = polynomial.subs(variable == x).expand();
-    const std::vector<numeric> c = coefficientsOf(inX);
+    const std::vector<numeric> c = coefficientsOf(polynomial.subs(variable == x).expand());
     if (c.empty())
         return polynomial;
-    numeric common = 0;
-    numeric denominators = 1;
-    for (const numeric &value : c) {
-        common = GiNaC::gcd(common, value.numer());
-        denominators = GiNaC::lcm(denominators, value.denom());
-    }
-    numeric scale = denominators / common;
-    if (c.back().is_negative())
-        scale = -scale;
-    return (polynomial * scale).expand();
+    return (polynomial / contentOf(c)).expand();
 }
 
 QString oneVariableText(const ex &polynomial, const GiNaC::symbol &variable)

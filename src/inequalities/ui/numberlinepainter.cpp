@@ -27,6 +27,30 @@ void drawAxis(QPainter &painter, double left, double right, double axisY, const 
     painter.drawText(QPointF(right + 3, axisY + metrics.ascent() / 2 - 1), QStringLiteral("x"));
 }
 
+// A point of the line on the axis with its value under it.
+void drawPoint(QPainter &painter, QPointF centre, const QString &text, bool filled,
+    const QColor &foreground, const QColor &background)
+{
+    painter.setPen(QPen(foreground, 1.5));
+    painter.setBrush(filled ? foreground : background);
+    painter.drawEllipse(centre, pointRadius, pointRadius);
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(text);
+    painter.drawText(
+        QPointF(centre.x() - width / 2, centre.y() + pointRadius + 3 + metrics.ascent()), text);
+}
+
+// A picture of the given size on the background, painted by paint.
+template <class Paint>
+QImage paintedPicture(const QSize &size, const QColor &background, Paint paint)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter painter(&image);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
 } // namespace
 
 double NumberLinePainter::pointPosition(std::size_t index, std::size_t count, const QRectF &area)
@@ -75,25 +99,15 @@ void NumberLinePainter::paint(QPainter &painter, const QRectF &area, const Numbe
     // The points and their values.
     for (std::size_t i = 0; i < count; ++i) {
         const NumberLinePoint &point = line.points[i];
-        const QPointF centre(x(i), axisY);
-        painter.setPen(QPen(foreground, 1.5));
-        painter.setBrush(point.filled ? foreground : background);
-        painter.drawEllipse(centre, pointRadius, pointRadius);
-        const double width = metrics.horizontalAdvance(point.text);
-        painter.drawText(
-            QPointF(centre.x() - width / 2, axisY + pointRadius + 3 + metrics.ascent()),
-            point.text);
+        drawPoint(painter, QPointF(x(i), axisY), point.text, point.filled, foreground, background);
     }
     painter.restore();
 }
 
 QImage NumberLinePainter::picture(const NumberLine &line, const QSize &size) const
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(background);
-    QPainter painter(&image);
-    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), line);
-    return image;
+    return paintedPicture(size, background,
+        [&](QPainter &painter, const QRectF &area) { paint(painter, area, line); });
 }
 
 void NumberLinePainter::paint(QPainter &painter, const QRectF &area,
@@ -165,14 +179,8 @@ void NumberLinePainter::paint(QPainter &painter, const QRectF &area,
         const auto inCommon = std::find_if(common.points.begin(), common.points.end(),
             [&point](const NumberLinePoint &p) { return p.text == point.text; });
         const bool filled = inCommon != common.points.end() ? inCommon->filled : point.filled;
-        const QPointF centre(x(point.text), axisY);
-        painter.setPen(QPen(foreground, 1.5));
-        painter.setBrush(filled ? foreground : background);
-        painter.drawEllipse(centre, pointRadius, pointRadius);
-        const double width = metrics.horizontalAdvance(point.text);
-        painter.drawText(
-            QPointF(centre.x() - width / 2, axisY + pointRadius + 3 + metrics.ascent()),
-            point.text);
+        drawPoint(
+            painter, QPointF(x(point.text), axisY), point.text, filled, foreground, background);
     }
     painter.restore();
 }
@@ -180,9 +188,6 @@ void NumberLinePainter::paint(QPainter &painter, const QRectF &area,
 QImage NumberLinePainter::picture(
     const std::vector<NumberLine> &rows, const NumberLine &common, const QSize &size) const
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(background);
-    QPainter painter(&image);
-    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), rows, common);
-    return image;
+    return paintedPicture(size, background,
+        [&](QPainter &painter, const QRectF &area) { paint(painter, area, rows, common); });
 }
