@@ -136,8 +136,8 @@ Roots excludedValues(const std::vector<Excluded> &domain)
     return excluded;
 }
 
-Roots solveRationalEquation(
-    const Written &left, const Written &right, const std::vector<Excluded> &domain, Steps &steps)
+Roots solveRationalEquation(const Written &left, const Written &right,
+    const std::vector<Excluded> &domain, Steps &steps, std::vector<Surd> *struck)
 {
     const Roots excluded = excludedValues(domain);
     QStringList conditions;
@@ -216,10 +216,12 @@ Roots solveRationalEquation(
     for (const Surd &root : roots.values) {
         const bool outside = std::any_of(excluded.values.begin(), excluded.values.end(),
             [&root](const Surd &value) { return compare(value, root) == 0; });
-        if (outside)
+        if (outside) {
             steps.add(
                 QStringLiteral("x = ") + surdText(root) + QStringLiteral(" не входит в ОДЗ."));
-        else
+            if (struck)
+                struck->push_back(root);
+        } else
             kept.add(root);
     }
     return kept;

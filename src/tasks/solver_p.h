@@ -117,9 +117,10 @@ bool hasNumericFraction(const Written &written);
 // The relation as it is after both sides are multiplied by a negative.
 FormulaRelation turned(FormulaRelation relation);
 
-// An equation with x in a denominator: its domain first.
-Roots solveRationalEquation(
-    const Written &left, const Written &right, const std::vector<Excluded> &domain, Steps &steps);
+// An equation with x in a denominator: its domain first. The roots that the
+// domain strikes out go into struck.
+Roots solveRationalEquation(const Written &left, const Written &right,
+    const std::vector<Excluded> &domain, Steps &steps, std::vector<Surd> *struck = nullptr);
 
 // The values that the denominators exclude, in increasing order.
 Roots excludedValues(const std::vector<Excluded> &domain);

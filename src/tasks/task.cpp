@@ -2,6 +2,7 @@
 
 #include "graph/formulareader.h"
 #include "tasks/solver_p.h"
+#include "tasks/task_p.h"
 
 #include <algorithm>
 
@@ -27,38 +28,69 @@ QString answerOf(const Roots &roots, const Roots &excluded)
     return rootsText(roots, QStringLiteral("x"), QStringLiteral("; "));
 }
 
-TaskSolution solveRead(const RelationReading &reading)
+RealSet setOf(const ExactLine &line)
 {
-    TaskSolution solution;
-    std::vector<Written> sides;
-    std::vector<Excluded> domain;
+    RealSet set;
+    set.points = line.points;
+    for (const NumberLinePoint &point : line.line.points)
+        set.pointIn.push_back(point.filled);
+    for (const NumberLineInterval &interval : line.line.intervals)
+        set.stretchIn.push_back(interval.shaded);
+    return set;
+}
+
+// The roots of an equation as a set: the roots, or every x but the
+// excluded values.
+RealSet setOf(const Roots &roots, const Roots &excluded)
+{
+    RealSet set;
+    set.points = roots.everyX ? excluded.values : roots.values;
+    set.pointIn.assign(set.points.size(), !roots.everyX);
+    set.stretchIn.assign(set.points.size() + 1, roots.everyX);
+    return set;
+}
+
+void solveRead(const RelationReading &reading, SolvedTask &solved)
+{
+    TaskSolution &solution = solved.solution;
+    std::vector<Written> &sides = solved.lines.emplace_back();
+    std::vector<Excluded> &domain = solved.domain;
     for (const FormulaReading &side : reading.sides) {
         sides.push_back(writtenFrom(side));
         evaluate(sides.back(), domain);
     }
     const std::vector<FormulaRelation> &relations = reading.relations;
+    solved.relations.push_back(relations);
     Steps steps;
     QString answer;
     if (relations.size() == 1 && relations.front() == FormulaRelation::Equal) {
+        std::vector<Surd> struck;
         const Roots roots = domain.empty()
             ? solveEquation(sides[0], sides[1], steps)
-            : solveRationalEquation(sides[0], sides[1], domain, steps);
-        answer = answerOf(roots, excludedValues(domain));
+            : solveRationalEquation(sides[0], sides[1], domain, steps, &struck);
+        const Roots excluded = excludedValues(domain);
+        answer = answerOf(roots, excluded);
+        solved.kind = SolvedTask::Kind::Equation;
+        solved.set = setOf(roots, excluded);
+        if (!roots.everyX)
+            solved.roots = roots.values;
+        solution.check = checkLines(solved, struck);
     } else {
         if (relations.size() == 2 && relations[0] == FormulaRelation::Equal
             && relations[1] == FormulaRelation::Equal)
             throw Refusal { QStringLiteral("в нём два знака «=»") };
-        const NumberLine line = solveInequality(sides, relations, domain, steps).line;
-        answer = NumberLineAnswer(line);
-        solution.line = line;
+        const ExactLine line = solveInequality(sides, relations, domain, steps);
+        answer = NumberLineAnswer(line.line);
+        solution.line = line.line;
+        solved.kind = SolvedTask::Kind::Inequality;
+        solved.set = setOf(line);
     }
     solution.answer = QStringLiteral("Ответ: ") + answer;
     steps.add(solution.answer);
     solution.steps = steps.lines();
-    return solution;
 }
 
-TaskSolution solveSystem(const std::vector<RelationReading> &readings)
+void solveSystem(const std::vector<RelationReading> &readings, SolvedTask &solved)
 {
     std::vector<std::vector<Written>> parts;
     std::vector<std::vector<FormulaRelation>> relations;
@@ -76,11 +108,14 @@ TaskSolution solveSystem(const std::vector<RelationReading> &readings)
             equations = equations && relation == FormulaRelation::Equal;
             inequalities = inequalities && relation != FormulaRelation::Equal;
         }
+        solved.lines.push_back(sides);
+        solved.domain.insert(solved.domain.end(), domain.begin(), domain.end());
         parts.push_back(std::move(sides));
         relations.push_back(reading.relations);
         domains.push_back(std::move(domain));
     }
-    TaskSolution solution;
+    solved.relations = relations;
+    TaskSolution &solution = solved.solution;
     Steps steps;
     QString answer;
     if (inequalities) {
@@ -89,17 +124,21 @@ TaskSolution solveSystem(const std::vector<RelationReading> &readings)
             solution.systemLines.push_back(row.line);
         solution.line = lines.common.line;
         answer = NumberLineAnswer(lines.common.line);
+        solved.kind = SolvedTask::Kind::Inequality;
+        solved.set = setOf(lines.common);
     } else if (equations) {
         if (parts.size() > 2 || relations[0].size() > 1 || relations[1].size() > 1)
             throw Refusal { QStringLiteral("в системе больше двух уравнений") };
-        answer = pairsText(solveEquationSystem(parts[0], parts[1], steps));
+        solved.pairs = solveEquationSystem(parts[0], parts[1], steps);
+        answer = pairsText(solved.pairs);
+        solved.kind = SolvedTask::Kind::EquationSystem;
+        solution.check = pairCheckLines(solved);
     } else {
         throw Refusal { QStringLiteral("в системе есть и уравнения, и неравенства") };
     }
     solution.answer = QStringLiteral("Ответ: ") + answer;
     steps.add(solution.answer);
     solution.steps = steps.lines();
-    return solution;
 }
 
 // A system of two equations in x and y drawn: y expressed from each.
@@ -154,25 +193,11 @@ std::vector<std::pair<qsizetype, qsizetype>> linesOf(QStringView text)
 
 } // namespace
 
-QStringList systemGraphs(const std::vector<RelationReading> &readings)
+SolvedTask solveTaskExactly(QStringView text)
 {
-    try {
-        return systemGraphsOf(readings);
-    } catch (const std::exception &) {
-        return {};
-    } catch (const Refusal &) {
-        return {};
-    } catch (const Senseless &) {
-        return {};
-    }
-}
-
-} // namespace exact
-
-TaskSolution SolveTask(QStringView text)
-{
-    const auto lines = exact::linesOf(text);
-    TaskSolution solution;
+    const auto lines = linesOf(text);
+    SolvedTask solved;
+    TaskSolution &solution = solved.solution;
     std::vector<RelationReading> readings;
     QStringList formulas;
     bool withOtherLetters = false;
@@ -190,7 +215,7 @@ TaskSolution SolveTask(QStringView text)
             // its separator.
             solution.errorPosition = reading.errorPosition + start;
             solution.errorLength = reading.errorLength;
-            return solution;
+            return solved;
         }
         for (const auto &[sideStart, sideEnd] : reading.sideSpans)
             formulas << line.mid(sideStart, sideEnd - sideStart).toString();
@@ -203,24 +228,49 @@ TaskSolution SolveTask(QStringView text)
         readings.push_back(std::move(reading));
     }
     try {
-        solution = readings.size() == 1 ? exact::solveRead(readings.front())
-                                        : exact::solveSystem(readings);
-    } catch (const exact::Refusal &refusal) {
+        if (readings.size() == 1)
+            solveRead(readings.front(), solved);
+        else
+            solveSystem(readings, solved);
+    } catch (const Refusal &refusal) {
+        solved = SolvedTask();
         solution.refusal
             = QStringLiteral("Это задание пока не решается: ") + refusal.reason + QLatin1Char('.');
-    } catch (const exact::Senseless &senseless) {
+    } catch (const Senseless &senseless) {
+        solved = SolvedTask();
         solution.refusal = senseless.sentence;
     } catch (const std::exception &) {
         // The exact arithmetic gave up on something the methods did not
         // foresee: no answer rather than a doubtful one.
+        solved = SolvedTask();
         solution.refusal
             = QStringLiteral("Это задание пока не решается: его не удалось вычислить точно.");
     }
     if (!withOtherLetters)
         solution.graphFormulas = formulas;
     else if (readings.size() == 2)
-        solution.graphFormulas = exact::systemGraphs(readings);
-    return solution;
+        solution.graphFormulas = systemGraphs(readings);
+    return solved;
+}
+
+QStringList systemGraphs(const std::vector<RelationReading> &readings)
+{
+    try {
+        return systemGraphsOf(readings);
+    } catch (const std::exception &) {
+        return {};
+    } catch (const Refusal &) {
+        return {};
+    } catch (const Senseless &) {
+        return {};
+    }
+}
+
+} // namespace exact
+
+TaskSolution SolveTask(QStringView text)
+{
+    return exact::solveTaskExactly(text).solution;
 }
 
 QString PolynomialFromTyped(const std::vector<TypedNumber> &coefficients)

@@ -18,6 +18,9 @@ struct TaskSolution {
     QString answer; // "Ответ: x₁ = 0; x₂ = 4"
     // The solution, sentence by sentence, the answer last.
     QStringList steps;
+    // The roots of an equation checked by substitution into the task as
+    // typed: "Проверка: при x = 2: 2² − 5 · 2 + 6 = 0 — верно".
+    QStringList check;
     // Under the answer of an inequality; for a system of inequalities, the
     // common part of their lines.
     std::optional<NumberLine> line;
@@ -44,6 +47,9 @@ struct TaskSolution {
 // equations in x and y. Every answer it gives is exact; what it cannot
 // solve it refuses with the reason.
 TaskSolution SolveTask(QStringView text);
+
+// The solution as a window shows it: the steps, the check, the answer last.
+QStringList ShownSolution(const TaskSolution &solution);
 
 // A polynomial in x from numbers typed exactly, the highest power's
 // coefficient first, written as a task reads it: "−8637977x² + 0,006x −

@@ -10,6 +10,8 @@ class TestTask : public QObject
 private slots:
     void workedExamples_data();
     void workedExamples();
+    void checkLines_data();
+    void checkLines();
     void answers_data();
     void answers();
     void steps_data();
@@ -74,6 +76,55 @@ void TestTask::workedExamples()
     QCOMPARE(solution.refusal, QString());
     QCOMPARE(solution.steps, steps);
     QCOMPARE(solution.answer, steps.back());
+}
+
+void TestTask::checkLines_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QStringList>("check");
+
+    QTest::newRow("linear with brackets")
+        << QStringLiteral("3(x − 1) − 2(x + 4) = 5")
+        << QStringList { QStringLiteral(
+               "Проверка: при x = 16: 3(16 − 1) − 2(16 + 4) = 5 — верно") };
+    QTest::newRow("incomplete quadratic by a common factor")
+        << QStringLiteral("x² = 4x")
+        << QStringList { QStringLiteral("Проверка: при x = 0: 0² = 4 · 0; 0 = 0 — верно"),
+               QStringLiteral("Проверка: при x = 4: 4² = 4 · 4; 16 = 16 — верно") };
+    QTest::newRow("fraction equal to zero")
+        << QStringLiteral("(x² − 9)/(x − 3) = 0")
+        << QStringList { QStringLiteral("Проверка: при x = −3: ((−3)² − 9)/(−3 − 3) = 0 — верно"),
+               QStringLiteral(
+                   "Проверка: при x = 3 знаменатель x − 3 обращается в нуль — это не корень") };
+    QTest::newRow("quadratic")
+        << QStringLiteral("x² − 5x + 6 = 0")
+        << QStringList {
+               QStringLiteral("Проверка: при x = 2: 2² − 5 · 2 + 6 = 0 — верно"),
+               QStringLiteral("Проверка: при x = 3: 3² − 5 · 3 + 6 = 0 — верно"),
+           };
+    QTest::newRow("fractional root")
+        << QStringLiteral("x/2 + 1/3 = 1")
+        << QStringList { QStringLiteral("Проверка: при x = 4/3: (4/3)/2 + 1/3 = 1 — верно") };
+    QTest::newRow("system of equations")
+        << QStringLiteral("x + y = 5; 2x − y = 1")
+        << QStringList { QStringLiteral(
+               "Проверка: при x = 2, y = 3: 2 + 3 = 5; 2 · 2 − 3 = 1 — верно") };
+    QTest::newRow("no roots") << QStringLiteral("x² + 1 = 0") << QStringList();
+    QTest::newRow("inequality") << QStringLiteral("(x − 2)/(x + 3) ≥ 0") << QStringList();
+}
+
+void TestTask::checkLines()
+{
+    QFETCH(QString, task);
+    QFETCH(QStringList, check);
+    const TaskSolution solution = SolveTask(task);
+    QCOMPARE(solution.check, check);
+    // Shown between the solution and its answer.
+    const QStringList shown = ShownSolution(solution);
+    QCOMPARE(
+        shown.mid(0, solution.steps.size() - 1), solution.steps.mid(0, solution.steps.size() - 1));
+    QCOMPARE(shown.mid(solution.steps.size() - 1, check.size()), check);
+    QCOMPARE(shown.back(), solution.answer);
 }
 
 void TestTask::answers_data()
