@@ -2,6 +2,7 @@
 #include "common/uitesting.h"
 #include "graph/ui/frmgraph.h"
 #include "inequalities/ui/numberlineview.h"
+#include "tasks/ui/answercheck.h"
 #include "tasks/ui/frmzadanie.h"
 
 #include <QAction>
@@ -34,6 +35,11 @@ private slots:
     void systemOnTwoAndThreeLines();
     void copiesTheTaskTheStepsAndTheNumberLine();
     void enterSolves();
+    void checksThePupilsAnswer_data();
+    void checksThePupilsAnswer();
+    void enterInTheAnswerChecksWithoutSolving();
+    void unreadableAnswerSelectsTheBadPiece();
+    void hintsShowTheSolutionStepByStep();
     void menuLinkOpensTheWindowAndEscCloses();
 
 private:
@@ -272,6 +278,93 @@ void TestFrmZadanie::enterSolves()
     QTest::keyClick(line, Qt::Key_Return);
     QCOMPARE(answer(), QStringLiteral("Ответ: x = 3,5"));
     m_window->hide();
+}
+
+void TestFrmZadanie::checksThePupilsAnswer_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("mine");
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("right") << QStringLiteral("x² − 5x + 6 = 0") << QStringLiteral("x=3, x=2")
+                           << QStringLiteral("Верно!");
+    QTest::newRow("a root outside the domain")
+        << QStringLiteral("(x² − 9)/(x − 3) = 0") << QStringLiteral("-3; 3")
+        << QStringLiteral("Лишний корень: 3 — при x = 3 знаменатель обращается в нуль");
+    QTest::newRow("two reasons, a line each")
+        << QStringLiteral("3(x − 1) = 2x + 5") << QStringLiteral("7")
+        << QStringLiteral("Не хватает корней: 1\nЛишний корень: 7 — при подстановке получается "
+                          "18 = 19");
+    QTest::newRow("no task") << QString() << QStringLiteral("2")
+                             << QStringLiteral("Сначала запишите задание.");
+    QTest::newRow("no answer") << QStringLiteral("x = 1") << QString()
+                               << QStringLiteral("Запишите свой ответ, например: 2; 3");
+}
+
+void TestFrmZadanie::checksThePupilsAnswer()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, mine);
+    QFETCH(QString, verdict);
+    auto *check = m_window->findChild<AnswerCheck *>();
+    control<QLineEdit>(m_window, "txtTask")->setText(task);
+    check->line()->setText(mine);
+    check->button()->click();
+    QCOMPARE(check->verdictText(), verdict);
+    // The check never gives the answer away.
+    QCOMPARE(answer(), QString());
+    QVERIFY(!control<QPushButton>(m_window, "cmdShow")->isEnabled());
+
+    // A change of the task or of the answer takes the verdict away.
+    check->line()->insert(QStringLiteral(" "));
+    QCOMPARE(check->verdictText(), QString());
+}
+
+void TestFrmZadanie::enterInTheAnswerChecksWithoutSolving()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    auto *check = m_window->findChild<AnswerCheck *>();
+    control<QLineEdit>(m_window, "txtTask")->setText(QStringLiteral("2x = 7"));
+    check->line()->setText(QStringLiteral("3,5"));
+    check->line()->setFocus();
+    QTest::keyClick(check->line(), Qt::Key_Return);
+    QCOMPARE(check->verdictText(), QStringLiteral("Верно!"));
+    QCOMPARE(answer(), QString());
+    m_window->hide();
+}
+
+void TestFrmZadanie::unreadableAnswerSelectsTheBadPiece()
+{
+    auto *check = m_window->findChild<AnswerCheck *>();
+    control<QLineEdit>(m_window, "txtTask")->setText(QStringLiteral("x² = 4"));
+    check->line()->setText(QStringLiteral("2; #"));
+    check->button()->click();
+    QCOMPARE(
+        check->verdictText(), QStringLiteral("Не удалось прочитать ответ: непонятный знак «#»"));
+    QCOMPARE(check->line()->selectedText(), QStringLiteral("#"));
+}
+
+void TestFrmZadanie::hintsShowTheSolutionStepByStep()
+{
+    const int designHeight = m_window->height();
+    control<QLineEdit>(m_window, "txtTask")->setText(QStringLiteral("x² − 5x + 6 = 0"));
+    const QStringList whole = ShownSolution(SolveTask(QStringLiteral("x² − 5x + 6 = 0")));
+    QCOMPARE(whole.size(), 6);
+    auto *hint = control<QPushButton>(m_window, "cmdHint");
+    for (int shown = 1; shown <= whole.size(); ++shown) {
+        hint->click();
+        QCOMPARE(listed(), whole.mid(0, shown));
+        // The answer only with the last step.
+        QCOMPARE(answer(), QString());
+    }
+    QCOMPARE(listed().last(), QStringLiteral("Ответ: x₁ = 2; x₂ = 3"));
+    QVERIFY(m_window->height() > designHeight);
+
+    // «Решить», then «Показать решение» shows it whole at once.
+    control<QPushButton>(m_window, "cmdMath")->click();
+    control<QPushButton>(m_window, "cmdShow")->click();
+    QCOMPARE(listed(), whole);
 }
 
 void TestFrmZadanie::menuLinkOpensTheWindowAndEscCloses()

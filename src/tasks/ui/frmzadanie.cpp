@@ -4,6 +4,7 @@
 #include "inequalities/ui/numberlinepainter.h"
 #include "solution/solution.h"
 #include "solution/ui/exercisetext.h"
+#include "tasks/ui/answercheck.h"
 #include "windows/activelabel.h"
 #include "windows/formtext.h"
 
@@ -22,6 +23,8 @@ const QString keyTexts[]
 constexpr int lineStep = 32;
 // The lines of a system stand right of the brace.
 constexpr int braceWidth = 18;
+// «Мой ответ:» stands under the number line.
+constexpr int answerCheckY = 246;
 
 } // namespace
 
@@ -33,6 +36,10 @@ frmZadanie::frmZadanie(FormRegistry &forms)
     m_designHeight = height();
     m_lines = { ui.txtTask, ui.txtTask_1, ui.txtTask_2 };
     m_lineGeometry = ui.txtTask->geometry();
+    m_check = new AnswerCheck(this);
+    m_check->setGeometry(
+        m_lineGeometry.x(), answerCheckY, m_lineGeometry.width(), AnswerCheck::fullHeight);
+    m_check->setTask([this] { return taskText(); });
     // What lies under the line moves down when a system takes more lines.
     for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child->y() > m_lineGeometry.bottom() && !m_lines.contains(child))
@@ -94,8 +101,11 @@ frmZadanie::frmZadanie(FormRegistry &forms)
     };
     exercise.steps = [this] {
         SolutionSteps steps;
-        if (m_solution)
-            steps.lines = m_solution->steps;
+        if (m_solution) {
+            steps.lines = ShownSolution(*m_solution);
+            if (m_hintCount >= 0)
+                steps.lines = steps.lines.mid(0, m_hintCount);
+        }
         return steps;
     };
     exercise.exercise = [this] {
@@ -103,7 +113,7 @@ frmZadanie::frmZadanie(FormRegistry &forms)
             return SolutionText();
         SolutionText text = ExerciseText(this)
                                 .line(QStringLiteral("Задание: ") + m_solvedText)
-                                .lines(m_solution->steps)
+                                .lines(ShownSolution(*m_solution))
                                 .text();
         // Black on white, as on paper.
         const NumberLinePainter paper { Qt::black, Qt::white, Qt::darkGray };
@@ -113,6 +123,8 @@ frmZadanie::frmZadanie(FormRegistry &forms)
             text.figure = paper.picture(*m_solution->line, QSize(460, 74));
         return text;
     };
+    // «Показать решение» shows the solution whole, after any hints.
+    connect(ui.cmdShow, &QPushButton::clicked, this, [this] { m_hintCount = -1; });
     setUpExercise(controls, members, exercise);
 
     ui.lstShow->setWordWrap(true);
@@ -124,6 +136,10 @@ frmZadanie::frmZadanie(FormRegistry &forms)
     ui.cmdGraph->setKeyboardReachable(true);
     setTabOrder(ui.cmdExit, ui.cmdGraph);
     connect(ui.cmdClear, &QPushButton::clicked, this, &frmZadanie::cmdClear_Click);
+    connect(ui.cmdHint, &QPushButton::clicked, this, &frmZadanie::cmdHint_Click);
+    setTabOrder(ui.cmdMath, m_check->line());
+    setTabOrder(m_check->line(), m_check->button());
+    setTabOrder(m_check->button(), ui.cmdShow);
     // An open solution shows the new one after every solve.
     connect(ui.cmdMath, &QPushButton::clicked, this, [this] {
         if (m_listWasOpen && ui.cmdShow->isEnabled())
@@ -142,6 +158,7 @@ frmZadanie::frmZadanie(FormRegistry &forms)
         connect(line, &QLineEdit::textChanged, this, [this] {
             if (taskText() != m_solvedText)
                 clearAnswer();
+            m_check->clearVerdict();
         });
     }
     connect(ui.chkSystem, &QCheckBox::toggled, this, &frmZadanie::chkSystem_Click);
@@ -150,14 +167,15 @@ frmZadanie::frmZadanie(FormRegistry &forms)
 
 SkinRows frmZadanie::skinRows() const
 {
-    return SkinRows().textColor(
-        { ui.lblInfo_0, ui.lblInfo_1, ui.lblMath, ui.cmdGraph, ui.chkSystem, ui.picNumberLine });
+    return SkinRows().textColor({ ui.lblInfo_0, ui.lblInfo_1, ui.lblMath, ui.cmdGraph, ui.chkSystem,
+        ui.picNumberLine, m_check->caption(), m_check->verdict() });
 }
 
 void frmZadanie::forgetSolution()
 {
     m_solution.reset();
     m_solvedText.clear();
+    m_hintCount = -1;
     ui.picNumberLine->setLine(std::nullopt);
     ui.lstShow->clear();
 }
@@ -265,8 +283,48 @@ void frmZadanie::cmdClear_Click()
 {
     for (QLineEdit *line : m_lines)
         line->clear();
+    m_check->line()->clear();
     clearAnswer();
     ui.txtTask->setFocus();
+}
+
+bool frmZadanie::solveQuietly()
+{
+    const QString text = taskText();
+    if (m_solution && m_solvedText == text)
+        return !m_solution->answer.isEmpty();
+    if (text.trimmed().isEmpty()) {
+        ui.lblMath->setText(QStringLiteral("Введите задание, например: 3(x − 1) = 2x + 5"));
+        ui.txtTask->setFocus();
+        return false;
+    }
+    forgetSolution();
+    m_solution = SolveTask(text);
+    m_solvedText = text;
+    if (!m_solution->readingError.isEmpty()) {
+        ui.lblMath->setText(
+            QStringLiteral("Не удалось прочитать задание: ") + m_solution->readingError);
+        selectInLines(m_solution->errorPosition, m_solution->errorLength);
+        return false;
+    }
+    if (!m_solution->refusal.isEmpty()) {
+        ui.lblMath->setText(m_solution->refusal);
+        return false;
+    }
+    return true;
+}
+
+void frmZadanie::cmdHint_Click()
+{
+    if (!solveQuietly())
+        return;
+    const int total = int(ShownSolution(*m_solution).size());
+    // A list shown whole has no next step; hints start over.
+    if (m_hintCount < 0 || m_hintCount >= total)
+        m_hintCount = 0;
+    ++m_hintCount;
+    cmdShow_Click();
+    ui.lstShow->scrollToBottom();
 }
 
 void frmZadanie::cmdKey_Click(int index)

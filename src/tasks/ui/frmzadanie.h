@@ -7,10 +7,15 @@
 
 #include <optional>
 
+class AnswerCheck;
+
 // The task as it stands in the book: the pupil types an equation or an
 // inequality as it is printed, and gets the answer at once, the solution by
 // the textbook's methods and, for an inequality, its number line; the graph
 // shows the task's two sides together.
+//
+// «Мой ответ:» checks the pupil's own answer; «Подсказка» shows the solution
+// a step at a time.
 class frmZadanie : public ExerciseForm
 {
     Q_OBJECT
@@ -23,6 +28,9 @@ public:
 public slots:
     void cmdGraph_Click();
     void cmdClear_Click();
+    // «Подсказка»: the next step of the solution under the ones shown; the
+    // last press shows the answer.
+    void cmdHint_Click();
     // Types what the key of index i shows where the cursor stands.
     void cmdKey_Click(int index);
     // «Система»: a second line under the first, a brace before them.
@@ -46,6 +54,9 @@ private:
     void showLines(int count);
     // The window's height with its lines and without the solution.
     int shownHeight() const;
+    // Solves the lines' task unless it is solved; false with the reason in
+    // the answer's place when there is no solution.
+    bool solveQuietly();
 
     Ui::frmZadanie ui;
     std::optional<TaskSolution> m_solution;
@@ -53,6 +64,10 @@ private:
     QString m_solvedText;
     int m_designHeight = 0;
     bool m_listWasOpen = false;
+    // How many lines of the solution the hints have shown; −1 when the list
+    // shows it whole.
+    int m_hintCount = -1;
+    AnswerCheck *m_check = nullptr;
     QList<QLineEdit *> m_lines;
     int m_shownLines = 1;
     QRect m_lineGeometry;
