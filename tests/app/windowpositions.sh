@@ -131,7 +131,7 @@ new_window() {
     [ -n "$popup" ]
 }
 
-grown() { read_geometry "$quadratic" && [ "$HEIGHT" -gt 212 ]; }
+grown() { read_geometry "$quadratic" && [ "$HEIGHT" -gt 297 ]; }
 
 quadratic=""
 for round in $(seq 1 "$rounds"); do
@@ -143,7 +143,7 @@ for round in $(seq 1 "$rounds"); do
         wait_until read_geometry "$quadratic"
         # Centred on the screen (no panels: the whole screen is available).
         placeX=$(((1366 - 483) / 2))
-        placeY=$(((768 - 212) / 2))
+        placeY=$(((768 - 297) / 2))
     fi
     check_place "opened"
 
@@ -165,7 +165,7 @@ for round in $(seq 1 "$rounds"); do
     check_place "after «Показать решение»"
 
     before=$(visible | sort)
-    click "$quadratic" 100 240 3
+    click "$quadratic" 100 330 3
     wait_until new_window || fail "round $round: no context menu"
     wait_until read_geometry "$popup"
     eval "$(xdotool getmouselocation --shell)"

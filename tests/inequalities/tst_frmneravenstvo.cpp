@@ -3,6 +3,7 @@
 #include "graph/ui/frmgraph.h"
 #include "inequalities/ui/frmneravenstvo.h"
 #include "inequalities/ui/numberlineview.h"
+#include "solution/ui/answercheck.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -32,6 +33,8 @@ private slots:
     void graphOfTheLeftHandSide();
     void copiesTheNumberLineBesideTheText();
     void menuLinkOpensWindow();
+    void checksThePupilsAnswer_data();
+    void checksThePupilsAnswer();
 
 private:
     void solve(const QStringList &coefficients, int sign);
@@ -199,6 +202,47 @@ void TestFrmNeravenstvo::menuLinkOpensWindow()
     frmMenu::openLink(m_test->forms, 10);
     QVERIFY(shown);
     QVERIFY(!m_window->isVisible());
+}
+
+void TestFrmNeravenstvo::checksThePupilsAnswer_data()
+{
+    QTest::addColumn<QStringList>("coefficients");
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<QString>("mine");
+    QTest::addColumn<QString>("verdict");
+
+    // The signs in the list: >, ≥, <, ≤.
+    QTest::newRow("right") << QStringList { "1", "-5", "6" } << 0 << "(-inf; 2) U (3; +inf)"
+                           << QStringLiteral("Верно!");
+    QTest::newRow("right as inequalities")
+        << QStringList { "1", "-5", "6" } << 0 << "x < 2 или x > 3" << QStringLiteral("Верно!");
+    QTest::newRow("a strict end taken")
+        << QStringList { "1", "-5", "6" } << 0 << "(-∞; 2] ∪ (3; +∞)"
+        << QStringLiteral("Число 2 не входит в ответ: неравенство строгое");
+    QTest::newRow("sign turned") << QStringList { "1", "-5", "6" } << 3 << "x ≤ 2; x ≥ 3"
+                                 << QStringLiteral(
+                                        "Знак перевёрнут: в ответ взяты промежутки, на которых "
+                                        "неравенство неверно");
+}
+
+void TestFrmNeravenstvo::checksThePupilsAnswer()
+{
+    QFETCH(QStringList, coefficients);
+    QFETCH(int, sign);
+    QFETCH(QString, mine);
+    QFETCH(QString, verdict);
+    const char *names[] = { "txtA", "txtB", "txtC" };
+    for (int i = 0; i < coefficients.size(); ++i)
+        m_window->findChild<QLineEdit *>(QLatin1String(names[i]))->setText(coefficients[i]);
+    control<QComboBox>(m_window, "cboSign")->setCurrentIndex(sign);
+    auto *check = m_window->findChild<AnswerCheck *>();
+    check->line()->setText(mine);
+    check->button()->click();
+    QCOMPARE(check->verdictText(), verdict);
+    QCOMPARE(control<QLabel>(m_window, "lblMath")->text(), QString());
+    // Another sign is another task.
+    control<QComboBox>(m_window, "cboSign")->setCurrentIndex((sign + 1) % 4);
+    QCOMPARE(check->verdictText(), QString());
 }
 
 SOLVIKA_TEST_MAIN(TestFrmNeravenstvo)

@@ -1,5 +1,6 @@
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
+#include "solution/ui/answercheck.h"
 #include "solvers/ui/frmbikvadro.h"
 #include "solvers/ui/frmkvadro.h"
 #include "solvers/ui/frmlinee.h"
@@ -105,6 +106,8 @@ private slots:
     void keyboardReachesTheGraphLink();
     void nothingLiesOverTheGrownList_data();
     void nothingLiesOverTheGrownList();
+    void checksTheAnswerToTheBoxes_data();
+    void checksTheAnswerToTheBoxes();
 
 private:
     std::unique_ptr<TestForms> m_env;
@@ -194,7 +197,7 @@ void TestEquationWindows::showShowsWholeSolution()
     Form *form = openForm(m_env->forms, window);
     form->show();
     const int width = form->width();
-    QCOMPARE(form->height(), pixels(designHeight));
+    QCOMPARE(form->height(), pixels(designHeight) + AnswerCheck::windowGrowth);
     QListWidget *list = solutionList(form);
     QVERIFY(list->geometry().top() >= form->height());
 
@@ -215,7 +218,7 @@ void TestEquationWindows::showShowsWholeSolution()
     // Clear puts the list away; the next answer shows it as tall as before.
     const int grown = form->height();
     button(form, "cmdClear")->click();
-    QCOMPARE(form->height(), pixels(designHeight));
+    QCOMPARE(form->height(), pixels(designHeight) + AnswerCheck::windowGrowth);
     typeCoefficients(form, { "1", "-3", "2" });
     button(form, "cmdMath")->click();
     button(form, "cmdShow")->click();
@@ -557,6 +560,58 @@ void TestEquationWindows::nothingLiesOverTheGrownList()
                     child->geometry().bottom() < form->height(), qPrintable(child->objectName()));
         }
     }
+}
+
+void TestEquationWindows::checksTheAnswerToTheBoxes_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("mine");
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("quadratic, right") << "frmKvadro" << QStringList { "1", "-3", "2" }
+                                      << "x₁ = 1; x₂ = 2" << QStringLiteral("Верно!");
+    QTest::newRow("quadratic, a root missing") << "frmKvadro" << QStringList { "1", "-3", "2" }
+                                               << "2" << QStringLiteral("Не хватает корней: 1");
+    QTest::newRow("quadratic, seven digits exactly")
+        << "frmKvadro" << QStringList { "1", "-2000000", "0" } << "0; 2000000"
+        << QStringLiteral("Верно!");
+    QTest::newRow("linear") << "frmLinee" << QStringList { "2", "-7" } << "3.5"
+                            << QStringLiteral("Верно!");
+    QTest::newRow("biquadratic") << "frmBikvadro" << QStringList { "1", "-5", "4" } << "±1; ±2"
+                                 << QStringLiteral("Верно!");
+    QTest::newRow("biquadratic, an extra root")
+        << "frmBikvadro" << QStringList { "1", "-5", "4" } << "-2; -1; 1; 2; 3"
+        << QStringLiteral("Лишний корень: 3 — при подстановке получается 40 = 0");
+    QTest::newRow("a box without a number")
+        << "frmKvadro" << QStringList { "1", "abc", "2" } << "1"
+        << QStringLiteral("Сначала исправьте числа в полях: в них должны быть числа.");
+}
+
+void TestEquationWindows::checksTheAnswerToTheBoxes()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, mine);
+    QFETCH(QString, verdict);
+
+    Form *form = openForm(m_env->forms, window);
+    // Nothing of the designed window moved for the row under it.
+    auto *check = form->findChild<AnswerCheck *>();
+    QVERIFY(check);
+    QCOMPARE(check->y(), form->height() - AnswerCheck::windowGrowth + 2);
+    typeCoefficients(form, texts);
+    check->line()->setText(mine);
+    check->button()->click();
+    QCOMPARE(check->verdictText(), verdict);
+    // The answer is not given away.
+    QCOMPARE(answer(form), QString());
+
+    // Another number in a box takes the verdict away; «Очистить» the answer too.
+    box(form, "txtA")->setText(QStringLiteral("5"));
+    QCOMPARE(check->verdictText(), QString());
+    button(form, "cmdClear")->click();
+    QCOMPARE(check->line()->text(), QString());
 }
 
 SOLVIKA_TEST_MAIN(TestEquationWindows)

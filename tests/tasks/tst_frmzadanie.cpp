@@ -2,7 +2,7 @@
 #include "common/uitesting.h"
 #include "graph/ui/frmgraph.h"
 #include "inequalities/ui/numberlineview.h"
-#include "tasks/ui/answercheck.h"
+#include "solution/ui/answercheck.h"
 #include "tasks/ui/frmzadanie.h"
 
 #include <QAction>

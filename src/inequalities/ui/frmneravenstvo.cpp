@@ -3,6 +3,7 @@
 #include "core/runtimeerror.h"
 #include "inequalities/ui/numberlinepainter.h"
 #include "solution/solution.h"
+#include "solution/ui/answercheck.h"
 
 #include <algorithm>
 
@@ -60,6 +61,13 @@ frmNeravenstvo::frmNeravenstvo(FormRegistry &forms)
     // The graph is of the inequality last solved, even once its answer is
     // cleared.
     equation.formula = [this] { return m_formula.isEmpty() ? QStringLiteral("0") : m_formula; };
+    // «Мой ответ:» checks the pupil's answer to what the boxes hold now.
+    equation.task = [this] {
+        return (quadraticChosen()
+                       ? typedPolynomial({ ui.txtA->text(), ui.txtB->text(), ui.txtC->text() })
+                       : typedPolynomial({ ui.txtA->text(), ui.txtB->text() }))
+            + QLatin1Char(' ') + SignText(chosenSign()) + QStringLiteral(" 0");
+    };
     setUpEquation({ ui.imgMain, { ui.txtA, ui.txtB, ui.txtC }, ui.lblMath, ui.lstShow, ui.cmdMath,
                       ui.cmdShow, ui.cmdClear, ui.cmdExit, ui.cmdGraph },
         equation, (ui.lstShow->geometry().bottom() + 6) * 15);
@@ -68,6 +76,8 @@ frmNeravenstvo::frmNeravenstvo(FormRegistry &forms)
     ui.lstShow->setWordWrap(true);
     ui.lstShow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    connect(ui.optQuadratic, &QRadioButton::toggled, answerCheck(), &AnswerCheck::clearVerdict);
+    connect(ui.cboSign, &QComboBox::currentIndexChanged, answerCheck(), &AnswerCheck::clearVerdict);
     connect(ui.optQuadratic, &QRadioButton::toggled, this, &frmNeravenstvo::showKind);
     // The answer of the other kind does not stand beside this one.
     connect(ui.optQuadratic, &QRadioButton::toggled, this, [this] { dropAnswer(); });

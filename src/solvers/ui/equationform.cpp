@@ -2,7 +2,9 @@
 
 #include "graph/ui/frmgraph.h"
 #include "solution/solution.h"
+#include "solution/ui/answercheck.h"
 #include "solution/ui/exercisetext.h"
+#include "tasks/task.h"
 #include "windows/activelabel.h"
 #include "windows/formregistry.h"
 #include "windows/formtext.h"
@@ -22,6 +24,9 @@ void EquationForm::setUpEquation(
 {
     m_cmdGraph = controls.cmdGraph;
     m_formula = equation.formula;
+
+    if (equation.task)
+        addAnswerCheck(controls, equation.task);
 
     Members members = Members::solving(controls.imgMain, controls.boxes, controls.lblMath,
         controls.cmdMath, controls.cmdClear, controls.cmdExit);
@@ -69,13 +74,47 @@ void EquationForm::setUpEquation(
     connect(controls.cmdGraph, &ActiveLabel::clicked, this, &EquationForm::cmdGraph_Click);
     // The graph link is the last Tab stop of the window.
     controls.cmdGraph->setKeyboardReachable(true);
-    setTabOrder(controls.cmdExit, controls.cmdGraph);
+    setTabOrder(
+        m_check ? m_check->button() : static_cast<QWidget *>(controls.cmdExit), controls.cmdGraph);
+}
+
+void EquationForm::addAnswerCheck(const Controls &controls, const std::function<QString()> &task)
+{
+    // The row goes under everything the window was designed with; what
+    // lies below the window's edge (the solution list) moves down with it.
+    const int designHeight = height();
+    const int margin = controls.lblMath->x();
+    const int grown = AnswerCheck::windowGrowth;
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && child->y() >= designHeight)
+            child->move(child->x(), child->y() + grown);
+    }
+    m_check = new AnswerCheck(this);
+    m_check->setGeometry(margin, designHeight + 2, width() - 2 * margin, AnswerCheck::fullHeight);
+    m_check->setTask(task);
+    setFixedSize(width(), designHeight + grown);
+    // The verdict belongs to what the boxes held when it was given.
+    for (QLineEdit *box : controls.boxes)
+        connect(box, &QLineEdit::textChanged, m_check, &AnswerCheck::clearVerdict);
+    connect(controls.cmdClear, &QPushButton::clicked, m_check->line(), &QLineEdit::clear);
+    setTabOrder(controls.cmdExit, m_check->line());
+    setTabOrder(m_check->line(), m_check->button());
+}
+
+QString EquationForm::typedPolynomial(const QStringList &coefficients)
+{
+    std::vector<TypedNumber> typed;
+    for (const QString &text : coefficients)
+        typed.push_back(TypedNumberFromText(text));
+    return PolynomialFromTyped(typed);
 }
 
 SkinRows EquationForm::skinRows() const
 {
     SkinRows rows;
     rows.textColor({ m_cmdGraph, controls().lblMath });
+    if (m_check)
+        rows.textColor({ m_check->caption(), m_check->verdict() });
     for (QLabel *caption : m_captions)
         rows.textColor({ caption });
     return rows;

@@ -10,6 +10,7 @@
 struct SolutionSteps;
 struct SolveAnswer;
 enum class ErrorClass : int;
+class AnswerCheck;
 class QListWidget;
 class QPushButton;
 
@@ -47,6 +48,10 @@ public:
         // Takes away what the window shows of the last solve besides the
         // short answer and the list; none when unset.
         std::function<void()> forget;
+        // The equation the boxes hold now, as a task is typed ("x² − 3x + 2 =
+        // 0"), for checking the pupil's own answer; raises RuntimeError for a
+        // box that holds no number. Unset: the window has no «Мой ответ:».
+        std::function<QString()> task;
     };
 
     explicit EquationForm(FormRegistry &forms);
@@ -69,8 +74,19 @@ protected:
 
     double coefficient(int index) const { return number(index); }
 
+    // A polynomial in x of the coefficients as typed, the highest power's
+    // first, read exactly: "x² − 3x + 2"; raises RuntimeError for a text
+    // that is no number.
+    static QString typedPolynomial(const QStringList &coefficients);
+
+    AnswerCheck *answerCheck() const { return m_check; }
+
 private:
+    // «Мой ответ:» under the designed controls, the window grown for it.
+    void addAnswerCheck(const Controls &controls, const std::function<QString()> &task);
+
     ActiveLabel *m_cmdGraph = nullptr;
+    AnswerCheck *m_check = nullptr;
     std::function<QString()> m_formula;
     QList<QLabel *> m_captions; // lblInfo_0, lblInfo_1, …
 };

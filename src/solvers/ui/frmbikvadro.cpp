@@ -28,6 +28,12 @@ frmBikvadro::frmBikvadro(FormRegistry &forms)
     };
     equation.formula = [this] { return BiquadraticFormula(A(), B(), C()); };
 
+    // «Мой ответ:» checks the pupil's answer to what the boxes hold now.
+    equation.task = [this] {
+        return typedPolynomial({ ui.txtA->text(), QStringLiteral("0"), ui.txtB->text(),
+                   QStringLiteral("0"), ui.txtC->text() })
+            + QStringLiteral(" = 0");
+    };
     setUpEquation({ ui.imgMain, { ui.txtA, ui.txtB, ui.txtC }, ui.lblMath, ui.lstResult, ui.cmdMath,
                       ui.cmdShow, ui.cmdClear, ui.cmdExit, ui.cmdGraph },
         equation, 4950);

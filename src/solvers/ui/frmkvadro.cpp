@@ -20,6 +20,11 @@ frmKvadro::frmKvadro(FormRegistry &forms)
     equation.steps = [this] { return QuadraticSteps(A(), B(), C(), m_D); };
     equation.formula = [this] { return QuadraticFormula(A(), B(), C()); };
 
+    // «Мой ответ:» checks the pupil's answer to what the boxes hold now.
+    equation.task = [this] {
+        return typedPolynomial({ ui.txtA->text(), ui.txtB->text(), ui.txtC->text() })
+            + QStringLiteral(" = 0");
+    };
     setUpEquation({ ui.imgMain, { ui.txtA, ui.txtB, ui.txtC }, ui.lblMath, ui.lstShow, ui.cmdMath,
                       ui.cmdShow, ui.cmdClear, ui.cmdExit, ui.cmdGraph },
         equation, 4545);

@@ -25,6 +25,10 @@ frmLinee::frmLinee(FormRegistry &forms)
     equation.formula = [this] { return LinearFormula(A(), B()); };
 
     // Esc does nothing here: the window has no cancel button.
+    // «Мой ответ:» checks the pupil's answer to what the boxes hold now.
+    equation.task = [this] {
+        return typedPolynomial({ ui.txtA->text(), ui.txtB->text() }) + QStringLiteral(" = 0");
+    };
     setUpEquation({ ui.imgMain, { ui.txtA, ui.txtB }, ui.lblMath, ui.lstShow, ui.cmdMath,
                       ui.cmdShow, ui.cmdClear, ui.cmdExit, ui.cmdGraph },
         equation, 4215);

@@ -3,8 +3,8 @@
 #include "graph/ui/frmgraph.h"
 #include "inequalities/ui/numberlinepainter.h"
 #include "solution/solution.h"
+#include "solution/ui/answercheck.h"
 #include "solution/ui/exercisetext.h"
-#include "tasks/ui/answercheck.h"
 #include "windows/activelabel.h"
 #include "windows/formtext.h"
 

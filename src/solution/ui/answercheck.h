@@ -22,6 +22,8 @@ public:
     static constexpr int rowHeight = 25;
     static constexpr int verdictHeight = 50;
     static constexpr int fullHeight = rowHeight + 4 + verdictHeight;
+    // How much a designed window grows for it.
+    static constexpr int windowGrowth = fullHeight + 6;
 
     explicit AnswerCheck(QWidget *parent);
 

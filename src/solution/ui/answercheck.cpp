@@ -1,5 +1,6 @@
-#include "tasks/ui/answercheck.h"
+#include "solution/ui/answercheck.h"
 
+#include "core/runtimeerror.h"
 #include "tasks/check.h"
 
 #include <QEvent>
@@ -97,10 +98,18 @@ QString AnswerCheck::verdictText() const
 
 void AnswerCheck::check()
 {
-    const QString task = m_task ? m_task() : QString();
+    QString task;
+    bool numbersRead = true;
+    try {
+        task = m_task ? m_task() : QString();
+    } catch (const RuntimeError &) {
+        numbersRead = false;
+    }
     QStringList lines;
     QString html;
-    if (task.trimmed().isEmpty()) {
+    if (!numbersRead) {
+        lines << QStringLiteral("Сначала исправьте числа в полях: в них должны быть числа.");
+    } else if (task.trimmed().isEmpty()) {
         lines << QStringLiteral("Сначала запишите задание.");
     } else if (m_line->text().trimmed().isEmpty()) {
         lines << QStringLiteral("Запишите свой ответ, например: 2; 3");
