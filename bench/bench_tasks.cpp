@@ -5,6 +5,10 @@
 // brackets 10 000 deep, x^100000, 1E-400 and 1E+400 coefficients, a
 // product of 50 factors). All the exact arithmetic runs on this one thread,
 // as in the program.
+// «Проверить» under «Мой ответ:», from the click to the verdict painted:
+// a median of at most 5 ms for answers to the worked examples, at most
+// 100 ms for hostile answers (10 000 characters, 1E+400, a hundred roots,
+// nonsense).
 //   QT_QPA_PLATFORM=offscreen build/bench/bench/bench_tasks --benchmark_repetitions=9 \
 //       --benchmark_report_aggregates_only=true
 #include "app/formlist.h"
@@ -89,6 +93,63 @@ Form *shownWindow()
     return window->task;
 }
 
+struct Answer {
+    const char *name;
+    QString task;
+    QString answer;
+};
+
+QString hundredRoots()
+{
+    QString text;
+    for (int i = 0; i < 100; ++i)
+        text += QString::number(i) + QStringLiteral("; ");
+    return text;
+}
+
+const std::vector<Answer> &answers()
+{
+    static const std::vector<Answer> all = {
+        // Answers to the worked examples, right and wrong: 5 ms.
+        { "linear, right", QStringLiteral("3(x − 1) − 2(x + 4) = 5"), QStringLiteral("x = 16") },
+        { "linear, wrong", QStringLiteral("3(x − 1) − 2(x + 4) = 5"), QStringLiteral("15") },
+        { "common factor, a root missing", QStringLiteral("x² = 4x"), QStringLiteral("4") },
+        { "fraction, a root outside the domain", QStringLiteral("(x² − 9)/(x − 3) = 0"),
+            QStringLiteral("-3; 3") },
+        { "rational inequality, the pole taken", QStringLiteral("(x − 2)/(x + 3) ≥ 0"),
+            QStringLiteral("(−∞; −3] ∪ [2; +∞)") },
+        { "rational inequality, right", QStringLiteral("(x − 2)/(x + 3) ≥ 0"),
+            QStringLiteral("(-inf;-3)U[2;+inf)") },
+        { "system, a pair missing", QStringLiteral("{x + y = 5; x² + y² = 13}"),
+            QStringLiteral("(2; 3)") },
+        // Hostile answers: 100 ms.
+        { "10 000 characters", QStringLiteral("x² = 4x"), QStringLiteral("9").repeated(10000) },
+        { "1E+400", QStringLiteral("x² = 4x"), QStringLiteral("1E+400; -1E+400") },
+        { "a hundred roots", QStringLiteral("x² = 4x"), hundredRoots() },
+        { "nonsense", QStringLiteral("(x − 2)/(x + 3) ≥ 0"), QStringLiteral(")(;;]][[{{∪∪ или и") },
+    };
+    return all;
+}
+
+void Check(benchmark::State &state)
+{
+    const Answer &answer = answers()[std::size_t(state.range(0))];
+    Form *form = shownWindow();
+    form->findChild<QLineEdit *>(QStringLiteral("txtTask"))->setText(answer.task);
+    auto *line = form->findChild<QLineEdit *>(QStringLiteral("txtAnswer"));
+    auto *check = form->findChild<QPushButton *>(QStringLiteral("cmdCheck"));
+    auto *verdict = form->findChild<QLabel *>(QStringLiteral("lblVerdict"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        line->setText(answer.answer);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        check->click();
+        verdict->repaint();
+    }
+    state.SetLabel(std::string(answer.name) + ": " + verdict->text().left(60).toStdString());
+}
+
 void Solve(benchmark::State &state)
 {
     const Task &task = tasks()[std::size_t(state.range(0))];
@@ -117,6 +178,9 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     benchmark::RegisterBenchmark("Solve", Solve)
         ->DenseRange(0, int(tasks().size()) - 1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Check", Check)
+        ->DenseRange(0, int(answers().size()) - 1)
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

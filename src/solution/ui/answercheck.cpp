@@ -125,8 +125,9 @@ void AnswerCheck::check()
                 int(verdict.errorPosition), int(std::max<qsizetype>(1, verdict.errorLength)));
         } else if (verdict.right) {
             lines << QStringLiteral("Верно!");
-            html = QStringLiteral("<span style=\"color:#1e9e3a; font-weight:bold\">✔</span> ")
-                + escaped(lines.front());
+            html = QStringLiteral("<span style=\"color:#1e9e3a; font-size:large; "
+                                  "font-weight:bold\">✔</span> <b>")
+                + escaped(lines.front()) + QStringLiteral("</b>");
         } else {
             lines = verdict.reasons;
         }
