@@ -125,7 +125,7 @@ void AnswerCheck::check()
                 int(verdict.errorPosition), int(std::max<qsizetype>(1, verdict.errorLength)));
         } else if (verdict.right) {
             lines << QStringLiteral("Верно!");
-            html = QStringLiteral("<span style=\"color:#1e9e3a; font-size:large; "
+            html = QStringLiteral("<span style=\"color:#1e9e3a; font-size:14pt; "
                                   "font-weight:bold\">✔</span> <b>")
                 + escaped(lines.front()) + QStringLiteral("</b>");
         } else {
