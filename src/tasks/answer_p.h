@@ -40,6 +40,10 @@ struct PupilAnswer {
     std::vector<PupilNumber> numbers;
     RealSet set;
     std::vector<PupilPair> pairs;
+    // "бесконечно много решений: y = 5 − x": where the line stands in the
+    // text; none when no line is written.
+    qsizetype linePosition = -1;
+    qsizetype lineLength = 0;
 
     // What could not be read, in the words that follow "Не удалось
     // прочитать ответ: ", and the piece it is about.

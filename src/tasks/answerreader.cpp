@@ -897,6 +897,11 @@ PupilAnswer readAnswer(QStringView text, bool pairs)
             if (!pairs)
                 throw Failure { QStringLiteral("запишите, какие x подходят"), start, stop - start };
             answer.kind = PupilAnswer::Kind::Infinite;
+            const qsizetype colon = core.indexOf(QLatin1Char(':'));
+            if (colon >= 0) {
+                answer.linePosition = start + colon + 1;
+                answer.lineLength = stop - answer.linePosition;
+            }
             return answer;
         }
         const QRegularExpressionMatch every = everyNumber().match(core);

@@ -3,6 +3,7 @@
 #include "tasks/answer_p.h"
 
 #include <algorithm>
+#include <array>
 
 namespace exact {
 
@@ -112,7 +113,8 @@ public:
 
     void roots(const std::vector<Surd> &right, std::vector<PupilNumber> pupil);
     void sets(const RealSet &right, const RealSet &pupil);
-    void pairs(const Pairs &right, const PupilAnswer &pupil);
+    // text is the pupil's answer.
+    void pairs(const Pairs &right, const PupilAnswer &pupil, QStringView text);
 
 private:
     // One comparison of the task at x: the sides of a line and its sign.
@@ -136,6 +138,7 @@ private:
     QString whyIn(const Surd &x, bool stretch) const;
     // "при подстановке получается 4 = 0"; with named, "при x = 1 получается …".
     QString equalityAt(const Surd &x, bool named = false) const;
+    bool sameLine(QStringView written) const;
 
     const SolvedTask &m_solved;
 };
@@ -480,13 +483,83 @@ void Checker::sets(const RealSet &right, const RealSet &pupil)
     }
 }
 
-void Checker::pairs(const Pairs &right, const PupilAnswer &pupil)
+namespace {
+
+// The coefficients of x, y and the free term of a linear expression in x
+// and y; none for another expression.
+std::optional<std::array<numeric, 3>> lineCoefficients(const ex &value)
+{
+    const ex expanded = value.expand();
+    const GiNaC::symbol &x = unknown();
+    const GiNaC::symbol &y = secondUnknown();
+    if (!expanded.is_polynomial(GiNaC::lst { x, y }) || expanded.degree(x) > 1
+        || expanded.degree(y) > 1 || !expanded.coeff(x, 1).coeff(y, 1).is_zero())
+        return std::nullopt;
+    const ex parts[] = { expanded.coeff(x, 1), expanded.coeff(y, 1),
+        expanded.subs(GiNaC::lst { x == 0, y == 0 }) };
+    std::array<numeric, 3> coefficients;
+    for (int i = 0; i < 3; ++i) {
+        if (!GiNaC::is_a<numeric>(parts[i]))
+            return std::nullopt;
+        coefficients[std::size_t(i)] = GiNaC::ex_to<numeric>(parts[i]);
+    }
+    return coefficients;
+}
+
+} // namespace
+
+// Whether the line the pupil wrote is the line of the system's solutions.
+bool Checker::sameLine(QStringView written) const
+{
+    const RelationReading reading = ReadRelation(written);
+    if (!reading.error.isEmpty() || reading.relations.size() != 1
+        || reading.relations.front() != FormulaRelation::Equal)
+        return false;
+    std::vector<Excluded> domain;
+    std::vector<Written> sides;
+    try {
+        for (const FormulaReading &side : reading.sides) {
+            sides.push_back(writtenFrom(side));
+            evaluate(sides.back(), domain, true);
+        }
+    } catch (const Refusal &) {
+        return false;
+    } catch (const Senseless &) {
+        return false;
+    }
+    if (!domain.empty())
+        return false;
+    const std::optional<std::array<numeric, 3>> pupil
+        = lineCoefficients(sides[0].value - sides[1].value);
+    if (!pupil || (pupil->at(0).is_zero() && pupil->at(1).is_zero()))
+        return false;
+    for (const std::vector<Written> &line : m_solved.lines) {
+        const std::optional<std::array<numeric, 3>> system
+            = lineCoefficients(line[0].value - line[1].value);
+        if (!system || (system->at(0).is_zero() && system->at(1).is_zero()))
+            continue;
+        // Proportional coefficients: the same line.
+        for (std::size_t i = 0; i < 3; ++i) {
+            for (std::size_t j = i + 1; j < 3; ++j) {
+                if (pupil->at(i) * system->at(j) != pupil->at(j) * system->at(i))
+                    return false;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+void Checker::pairs(const Pairs &right, const PupilAnswer &pupil, QStringView text)
 {
     if (pupil.kind == PupilAnswer::Kind::Infinite) {
         if (right.line.isEmpty())
             reasons << (right.values.empty() ? QStringLiteral("Это неверно: у системы нет решений")
                                              : QStringLiteral("Это неверно: решений у системы "
                                                               "конечное число"));
+        else if (pupil.linePosition >= 0
+            && !sameLine(text.mid(pupil.linePosition, pupil.lineLength)))
+            reasons << QStringLiteral("Решений бесконечно много, но их прямая записана неверно");
         return;
     }
     std::vector<PupilPair> distinct;
@@ -589,7 +662,7 @@ AnswerVerdict CheckAnswer(QStringView task, QStringView answer)
     Checker checker(solved);
     try {
         if (solved.kind == SolvedTask::Kind::EquationSystem) {
-            checker.pairs(solved.pairs, pupil);
+            checker.pairs(solved.pairs, pupil, answer);
             if (pupil.kind == PupilAnswer::Kind::NoSolutions && !solved.pairs.values.empty())
                 checker.reasons = QStringList { QStringLiteral("Не хватает решений: ")
                     + QString::number(solved.pairs.values.size()) };

@@ -71,6 +71,8 @@ void TestCheck::verdicts_data()
     row("pair named", "x + y = 5; x - y = 1", "x = 3, y = 2");
     row("infinitely many pairs", "x + y = 5; 2x + 2y = 10", "бесконечно много решений");
     row("no pairs", "x + y = 5; x + y = 6", "нет решений");
+    row("infinitely many pairs on their line", "x + y = 5; 2x + 2y = 10",
+        "бесконечно много решений: 2y = 10 - 2x");
 
     // Roots.
     row("a root missing", quadratic, "2", { QStringLiteral("Не хватает корней: 1") });
@@ -134,6 +136,9 @@ void TestCheck::verdicts_data()
         { QStringLiteral("Пара (4; 3) не подходит: в первом уравнении получается 7 = 5") });
     row("no pairs said where there are", "x + y = 5; x - y = 1", "нет решений",
         { QStringLiteral("Не хватает решений: 1") });
+    row("infinitely many pairs on another line", "x + y = 5; 2x + 2y = 10",
+        "бесконечно много решений: y = 6 − x",
+        { QStringLiteral("Решений бесконечно много, но их прямая записана неверно") });
 }
 
 void TestCheck::verdicts()
