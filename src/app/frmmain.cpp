@@ -201,8 +201,16 @@ void frmMain::Form_Load()
     }
     RegisterShippedSkins(settings, shippedSkinsFolder());
     // A skin removed while still chosen has no path; the skin then only
-    // colours the windows with what the run's skin state holds.
-    mdlSkin::ApplySkin(forms(), settings.skinPath(skinName));
+    // colours the windows with what the run's skin state holds. The skin's
+    // look is set now, so this window is drawn in it; the other windows are
+    // made and take it once this one is on the screen, so that a start with
+    // a skin shows as fast as one without.
+    FormRegistry &registry = forms();
+    const bool makesEveryWindow = registry.skinMakesEveryWindow();
+    registry.setSkinMakesEveryWindow(false);
+    mdlSkin::ApplySkin(registry, settings.skinPath(skinName));
+    registry.setSkinMakesEveryWindow(makesEveryWindow);
+    m_windowsWaiting = makesEveryWindow;
 }
 
 void frmMain::showEvent(QShowEvent *event)
@@ -228,6 +236,10 @@ void frmMain::paintEvent(QPaintEvent *event)
     // its text before its controls are drawn.
     fillInfoText();
     Form::paintEvent(event);
+    if (m_windowsWaiting) {
+        m_windowsWaiting = false;
+        QTimer::singleShot(0, this, [this] { mdlSkin::MakeEveryWindow(forms()); });
+    }
     if (!m_shippedSkinsWaiting)
         return;
     m_shippedSkinsWaiting = false;

@@ -63,4 +63,7 @@ private:
     bool m_functionsByPointer = false;
     // The shipped skins wait for the window's first paint to be registered.
     bool m_shippedSkinsWaiting = false;
+    // The other windows of a chosen skin are made once this one is on the
+    // screen.
+    bool m_windowsWaiting = false;
 };

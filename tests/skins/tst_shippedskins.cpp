@@ -23,6 +23,7 @@ private slots:
     void skin();
     void titleButtonsOnTheTopBand_data();
     void titleButtonsOnTheTopBand();
+    void laterStartMakesTheOtherWindowsAfterTheFirstPaint();
 };
 
 namespace {
@@ -145,6 +146,31 @@ void TestShippedSkins::titleButtonsOnTheTopBand()
     }
     // The main window's three buttons at least.
     QVERIFY(checked >= 3);
+}
+
+void TestShippedSkins::laterStartMakesTheOtherWindowsAfterTheFirstPaint()
+{
+    const QString path
+        = QDir(QStringLiteral(SOLVIKA_SKINS_DIR)).filePath(QStringLiteral("autumn/autumn.vkn"));
+    QVERIFY(QFile::exists(path));
+    TestForms env;
+    env.settings.skins().add(QStringLiteral("Осень"), path);
+    env.settings.SaveSetting(Settings::options, Settings::skinName, QStringLiteral("Осень"));
+
+    // The main window is drawn in the skin at once; the other windows wait
+    // until it is on the screen.
+    frmMain *main = env.forms.form<frmMain>();
+    QCOMPARE(env.forms.loadedForms(), QList<Form *> { main });
+    const QColor skinBack = main->backColor();
+    QVERIFY(skinBack != QColor(53, 53, 53));
+
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    // Then every window is made, hidden, in the skin's colour.
+    QTRY_VERIFY(env.forms.loadedForms().size() > 10);
+    QVERIFY(env.forms.loaded<frmKvadro>());
+    QCOMPARE(env.forms.loaded<frmKvadro>()->backColor(), skinBack);
+    QVERIFY(!env.forms.loaded<frmKvadro>()->isVisible());
 }
 
 SOLVIKA_TEST_MAIN(TestShippedSkins)

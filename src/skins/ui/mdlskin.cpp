@@ -191,11 +191,15 @@ void ApplySkin(FormRegistry &forms, const QString &path)
     forms.putLook([look](Form *window) { look->put(window); });
     // Every listed window takes the skin now: one not made yet is made,
     // hidden, and takes it as it is made.
-    if (forms.skinMakesEveryWindow()) {
-        const QList<FormEntry> windows = forms.inSkinOrder();
-        for (const FormEntry &entry : windows)
-            entry.form(forms);
-    }
+    if (forms.skinMakesEveryWindow())
+        MakeEveryWindow(forms);
+}
+
+void MakeEveryWindow(FormRegistry &forms)
+{
+    const QList<FormEntry> windows = forms.inSkinOrder();
+    for (const FormEntry &entry : windows)
+        entry.form(forms);
 }
 
 void appendSkinName(QListWidget *lstSkins, const QString &name)

@@ -24,6 +24,10 @@ namespace mdlSkin {
 // whole changes nothing. Shows nothing and reports nothing.
 void ApplySkin(FormRegistry &forms, const QString &path);
 
+// Makes every listed window not made yet, hidden; each takes the skin
+// applied last as it is made.
+void MakeEveryWindow(FormRegistry &forms);
+
 // Registers the skin file under the name its file gives and returns that
 // name (the missing-value text for a file without one).
 QString RegisterSkin(SkinRegistry &skins, const QString &path);
