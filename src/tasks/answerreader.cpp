@@ -125,9 +125,18 @@ std::vector<Token> tokens(QStringView text, qsizetype offset)
                 qsizetype j = i;
                 if (j + 1 < text.size() && text[j] == QLatin1Char('_') && isAsciiDigit(text[j + 1]))
                     ++j;
-                if (j < text.size() && (isAsciiDigit(text[j]) || isSubscriptDigit(text[j]))) {
-                    while (j < text.size() && (isAsciiDigit(text[j]) || isSubscriptDigit(text[j])))
+                const auto isIndex = [&text](qsizetype k) {
+                    return k < text.size() && (isAsciiDigit(text[k]) || isSubscriptDigit(text[k]));
+                };
+                if (isIndex(j)) {
+                    while (isIndex(j))
                         ++j;
+                    // Both roots at once: x1,2 = ±2.
+                    if (j + 1 < text.size() && text[j] == QLatin1Char(',') && isIndex(j + 1)) {
+                        j += 2;
+                        while (isIndex(j))
+                            ++j;
+                    }
                     i = j;
                 }
                 add(word == u"x" || word == u"х" ? T::X : T::Y, start, i - start);

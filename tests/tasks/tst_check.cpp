@@ -38,6 +38,8 @@ void TestCheck::verdicts_data()
     row("roots named, order free", quadratic, "x=3, x=2");
     row("roots with indices and no separator", quadratic, "x1=2 x2=3");
     row("subscript indices", quadratic, "x₁ = 2; x₂ = 3");
+    row("both roots under one name", "x^2 = 4", "x₁,₂ = ±2");
+    row("both roots under one name, typed", "x^2 = 4", "x1,2=+-2");
     row("roots joined by и", quadratic, "2 и 3");
     row("answer word and full stop", quadratic, "Ответ: 2; 3.");
     row("repeated root counted once", "x^2 = 4", "2; 2; -2");
