@@ -250,9 +250,12 @@ void frmSkin::cmdSkin_Click()
             settings.SaveSetting(Settings::options, Settings::skinName, name);
             mdlSkin::ApplySkin(registry, TrimSpaces(path));
             // The fresh main window applies the chosen skin again, now to
-            // freshly loaded windows; that is the look that stays.
+            // freshly loaded windows; that is the look that stays. Every
+            // window takes it at once, as the skin is chosen.
             UnloadAll();
             showFreshMain();
+            if (registry.skinMakesEveryWindow())
+                mdlSkin::MakeEveryWindow(registry);
         }
     }
     QApplication::restoreOverrideCursor();
