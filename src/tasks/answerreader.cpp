@@ -237,6 +237,7 @@ std::vector<Token> tokens(QStringView text, qsizetype offset)
             kind = T::GreaterOrEqual;
             break;
         case '=':
+        case 0x2248: // ≈, as a pupil writes a rounded root
             kind = T::Equal;
             break;
         case '!':

@@ -91,6 +91,8 @@ void TestCheck::verdicts_data()
         { QStringLiteral("Лишний корень: 2 — при подстановке получается 5 = 0") });
     row("decimal close to a fraction", "3x + 7 = 0", "-2,33",
         { QStringLiteral("Корень −2,33 записан неточно") });
+    row("approximate roots written with ≈", "x^2 - 5x + 3 = 0", "x₁ ≈ 0,7; x₂ ≈ 4,3",
+        { QStringLiteral("Это приближённое значение. Запишите точный ответ через корень: …√…") });
     row("approximate irrational roots", "x^2 - 5x + 3 = 0", "0,697; 4,303",
         { QStringLiteral("Это приближённое значение. Запишите точный ответ через корень: …√…") });
     row("every number where there are two roots", "x^2 = 4", "любое число",
