@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,32 @@ constexpr double step = 0.001;
 // Milliseconds per plot of every run, by benchmark name.
 std::map<std::string, std::vector<double>> runs;
 
+int arguments = 1;
+char programName[] = "bench_guiplot";
+char *argumentList[] = { programName, nullptr };
+std::unique_ptr<QGuiApplication> application;
+
+// What the window's painting does between two computations.
+void paint()
+{
+    static QImage picture(640, 480, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::black);
+}
+
+// The benchmarks run in the order they are registered, each with all its
+// repetitions: the plain ones first, then the first one in the GUI process
+// makes the application object and fills a picture, as the window's
+// painting does.
+void enterGui(const char *phase)
+{
+    if (application || std::string(phase).rfind("InGui", 0) != 0)
+        return;
+    application = std::make_unique<QGuiApplication>(arguments, argumentList);
+    paint();
+    std::printf("After the GUI object and a picture fill the upper vector state is %s.\n",
+        UpperVectorStateInUse() ? "in use" : "clear (or this processor cannot tell)");
+}
+
 void record(const std::string &name, double total, benchmark::IterationCount iterations)
 {
     runs[name].push_back(total / double(iterations));
@@ -50,11 +77,14 @@ void record(const std::string &name, double total, benchmark::IterationCount ite
 
 void Plot(benchmark::State &state, const char *formulaText, const char *phase)
 {
+    enterGui(phase);
     const Calculate formula(QString::fromUtf8(formulaText));
     std::vector<PlotPoint> points;
     points.reserve(20002);
     double total = 0;
     for (auto _ : state) {
+        if (application)
+            paint();
         const auto start = std::chrono::steady_clock::now();
         points.clear();
         PlotSampler sampler(formula, x1, x2, step);
@@ -64,17 +94,21 @@ void Plot(benchmark::State &state, const char *formulaText, const char *phase)
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                      .count();
     }
-    state.counters["vector_state_in_use"] = UpperVectorStateInUse() ? 1 : 0;
     record(std::string(phase) + "/" + formulaText, total, state.iterations());
 }
 
 // The values alone, without the sampler, so nothing clears the state.
 void Raw(benchmark::State &state, const char *formulaText, const char *phase)
 {
+    enterGui(phase);
     const Calculate formula(QString::fromUtf8(formulaText));
     std::vector<double> values(20001);
     double total = 0;
+    bool inUse = false;
     for (auto _ : state) {
+        if (application)
+            paint();
+        inUse = UpperVectorStateInUse();
         const auto start = std::chrono::steady_clock::now();
         for (std::size_t i = 0; i < values.size(); ++i)
             values[i] = formula.Evaluate(x1 + double(i) * step);
@@ -82,7 +116,7 @@ void Raw(benchmark::State &state, const char *formulaText, const char *phase)
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                      .count();
     }
-    state.counters["vector_state_in_use"] = UpperVectorStateInUse() ? 1 : 0;
+    state.counters["vector_state_in_use"] = inUse ? 1 : 0;
     record(std::string(phase) + "/" + formulaText, total, state.iterations());
 }
 
@@ -109,15 +143,7 @@ int main(int argc, char *argv[])
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     benchmark::Initialize(&argc, argv);
-    // First the plain process: no GUI object exists yet.
-    benchmark::RunSpecifiedBenchmarks("^Plain");
-    QGuiApplication app(argc, argv);
-    // As the window paints its background.
-    QImage picture(640, 480, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::black);
-    std::printf("After the GUI object and a picture fill the upper vector state is %s.\n",
-        UpperVectorStateInUse() ? "in use" : "clear (or this processor cannot tell)");
-    benchmark::RunSpecifiedBenchmarks("^InGui");
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     std::printf("\nMedians of the runs, ms per plot of 20 001 points (target: InGui / Plain "
@@ -135,5 +161,7 @@ int main(int argc, char *argv[])
             formula, plain, inGui, plain > 0 ? inGui / plain : 0, plainRaw, inGuiRaw,
             plainRaw > 0 ? inGuiRaw / plainRaw : 0);
     }
+    // Before the statics of Qt go.
+    application.reset();
     return 0;
 }
