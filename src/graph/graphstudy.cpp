@@ -5,12 +5,24 @@
 #include <algorithm>
 #include <cmath>
 
-// Each graph's values are computed afresh where a search needs them: a
-// memo of values keyed by x cost more to keep than the formulas it spared.
+// Each graph is sampled once, into an array, and its meetings with the
+// others start from those samples; what the searches need beyond them is
+// computed afresh: a memo of values keyed by x cost more to keep than the
+// formulas it spared.
 GraphStudy StudyGraphs(const std::vector<GraphFunction> &graphs, const std::vector<int> &numbers,
     double x1, double x2, const StudyKinds &kinds, int samples, const ExactFinder &exact)
 {
     ClearUpperVectorState();
+    const std::vector<double> xs = KeyPointSamples(x1, x2, samples);
+    std::vector<std::vector<double>> values(graphs.size());
+    const auto sampled = [&](std::size_t i) -> const std::vector<double> & {
+        if (values[i].size() != xs.size()) {
+            values[i].resize(xs.size());
+            for (std::size_t k = 0; k < xs.size(); ++k)
+                values[i][k] = graphs[i](xs[k]);
+        }
+        return values[i];
+    };
     GraphStudy study;
     for (std::size_t i = 0; i < graphs.size(); ++i) {
         const GraphFunction &f = graphs[i];
@@ -21,7 +33,7 @@ GraphStudy StudyGraphs(const std::vector<GraphFunction> &graphs, const std::vect
         const bool searchZeros = kinds.zeros && !exactZeros;
         const bool searchExtrema = kinds.extrema && !exactExtrema;
         if (searchZeros || searchExtrema) {
-            points = FindKeyPoints(f, x1, x2, samples);
+            points = FindKeyPoints(f, xs, sampled(i));
             if (!searchZeros) {
                 points.zeros.clear();
                 points.zeroStretches.clear();
@@ -58,7 +70,7 @@ GraphStudy StudyGraphs(const std::vector<GraphFunction> &graphs, const std::vect
             std::optional<std::vector<GraphPoint>> found
                 = exact.meetings ? exact.meetings(i, k) : std::nullopt;
             if (!found)
-                found = Intersections(graphs[i], graphs[k], x1, x2, samples);
+                found = Intersections(graphs[i], graphs[k], xs, sampled(i), sampled(k));
             study.meetings.push_back({ first, second, std::move(*found) });
         }
     }

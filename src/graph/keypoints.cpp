@@ -210,21 +210,38 @@ GraphPoint PointOn(const GraphFunction &f, double x)
     return point;
 }
 
-KeyPoints FindKeyPoints(const GraphFunction &f, double x1, double x2, int samples)
+std::vector<double> KeyPointSamples(double x1, double x2, int samples)
 {
-    ClearUpperVectorState();
-    KeyPoints points;
     if (x2 < x1)
         std::swap(x1, x2);
     if (!(x2 > x1) || samples < 2)
-        return points;
+        return {};
     std::vector<double> xs(std::size_t(samples) + 1);
-    std::vector<double> ys(xs.size());
-    for (std::size_t i = 0; i < xs.size(); ++i) {
+    for (std::size_t i = 0; i < xs.size(); ++i)
         xs[i] = i + 1 == xs.size() ? x2 : x1 + (x2 - x1) * double(i) / samples;
+    return xs;
+}
+
+KeyPoints FindKeyPoints(const GraphFunction &f, double x1, double x2, int samples)
+{
+    ClearUpperVectorState();
+    const std::vector<double> xs = KeyPointSamples(x1, x2, samples);
+    std::vector<double> ys(xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i)
         ys[i] = f(xs[i]);
-    }
-    const double spacing = (x2 - x1) / samples;
+    return FindKeyPoints(f, xs, ys);
+}
+
+KeyPoints FindKeyPoints(
+    const GraphFunction &f, const std::vector<double> &xs, const std::vector<double> &ys)
+{
+    ClearUpperVectorState();
+    KeyPoints points;
+    if (xs.size() < 3 || ys.size() != xs.size())
+        return points;
+    const double x1 = xs.front();
+    const double x2 = xs.back();
+    const double spacing = (x2 - x1) / double(xs.size() - 1);
     // A zero among the samples is one only when the value did not underflow
     // to it: x^1000 is not zero at 0,3.
     std::vector<bool> tiny(xs.size());
@@ -310,8 +327,25 @@ KeyPoints FindKeyPoints(const GraphFunction &f, double x1, double x2, int sample
 std::vector<GraphPoint> Intersections(
     const GraphFunction &f, const GraphFunction &g, double x1, double x2, int samples)
 {
+    ClearUpperVectorState();
+    const std::vector<double> xs = KeyPointSamples(x1, x2, samples);
+    std::vector<double> fys(xs.size());
+    std::vector<double> gys(xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        fys[i] = f(xs[i]);
+        gys[i] = g(xs[i]);
+    }
+    return Intersections(f, g, xs, fys, gys);
+}
+
+std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunction &g,
+    const std::vector<double> &xs, const std::vector<double> &fys, const std::vector<double> &gys)
+{
     const GraphFunction difference = [&](double x) { return f(x) - g(x); };
-    KeyPoints points = FindKeyPoints(difference, x1, x2, samples);
+    std::vector<double> ys(xs.size());
+    for (std::size_t i = 0; i < xs.size() && i < fys.size() && i < gys.size(); ++i)
+        ys[i] = fys[i] - gys[i];
+    const KeyPoints points = FindKeyPoints(difference, xs, ys);
     std::vector<GraphPoint> meetings;
     for (const GraphPoint &zero : points.zeros)
         meetings.push_back(PointOn(f, zero.x));

@@ -73,6 +73,16 @@ KeyPoints FindKeyPoints(
 std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunction &g, double x1,
     double x2, int samples = keyPointSamples);
 
+// The same searches on samples taken once: the x of each sample (from x1 to
+// x2 in equal steps, as KeyPointSamples gives them) and the values there, so
+// that graphs studied together are sampled once each and their meetings
+// come from the differences of those values.
+std::vector<double> KeyPointSamples(double x1, double x2, int samples = keyPointSamples);
+KeyPoints FindKeyPoints(
+    const GraphFunction &f, const std::vector<double> &xs, const std::vector<double> &ys);
+std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunction &g,
+    const std::vector<double> &xs, const std::vector<double> &fys, const std::vector<double> &gys);
+
 // A coordinate as the panel's lines and the marks on the drawing write it:
 // four decimals at most, from the first digit that is not zero below 1
 // (0,9545, 0,009545, 123,4568), trailing zeros dropped, the real minus sign.
