@@ -49,11 +49,11 @@ QIcon swatchIcon(const QColor &color)
     return QIcon(picture);
 }
 
-// A point's coordinates on the drawing: decimals, where the list may write
-// a point exactly (x = 1 − 2√2 is marked −1,8284).
+// A point's coordinates on the drawing, as the panel's list writes them
+// (exactly where the point is known so: (1 − 2√2; 0)).
 QString markText(const GraphPoint &point)
 {
-    return KeyPointText({ point.x, point.y });
+    return KeyPointText(point);
 }
 
 } // namespace
