@@ -12,12 +12,51 @@ using namespace exact;
 
 const GiNaC::symbol &x = unknown();
 
-// Above this degree a factor is not split: GiNaC's factoring may take long,
-// and the search on the values answers at once.
+// Above this degree (once the power of x is taken out) a polynomial is not
+// split: GiNaC's factoring may take long, and the search on the values
+// answers at once.
 constexpr int highestFactoredDegree = 24;
 // An exact text longer than this says less to a pupil than the decimals of
 // the drawing do.
 constexpr qsizetype longestText = 24;
+
+// The degree a formula reaches once expanded, a power of x alone counted as
+// x: x¹⁰⁰⁰ expands to one term, (x + 1)¹⁰⁰⁰ to a thousand huge ones,
+// which take a good part of a second to bring to one fraction.
+constexpr long long densestDegree = 64;
+
+long long denseDegree(const Written &written)
+{
+    using Kind = Written::Kind;
+    long long degree = 0;
+    switch (written.kind) {
+    case Kind::Unknown:
+        return 1;
+    case Kind::Sum:
+        for (const Written &part : written.parts)
+            degree = std::max(degree, denseDegree(part));
+        return degree;
+    case Kind::Product:
+    case Kind::Quotient:
+        for (const Written &part : written.parts)
+            degree = std::min(degree + denseDegree(part), 1LL << 40);
+        return degree;
+    case Kind::Negative:
+        return denseDegree(written.parts.front());
+    case Kind::Power: {
+        const Written &base = written.parts[0];
+        if (!base.hasUnknown)
+            return 0;
+        if (base.kind == Kind::Unknown)
+            return 1;
+        const numeric power = GiNaC::ex_to<numeric>(written.parts[1].value);
+        return std::min(
+            denseDegree(base) * std::min(GiNaC::abs(power).to_long(), 1L << 20), 1LL << 40);
+    }
+    default:
+        return 0;
+    }
+}
 
 // A formula as a ratio of two coprime polynomials, with the denominators as
 // the pupil wrote them: where one of those is zero, the formula has no value
@@ -37,6 +76,8 @@ std::optional<Ratio> ratioOf(const QString &formula)
         Written written = writtenFrom(reading);
         std::vector<Excluded> domain;
         evaluate(written, domain);
+        if (denseDegree(written) > densestDegree)
+            return std::nullopt;
         const ex pair = written.value.normal().numer_denom();
         if (!GiNaC::is_polynomial(pair.op(0), x) || !GiNaC::is_polynomial(pair.op(1), x))
             return std::nullopt;
@@ -169,14 +210,8 @@ std::optional<std::vector<Root>> realRoots(const std::vector<numeric> &coefficie
     } else if (int(rest.size()) - 1 <= highestFactoredDegree) {
         collect(GiNaC::factor(polynomialOf(rest)), 1, content, pieces);
     } else {
-        // (x − 1)¹⁰⁰⁰ and the like: the square-free parts may be small.
-        std::vector<Piece> squareFree;
-        collect(GiNaC::sqrfree(polynomialOf(rest), GiNaC::lst { x }), 1, content, squareFree);
-        for (const Piece &piece : squareFree) {
-            if (int(piece.coefficients.size()) - 1 > highestFactoredDegree)
-                return std::nullopt;
-            collect(GiNaC::factor(polynomialOf(piece.coefficients)), piece.power, content, pieces);
-        }
+        // Splitting (x + 1)¹⁰⁰⁰ takes seconds: the window would stand still.
+        return std::nullopt;
     }
 
     std::vector<Root> roots;

@@ -40,7 +40,7 @@ void TestExactPoints::keyPoints_data()
     QTest::addColumn<QString>("formula");
     QTest::addColumn<double>("x1");
     QTest::addColumn<double>("x2");
-    QTest::addColumn<QString>("zeros");  // "?": left to the search
+    QTest::addColumn<QString>("zeros");  // "?": left to the search; "none": all of it
     QTest::addColumn<QString>("minima"); // "?": extrema left to the search
     QTest::addColumn<QString>("maxima");
     QTest::addColumn<QString>("yIntercept");
@@ -94,6 +94,15 @@ void TestExactPoints::keyPoints_data()
                                            << "(1; −1)"
                                            << "(−1; 3)"
                                            << "(0; 1)";
+    // A thousand terms of hundreds of digits would hold the window up.
+    QTest::newRow("a power too dense to expand") << "(x+1)^1000" << -10.0 << 10.0 << "none"
+                                                 << ""
+                                                 << ""
+                                                 << "";
+    QTest::newRow("a function") << "sin(x)" << -10.0 << 10.0 << "none"
+                                << ""
+                                << ""
+                                << "";
     QTest::newRow("a vertex where the slope touches zero is none")
         << "x^3" << -10.0 << 10.0 << "(0; 0)"
         << ""
@@ -112,6 +121,10 @@ void TestExactPoints::keyPoints()
     QFETCH(QString, yIntercept);
 
     const std::optional<ExactPoints> points = ExactKeyPoints(formula, x1, x2);
+    if (zeros == u"none") {
+        QVERIFY(!points);
+        return;
+    }
     QVERIFY(points);
     QCOMPARE(points->zerosKnown, zeros != u"?");
     if (points->zerosKnown)
