@@ -26,10 +26,24 @@ double wholeRemainder(double a, double b)
 }
 
 // pow gives 1 for 1^missing and missing^0; a missing value stays missing.
+// x², x³ and the other small whole powers are products: a call of pow costs
+// several times more, and x·x is what pow gives, correctly rounded.
 double power(double a, double b)
 {
     if (std::isnan(a) || std::isnan(b))
         return missing;
+    if (b == 2)
+        return a * a;
+    if (b == 3)
+        return a * a * a;
+    if (b == 4) {
+        const double square = a * a;
+        return square * square;
+    }
+    if (b == 1)
+        return a;
+    if (b == -1)
+        return 1 / a;
     return std::pow(a, b);
 }
 

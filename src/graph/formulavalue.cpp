@@ -34,6 +34,25 @@ void appendPointText(Buffer &text, double x, const QLocale &locale)
     }
 }
 
+// The rounding error of x·10¹¹, exactly: one fused multiply-add where the
+// build has it as an instruction; elsewhere Dekker's product of halves,
+// plain arithmetic in place of a call of the C library's fma on every
+// point.
+double productError(double x, double product)
+{
+#if defined(FP_FAST_FMA) || defined(__FP_FAST_FMA)
+    return std::fma(x, 1e11, -product);
+#else
+    // 10¹¹ = 5¹¹·2¹¹ has 26 significant bits, so with x split into two
+    // halves of at most 26 bits each, both partial products are exact.
+    constexpr double split = 134217729.0; // 2^27 + 1
+    const double scaled = split * x;
+    const double xHigh = scaled - (scaled - x);
+    const double xLow = x - xHigh;
+    return (xHigh * 1e11 - product) + xLow * 1e11;
+#endif
+}
+
 double pointValueFromText(double x)
 {
     Digits digits;
@@ -68,7 +87,7 @@ double PointValue(double x)
         return std::isfinite(x) ? pointValueFromText(x) : x;
     const double scaled = x * 1e11;
     const double whole = std::nearbyint(scaled);
-    const double fraction = (scaled - whole) + std::fma(x, 1e11, -scaled);
+    const double fraction = (scaled - whole) + productError(x, scaled);
     if (!(std::fabs(fraction) < 0.499))
         return pointValueFromText(x);
     return whole / 1e11;

@@ -1,80 +1,77 @@
 #include "graph/graphstudy.h"
 
+#include "core/vectorstate.h"
+
+#include <algorithm>
 #include <cmath>
-#include <memory>
-#include <unordered_map>
 
-namespace {
-
-// A graph whose values are kept once computed: the search for the meetings
-// of two graphs samples them at the very x of their own search.
-class RememberedGraph
-{
-public:
-    explicit RememberedGraph(GraphFunction f, int samples)
-        : m_f(std::move(f))
-    {
-        m_values.reserve(std::size_t(samples) * 2);
-    }
-
-    double operator()(double x)
-    {
-        const auto found = m_values.find(x);
-        if (found != m_values.end())
-            return found->second;
-        const double y = m_f(x);
-        m_values.emplace(x, y);
-        return y;
-    }
-
-private:
-    GraphFunction m_f;
-    std::unordered_map<double, double> m_values;
-};
-
-} // namespace
-
+// Each graph is sampled once, into an array, and its meetings with the
+// others start from those samples; what the searches need beyond them is
+// computed afresh: a memo of values keyed by x cost more to keep than the
+// formulas it spared.
 GraphStudy StudyGraphs(const std::vector<GraphFunction> &graphs, const std::vector<int> &numbers,
-    double x1, double x2, const StudyKinds &kinds, int samples)
+    double x1, double x2, const StudyKinds &kinds, int samples, const ExactFinder &exact)
 {
-    std::vector<std::shared_ptr<RememberedGraph>> remembered;
-    std::vector<GraphFunction> functions;
-    for (const GraphFunction &graph : graphs) {
-        auto kept = std::make_shared<RememberedGraph>(graph, samples);
-        remembered.push_back(kept);
-        functions.push_back([kept](double x) { return (*kept)(x); });
-    }
-
+    ClearUpperVectorState();
+    const std::vector<double> xs = KeyPointSamples(x1, x2, samples);
+    std::vector<std::vector<double>> values(graphs.size());
+    const auto sampled = [&](std::size_t i) -> const std::vector<double> & {
+        if (values[i].size() != xs.size()) {
+            values[i].resize(xs.size());
+            for (std::size_t k = 0; k < xs.size(); ++k)
+                values[i][k] = graphs[i](xs[k]);
+        }
+        return values[i];
+    };
     GraphStudy study;
-    for (const GraphFunction &f : functions) {
+    for (std::size_t i = 0; i < graphs.size(); ++i) {
+        const GraphFunction &f = graphs[i];
+        const std::optional<ExactPoints> known = exact.points ? exact.points(i) : std::nullopt;
+        const bool exactZeros = known && known->zerosKnown;
+        const bool exactExtrema = known && known->extremaKnown;
         KeyPoints points;
-        if (kinds.zeros || kinds.extrema) {
-            points = FindKeyPoints(f, x1, x2, samples);
-            if (!kinds.zeros) {
+        const bool searchZeros = kinds.zeros && !exactZeros;
+        const bool searchExtrema = kinds.extrema && !exactExtrema;
+        if (searchZeros || searchExtrema) {
+            points = FindKeyPoints(f, xs, sampled(i));
+            if (!searchZeros) {
                 points.zeros.clear();
                 points.zeroStretches.clear();
+                points.nearZeros.clear();
+                points.tinyStretches.clear();
             }
-            if (!kinds.extrema) {
+            if (!searchExtrema) {
                 points.minima.clear();
                 points.maxima.clear();
             }
         }
+        if (kinds.zeros && exactZeros)
+            points.zeros = known->zeros;
+        if (kinds.extrema && exactExtrema) {
+            points.minima = known->minima;
+            points.maxima = known->maxima;
+        }
         points.yIntercept.reset();
-        if (kinds.yIntercept && std::min(x1, x2) <= 0 && 0 <= std::max(x1, x2)) {
-            const double y = f(0.0);
-            if (std::isfinite(y))
-                points.yIntercept = GraphPoint { 0.0, y };
+        if (kinds.yIntercept && known && known->yInterceptKnown) {
+            points.yIntercept = known->yIntercept;
+        } else if (kinds.yIntercept && std::min(x1, x2) <= 0 && 0 <= std::max(x1, x2)) {
+            const GraphPoint crossing = PointOn(f, 0.0);
+            if (std::isfinite(crossing.y))
+                points.yIntercept = crossing;
         }
         study.points.push_back(std::move(points));
     }
     if (!kinds.meetings)
         return study;
-    for (std::size_t i = 0; i < functions.size(); ++i) {
-        for (std::size_t k = i + 1; k < functions.size(); ++k) {
+    for (std::size_t i = 0; i < graphs.size(); ++i) {
+        for (std::size_t k = i + 1; k < graphs.size(); ++k) {
             const int first = i < numbers.size() ? numbers[i] : int(i) + 1;
             const int second = k < numbers.size() ? numbers[k] : int(k) + 1;
-            study.meetings.push_back(
-                { first, second, Intersections(functions[i], functions[k], x1, x2, samples) });
+            std::optional<std::vector<GraphPoint>> found
+                = exact.meetings ? exact.meetings(i, k) : std::nullopt;
+            if (!found)
+                found = Intersections(graphs[i], graphs[k], xs, sampled(i), sampled(k));
+            study.meetings.push_back({ first, second, std::move(*found) });
         }
     }
     return study;

@@ -4,12 +4,16 @@
 
 #include <QStringList>
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <vector>
 
 // What the explore panel finds on the graphs drawn together: the key points
 // of each graph and where every two of them meet, over the stretch of x the
-// drawing covers. Each graph is sampled once; the search for the meetings of
-// two graphs reuses those samples.
+// drawing covers. Where a formula allows it (a polynomial, a ratio of
+// polynomials), the points come exactly from the formula itself, whatever
+// the stretch; the search on the values finds the rest.
 
 // The kinds of points the pupil asked for.
 struct StudyKinds {
@@ -31,9 +35,32 @@ struct GraphStudy {
     std::vector<GraphMeeting> meetings;
 };
 
+// The points of one graph worked out exactly, between x1 and x2: each kind
+// only where every point of it is known so (its texts exact); the panel
+// takes the others from the search on the values.
+struct ExactPoints {
+    bool zerosKnown = false;
+    std::vector<GraphPoint> zeros;
+    bool extremaKnown = false;
+    std::vector<GraphPoint> minima;
+    std::vector<GraphPoint> maxima;
+    bool yInterceptKnown = false;
+    std::optional<GraphPoint> yIntercept;
+};
+
+// Where the exact points come from: for graph i, for the meetings of graphs
+// i and k (in increasing x); none where the formulas do not allow it. The
+// pure search leaves them unset.
+struct ExactFinder {
+    std::function<std::optional<ExactPoints>(std::size_t graph)> points;
+    std::function<std::optional<std::vector<GraphPoint>>(std::size_t first, std::size_t second)>
+        meetings;
+};
+
 // numbers[i] is how the panel calls graph i (its place among five boxes).
 GraphStudy StudyGraphs(const std::vector<GraphFunction> &graphs, const std::vector<int> &numbers,
-    double x1, double x2, const StudyKinds &kinds, int samples = keyPointSamples);
+    double x1, double x2, const StudyKinds &kinds, int samples = keyPointSamples,
+    const ExactFinder &exact = {});
 
 // The panel's lines for one graph: only the kinds asked for, in the words of
 // KeyPointLines.

@@ -2,48 +2,82 @@
 
 #include "core/numbertext.h"
 #include "core/runtimeerror.h"
+#include "core/vectorstate.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace {
 
 constexpr int listedPoints = 50;
 
-// The slope of f at x by a central difference, small enough a step for the
-// school functions, large enough that rounding does not swamp it.
-double slope(const GraphFunction &f, double x)
+// Whether a and b are the same x: a few units in the last place apart.
+bool sameX(double a, double b)
 {
-    const double h = 1e-5 * std::max(1.0, std::fabs(x));
+    const double size = std::max(std::fabs(a), std::fabs(b));
+    return std::fabs(a - b) <= 8 * std::numeric_limits<double>::epsilon() * size
+        || std::fabs(a - b) < std::numeric_limits<double>::min();
+}
+
+// A value is only too small for a double when computing it underflowed and
+// it came out zero or below the normal range.
+bool underflowed(const GraphFunction &f, double x)
+{
+    std::feclearexcept(FE_UNDERFLOW);
+    const double y = f(x);
+    const bool under = std::fetestexcept(FE_UNDERFLOW) != 0;
+    return under && std::fabs(y) < std::numeric_limits<double>::min();
+}
+
+// The slope of f at x by a central difference, small enough a step for the
+// school functions, large enough that rounding does not swamp it, and
+// within the spacing of the samples.
+double slope(const GraphFunction &f, double x, double spacing)
+{
+    const double h = std::min(1e-5 * std::max(1.0, std::fabs(x)), spacing / 100);
     return (f(x + h) - f(x - h)) / (2 * h);
 }
 
 // Where the slope changes sign between a and b; none when it does not.
-std::optional<double> extremumBetween(const GraphFunction &f, double a, double b)
+std::optional<double> extremumBetween(const GraphFunction &f, double a, double b, double spacing)
 {
-    double sa = slope(f, a);
-    const double sb = slope(f, b);
-    if (!std::isfinite(sa) || !std::isfinite(sb) || !((sa < 0) != (sb < 0)) || sa == 0 || sb == 0)
+    const GraphFunction slopeOf = [&f, spacing](double x) { return slope(f, x, spacing); };
+    const double sa = slopeOf(a);
+    const double sb = slopeOf(b);
+    if (!std::isfinite(sa) || !std::isfinite(sb) || sa == 0 || sb == 0 || (sa < 0) == (sb < 0))
         return std::nullopt;
-    for (int i = 0; i < 200; ++i) {
-        const double middle = a + (b - a) / 2;
-        if (middle == a || middle == b)
-            break;
-        const double s = slope(f, middle);
-        if (!std::isfinite(s))
-            return std::nullopt;
-        if (s == 0)
-            return middle;
-        if ((s < 0) == (sa < 0)) {
-            a = middle;
-            sa = s;
-        } else {
-            b = middle;
-        }
+    return SignChangeBetween(slopeOf, a, sa, b, sb);
+}
+
+// Whether the refined x of a vertex is one: higher (for a peak) than the
+// samples on either side and than the values close beside it, and smooth
+// there. Beside a pole the values change by a large part of themselves
+// from one x to the next double or so; at a vertex they do not.
+bool confirmedVertex(const GraphFunction &f, double x, double y, bool peak, double before,
+    double after, double spacing)
+{
+    if (!std::isfinite(y))
+        return false;
+    const auto beyond
+        = [peak](double value, double vertex) { return peak ? value > vertex : value < vertex; };
+    if (!beyond(y, before) || !beyond(y, after))
+        return false;
+    const double step = spacing * 1e-3;
+    for (const double beside : { f(x - step), f(x + step) }) {
+        if (!std::isfinite(beside) || beyond(beside, y))
+            return false;
     }
-    return a + (b - a) / 2;
+    const double near = std::max(std::fabs(x) * 0x1p-40, 1e-300);
+    const double scale = std::max({ std::fabs(y), std::fabs(before), std::fabs(after) });
+    for (const double beside : { f(x - near), f(x + near) }) {
+        if (!std::isfinite(beside) || std::fabs(beside - y) > 1e-9 * scale)
+            return false;
+    }
+    return true;
 }
 
 QString numberText(double value)
@@ -51,9 +85,14 @@ QString numberText(double value)
     return KeyPointNumber(value);
 }
 
-QString pointText(GraphPoint point)
+QString pointText(const GraphPoint &point)
 {
     return KeyPointText(point);
+}
+
+QString zeroText(const GraphPoint &point)
+{
+    return QStringLiteral("x = ") + (point.xText.isEmpty() ? numberText(point.x) : point.xText);
 }
 
 template <class T, class Text>
@@ -68,76 +107,168 @@ QString listText(const std::vector<T> &items, const QString &separator, Text tex
     return result;
 }
 
-void addOnce(std::vector<double> &zeros, double x, double spacing)
+void addOnce(std::vector<GraphPoint> &points, const GraphPoint &point)
 {
-    for (const double zero : zeros) {
-        if (std::fabs(zero - x) < spacing / 2)
+    for (const GraphPoint &known : points) {
+        if (sameX(known.x, point.x))
             return;
     }
-    zeros.push_back(x);
+    points.push_back(point);
+}
+
+void sortByX(std::vector<GraphPoint> &points)
+{
+    std::sort(points.begin(), points.end(),
+        [](const GraphPoint &a, const GraphPoint &b) { return a.x < b.x; });
 }
 
 } // namespace
 
 std::optional<double> SignChangeBetween(
-    const GraphFunction &f, double a, double fa, double b, double fb)
+    const GraphFunction &f, double a, double fa, double b, double fb, int *evaluations)
 {
+    // Brent's method: b is the best guess, a the previous one, c keeps the
+    // sign change with b.
     const double ends = std::max(std::fabs(fa), std::fabs(fb));
-    for (int i = 0; i < 200; ++i) {
-        const double middle = a + (b - a) / 2;
-        if (middle == a || middle == b)
-            break;
-        const double value = f(middle);
-        if (!std::isfinite(value))
-            return std::nullopt;
-        if (value == 0)
-            return middle;
-        if ((value < 0) == (fa < 0)) {
-            a = middle;
-            fa = value;
-        } else {
-            b = middle;
-            fb = value;
-        }
+    if (std::fabs(fa) < std::fabs(fb)) {
+        std::swap(a, b);
+        std::swap(fa, fb);
     }
-    if (std::min(std::fabs(fa), std::fabs(fb)) > ends)
+    double c = a;
+    double fc = fa;
+    double d = b - a;
+    double e = d;
+    for (int i = 0; i < 200; ++i) {
+        if ((fb < 0) == (fc < 0)) {
+            c = a;
+            fc = fa;
+            d = e = b - a;
+        }
+        if (std::fabs(fc) < std::fabs(fb)) {
+            a = b;
+            b = c;
+            c = a;
+            fa = fb;
+            fb = fc;
+            fc = fa;
+        }
+        // Down to neighbouring doubles: the zero to a unit in the last place.
+        const double tolerance = std::numeric_limits<double>::epsilon() / 2 * std::fabs(b)
+            + std::numeric_limits<double>::denorm_min();
+        const double half = (c - b) / 2;
+        if (fb == 0 || b == c || std::nextafter(b, c) == c)
+            break;
+        if (std::fabs(e) >= tolerance && std::fabs(fa) > std::fabs(fb)) {
+            double p;
+            double q;
+            const double s = fb / fa;
+            if (a == c) {
+                p = 2 * half * s;
+                q = 1 - s;
+            } else {
+                const double r = fb / fc;
+                const double t = fa / fc;
+                p = s * (2 * half * t * (t - r) - (b - a) * (r - 1));
+                q = (t - 1) * (r - 1) * (s - 1);
+            }
+            if (p > 0)
+                q = -q;
+            else
+                p = -p;
+            if (2 * p < std::min(3 * half * q - std::fabs(tolerance * q), std::fabs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = e = half;
+            }
+        } else {
+            d = e = half;
+        }
+        a = b;
+        fa = fb;
+        const double next
+            = b + (std::fabs(d) > tolerance ? d : (half > 0 ? tolerance : -tolerance));
+        b = next == b ? std::nextafter(b, c) : next;
+        fb = f(b);
+        if (evaluations)
+            ++*evaluations;
+        if (!std::isfinite(fb))
+            return std::nullopt;
+    }
+    if (fb == 0)
+        return b;
+    if (std::min(std::fabs(fb), std::fabs(fc)) > ends)
         return std::nullopt; // a pole
-    return std::fabs(fa) <= std::fabs(fb) ? a : b;
+    return std::fabs(fb) <= std::fabs(fc) ? b : c;
+}
+
+GraphPoint PointOn(const GraphFunction &f, double x)
+{
+    GraphPoint point { x, f(x) };
+    if (std::fabs(point.y) < std::numeric_limits<double>::min() && underflowed(f, x))
+        point.yText = QStringLiteral("≈ 0");
+    return point;
+}
+
+std::vector<double> KeyPointSamples(double x1, double x2, int samples)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (!(x2 > x1) || samples < 2)
+        return {};
+    std::vector<double> xs(std::size_t(samples) + 1);
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        xs[i] = i + 1 == xs.size() ? x2 : x1 + (x2 - x1) * double(i) / samples;
+    return xs;
 }
 
 KeyPoints FindKeyPoints(const GraphFunction &f, double x1, double x2, int samples)
 {
-    KeyPoints points;
-    if (x2 < x1)
-        std::swap(x1, x2);
-    if (!(x2 > x1) || samples < 2)
-        return points;
-    std::vector<double> xs(std::size_t(samples) + 1);
+    ClearUpperVectorState();
+    const std::vector<double> xs = KeyPointSamples(x1, x2, samples);
     std::vector<double> ys(xs.size());
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        xs[i] = i + 1 == xs.size() ? x2 : x1 + (x2 - x1) * double(i) / samples;
+    for (std::size_t i = 0; i < xs.size(); ++i)
         ys[i] = f(xs[i]);
-    }
-    const double spacing = (x2 - x1) / samples;
-    double largest = 0;
-    for (const double y : ys) {
-        if (std::isfinite(y))
-            largest = std::max(largest, std::fabs(y));
-    }
+    return FindKeyPoints(f, xs, ys);
+}
+
+KeyPoints FindKeyPoints(
+    const GraphFunction &f, const std::vector<double> &xs, const std::vector<double> &ys)
+{
+    ClearUpperVectorState();
+    KeyPoints points;
+    if (xs.size() < 3 || ys.size() != xs.size())
+        return points;
+    const double x1 = xs.front();
+    const double x2 = xs.back();
+    const double spacing = (x2 - x1) / double(xs.size() - 1);
+    // A zero among the samples is one only when the value did not underflow
+    // to it: x^1000 is not zero at 0,3.
+    std::vector<bool> tiny(xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        tiny[i] = ys[i] == 0 && underflowed(f, xs[i]);
 
     // Zeros at samples, on whole stretches, and between samples of opposite
-    // signs.
+    // signs; stretches of values that underflowed are said apart.
     for (std::size_t i = 0; i < xs.size(); ++i) {
         if (ys[i] != 0)
             continue;
+        if (tiny[i]) {
+            std::size_t end = i;
+            while (end + 1 < xs.size() && ys[end + 1] == 0 && tiny[end + 1])
+                ++end;
+            points.tinyStretches.push_back({ xs[i], xs[end] });
+            i = end;
+            continue;
+        }
         std::size_t end = i;
-        while (end + 1 < xs.size() && ys[end + 1] == 0)
+        while (end + 1 < xs.size() && ys[end + 1] == 0 && !tiny[end + 1])
             ++end;
         if (end - i >= 2)
             points.zeroStretches.push_back({ xs[i], xs[end] });
         else
             for (std::size_t k = i; k <= end; ++k)
-                addOnce(points.zeros, xs[k], spacing);
+                addOnce(points.zeros, { xs[k], 0.0 });
         i = end;
     }
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
@@ -146,11 +277,13 @@ KeyPoints FindKeyPoints(const GraphFunction &f, double x1, double x2, int sample
         if (!std::isfinite(a) || !std::isfinite(b) || !((a < 0 && b > 0) || (a > 0 && b < 0)))
             continue;
         if (const auto zero = SignChangeBetween(f, xs[i], a, xs[i + 1], b))
-            addOnce(points.zeros, *zero, spacing);
+            addOnce(points.zeros, { *zero, 0.0 });
     }
 
-    // Extrema where the samples rise and then fall, or fall and then rise;
-    // a vertex on the axis is a zero too.
+    // Extrema where the samples rise and then fall, or fall and then rise,
+    // confirmed at the refined point. A vertex whose value is zero is a zero
+    // too; one whose value is too small beside its neighbours to tell from
+    // zero is said to be near one.
     for (std::size_t i = 1; i + 1 < xs.size(); ++i) {
         const double before = ys[i - 1];
         const double here = ys[i];
@@ -161,22 +294,32 @@ KeyPoints FindKeyPoints(const GraphFunction &f, double x1, double x2, int sample
         const bool trough = here < before && here <= after;
         if (!peak && !trough)
             continue;
-        const auto x = extremumBetween(f, xs[i - 1], xs[i + 1]);
+        const auto x = extremumBetween(f, xs[i - 1], xs[i + 1], spacing);
         if (!x)
             continue;
-        const double y = f(*x);
-        if (!std::isfinite(y))
+        const GraphPoint vertex = PointOn(f, *x);
+        if (!confirmedVertex(f, vertex.x, vertex.y, peak, before, after, spacing))
             continue;
-        (peak ? points.maxima : points.minima).push_back({ *x, y });
-        if (std::fabs(y) <= 1e-12 * std::max(1.0, largest))
-            addOnce(points.zeros, *x, spacing);
+        (peak ? points.maxima : points.minima).push_back(vertex);
+        if (vertex.y == 0 && vertex.yText.isEmpty())
+            addOnce(points.zeros, { vertex.x, 0.0 });
+        else if (std::fabs(vertex.y) <= 1e-12 * std::max(std::fabs(before), std::fabs(after)))
+            addOnce(points.nearZeros, vertex);
     }
-    std::sort(points.zeros.begin(), points.zeros.end());
+    sortByX(points.zeros);
+    // A vertex near the axis beside a zero found is that zero.
+    points.nearZeros.erase(
+        std::remove_if(points.nearZeros.begin(), points.nearZeros.end(),
+            [&points](const GraphPoint &near) {
+                return std::any_of(points.zeros.begin(), points.zeros.end(),
+                    [&near](const GraphPoint &zero) { return sameX(zero.x, near.x); });
+            }),
+        points.nearZeros.end());
 
     if (x1 <= 0 && 0 <= x2) {
-        const double y = f(0.0);
-        if (std::isfinite(y))
-            points.yIntercept = GraphPoint { 0.0, y };
+        const GraphPoint crossing = PointOn(f, 0.0);
+        if (std::isfinite(crossing.y))
+            points.yIntercept = crossing;
     }
     return points;
 }
@@ -184,11 +327,28 @@ KeyPoints FindKeyPoints(const GraphFunction &f, double x1, double x2, int sample
 std::vector<GraphPoint> Intersections(
     const GraphFunction &f, const GraphFunction &g, double x1, double x2, int samples)
 {
+    ClearUpperVectorState();
+    const std::vector<double> xs = KeyPointSamples(x1, x2, samples);
+    std::vector<double> fys(xs.size());
+    std::vector<double> gys(xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        fys[i] = f(xs[i]);
+        gys[i] = g(xs[i]);
+    }
+    return Intersections(f, g, xs, fys, gys);
+}
+
+std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunction &g,
+    const std::vector<double> &xs, const std::vector<double> &fys, const std::vector<double> &gys)
+{
     const GraphFunction difference = [&](double x) { return f(x) - g(x); };
-    const KeyPoints points = FindKeyPoints(difference, x1, x2, samples);
+    std::vector<double> ys(xs.size());
+    for (std::size_t i = 0; i < xs.size() && i < fys.size() && i < gys.size(); ++i)
+        ys[i] = fys[i] - gys[i];
+    const KeyPoints points = FindKeyPoints(difference, xs, ys);
     std::vector<GraphPoint> meetings;
-    for (const double x : points.zeros)
-        meetings.push_back({ x, f(x) });
+    for (const GraphPoint &zero : points.zeros)
+        meetings.push_back(PointOn(f, zero.x));
     return meetings;
 }
 
@@ -215,7 +375,8 @@ QString KeyPointNumber(double value)
 
 QString KeyPointText(GraphPoint point)
 {
-    return QLatin1Char('(') + numberText(point.x) + QStringLiteral("; ") + numberText(point.y)
+    return QLatin1Char('(') + (point.xText.isEmpty() ? numberText(point.x) : point.xText)
+        + QStringLiteral("; ") + (point.yText.isEmpty() ? numberText(point.y) : point.yText)
         + QLatin1Char(')');
 }
 
@@ -224,11 +385,19 @@ QStringList KeyPointLines(const KeyPoints &points)
     QStringList lines;
     QStringList zeroPieces;
     if (!points.zeros.empty())
-        zeroPieces << listText(points.zeros, QStringLiteral("; "),
-            [](double x) { return QStringLiteral("x = ") + numberText(x); });
+        zeroPieces << listText(points.zeros, QStringLiteral("; "), zeroText);
     for (const ZeroStretch &stretch : points.zeroStretches)
         zeroPieces << QStringLiteral("при всех x от ") + numberText(stretch.from)
                 + QStringLiteral(" до ") + numberText(stretch.to);
+    if (!points.nearZeros.empty())
+        zeroPieces << listText(points.nearZeros, QStringLiteral("; "), [](const GraphPoint &near) {
+            return QStringLiteral("y ≈ 0 при x = ") + numberText(near.x);
+        });
+    for (const ZeroStretch &stretch : points.tinyStretches)
+        zeroPieces << (stretch.from == stretch.to
+                ? QStringLiteral("y ≈ 0 при x = ") + numberText(stretch.from)
+                : QStringLiteral("y ≈ 0 при x от ") + numberText(stretch.from)
+                    + QStringLiteral(" до ") + numberText(stretch.to));
     lines << QStringLiteral("Нули: ")
             + (zeroPieces.isEmpty() ? QStringLiteral("нет")
                                     : zeroPieces.join(QStringLiteral("; ")));

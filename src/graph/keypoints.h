@@ -10,35 +10,54 @@
 // The points a pupil asks of a graph, found on the formula itself: the
 // stretch is sampled, changes of sign (of the function, or of its slope) are
 // bracketed between neighbouring samples and then narrowed down to the
-// precision of a double.
+// precision of a double. Every point listed is confirmed on the formula: a
+// zero where the value changes sign or is zero without having underflowed, a
+// vertex higher (or lower) than the values beside it, nothing at a pole.
 
 using GraphFunction = std::function<double(double)>;
 
 struct GraphPoint {
     double x;
     double y;
+    // How the point is written where it is known exactly ("1 − 2√2") or
+    // where the panel cannot decide ("≈ 0"); empty: as KeyPointNumber
+    // writes the number.
+    QString xText = QString();
+    QString yText = QString();
 };
 
-// A stretch on which the function is zero at every sample.
+// A stretch on which the function is zero at every sample; or, among the
+// near zeros, one where the values only became too small for a double.
 struct ZeroStretch {
     double from;
     double to;
 };
 
 struct KeyPoints {
-    std::vector<double> zeros;
+    std::vector<GraphPoint> zeros; // y = 0
     std::vector<ZeroStretch> zeroStretches;
+    // Where the panel cannot tell zero from a value too small to see: a
+    // vertex that nearly touches the axis, and stretches of values that
+    // underflowed.
+    std::vector<GraphPoint> nearZeros;
+    std::vector<ZeroStretch> tinyStretches;
     std::optional<GraphPoint> yIntercept;
     std::vector<GraphPoint> minima;
     std::vector<GraphPoint> maxima;
 };
 
 // Where f changes sign between a and b (fa and fb finite, of opposite
-// signs): closing in on the change, the zero to the precision of a double;
-// none where f has no value between them, or grows beyond both ends instead
-// of falling towards a zero (a pole).
+// signs): closing in on the change by Brent's method (inverse quadratic
+// interpolation and secants, with a halving whenever they go astray), the
+// zero to the precision of a double; none where f has no value between
+// them, or grows beyond both ends instead of falling towards a zero (a
+// pole). evaluations, when given, counts the values of f it took.
 std::optional<double> SignChangeBetween(
-    const GraphFunction &f, double a, double fa, double b, double fb);
+    const GraphFunction &f, double a, double fa, double b, double fb, int *evaluations = nullptr);
+
+// f at x, with y written "≈ 0" where the value is zero (or smaller than the
+// smallest normal double) only because it underflowed.
+GraphPoint PointOn(const GraphFunction &f, double x);
 
 // Samples in a search; enough that the zeros and vertices of school
 // functions on a drawing lie in brackets of their own.
@@ -54,16 +73,28 @@ KeyPoints FindKeyPoints(
 std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunction &g, double x1,
     double x2, int samples = keyPointSamples);
 
+// The same searches on samples taken once: the x of each sample (from x1 to
+// x2 in equal steps, as KeyPointSamples gives them) and the values there, so
+// that graphs studied together are sampled once each and their meetings
+// come from the differences of those values.
+std::vector<double> KeyPointSamples(double x1, double x2, int samples = keyPointSamples);
+KeyPoints FindKeyPoints(
+    const GraphFunction &f, const std::vector<double> &xs, const std::vector<double> &ys);
+std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunction &g,
+    const std::vector<double> &xs, const std::vector<double> &fys, const std::vector<double> &gys);
+
 // A coordinate as the panel's lines and the marks on the drawing write it:
 // four decimals at most, from the first digit that is not zero below 1
 // (0,9545, 0,009545, 123,4568), trailing zeros dropped, the real minus sign.
 QString KeyPointNumber(double value);
 
-// "(−1; 1)": a point as the panel's lines and the marks write it.
+// "(−1; 1)": a point as the panel's lines and the marks write it, exact
+// texts where the point has them.
 QString KeyPointText(GraphPoint point);
 
 // The panel's lines, numbers as KeyPointNumber writes them: "Нули: x = −2;
-// x = 2", "Пересечение с осью Y: (0; 4)", "Вершина (минимум): (1; 3)",
+// x = 2" (with "y ≈ 0 при x = 3,1416" and "y ≈ 0 при x от −0,47 до 0,47"
+// where the panel cannot decide), "Пересечение с осью Y: (0; 4)", "Вершина (минимум): (1; 3)",
 // "Минимум: …", "Максимум: …"; a single vertex on the y axis is one line,
 // "Вершина (минимум) и пересечение с осью Y: (0; −4)". At most 50 points of
 // a kind, then "и ещё …".

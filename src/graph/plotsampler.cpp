@@ -1,5 +1,6 @@
 #include "graph/plotsampler.h"
 
+#include "core/vectorstate.h"
 #include "graph/keypoints.h"
 
 #include <cmath>
@@ -22,6 +23,9 @@ bool PlotSampler::poleBetween(const Calculate &f, double x0, double y0, double x
 
 void PlotSampler::sample(std::vector<PlotPoint> &points, std::size_t count)
 {
+    // Painting between slices may leave the vector state that slows the
+    // arithmetic down (see core/vectorstate.h).
+    ClearUpperVectorState();
     for (; count > 0 && m_end == PlotEnd::None; --count) {
         const bool inRange = (m_step >= 0 && m_x <= m_x2) || (m_step < 0 && m_x >= m_x2);
         if (!inRange) {

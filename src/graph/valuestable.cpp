@@ -1,6 +1,7 @@
 #include "graph/valuestable.h"
 
 #include "core/numbertext.h"
+#include "core/vectorstate.h"
 #include "graph/formulavalue.h"
 
 #include <cmath>
@@ -48,6 +49,7 @@ QString ValuesTableProblem(double x1, double x2, double step)
 ValuesTable MakeValuesTable(
     const std::vector<ValuesColumn> &columns, double x1, double x2, double step)
 {
+    ClearUpperVectorState();
     ValuesTable table;
     table.titles << QStringLiteral("x");
     for (const ValuesColumn &column : columns)

@@ -127,7 +127,8 @@ void TestCalculate::schoolNotation_data()
         std::tan(-2.0) + 1 / std::tan(-2.0) - std::log10(2.0),
         std::tan(3.0) + 1 / std::tan(3.0) - std::log10(3.0));
     row("x of exp", "exp(x)", "x exp ", std::exp(-2.0), std::exp(3.0));
-    row("e to a power", "e^x", "e x ^ ", std::pow(2.718282, -2), std::pow(2.718282, 3));
+    // Small whole powers are products.
+    row("e to a power", "e^x", "e x ^ ", std::pow(2.718282, -2), 2.718282 * 2.718282 * 2.718282);
     row("lower-case e after a number", "2e+1", "2 e * 1 + ", 2 * 2.718282 + 1, 2 * 2.718282 + 1);
     row("exponent form", "1,5E+15x", "1,5E+15 x * ", -3e15, 4.5e15);
     row("equation with a coefficient in exponent form", "1E+15 * (x ^ 2) + 0 * x + 0",

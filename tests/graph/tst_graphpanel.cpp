@@ -257,6 +257,23 @@ void TestGraphPanel::keyPointsListed_data()
         << QStringList { "-x^2+2x+3" } << QStringList()
         << QStringList { "График 1: y = -x^2+2x+3", indent + "Нули: x = −1; x = 3",
                indent + "Пересечение с осью Y: (0; 3)", indent + "Вершина (максимум): (1; 4)" };
+    // A polynomial's points come exactly, as a textbook writes them.
+    QTest::newRow("exact zeros") << QStringList { "x^2-2x-7" } << QStringList()
+                                 << QStringList { "График 1: y = x^2-2x-7",
+                                        indent + "Нули: x = 1 − 2√2; x = 1 + 2√2",
+                                        indent + "Пересечение с осью Y: (0; −7)",
+                                        indent + "Вершина (минимум): (1; −8)" };
+    QTest::newRow("exact meetings")
+        << QStringList { "x^2", "x+1" } << QStringList { "chkZeros", "chkAxisY", "chkExtrema" }
+        << QStringList { "График 1: y = x^2", "График 2: y = x+1",
+               "Пересечения графиков 1 и 2: ((1 − √5)/2; (3 − √5)/2), ((1 + √5)/2; (3 + √5)/2)" };
+    // Its values underflow to 0 on |x| < 0,47, but it is zero at 0 alone.
+    QTest::newRow("x^1000") << QStringList { "x^1000" } << QStringList { "chkAxisY", "chkExtrema" }
+                            << QStringList { "График 1: y = x^1000", indent + "Нули: x = 0" };
+    QTest::newRow("a function: found on its values")
+        << QStringList { "abs(x)-2" } << QStringList()
+        << QStringList { "График 1: y = abs(x)-2", indent + "Нули: x = −2; x = 2",
+               indent + "Вершина (минимум) и пересечение с осью Y: (0; −2)" };
     QTest::newRow("hyperbola: no zero through the pole, no crossing of the y axis")
         << QStringList { "1/x" } << QStringList()
         << QStringList { "График 1: y = 1/x", indent + "Нули: нет" };

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <cfenv>
 #include <cmath>
 
 namespace {
@@ -45,6 +46,12 @@ class TestKeyPoints : public QObject
 private slots:
     void keyPoints_data();
     void keyPoints();
+    void onlyTruePoints_data();
+    void onlyTruePoints();
+    void onlyTrueMeetings_data();
+    void onlyTrueMeetings();
+    void rootFinder_data();
+    void rootFinder();
     void lines_data();
     void lines();
     void intersections_data();
@@ -102,14 +109,154 @@ void TestKeyPoints::keyPoints()
 
     const KeyPoints points = FindKeyPoints(read(formula), x1, x2);
     QStringList found;
-    for (const double zero : points.zeros)
-        found << QString::number(zero, 'g', 17);
+    for (const GraphPoint &zero : points.zeros)
+        found << QString::number(zero.x, 'g', 17);
     QVERIFY2(points.zeros.size() == std::size_t(zeros.size()), qPrintable(found.join(' ')));
     for (int i = 0; i < zeros.size(); ++i)
-        QVERIFY2(near(points.zeros[std::size_t(i)], zeros[i]), qPrintable(found.join(' ')));
+        QVERIFY2(near(points.zeros[std::size_t(i)].x, zeros[i]), qPrintable(found.join(' ')));
     QVERIFY(points.zeroStretches.empty());
     compare(points.minima, minima);
     compare(points.maxima, maxima);
+}
+
+// Hard formulas on which a search by samples alone lists points that do not
+// exist. Every point listed is checked here on the formula itself: a zero
+// where the value changes sign (or is zero without underflow), a vertex
+// higher or lower than the values close beside it, nothing at a pole.
+void TestKeyPoints::onlyTruePoints_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<double>("x1");
+    QTest::addColumn<double>("x2");
+    QTest::addColumn<int>("zeros"); // how many there are; -1: not counted
+    QTest::addColumn<int>("extrema");
+    QTest::addColumn<int>("tinyStretches");
+
+    // The values underflow to 0 on |x| < 0,47; only 0 itself is a zero.
+    QTest::newRow("x^1000") << "x^1000" << -10.0 << 10.0 << 1 << 0 << 2;
+    // The values underflow for |x| ≥ 2,11: no zeros at all.
+    QTest::newRow("x^(-1000)") << "x^(-1000)" << -10.0 << 10.0 << 0 << 0 << 2;
+    // A pole beside a sample is no vertex.
+    QTest::newRow("pole next to 0") << "1/(x-1E-12)" << -10.0 << 10.0 << 0 << 0 << 0;
+    QTest::newRow("even pole next to 0") << "1/(x-1E-12)^2" << -10.0 << 10.0 << 0 << 0 << 0;
+    // Minima at y = 1 and maxima at y = −1 were listed between samples that
+    // cannot follow the waves near 0.
+    QTest::newRow("sin(1/x)") << "sin(1/x)" << -1.0 << 1.0 << -1 << -1 << 0;
+    // The two zeros are closer than a sample spacing of 4,5E6.
+    QTest::newRow("x² − 1 on a huge range") << "x^2-1" << -9e9 << 9e9 << 2 << 1 << 0;
+    QTest::newRow("a corner") << "abs(x)-2" << -10.0 << 10.0 << 2 << 1 << 0;
+    QTest::newRow("tangent") << "tg(x)" << -10.0 << 10.0 << 7 << 0 << 0;
+}
+
+void TestKeyPoints::onlyTruePoints()
+{
+    QFETCH(QString, formula);
+    QFETCH(double, x1);
+    QFETCH(double, x2);
+    QFETCH(int, zeros);
+    QFETCH(int, extrema);
+    QFETCH(int, tinyStretches);
+
+    const GraphFunction f = read(formula);
+    const KeyPoints points = FindKeyPoints(f, x1, x2);
+    const QString found = KeyPointLines(points).join(QStringLiteral(" | "));
+    for (const GraphPoint &zero : points.zeros) {
+        const double below = f(std::nextafter(zero.x, -INFINITY));
+        const double above = f(std::nextafter(zero.x, INFINITY));
+        const bool changes = (below < 0 && above > 0) || (below > 0 && above < 0);
+        std::feclearexcept(FE_UNDERFLOW);
+        const bool exactlyZero = f(zero.x) == 0 && !std::fetestexcept(FE_UNDERFLOW);
+        QVERIFY2(changes || exactlyZero, qPrintable(found));
+    }
+    QVERIFY2(points.zeroStretches.empty(), qPrintable(found));
+    const double spacing = (x2 - x1) / keyPointSamples;
+    for (const bool peak : { true, false }) {
+        for (const GraphPoint &vertex : peak ? points.maxima : points.minima) {
+            QCOMPARE(vertex.y, f(vertex.x));
+            for (const double beside : { vertex.x - spacing / 100, vertex.x + spacing / 100 }) {
+                const double y = f(beside);
+                QVERIFY2(
+                    std::isfinite(y) && (peak ? y <= vertex.y : y >= vertex.y), qPrintable(found));
+            }
+        }
+    }
+    if (zeros >= 0)
+        QVERIFY2(int(points.zeros.size()) == zeros, qPrintable(found));
+    if (extrema >= 0)
+        QVERIFY2(int(points.minima.size() + points.maxima.size()) == extrema, qPrintable(found));
+    QVERIFY2(int(points.tinyStretches.size()) == tinyStretches, qPrintable(found));
+}
+
+// Meetings only where the difference changes sign or vanishes.
+void TestKeyPoints::onlyTrueMeetings_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("meetings");
+
+    // Their difference has minima far above 0 next to values of 1E+100:
+    // those minima were taken for meetings.
+    QTest::newRow("x^100 and abs(x) − 2") << "x^100"
+                                          << "abs(x)-2" << 0;
+    QTest::newRow("x^100 and abs(x) + 1") << "x^100"
+                                          << "abs(x)+1" << 2;
+    QTest::newRow("sine and a line") << "sin(x)"
+                                     << "x/5" << 3;
+}
+
+void TestKeyPoints::onlyTrueMeetings()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, meetings);
+
+    const GraphFunction f = read(first);
+    const GraphFunction g = read(second);
+    const std::vector<GraphPoint> found = Intersections(f, g, -10, 10);
+    for (const GraphPoint &meeting : found) {
+        const auto apart = [&](double x) { return f(x) - g(x); };
+        const double below = apart(std::nextafter(meeting.x, -INFINITY));
+        const double above = apart(std::nextafter(meeting.x, INFINITY));
+        QVERIFY2((below < 0 && above > 0) || (below > 0 && above < 0) || apart(meeting.x) == 0,
+            qPrintable(pointsText(found)));
+        QCOMPARE(meeting.y, f(meeting.x));
+    }
+    QVERIFY2(int(found.size()) == meetings, qPrintable(pointsText(found)));
+}
+
+// The root finder on fixed brackets: the zero to a unit in the last place,
+// in few values of the function (halving takes about 44 on each).
+void TestKeyPoints::rootFinder_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("zero");
+    QTest::addColumn<int>("most");
+
+    QTest::newRow("√2") << "x^2-2" << 1.41 << 1.415 << std::sqrt(2.0) << 8;
+    QTest::newRow("−√2, bracket reversed") << "x^2-2" << -1.41 << -1.415 << -std::sqrt(2.0) << 8;
+    QTest::newRow("π") << "sin(x)" << 3.1 << 3.145 << M_PI << 8;
+    QTest::newRow("cube root of 3") << "x^3-3" << 1.44 << 1.445 << std::cbrt(3.0) << 8;
+    QTest::newRow("ln 2") << "exp(x)-2" << 0.69 << 0.695 << std::log(2.0) << 8;
+    QTest::newRow("a wide bracket") << "x^2-1" << -4.5e6 << 0.0 << -1.0 << 60;
+}
+
+void TestKeyPoints::rootFinder()
+{
+    QFETCH(QString, formula);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, zero);
+    QFETCH(int, most);
+
+    const GraphFunction f = read(formula);
+    int evaluations = 0;
+    const std::optional<double> found = SignChangeBetween(f, a, f(a), b, f(b), &evaluations);
+    QVERIFY(found);
+    const double ulp = std::nextafter(std::fabs(zero), INFINITY) - std::fabs(zero);
+    QVERIFY2(std::fabs(*found - zero) <= ulp, qPrintable(QString::number(*found, 'g', 17)));
+    QVERIFY2(evaluations <= most, qPrintable(QString::number(evaluations)));
 }
 
 void TestKeyPoints::lines_data()

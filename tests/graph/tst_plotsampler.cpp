@@ -1,3 +1,4 @@
+#include "core/vectorstate.h"
 #include "graph/plotsampler.h"
 #include "graph/visiblepoints.h"
 
@@ -18,6 +19,7 @@ private slots:
     void points();
     void visiblePoints_data();
     void visiblePoints();
+    void clearsUpperVectorState();
 };
 
 void TestPlotSampler::initTestCase()
@@ -142,6 +144,26 @@ void TestPlotSampler::visiblePoints()
         else
             QCOMPARE(plot[std::size_t(i)].y, kept[i].y());
     }
+}
+
+// The GUI library leaves the upper halves of the vector registers in use,
+// which slows the arithmetic of the points down on many processors: the
+// sampler clears them before it computes.
+void TestPlotSampler::clearsUpperVectorState()
+{
+#if defined(__x86_64__)
+    if (!__builtin_cpu_supports("avx"))
+        QSKIP("this processor has no 256-bit vector registers");
+    __asm__ volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
+    if (!UpperVectorStateInUse())
+        QSKIP("this processor does not tell whether the vector state is in use");
+    std::vector<PlotPoint> points;
+    PlotSampler(Calculate(QStringLiteral("x^2")), -1, 1, 0.5).sample(points, 5);
+    QCOMPARE(points.size(), std::size_t(5));
+    QVERIFY(!UpperVectorStateInUse());
+#else
+    QSKIP("an x86 processor's vector state");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestPlotSampler)

@@ -9,6 +9,7 @@
 #include "graph/graphstudy.h"
 #include "graph/ui/valuestablewindow.h"
 #include "graph/zoomscale.h"
+#include "tasks/exactpoints.h"
 #include "windows/appearance.h"
 #include "windows/formregistry.h"
 
@@ -48,8 +49,9 @@ QIcon swatchIcon(const QColor &color)
     return QIcon(picture);
 }
 
-// A point's coordinates on the drawing, as the panel's list writes them.
-QString markText(GraphPoint point)
+// A point's coordinates on the drawing, as the panel's list writes them
+// (exactly where the point is known so: (1 − 2√2; 0)).
+QString markText(const GraphPoint &point)
 {
     return KeyPointText(point);
 }
@@ -309,17 +311,29 @@ void frmGraph::showStudy()
     kinds.extrema = ui.chkExtrema->isChecked();
     kinds.meetings = ui.chkMeetings->isChecked();
 
-    // The points are sought where the graphs are drawn.
+    // The points are sought where the graphs are drawn; those of
+    // polynomials and their ratios are worked out exactly.
     std::vector<GraphFunction> functions;
     std::vector<int> numbers;
+    std::vector<QString> texts;
     for (const ShownGraph &graph : m_drawn) {
         const Calculate formula = graph.formula;
         functions.push_back([formula](double x) { return formula.valueAt(x); });
         numbers.push_back(graph.number);
+        texts.push_back(graph.text);
     }
     GraphStudy study;
-    if (request.expectedPoints() > 0)
-        study = StudyGraphs(functions, numbers, request.x1.value(), request.x2.value(), kinds);
+    if (request.expectedPoints() > 0) {
+        const double x1 = request.x1.value();
+        const double x2 = request.x2.value();
+        ExactFinder exact;
+        exact.points
+            = [&texts, x1, x2](std::size_t graph) { return ExactKeyPoints(texts[graph], x1, x2); };
+        exact.meetings = [&texts, x1, x2](std::size_t first, std::size_t second) {
+            return ExactMeetings(texts[first], texts[second], x1, x2);
+        };
+        study = StudyGraphs(functions, numbers, x1, x2, kinds, keyPointSamples, exact);
+    }
 
     const auto mark = [this](GraphPoint point, const QColor &color) {
         m_studyMarks.push_back({ point.x, point.y, color, markText(point) });
@@ -340,8 +354,7 @@ void frmGraph::showStudy()
         for (const QString &line : StudyLines(points, kinds))
             ui.lstPoints->addItem(QStringLiteral("   ") + line);
 
-        for (std::size_t k = 0; k < points.zeros.size() && k < markedPoints; ++k)
-            mark({ points.zeros[k], 0.0 }, graph.color);
+        markAll(points.zeros, graph.color);
         if (points.yIntercept)
             mark(*points.yIntercept, graph.color);
         markAll(points.minima, graph.color);

@@ -39,15 +39,21 @@ bool PlotJob::runSlice()
     if (m_ended)
         return true;
     ErrorClass failure = ErrorClass::None;
-    m_points.clear();
-    m_sampler.sample(m_points, pointsPerSlice);
-    m_computed += double(m_points.size());
-    KeepVisiblePoints(m_points, [this](double x) { return m_area.columnOf(x); });
-    try {
-        m_area.linesThrough(m_points, m_color);
-    } catch (const RuntimeError &error) {
-        failure = error.errorClass(); // a point too large to place
+    // The points are painted a chunk at a time, so that the points of a
+    // slice need no more memory than those of the first one.
+    for (std::size_t done = 0; done < m_slice && failure == ErrorClass::None && !m_sampler.atEnd();
+         done += pointsPerSlice) {
+        m_points.clear();
+        m_sampler.sample(m_points, pointsPerSlice);
+        m_computed += double(m_points.size());
+        KeepVisiblePoints(m_points, [this](double x) { return m_area.columnOf(x); });
+        try {
+            m_area.linesThrough(m_points, m_color);
+        } catch (const RuntimeError &error) {
+            failure = error.errorClass(); // a point too large to place
+        }
     }
+    m_slice = std::min(2 * m_slice, largestSlice);
     if (failure == ErrorClass::None && !m_sampler.atEnd()) {
         m_timer.start();
         emit advanced(progress());

@@ -11,9 +11,12 @@
 
 class Drawing;
 
-// One drawing of a curve under way: the points are computed in slices of a
-// fixed number and painted slice by slice, the next slice started from a
-// timer so that the window stays usable in between. A drawing of no more
+// One drawing of a curve under way: the points are computed in slices and
+// painted slice by slice, the next slice started from a timer so that the
+// window stays usable in between. The first slice holds pointsPerSlice
+// points, and each next one twice as many as the one before, up to
+// largestSlice: a long drawing then costs a few dozen rounds of the event
+// loop and repaints, not one per four thousand points. A drawing of no more
 // than one slice is done at once by start(). Destroying the job stops the
 // drawing; what is painted stays.
 class PlotJob : public QObject
@@ -22,6 +25,7 @@ class PlotJob : public QObject
 
 public:
     static constexpr std::size_t pointsPerSlice = 4096;
+    static constexpr std::size_t largestSlice = 16 * pointsPerSlice;
 
     PlotJob(Drawing &area, const Calculate &formula, double x1, double x2, double step,
         const QColor &color);
@@ -53,6 +57,7 @@ private:
     double m_x2;
     QTimer m_timer;
     std::vector<PlotPoint> m_points;
+    std::size_t m_slice = pointsPerSlice;
     double m_computed = 0;
     bool m_ended = false;
 };
