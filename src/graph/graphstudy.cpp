@@ -69,12 +69,39 @@ GraphStudy StudyGraphs(const std::vector<GraphFunction> &graphs, const std::vect
             const int second = k < numbers.size() ? numbers[k] : int(k) + 1;
             std::optional<std::vector<GraphPoint>> found
                 = exact.meetings ? exact.meetings(i, k) : std::nullopt;
+            std::vector<ZeroStretch> together;
             if (!found)
-                found = Intersections(graphs[i], graphs[k], xs, sampled(i), sampled(k));
-            study.meetings.push_back({ first, second, std::move(*found) });
+                found = Intersections(graphs[i], graphs[k], xs, sampled(i), sampled(k), &together);
+            GraphMeeting meeting { first, second, std::move(*found), together };
+            // The same formula written twice is one graph over the whole range.
+            meeting.everywhere = together.size() == 1 && !xs.empty()
+                && together.front().from == xs.front() && together.front().to == xs.back();
+            study.meetings.push_back(std::move(meeting));
         }
     }
     return study;
+}
+
+QString MeetingLine(const GraphMeeting &meeting)
+{
+    const QString graphs = QStringLiteral("Графики ") + QString::number(meeting.first)
+        + QStringLiteral(" и ") + QString::number(meeting.second);
+    if (meeting.everywhere)
+        return graphs + QStringLiteral(" совпадают");
+    if (meeting.together.empty())
+        return IntersectionLine(meeting.first, meeting.second, meeting.points);
+    QStringList stretches;
+    for (const ZeroStretch &stretch : meeting.together)
+        stretches << QStringLiteral("при x от ") + KeyPointNumber(stretch.from)
+                + QStringLiteral(" до ") + KeyPointNumber(stretch.to);
+    QString line = graphs + QStringLiteral(" совпадают ") + stretches.join(QStringLiteral(" и "));
+    if (!meeting.points.empty()) {
+        QStringList points;
+        for (const GraphPoint &point : meeting.points)
+            points << KeyPointText(point);
+        line += QStringLiteral("; пересекаются в точках ") + points.join(QStringLiteral(", "));
+    }
+    return line;
 }
 
 QStringList StudyLines(const KeyPoints &points, const StudyKinds &kinds)

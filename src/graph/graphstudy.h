@@ -27,6 +27,10 @@ struct GraphMeeting {
     int first; // the graphs' numbers, counted from 1
     int second;
     std::vector<GraphPoint> points;
+    // Where the graphs are one and the same; everywhere when the one
+    // stretch is the whole range studied.
+    std::vector<ZeroStretch> together;
+    bool everywhere = false;
 };
 
 struct GraphStudy {
@@ -61,6 +65,11 @@ struct ExactFinder {
 GraphStudy StudyGraphs(const std::vector<GraphFunction> &graphs, const std::vector<int> &numbers,
     double x1, double x2, const StudyKinds &kinds, int samples = keyPointSamples,
     const ExactFinder &exact = {});
+
+// The panel's line for two graphs: "Пересечения графиков 1 и 2: (−1; 1),
+// (3; 9)", "Графики 1 и 2 не пересекаются", "Графики 1 и 2 совпадают",
+// "Графики 1 и 2 совпадают при x от 0 до 10".
+QString MeetingLine(const GraphMeeting &meeting);
 
 // The panel's lines for one graph: only the kinds asked for, in the words of
 // KeyPointLines.

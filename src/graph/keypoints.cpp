@@ -339,7 +339,8 @@ std::vector<GraphPoint> Intersections(
 }
 
 std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunction &g,
-    const std::vector<double> &xs, const std::vector<double> &fys, const std::vector<double> &gys)
+    const std::vector<double> &xs, const std::vector<double> &fys, const std::vector<double> &gys,
+    std::vector<ZeroStretch> *together)
 {
     const GraphFunction difference = [&](double x) { return f(x) - g(x); };
     std::vector<double> ys(xs.size());
@@ -349,6 +350,8 @@ std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunctio
     std::vector<GraphPoint> meetings;
     for (const GraphPoint &zero : points.zeros)
         meetings.push_back(PointOn(f, zero.x));
+    if (together)
+        *together = points.zeroStretches;
     return meetings;
 }
 

@@ -80,8 +80,11 @@ std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunctio
 std::vector<double> KeyPointSamples(double x1, double x2, int samples = keyPointSamples);
 KeyPoints FindKeyPoints(
     const GraphFunction &f, const std::vector<double> &xs, const std::vector<double> &ys);
+// Where the two graphs are one and the same (their values equal at every
+// sample of a stretch) goes into together, when given.
 std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunction &g,
-    const std::vector<double> &xs, const std::vector<double> &fys, const std::vector<double> &gys);
+    const std::vector<double> &xs, const std::vector<double> &fys, const std::vector<double> &gys,
+    std::vector<ZeroStretch> *together = nullptr);
 
 // A coordinate as the panel's lines and the marks on the drawing write it:
 // four decimals at most, from the first digit that is not zero below 1

@@ -69,6 +69,15 @@ void TestGraphStudy::lines_data()
     QTest::newRow("parallel lines")
         << QStringList { "2x+1", "2x-1" } << QList<int> { 2, 4 } << onlyMeetings
         << QStringList { "Графики 2 и 4 не пересекаются" };
+    QTest::newRow("one formula written twice")
+        << QStringList { "sin(x)", "sin x" } << QList<int> { 1, 2 } << onlyMeetings
+        << QStringList { "Графики 1 и 2 совпадают" };
+    QTest::newRow("the same graph in other words")
+        << QStringList { "x^2", "x*x" } << QList<int> { 1, 2 } << onlyMeetings
+        << QStringList { "Графики 1 и 2 совпадают" };
+    QTest::newRow("one and the same on a stretch")
+        << QStringList { "abs(x)", "x" } << QList<int> { 1, 2 } << onlyMeetings
+        << QStringList { "Графики 1 и 2 совпадают при x от 0 до 10" };
     QTest::newRow("three graphs, every pair")
         << QStringList { "x", "-x", "1" } << QList<int> { 1, 2, 3 } << onlyMeetings
         << QStringList { "Пересечения графиков 1 и 2: (0; 0)", "Пересечения графиков 1 и 3: (1; 1)",
@@ -89,7 +98,7 @@ void TestGraphStudy::lines()
     for (const KeyPoints &points : study.points)
         actual << StudyLines(points, kinds);
     for (const GraphMeeting &meeting : study.meetings)
-        actual << IntersectionLine(meeting.first, meeting.second, meeting.points);
+        actual << MeetingLine(meeting);
     QCOMPARE(actual, lines);
 }
 

@@ -361,7 +361,7 @@ void frmGraph::showStudy()
         markAll(points.maxima, graph.color);
     }
     for (const GraphMeeting &meeting : study.meetings) {
-        ui.lstPoints->addItem(IntersectionLine(meeting.first, meeting.second, meeting.points));
+        ui.lstPoints->addItem(MeetingLine(meeting));
         markAll(meeting.points, ui.picDraw->foreColor());
     }
     showValueAt();
