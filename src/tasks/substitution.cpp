@@ -47,6 +47,31 @@ std::optional<Surd> power(Surd base, long long exponent)
 // Textbook tasks stay far below this power; a larger one is not worked out.
 constexpr long long largestPower = 1000;
 
+// A check by substitution is written for a task of a textbook's size; a
+// longer one would fill the list with a line no one reads.
+constexpr std::size_t largestCheckedTask = 200;
+
+std::size_t partsIn(const Written &written)
+{
+    std::size_t count = 1;
+    for (const Written &part : written.parts) {
+        count += partsIn(part);
+        if (count > largestCheckedTask)
+            break;
+    }
+    return count;
+}
+
+bool tooLongToCheck(const SolvedTask &solved)
+{
+    std::size_t count = 0;
+    for (const std::vector<Written> &line : solved.lines) {
+        for (const Written &side : line)
+            count += partsIn(side);
+    }
+    return count > largestCheckedTask;
+}
+
 QString valueInTask(const Surd &value)
 {
     const QString text = surdText(value);
@@ -185,7 +210,8 @@ QString substituted(const Written &side, const Arguments &at)
 QStringList checkLines(const SolvedTask &solved, const std::vector<Surd> &struck)
 {
     QStringList lines;
-    if (!solved.roots || solved.lines.size() != 1 || solved.lines.front().size() != 2)
+    if (!solved.roots || solved.lines.size() != 1 || solved.lines.front().size() != 2
+        || tooLongToCheck(solved))
         return lines;
     const Written &left = solved.lines.front()[0];
     const Written &right = solved.lines.front()[1];
@@ -212,7 +238,7 @@ QStringList checkLines(const SolvedTask &solved, const std::vector<Surd> &struck
 QStringList pairCheckLines(const SolvedTask &solved)
 {
     QStringList lines;
-    if (!solved.pairs.line.isEmpty())
+    if (!solved.pairs.line.isEmpty() || tooLongToCheck(solved))
         return lines;
     for (const Pair &pair : solved.pairs.values) {
         const Arguments at { pair.x, pair.y };

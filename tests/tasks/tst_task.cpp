@@ -109,6 +109,9 @@ void TestTask::checkLines_data()
         << QStringLiteral("x + y = 5; 2x − y = 1")
         << QStringList { QStringLiteral(
                "Проверка: при x = 2, y = 3: 2 + 3 = 5; 2 · 2 − 3 = 1 — верно") };
+    QTest::newRow("too long to write out")
+        << QStringLiteral("x") + QStringLiteral(" + x").repeated(250) + QStringLiteral(" = 251")
+        << QStringList();
     QTest::newRow("no roots") << QStringLiteral("x² + 1 = 0") << QStringList();
     QTest::newRow("inequality") << QStringLiteral("(x − 2)/(x + 3) ≥ 0") << QStringList();
 }
