@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,6 +54,8 @@ private slots:
     void registerAndListInTheUserStore();
     void menuTakesTheSkin_data();
     void menuTakesTheSkin();
+    void bitmapsReadAsTheGeneralReaderReadsThem_data();
+    void bitmapsReadAsTheGeneralReaderReadsThem();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -386,6 +389,98 @@ void TestMdlSkin::menuTakesTheSkin()
     QCOMPARE(textColor(menu->lblLink[0]), text);
     QCOMPARE(textColor(menu->lblLink[9]), text);
     QCOMPARE(textColor(menu->lblTree[4]), text);
+}
+
+namespace {
+
+// A 24-bit bitmap of the picture, its rows from the top when topDown (a
+// negative height), cut short by truncate bytes.
+QByteArray bitmapOf(const QImage &picture, bool topDown, int truncate = 0)
+{
+    const int stride = (picture.width() * 3 + 3) / 4 * 4;
+    QByteArray bytes("BM");
+    const auto put = [&bytes](quint32 value, int size) {
+        for (int shift = 0; shift < 8 * size; shift += 8)
+            bytes += char((value >> shift) & 0xFF);
+    };
+    put(quint32(54 + stride * picture.height()), 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(quint32(picture.width()), 4);
+    put(quint32(topDown ? -picture.height() : picture.height()), 4);
+    put(1, 2);
+    put(24, 2);
+    for (int index = 0; index < 6; ++index)
+        put(0, 4);
+    for (int row = 0; row < picture.height(); ++row) {
+        const int y = topDown ? row : picture.height() - 1 - row;
+        QByteArray line(stride, '\0');
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            line[3 * x] = char(qBlue(pixel));
+            line[3 * x + 1] = char(qGreen(pixel));
+            line[3 * x + 2] = char(qRed(pixel));
+        }
+        bytes += line;
+    }
+    bytes.chop(truncate);
+    return bytes;
+}
+
+QImage gradient(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x + y) % 256));
+    }
+    return picture;
+}
+
+} // namespace
+
+void TestMdlSkin::bitmapsReadAsTheGeneralReaderReadsThem_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QImage>("expected"); // null: not a picture
+
+    for (const QSize size : { QSize(1, 1), QSize(3, 5), QSize(721, 541) }) {
+        const QImage picture = gradient(size);
+        for (const bool topDown : { false, true }) {
+            const QString name = QStringLiteral("bitmaps/%1x%2%3.bmp")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(topDown ? QStringLiteral("-down") : QString());
+            QTest::newRow(qPrintable(name))
+                << writeFile(name, bitmapOf(picture, topDown)) << picture;
+        }
+    }
+    // What Qt itself writes.
+    const QString saved = m_folder.filePath(QStringLiteral("bitmaps/saved.bmp"));
+    QVERIFY(gradient(QSize(50, 30)).save(saved));
+    QTest::newRow("written by Qt") << saved << gradient(QSize(50, 30));
+    // A bitmap cut short is left to the general reader, which takes none.
+    QTest::newRow("cut short") << writeFile(
+        QStringLiteral("bitmaps/short.bmp"), bitmapOf(gradient(QSize(40, 40)), false, 100))
+                               << QImage();
+}
+
+void TestMdlSkin::bitmapsReadAsTheGeneralReaderReadsThem()
+{
+    QFETCH(QString, path);
+    QFETCH(QImage, expected);
+    QPixmap read;
+    const bool loaded = mdlSkin::LoadSkinPicture(path, read);
+    QImageReader reader(path);
+    const QImage general = reader.read();
+    if (expected.isNull()) {
+        QCOMPARE(loaded, !general.isNull());
+        return;
+    }
+    QVERIFY(loaded);
+    QCOMPARE(read.toImage().convertToFormat(QImage::Format_RGB32), expected);
+    QCOMPARE(general.convertToFormat(QImage::Format_RGB32), expected);
 }
 
 SOLVIKA_TEST_MAIN(TestMdlSkin)

@@ -45,6 +45,50 @@ QByteArray pictureFormat(QIODevice &device)
     return QByteArray();
 }
 
+// The plain kind of bitmap that skins are drawn in (24 bits a pixel, not
+// compressed), read at once into the picture: the general reader goes
+// through the system's picture plugins and converts pixel by pixel, which
+// is most of what a skin costs the program's start. Any other bitmap, or
+// one whose header does not add up, is left to the general reader.
+bool readPlainBitmap(QIODevice &device, QImage &image)
+{
+    const QByteArray header = device.peek(54);
+    if (header.size() < 54)
+        return false;
+    const auto *bytes = reinterpret_cast<const uchar *>(header.constData());
+    const auto u16 = [bytes](int at) { return quint32(bytes[at]) | quint32(bytes[at + 1]) << 8; };
+    const auto u32 = [&u16](int at) { return u16(at) | u16(at + 2) << 16; };
+    const quint32 offset = u32(10);
+    const quint32 infoSize = u32(14);
+    const qint32 width = qint32(u32(18));
+    const qint32 signedHeight = qint32(u32(22));
+    if (infoSize < 40 || infoSize > 124 || u16(26) != 1 || u16(28) != 24 || u32(30) != 0)
+        return false;
+    if (width <= 0 || width > largestPictureSide || signedHeight == 0
+        || signedHeight < -largestPictureSide || signedHeight > largestPictureSide)
+        return false;
+    const int height = signedHeight < 0 ? -signedHeight : signedHeight;
+    const qint64 stride = (qint64(width) * 3 + 3) / 4 * 4;
+    if (offset < 14 + infoSize || device.size() < qint64(offset) + stride * height)
+        return false;
+    if (!device.seek(offset))
+        return false;
+    QImage rows(width, height, QImage::Format_BGR888);
+    if (rows.isNull())
+        return false;
+    // Stored from the bottom row up, unless the height is negative; each row
+    // padded to four bytes.
+    const qint64 used = qint64(width) * 3;
+    for (int y = 0; y < height; ++y) {
+        const int row = signedHeight > 0 ? height - 1 - y : y;
+        if (device.read(reinterpret_cast<char *>(rows.scanLine(row)), used) != used
+            || (stride > used && device.skip(stride - used) != stride - used))
+            return false;
+    }
+    image = std::move(rows).convertToFormat(QImage::Format_RGB32);
+    return !image.isNull();
+}
+
 // Decodes a skin picture of a known format and a sensible size; the size is
 // looked at before anything is decoded.
 bool readSkinPicture(QIODevice &device, QImage &image)
@@ -55,6 +99,12 @@ bool readSkinPicture(QIODevice &device, QImage &image)
     const QByteArray format = pictureFormat(device);
     if (format.isEmpty())
         return false;
+    if (format == "bmp") {
+        const qint64 start = device.pos();
+        if (readPlainBitmap(device, image))
+            return true;
+        device.seek(start);
+    }
     QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
@@ -169,7 +219,7 @@ bool LoadSkinPicture(const QString &path, QPixmap &picture)
     QImage image;
     if (!readSkinPicture(file, image))
         return false;
-    picture = QPixmap::fromImage(image);
+    picture = QPixmap::fromImage(std::move(image));
     return !picture.isNull();
 }
 
