@@ -292,7 +292,12 @@ public:
         return m_tokens[std::min(m_at + ahead, m_tokens.size() - 1)];
     }
     bool at(T kind) const { return peek().kind == kind; }
-    const Token &take() { return m_tokens[std::min(m_at++, m_tokens.size() - 1)]; }
+    const Token &take()
+    {
+        const Token &token = m_tokens[std::min(m_at, m_tokens.size() - 1)];
+        m_at = std::min(m_at + 1, m_tokens.size());
+        return token;
+    }
     bool accept(T kind)
     {
         if (!at(kind))
