@@ -72,6 +72,7 @@ private slots:
     void axisNumbersReadOff();
     void onePointOneLabel();
     void labelsKeepOffTheCurves();
+    void crowdedPointsKeepTheirTexts();
     void listTakesThePanel();
     void savedWithMarks_data();
     void savedWithMarks();
@@ -513,6 +514,19 @@ void TestGraphPanel::labelsKeepOffTheCurves()
     drawing.linesThrough({ { -10, 0 }, { 10, 0 } }, Qt::white);
     drawing.setMarks({ { 0, 0, Qt::yellow, QStringLiteral("(0; 0)") } });
     QCOMPARE(int(drawing.marks().placedTexts().size()), 1);
+}
+
+// Points close together each keep their text: where the places beside a dot
+// are taken, the text goes a little farther out.
+void TestGraphPanel::crowdedPointsKeepTheirTexts()
+{
+    Drawing drawing(QSize(300, 200));
+    drawing.setScale(-10, 6, 10, -6);
+    std::vector<DrawingMarks::Mark> marks;
+    for (int i = 0; i < 6; ++i)
+        marks.push_back({ 0.3 * i, 0.3 * (i % 2), Qt::yellow, QStringLiteral("(%1; 0)").arg(i) });
+    drawing.setMarks(marks);
+    QCOMPARE(int(drawing.marks().placedTexts().size()), 6);
 }
 
 // The list of points goes down to the row of the value at x, and makes room

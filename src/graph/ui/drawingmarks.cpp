@@ -144,15 +144,27 @@ void DrawingMarks::layOut(
             { -w - gap - dotRadius, -h / 2 },
         };
         // A place off the curves first; on a curve only where none is left.
+        // Beside the dot first, then a text's height farther out, where the
+        // places beside it are taken by the texts of points close by.
         bool placed = false;
         for (const bool offCurves : { true, false }) {
-            for (const QPointF &offset : offsets) {
-                const QRectF box = clampedInto(QRectF(own + offset, text), area);
-                if (isFree(box, area) && !(offCurves && coversCurve(box))) {
-                    m_labels.push_back({ box, mark->text, mark->color });
-                    placed = true;
-                    break;
+            for (const double farther : { 0.0, h + gap }) {
+                for (const QPointF &offset : offsets) {
+                    const QPointF away(offset.x() == -w / 2 ? 0.0
+                            : offset.x() < 0                ? -farther
+                                                            : farther,
+                        offset.y() == -h / 2 ? 0.0
+                            : offset.y() < 0 ? -farther
+                                             : farther);
+                    const QRectF box = clampedInto(QRectF(own + offset + away, text), area);
+                    if (isFree(box, area) && !(offCurves && coversCurve(box))) {
+                        m_labels.push_back({ box, mark->text, mark->color });
+                        placed = true;
+                        break;
+                    }
                 }
+                if (placed)
+                    break;
             }
             if (placed)
                 break;
