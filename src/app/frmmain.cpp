@@ -205,12 +205,8 @@ void frmMain::Form_Load()
     // look is set now, so this window is drawn in it; the other windows are
     // made and take it once this one is on the screen, so that a start with
     // a skin shows as fast as one without.
-    FormRegistry &registry = forms();
-    const bool makesEveryWindow = registry.skinMakesEveryWindow();
-    registry.setSkinMakesEveryWindow(false);
-    mdlSkin::ApplySkin(registry, settings.skinPath(skinName));
-    registry.setSkinMakesEveryWindow(makesEveryWindow);
-    m_windowsWaiting = makesEveryWindow;
+    m_windowsWaiting = mdlSkin::ApplySkinLook(forms(), settings.skinPath(skinName))
+        && forms().skinMakesEveryWindow();
 }
 
 void frmMain::showEvent(QShowEvent *event)

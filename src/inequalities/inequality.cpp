@@ -20,6 +20,20 @@ bool isZero(const TypedNumber &number)
     return number.digits.find_first_not_of('0') == std::string::npos;
 }
 
+std::vector<TypedNumber> typedCoefficients(
+    bool quadratic, const QString &a, const QString &b, const QString &c)
+{
+    std::vector<TypedNumber> coefficients = { TypedNumberFromText(a), TypedNumberFromText(b) };
+    if (quadratic)
+        coefficients.push_back(TypedNumberFromText(c));
+    return coefficients;
+}
+
+QString comparedWithZero(const QString &polynomial, InequalitySign sign)
+{
+    return polynomial + QLatin1Char(' ') + SignText(sign) + QStringLiteral(" 0");
+}
+
 } // namespace
 
 QString SignText(InequalitySign sign)
@@ -37,26 +51,24 @@ QString SignText(InequalitySign sign)
     return QStringLiteral("≤");
 }
 
+QString InequalityTask(
+    bool quadratic, const QString &a, const QString &b, const QString &c, InequalitySign sign)
+{
+    return comparedWithZero(PolynomialFromTyped(typedCoefficients(quadratic, a, b, c)), sign);
+}
+
 InequalitySolution SolveInequality(
     bool quadratic, const QString &a, const QString &b, const QString &c, InequalitySign sign)
 {
-    std::vector<TypedNumber> coefficients = { TypedNumberFromText(a), TypedNumberFromText(b) };
-    if (quadratic)
-        coefficients.push_back(TypedNumberFromText(c));
-
+    const std::vector<TypedNumber> coefficients = typedCoefficients(quadratic, a, b, c);
     InequalitySolution solution;
-    QStringList intro;
-    const QString inequality = PolynomialFromTyped(coefficients) + QLatin1Char(' ') + SignText(sign)
-        + QStringLiteral(" 0");
-    if (quadratic && isZero(coefficients.front())) {
-        coefficients.erase(coefficients.begin());
-        intro << QStringLiteral("Так как a = 0, неравенство ") + PolynomialFromTyped(coefficients)
-                + QLatin1Char(' ') + SignText(sign)
-                + QStringLiteral(" 0 не квадратное, а линейное.");
-    }
+    // A zero a drops out of the polynomial's text by itself.
     solution.formula = PolynomialFromTyped(coefficients);
-    const QString task
-        = solution.formula + QLatin1Char(' ') + SignText(sign) + QStringLiteral(" 0");
+    const QString task = comparedWithZero(solution.formula, sign);
+    QStringList intro;
+    if (quadratic && isZero(coefficients.front()))
+        intro << QStringLiteral("Так как a = 0, неравенство ") + task
+                + QStringLiteral(" не квадратное, а линейное.");
     const TaskSolution solved = SolveTask(task);
     if (solved.answer.isEmpty()) {
         // Exact arithmetic refuses only numbers it cannot hold.
@@ -68,7 +80,7 @@ InequalitySolution SolveInequality(
         steps.front()
             = QStringLiteral("Решим неравенство ") + task + QStringLiteral(" методом интервалов.");
     else if (intro.isEmpty())
-        steps.prepend(QStringLiteral("Решим неравенство ") + inequality + QLatin1Char('.'));
+        steps.prepend(QStringLiteral("Решим неравенство ") + task + QLatin1Char('.'));
     solution.steps = intro + steps;
     for (QString &step : solution.steps)
         step = spacedSlashes(step);

@@ -33,3 +33,8 @@ struct InequalitySolution {
 // of ten beyond ten thousand places.
 InequalitySolution SolveInequality(
     bool quadratic, const QString &a, const QString &b, const QString &c, InequalitySign sign);
+
+// The same inequality as a task is typed: "x² − 5x + 6 > 0"; raises as
+// SolveInequality does for the coefficients.
+QString InequalityTask(
+    bool quadratic, const QString &a, const QString &b, const QString &c, InequalitySign sign);

@@ -12,29 +12,6 @@ namespace {
 // At most this many reasons are listed; the rest are counted.
 constexpr int listedReasons = 5;
 
-numeric floorOfRational(const numeric &value)
-{
-    numeric remainder;
-    numeric quotient = GiNaC::iquo(value.numer(), value.denom(), remainder);
-    if (!remainder.is_zero() && value.is_negative())
-        quotient -= 1;
-    return quotient;
-}
-
-// ⌊p + q√m⌋, exactly.
-numeric floorOf(const Surd &value)
-{
-    if (value.isRational())
-        return floorOfRational(value.p);
-    // p = a/c: ⌊(a + w)/c⌋ with w = c·q√m irrational, and ⌊a + w⌋ = a + ⌊w⌋.
-    const numeric c = GiNaC::lcm(value.p.denom(), value.q.denom());
-    const numeric a = value.p * c;
-    const numeric w = value.q * c;
-    const numeric root = GiNaC::isqrt(floorOfRational(w * w * value.m));
-    const numeric floorW = w.is_positive() ? root : -root - 1;
-    return floorOfRational((a + floorW) / c);
-}
-
 Surd scaled(const Surd &value, const numeric &by)
 {
     return { value.p * by, value.q * by, value.m };
@@ -76,28 +53,6 @@ int signOfSurd(const Surd &value)
     return signOf(value.p, value.q, value.m);
 }
 
-bool holds(FormulaRelation relation, int sign)
-{
-    switch (relation) {
-    case FormulaRelation::Equal:
-        return sign == 0;
-    case FormulaRelation::Less:
-        return sign < 0;
-    case FormulaRelation::Greater:
-        return sign > 0;
-    case FormulaRelation::LessOrEqual:
-        return sign <= 0;
-    case FormulaRelation::GreaterOrEqual:
-        return sign >= 0;
-    }
-    return false;
-}
-
-bool isStrict(FormulaRelation relation)
-{
-    return relation == FormulaRelation::Less || relation == FormulaRelation::Greater;
-}
-
 const QString ordinals[] = { QStringLiteral("первое"), QStringLiteral("второе"),
     QStringLiteral("третье"), QStringLiteral("четвёртое"), QStringLiteral("пятое") };
 
@@ -111,6 +66,8 @@ public:
 
     QStringList reasons;
 
+    // An answer to an equation, whatever the pupil wrote.
+    void equation(const PupilAnswer &pupil);
     void roots(const std::vector<Surd> &right, std::vector<PupilNumber> pupil);
     void sets(const RealSet &right, const RealSet &pupil);
     // text is the pupil's answer.
@@ -161,7 +118,7 @@ std::optional<std::vector<Checker::Comparison>> Checker::comparisonsAt(const Sur
                 return std::nullopt;
             const int sign = signOfSurd(*difference);
             comparisons.push_back(
-                { line, side, sign, holds(m_solved.relations[line][side], sign) });
+                { line, side, sign, holdsFor(sign, m_solved.relations[line][side]) });
         }
     }
     return comparisons;
@@ -637,6 +594,61 @@ RealSet emptySet()
     return { {}, {}, { false } };
 }
 
+// What the pupil wrote, as a set of numbers.
+RealSet setOf(const PupilAnswer &pupil)
+{
+    return pupil.kind == PupilAnswer::Kind::Set    ? pupil.set
+        : pupil.kind == PupilAnswer::Kind::Numbers ? pointSet(pupil.numbers)
+                                                   : emptySet();
+}
+
+void Checker::equation(const PupilAnswer &pupil)
+{
+    const bool written = pupil.kind != PupilAnswer::Kind::Set; // roots or words
+    if (!m_solved.roots) {
+        // Every x is a root, but perhaps a few.
+        if (!written) {
+            sets(m_solved.set, pupil.set);
+            return;
+        }
+        reasons << QStringLiteral("Не хватает корней: их бесконечно много");
+        for (const PupilNumber &number : pupil.numbers) {
+            if (zeroDenominator(m_solved.domain, number.value))
+                reasons << QStringLiteral("Лишний корень: ") + surdText(number.value)
+                        + QStringLiteral(" — ") + equalityAt(number.value);
+        }
+        return;
+    }
+    const std::vector<Surd> &right = *m_solved.roots;
+    if (written) {
+        roots(right, pupil.numbers);
+        return;
+    }
+    const RealSet &set = pupil.set;
+    if (std::none_of(set.stretchIn.begin(), set.stretchIn.end(), [](bool in) { return in; })) {
+        // "{2; 3}", "x = 2 или x = 3": roots all the same.
+        std::vector<PupilNumber> numbers;
+        for (std::size_t k = 0; k < set.points.size(); ++k) {
+            if (set.pointIn[k])
+                numbers.push_back({ set.points[k] });
+        }
+        roots(right, numbers);
+        return;
+    }
+    if (!set.points.empty() || !set.stretchIn.front()) {
+        reasons << QStringLiteral("Корни уравнения — отдельные числа, а не промежутки");
+        return;
+    }
+    // "x — любое число" where the roots are a few: one x shows it.
+    Surd x = Surd::rational(0);
+    for (int k = 0; k < 100
+         && std::any_of(
+             right.begin(), right.end(), [&x](const Surd &root) { return equal(root, x); });
+         ++k)
+        x = Surd::rational(x.p + 1);
+    reasons << QStringLiteral("Равенство верно не при любом x: ") + equalityAt(x, true);
+}
+
 } // namespace
 
 } // namespace exact
@@ -661,69 +673,12 @@ AnswerVerdict CheckAnswer(QStringView task, QStringView answer)
     }
     Checker checker(solved);
     try {
-        if (solved.kind == SolvedTask::Kind::EquationSystem) {
+        if (solved.kind == SolvedTask::Kind::EquationSystem)
             checker.pairs(solved.pairs, pupil, answer);
-            if (pupil.kind == PupilAnswer::Kind::NoSolutions && !solved.pairs.values.empty())
-                checker.reasons = QStringList { QStringLiteral("Не хватает решений: ")
-                    + QString::number(solved.pairs.values.size()) };
-            if (pupil.kind == PupilAnswer::Kind::NoSolutions && !solved.pairs.line.isEmpty())
-                checker.reasons
-                    = QStringList { QStringLiteral("Не хватает решений: их бесконечно много") };
-        } else if (solved.kind == SolvedTask::Kind::Equation && solved.roots
-            && pupil.kind != PupilAnswer::Kind::Set) {
-            checker.roots(*solved.roots, pupil.numbers);
-        } else if (solved.kind == SolvedTask::Kind::Equation && solved.roots
-            && std::none_of(pupil.set.stretchIn.begin(), pupil.set.stretchIn.end(),
-                [](bool in) { return in; })) {
-            // "{2; 3}", "x = 2 или x = 3": roots all the same.
-            std::vector<PupilNumber> numbers;
-            for (std::size_t k = 0; k < pupil.set.points.size(); ++k) {
-                if (pupil.set.pointIn[k])
-                    numbers.push_back({ pupil.set.points[k] });
-            }
-            checker.roots(*solved.roots, numbers);
-        } else if (solved.kind == SolvedTask::Kind::Equation && solved.roots
-            && !(pupil.set.points.empty() && pupil.set.stretchIn.front())) {
-            checker.reasons << QStringLiteral("Корни уравнения — отдельные числа, а не промежутки");
-        } else if (solved.kind == SolvedTask::Kind::Equation && solved.roots
-            && pupil.set.points.empty() && pupil.set.stretchIn.front()) {
-            // "x — любое число" where the roots are a few: one x shows it.
-            Surd x = Surd::rational(0);
-            for (int k = 0; k < 100
-                 && std::any_of(solved.roots->begin(), solved.roots->end(),
-                     [&x](const Surd &root) { return equal(root, x); });
-                 ++k)
-                x = Surd::rational(x.p + 1);
-            const std::vector<Written> &sides = solved.lines.front();
-            const std::optional<Surd> left = valueAt(sides[0].value, { x, Surd::rational(0) });
-            const std::optional<Surd> right = valueAt(sides[1].value, { x, Surd::rational(0) });
-            QString why = left && right
-                ? QStringLiteral(": при x = ") + surdText(x) + QStringLiteral(" получается ")
-                    + surdText(*left) + QStringLiteral(" = ") + surdText(*right)
-                : QString();
-            if (zeroDenominator(solved.domain, x))
-                why = QStringLiteral(": при x = ") + surdText(x)
-                    + QStringLiteral(" знаменатель обращается в нуль");
-            checker.reasons << QStringLiteral("Равенство верно не при любом x") + why;
-        } else {
-            const RealSet pupilSet = pupil.kind == PupilAnswer::Kind::Set ? pupil.set
-                : pupil.kind == PupilAnswer::Kind::Numbers                ? pointSet(pupil.numbers)
-                                                                          : emptySet();
-            if (solved.kind == SolvedTask::Kind::Equation && pupil.kind != PupilAnswer::Kind::Set
-                && solved.set.stretchIn.front()) {
-                // Roots written where every x (but a few) is a root.
-                checker.reasons << QStringLiteral("Не хватает корней: их бесконечно много");
-                for (const PupilNumber &number : pupil.numbers) {
-                    if (zeroDenominator(solved.domain, number.value))
-                        checker.reasons << QStringLiteral("Лишний корень: ")
-                                + surdText(number.value) + QStringLiteral(" — при x = ")
-                                + surdText(number.value)
-                                + QStringLiteral(" знаменатель обращается в нуль");
-                }
-            } else {
-                checker.sets(solved.set, pupilSet);
-            }
-        }
+        else if (solved.kind == SolvedTask::Kind::Equation)
+            checker.equation(pupil);
+        else
+            checker.sets(solved.set, setOf(pupil));
     } catch (const std::exception &) {
         verdict.taskProblem
             = QStringLiteral("Этот ответ не удалось проверить: его не удалось вычислить точно.");

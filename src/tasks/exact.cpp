@@ -414,24 +414,26 @@ QString surdText(const Surd &root, bool spacedSlash)
     return C == 1 ? sum : QLatin1Char('(') + sum + QLatin1Char(')') + slash + wholeDigits(C);
 }
 
+numeric floorOf(const Surd &value)
+{
+    if (value.isRational() || isSquare(value.m)) {
+        const numeric rational = value.p + value.q * GiNaC::isqrt(value.m);
+        return floorDivision(rational.numer(), rational.denom());
+    }
+    // p = a/c: ⌊(a + w)/c⌋ with w = c·q√m irrational, and ⌊a + w⌋ = a + ⌊w⌋.
+    const numeric c = GiNaC::lcm(value.p.denom(), value.q.denom());
+    const numeric a = value.p * c;
+    const numeric w = value.q * c;
+    const numeric w2m = w * w * value.m;
+    const numeric root = GiNaC::isqrt(floorDivision(w2m.numer(), w2m.denom()));
+    const numeric floorW = w.is_positive() ? root : -root - 1;
+    return floorDivision(a + floorW, c);
+}
+
 QString approximateText(const Surd &root)
 {
-    // round(1000·(A + B√m)/C) = ⌊(2000A + C + 2000B√m) / 2C⌋, and with
-    // t = ⌊2000B√m⌋ that is ⌊(2000A + C + t) / 2C⌋ since √m is irrational.
-    const numeric C = GiNaC::lcm(root.p.denom(), root.q.denom());
-    const numeric A = root.p * C;
-    const numeric B = root.q * C;
-    numeric rounded;
-    if (root.isRational() || isSquare(root.m)) {
-        const numeric value = root.p + root.q * GiNaC::isqrt(root.m);
-        rounded = floorDivision(
-            (2000 * value).numer() + (2000 * value).denom(), 2 * (2000 * value).denom());
-    } else {
-        const numeric b = 2000 * B;
-        const numeric floorOfRoot
-            = b.is_negative() ? -GiNaC::isqrt(b * b * root.m) - 1 : GiNaC::isqrt(b * b * root.m);
-        rounded = floorDivision(2000 * A + C + floorOfRoot, 2 * C);
-    }
+    // round(1000·(p + q√m)) = ⌊1000p + 1/2 + 1000q√m⌋.
+    const numeric rounded = floorOf({ 1000 * root.p + numeric(1, 2), 1000 * root.q, root.m });
     // Beyond fifteen whole digits three decimals say nothing: five
     // significant digits do.
     const numeric whole = GiNaC::abs(rounded);
@@ -442,6 +444,31 @@ QString approximateText(const Surd &root)
         return QStringLiteral("≈ ") + numberText(shortened * scale / 1000);
     }
     return QStringLiteral("≈ ") + numberText(rounded / 1000);
+}
+
+std::vector<Factor> factorsOfProduct(const ex &factored, numeric &content)
+{
+    std::vector<ex> parts;
+    if (GiNaC::is_a<GiNaC::mul>(factored)) {
+        for (std::size_t i = 0; i < factored.nops(); ++i)
+            parts.push_back(factored.op(i));
+    } else {
+        parts.push_back(factored);
+    }
+    std::vector<Factor> factors;
+    for (const ex &part : parts) {
+        ex base = part;
+        int power = 1;
+        if (GiNaC::is_a<GiNaC::power>(part) && GiNaC::is_a<numeric>(part.op(1))) {
+            base = part.op(0);
+            power = GiNaC::ex_to<numeric>(part.op(1)).to_int();
+        }
+        if (GiNaC::is_a<numeric>(base))
+            content *= GiNaC::ex_to<numeric>(base).power(power);
+        else
+            factors.push_back({ base, power });
+    }
+    return factors;
 }
 
 double drawingValue(const Surd &root)

@@ -66,6 +66,10 @@ struct Factor {
     ex polynomial;
     int power;
 };
+// The factors of a product as GiNaC's factor() gives it, each with its
+// power, in GiNaC's order; the numbers among them are multiplied into
+// content.
+std::vector<Factor> factorsOfProduct(const ex &factored, numeric &content);
 // "2x(x − 3)", "(x − 1)²", "−(x + 2)".
 QString productText(const numeric &coefficient, const std::vector<Factor> &factors,
     const QString &name = QStringLiteral("x"));
@@ -102,6 +106,8 @@ std::vector<Surd> quadraticRoots(const numeric &a, const numeric &b, const numer
 QString surdText(const Surd &root, bool spacedSlash = false);
 // "≈ 0,697": rounded to three decimals, exactly.
 QString approximateText(const Surd &root);
+// ⌊p + q√m⌋, exactly.
+numeric floorOf(const Surd &value);
 // Where the root lies on a drawing; infinite beyond a double's range.
 double drawingValue(const Surd &root);
 

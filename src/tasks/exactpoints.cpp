@@ -153,32 +153,6 @@ struct Piece {
     int power;
 };
 
-// Walks a product that GiNaC factored: numbers go into the content, every
-// other factor is a piece.
-void collect(const ex &factored, int outerPower, numeric &content, std::vector<Piece> &pieces)
-{
-    std::vector<ex> parts;
-    if (GiNaC::is_a<GiNaC::mul>(factored)) {
-        for (std::size_t i = 0; i < factored.nops(); ++i)
-            parts.push_back(factored.op(i));
-    } else {
-        parts.push_back(factored);
-    }
-    for (const ex &part : parts) {
-        ex base = part;
-        int power = 1;
-        if (GiNaC::is_a<GiNaC::power>(part) && GiNaC::is_a<numeric>(part.op(1))) {
-            base = part.op(0);
-            power = GiNaC::ex_to<numeric>(part.op(1)).to_int();
-        }
-        if (GiNaC::is_a<numeric>(base)) {
-            content *= GiNaC::ex_to<numeric>(base).power(power * outerPower);
-            continue;
-        }
-        pieces.push_back({ coefficientsOf(base), power * outerPower });
-    }
-}
-
 // A real root with its multiplicity and the sign of the polynomial just to
 // the right of it.
 struct Root {
@@ -208,7 +182,8 @@ std::optional<std::vector<Root>> realRoots(const std::vector<numeric> &coefficie
     if (rest.size() == 1) {
         content = rest.front();
     } else if (int(rest.size()) - 1 <= highestFactoredDegree) {
-        collect(GiNaC::factor(polynomialOf(rest)), 1, content, pieces);
+        for (const Factor &factor : factorsOfProduct(GiNaC::factor(polynomialOf(rest)), content))
+            pieces.push_back({ coefficientsOf(factor.polynomial), factor.power });
     } else {
         // Splitting (x + 1)¹⁰⁰⁰ takes seconds: the window would stand still.
         return std::nullopt;

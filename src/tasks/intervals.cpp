@@ -10,11 +10,6 @@ const GiNaC::symbol &x = unknown();
 const QChar plusSign(QLatin1Char('+'));
 const QChar minusSign(0x2212);
 
-bool isStrict(FormulaRelation relation)
-{
-    return relation == FormulaRelation::Less || relation == FormulaRelation::Greater;
-}
-
 bool wantsPositive(FormulaRelation relation)
 {
     return relation == FormulaRelation::Greater || relation == FormulaRelation::GreaterOrEqual;
@@ -28,11 +23,6 @@ bool isLessKind(FormulaRelation relation)
 QChar signChar(int sign)
 {
     return sign > 0 ? plusSign : sign < 0 ? minusSign : QLatin1Char('0');
-}
-
-bool shadedFor(int sign, FormulaRelation relation)
-{
-    return sign == 0 ? !isStrict(relation) : (sign > 0) == wantsPositive(relation);
 }
 
 // x ∨ root, every x or none, from the moves of a linear inequality.
@@ -271,7 +261,7 @@ ExactLine byIntervals(const Written &left, const Written &right, FormulaRelation
     }
     QStringList signTexts;
     for (std::size_t i = 0; i < signs.size(); ++i) {
-        line.intervals.push_back({ signChar(signs[i]), shadedFor(signs[i], relation) });
+        line.intervals.push_back({ signChar(signs[i]), holdsFor(signs[i], relation) });
         signTexts << intervalText(line, i) + QStringLiteral(": ") + signChar(signs[i]);
     }
     for (const Point &point : points) {
@@ -394,6 +384,18 @@ ExactLine doubleInequality(const std::vector<Written> &sides,
 }
 
 } // namespace
+
+bool isStrict(FormulaRelation relation)
+{
+    return relation == FormulaRelation::Less || relation == FormulaRelation::Greater;
+}
+
+bool holdsFor(int sign, FormulaRelation relation)
+{
+    if (relation == FormulaRelation::Equal)
+        return sign == 0;
+    return sign == 0 ? !isStrict(relation) : (sign > 0) == wantsPositive(relation);
+}
 
 void ExactLine::addPoint(const Surd &root, bool filled)
 {

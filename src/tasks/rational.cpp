@@ -23,31 +23,13 @@ std::vector<Factor> factorList(const ex &polynomial, numeric &content)
     }
     if (expanded.degree(x) > highestFactoredDegree)
         throw Refusal { QStringLiteral("степень слишком высока") };
-    const ex factored = GiNaC::factor(expanded);
-    std::vector<ex> parts;
-    if (GiNaC::is_a<GiNaC::mul>(factored)) {
-        for (std::size_t i = 0; i < factored.nops(); ++i)
-            parts.push_back(factored.op(i));
-    } else {
-        parts.push_back(factored);
-    }
-    for (const ex &part : parts) {
-        ex base = part;
-        int power = 1;
-        if (GiNaC::is_a<GiNaC::power>(part) && GiNaC::is_a<numeric>(part.op(1))) {
-            base = part.op(0);
-            power = GiNaC::ex_to<numeric>(part.op(1)).to_int();
-        }
-        if (GiNaC::is_a<numeric>(base)) {
-            content *= GiNaC::ex_to<numeric>(base).power(power);
-            continue;
-        }
-        std::vector<numeric> coefficients = coefficientsOf(base);
+    for (const Factor &factor : factorsOfProduct(GiNaC::factor(expanded), content)) {
+        std::vector<numeric> coefficients = coefficientsOf(factor.polynomial);
         const numeric scale = contentOf(coefficients);
         for (numeric &c : coefficients)
             c /= scale;
-        content *= scale.power(power);
-        factors.push_back({ polynomialOf(coefficients), power });
+        content *= scale.power(factor.power);
+        factors.push_back({ polynomialOf(coefficients), factor.power });
     }
     std::sort(factors.begin(), factors.end(), [](const Factor &a, const Factor &b) {
         const int da = a.polynomial.degree(x);

@@ -175,5 +175,10 @@ QStringList systemGraphs(const std::vector<RelationReading> &readings);
 
 // "=", "<", ">", "≤", "≥".
 QString relationText(FormulaRelation relation);
+// "<" and ">": equality does not satisfy them.
+bool isStrict(FormulaRelation relation);
+// Whether the relation holds between two sides whose difference has this
+// sign.
+bool holdsFor(int sign, FormulaRelation relation);
 
 } // namespace exact

@@ -63,10 +63,8 @@ frmNeravenstvo::frmNeravenstvo(FormRegistry &forms)
     equation.formula = [this] { return m_formula.isEmpty() ? QStringLiteral("0") : m_formula; };
     // «Мой ответ:» checks the pupil's answer to what the boxes hold now.
     equation.task = [this] {
-        return (quadraticChosen()
-                       ? typedPolynomial({ ui.txtA->text(), ui.txtB->text(), ui.txtC->text() })
-                       : typedPolynomial({ ui.txtA->text(), ui.txtB->text() }))
-            + QLatin1Char(' ') + SignText(chosenSign()) + QStringLiteral(" 0");
+        return InequalityTask(
+            quadraticChosen(), ui.txtA->text(), ui.txtB->text(), ui.txtC->text(), chosenSign());
     };
     setUpEquation({ ui.imgMain, { ui.txtA, ui.txtB, ui.txtC }, ui.lblMath, ui.lstShow, ui.cmdMath,
                       ui.cmdShow, ui.cmdClear, ui.cmdExit, ui.cmdGraph },

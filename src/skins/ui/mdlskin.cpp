@@ -231,17 +231,22 @@ bool IsSkinPicture(const QByteArray &bytes)
     return readSkinPicture(buffer, image);
 }
 
-void ApplySkin(FormRegistry &forms, const QString &path)
+bool ApplySkinLook(FormRegistry &forms, const QString &path)
 {
     SkinState &state = forms.skinState();
     // A skin file that cannot be read whole is no skin: the look stays.
     if (!ReadSkinFile(path, state))
-        return;
+        return false;
     auto look = std::make_shared<SkinLook>(state);
     forms.putLook([look](Form *window) { look->put(window); });
+    return true;
+}
+
+void ApplySkin(FormRegistry &forms, const QString &path)
+{
     // Every listed window takes the skin now: one not made yet is made,
     // hidden, and takes it as it is made.
-    if (forms.skinMakesEveryWindow())
+    if (ApplySkinLook(forms, path) && forms.skinMakesEveryWindow())
         MakeEveryWindow(forms);
 }
 

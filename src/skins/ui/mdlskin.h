@@ -24,6 +24,10 @@ namespace mdlSkin {
 // whole changes nothing. Shows nothing and reports nothing.
 void ApplySkin(FormRegistry &forms, const QString &path);
 
+// The same without making the windows not made yet: each takes the skin as
+// it is made. False when the file cannot be read whole (the look stays).
+bool ApplySkinLook(FormRegistry &forms, const QString &path);
+
 // Makes every listed window not made yet, hidden; each takes the skin
 // applied last as it is made.
 void MakeEveryWindow(FormRegistry &forms);
