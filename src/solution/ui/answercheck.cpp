@@ -89,11 +89,12 @@ bool AnswerCheck::eventFilter(QObject *watched, QEvent *event)
 void AnswerCheck::clearVerdict()
 {
     m_verdict->clear();
+    m_verdictText.clear();
 }
 
 QString AnswerCheck::verdictText() const
 {
-    return m_verdict->text().isEmpty() ? QString() : m_verdict->property("plain").toString();
+    return m_verdictText;
 }
 
 void AnswerCheck::check()
@@ -138,6 +139,6 @@ void AnswerCheck::check()
             escapedLines << escaped(line);
         html = escapedLines.join(QStringLiteral("<br>"));
     }
-    m_verdict->setProperty("plain", lines.join(QLatin1Char('\n')));
+    m_verdictText = lines.join(QLatin1Char('\n'));
     m_verdict->setText(html);
 }

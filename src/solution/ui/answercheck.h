@@ -56,4 +56,6 @@ private:
     QPushButton *m_button;
     QScrollArea *m_scroll;
     QLabel *m_verdict;
+    // The verdict's sentences without their marks.
+    QString m_verdictText;
 };

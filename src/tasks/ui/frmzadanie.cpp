@@ -70,20 +70,9 @@ frmZadanie::frmZadanie(FormRegistry &forms)
         forgetSolution();
         SolveAnswer answer;
         answer.show = ShowButton::Disabled;
-        const QString text = taskText();
-        if (text.trimmed().isEmpty()) {
-            answer.answer = QStringLiteral("Введите задание, например: 3(x − 1) = 2x + 5");
-            ui.txtTask->setFocus();
-            return answer;
-        }
-        m_solution = SolveTask(text);
-        m_solvedText = text;
-        if (!m_solution->readingError.isEmpty()) {
-            answer.answer
-                = QStringLiteral("Не удалось прочитать задание: ") + m_solution->readingError;
-            selectInLines(m_solution->errorPosition, m_solution->errorLength);
-        } else if (!m_solution->refusal.isEmpty()) {
-            answer.answer = m_solution->refusal;
+        const QString problem = solveLines();
+        if (!problem.isEmpty()) {
+            answer.answer = problem;
         } else {
             answer.answer = m_solution->answer;
             answer.show = ShowButton::Enabled;
@@ -288,36 +277,35 @@ void frmZadanie::cmdClear_Click()
     ui.txtTask->setFocus();
 }
 
-bool frmZadanie::solveQuietly()
+QString frmZadanie::solveLines()
 {
     const QString text = taskText();
-    if (m_solution && m_solvedText == text)
-        return !m_solution->answer.isEmpty();
     if (text.trimmed().isEmpty()) {
-        ui.lblMath->setText(QStringLiteral("Введите задание, например: 3(x − 1) = 2x + 5"));
         ui.txtTask->setFocus();
-        return false;
+        return QStringLiteral("Введите задание, например: 3(x − 1) = 2x + 5");
     }
-    forgetSolution();
     m_solution = SolveTask(text);
     m_solvedText = text;
     if (!m_solution->readingError.isEmpty()) {
-        ui.lblMath->setText(
-            QStringLiteral("Не удалось прочитать задание: ") + m_solution->readingError);
         selectInLines(m_solution->errorPosition, m_solution->errorLength);
-        return false;
+        return QStringLiteral("Не удалось прочитать задание: ") + m_solution->readingError;
     }
-    if (!m_solution->refusal.isEmpty()) {
-        ui.lblMath->setText(m_solution->refusal);
-        return false;
-    }
-    return true;
+    return m_solution->refusal;
 }
 
 void frmZadanie::cmdHint_Click()
 {
-    if (!solveQuietly())
+    // The task solved for the hints, without its answer shown.
+    if (!m_solution || m_solvedText != taskText()) {
+        forgetSolution();
+        const QString problem = solveLines();
+        if (!problem.isEmpty()) {
+            ui.lblMath->setText(problem);
+            return;
+        }
+    } else if (m_solution->answer.isEmpty()) {
         return;
+    }
     const int total = int(ShownSolution(*m_solution).size());
     // A list shown whole has no next step; hints start over.
     if (m_hintCount < 0 || m_hintCount >= total)

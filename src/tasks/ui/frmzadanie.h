@@ -54,9 +54,9 @@ private:
     void showLines(int count);
     // The window's height with its lines and without the solution.
     int shownHeight() const;
-    // Solves the lines' task unless it is solved; false with the reason in
-    // the answer's place when there is no solution.
-    bool solveQuietly();
+    // Solves what the lines hold now: empty when solved, otherwise what
+    // stands in the answer's place (the bad piece selected).
+    QString solveLines();
 
     Ui::frmZadanie ui;
     std::optional<TaskSolution> m_solution;
