@@ -283,15 +283,38 @@ std::vector<GoldenRecord> GoldenInequalities(GoldenRandom &random)
 {
     std::vector<GoldenRecord> records;
     QSet<QString> seen;
-    const auto keep = [&](bool quadratic, const QString &a, const QString &b, const QString &c) {
+    const auto keepSigned = [&](bool quadratic, const QString &a, const QString &b,
+                                const QString &c, const QString &sign) {
         const QStringList fields
-            = { quadratic ? QStringLiteral("quadratic") : QStringLiteral("linear"), a, b, c,
-                  random.pick(signs()) };
+            = { quadratic ? QStringLiteral("quadratic") : QStringLiteral("linear"), a, b, c, sign };
         if (!seen.contains(GoldenLine(fields))) {
             seen.insert(GoldenLine(fields));
             records.push_back({ QStringLiteral("inequality"), fields, {} });
         }
     };
+    const auto keep = [&](bool quadratic, const QString &a, const QString &b, const QString &c) {
+        keepSigned(quadratic, a, b, c, random.pick(signs()));
+    };
+    // Zero coefficients and missing terms, each sign.
+    static const std::vector<std::pair<bool, QStringList>> zeros = {
+        { true, { QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0") } },
+        { true, { QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("-1") } },
+        { true, { QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("-4") } },
+        { true, { QStringLiteral("0"), QStringLiteral("-2"), QStringLiteral("0") } },
+        { true, { QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0") } },
+        { true, { QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("4") } },
+        { true, { QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("4") } },
+        { true, { QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-2") } },
+        { true, { QStringLiteral("1"), QStringLiteral("-5"), QStringLiteral("3") } },
+        { false, { QStringLiteral("0"), QStringLiteral("0"), QString() } },
+        { false, { QStringLiteral("0"), QStringLiteral("-3"), QString() } },
+        { false, { QStringLiteral("-2"), QStringLiteral("0"), QString() } },
+        { false, { QStringLiteral("3"), QStringLiteral("-1"), QStringLiteral("abc") } },
+    };
+    for (const auto &[quadratic, boxes] : zeros) {
+        for (const QString &sign : signs())
+            keepSigned(quadratic, boxes[0], boxes[1], boxes[2], sign);
+    }
     for (int i = 0; i < 130; ++i) {
         // a(x − r₁)(x − r₂): whole roots, one root twice, or none.
         const long long a = random.chance(70) ? random.nonZero(3) : random.nonZero(9);

@@ -590,7 +590,7 @@ QString rationalRoots(GoldenRandom &r)
     return polyText(p) + QStringLiteral(" = 0");
 }
 
-QString highDegree(GoldenRandom &r)
+const std::vector<QString> &highDegreeTasks()
 {
     static const std::vector<QString> tasks = { QStringLiteral("x^5 + x + 1 = 0"),
         QStringLiteral("x^5 - 2 = 0"), QStringLiteral("x^3 - 3x + 1 = 0"),
@@ -605,13 +605,18 @@ QString highDegree(GoldenRandom &r)
         QStringLiteral("x^1001 = 1"), QStringLiteral("x^100000 = 2"),
         QStringLiteral("x^3 + x^2 + x + 1 = 0"), QStringLiteral("(x^2 + x + 1)^2 = 0"),
         QStringLiteral("(x^3 - 2)(x - 1) = 0"), QStringLiteral("x^8 - 1 > 0") };
+    return tasks;
+}
+
+QString highDegree(GoldenRandom &r)
+{
     if (r.chance(40)) {
         Poly p = { 1 };
         for (int i = 0; i < 5; ++i)
             p = multiply(p, rootFactor(r.between(-3, 3)));
         return polyText(p) + QStringLiteral(" = 0");
     }
-    return r.pick(tasks);
+    return r.pick(highDegreeTasks());
 }
 
 QString rationalEquation(GoldenRandom &r)
@@ -915,16 +920,9 @@ QString equationSystem(GoldenRandom &r)
     }
 }
 
-QString refused(GoldenRandom &r)
+const std::vector<QString> &refusedTasks()
 {
-    static const std::vector<QString> letters
-        = { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("y"), QStringLiteral("t"),
-              QStringLiteral("z"), QStringLiteral("у"), QStringLiteral("ы"), QStringLiteral("n") };
-    static const std::vector<QString> functions = { QStringLiteral("sin"), QStringLiteral("cos"),
-        QStringLiteral("tg"), QStringLiteral("ctg"), QStringLiteral("sqrt"), QStringLiteral("abs"),
-        QStringLiteral("lg"), QStringLiteral("ln"), QStringLiteral("exp"), QStringLiteral("arcsin"),
-        QStringLiteral("atn") };
-    static const std::vector<QString> fixed = { QStringLiteral("sqrt(2)x = 1"),
+    static const std::vector<QString> tasks = { QStringLiteral("sqrt(2)x = 1"),
         QStringLiteral("pi x = 1"), QStringLiteral("πx = 1"), QStringLiteral("e^x = 1"),
         QStringLiteral("x % 2 = 1"), QStringLiteral("x^0.5 = 2"), QStringLiteral("2^x = 8"),
         QStringLiteral("x^(1/2) = 3"), QStringLiteral("x^(-2) = 4"), QStringLiteral("x^-1 = 2"),
@@ -938,6 +936,18 @@ QString refused(GoldenRandom &r)
         QStringLiteral("e x = 2"), QStringLiteral("x^(2^100) = 1"), QStringLiteral("7^(7^7) = x"),
         QStringLiteral("x^3.0 = 8"), QStringLiteral("(x^2 - 1)^(-1) = 1"),
         QStringLiteral("x^(-1000) = 1"), QStringLiteral("x > 2 = 3") };
+    return tasks;
+}
+
+QString refused(GoldenRandom &r)
+{
+    static const std::vector<QString> letters
+        = { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("y"), QStringLiteral("t"),
+              QStringLiteral("z"), QStringLiteral("у"), QStringLiteral("ы"), QStringLiteral("n") };
+    static const std::vector<QString> functions = { QStringLiteral("sin"), QStringLiteral("cos"),
+        QStringLiteral("tg"), QStringLiteral("ctg"), QStringLiteral("sqrt"), QStringLiteral("abs"),
+        QStringLiteral("lg"), QStringLiteral("ln"), QStringLiteral("exp"), QStringLiteral("arcsin"),
+        QStringLiteral("atn") };
     switch (r.below(4)) {
     case 0:
         return number(r.nonZero(9)) + r.pick(letters) + QStringLiteral(" + ")
@@ -949,7 +959,7 @@ QString refused(GoldenRandom &r)
         return r.pick(functions) + QStringLiteral(" x ") + relationOf(r) + QStringLiteral(" ")
             + number(r.between(-2, 2));
     default:
-        return r.pick(fixed);
+        return r.pick(refusedTasks());
     }
 }
 
@@ -1066,6 +1076,67 @@ const QStringList &examples()
     return texts;
 }
 
+// Tasks that reach the rarer sentences of the solver.
+const QStringList &edges()
+{
+    static const QStringList texts = { QStringLiteral("y = x + 1; (y - x)^2 = 5"),
+        QStringLiteral("y = x + 1; (y - x)^2 = 1"), QStringLiteral("(x^2 + 1)(x^2 + 4) = 0"),
+        QStringLiteral("x = 1E+300^1000"), QStringLiteral("x^2 + y = 1; x + y^2 = 1"),
+        QStringLiteral("xy = 1; x^2 + y^2 = 2"), QStringLiteral("x^2 + xy = 1; y^2 + xy = 3"),
+        QStringLiteral("x + y = 1; x + z = 2"), QStringLiteral("x = 2^(1/2)"),
+        QStringLiteral("{x > 1; x < 10; x < 8; x < 6}"),
+        QStringLiteral("{x > 1; x < 10; x < 8; x < 6; x > 2}"), QStringLiteral("0x >= 0"),
+        QStringLiteral("x + 1 >= x + 1"), QStringLiteral("0x < 0"),
+        QStringLiteral("{x > 1; 0 < x = 2}"), QStringLiteral("x^2 + 1 = 0; x + y = 1"),
+        QStringLiteral("x^2 + y^2 = 0; x + y = 0"), QStringLiteral("y^2 = x; x = 4"),
+        QStringLiteral("x = 3; y = 2"), QStringLiteral("y = 2; x^2 = 4"),
+        QStringLiteral("x^2 - y^2 = 0; x + y = 0"), QStringLiteral("x^2 + y^2 = 4; x^2 + y^2 = 9"),
+        QStringLiteral("x^2 + y^2 = 4; x^2 + y^2 = 4"),
+        QStringLiteral("x^2 + y^2 = 1; y = x^2 - 1"), QStringLiteral("y = x^2; y = 2x - 1"),
+        QStringLiteral("y = x^2; y = -1"), QStringLiteral("x/2 + y/3 = 1; x - y = 0.5"),
+        QStringLiteral("0,5x + 0,25y = 1; x = y"),
+        QStringLiteral("(x - 1)(x - 2) = (x - 1)(x + 3)"), QStringLiteral("x(x - 1) = 0 "),
+        QStringLiteral("(x - 1)^2(x + 2)^3 <= 0"), QStringLiteral("(x^2 - 4)^2 > 0"),
+        QStringLiteral("1/(x^2 - 4) < 0"), QStringLiteral("(x - 1)/(x - 1)^2 >= 0"),
+        QStringLiteral("x^2/(x^2 + 1) <= 0"), QStringLiteral("(x^2 + x + 1)/(x - 2) > 0"),
+        QStringLiteral("-x^2 - 1 < 0"), QStringLiteral("-(x - 2)^2 >= 0"),
+        QStringLiteral("1 <= x <= 1"), QStringLiteral("2 < x < 1"), QStringLiteral("1 < 2x < 1"),
+        QStringLiteral("-1 < -x <= 4"), QStringLiteral("0 <= 0x + 1 < 2"),
+        QStringLiteral("1/3 < x/2 - 1/6 < 5/6"), QStringLiteral("x > 1; x > 1"),
+        QStringLiteral("{x^2 < 4; x^2 > 1}"), QStringLiteral("{1/x > 0; x < 3}"),
+        QStringLiteral("{x >= 2; x <= 2}"), QStringLiteral("{x > 2; x <= 2}"),
+        QStringLiteral("{ x > 1 ; x < 2 }"), QStringLiteral(" { x > 1; x < 2 } "),
+        QStringLiteral("{x > 1}"), QStringLiteral("{x = 1}"), QStringLiteral("{x + y = 1}"),
+        QStringLiteral("x^2 = 0"), QStringLiteral("-x^2 = 0"), QStringLiteral("x^4 = 0"),
+        QStringLiteral("x^3 = 0"), QStringLiteral("0 = x"), QStringLiteral("0 = 0"),
+        QStringLiteral("1 = 2"), QStringLiteral("0 < 1"), QStringLiteral("1 > 2"),
+        QStringLiteral("x = x"), QStringLiteral("x > x"), QStringLiteral("x >= x"),
+        QStringLiteral("x^2 - 2x + 1 = 0"), QStringLiteral("4x^2 + 4x + 1 = 0"),
+        QStringLiteral("x^2 + x + 1 = 0"), QStringLiteral("x^2 - 12 = 0"),
+        QStringLiteral("x^2 = 8"), QStringLiteral("x^2 = 1/4"), QStringLiteral("x^2 = 2/3"),
+        QStringLiteral("(x - 1)^2 = -1"), QStringLiteral("(x - 1)^2 = 0"),
+        QStringLiteral("(2x + 1)^2 = 8"), QStringLiteral("x^4 - 13x^2 + 36 = 0"),
+        QStringLiteral("x^4 + 5x^2 + 4 = 0"), QStringLiteral("x^4 - 3x^2 = 0"),
+        QStringLiteral("x^4 - 2x^2 - 3 = 0"), QStringLiteral("x^4 - 4x^2 + 2 = 0"),
+        QStringLiteral("(x + 1)/(x - 1) = (x - 1)/(x + 1)"), QStringLiteral("1/x = 1/x"),
+        QStringLiteral("1/(x - 1) + 1/(x + 1) = 2/(x^2 - 1)"),
+        QStringLiteral("x/(x - 2) - 2/(x - 2) = 1"), QStringLiteral("(x^2 - 1)/(x + 1) = x - 1"),
+        QStringLiteral("(x^3 - 1)/(x - 1) = 3"), QStringLiteral("x^2/(x + 1)^2 = 1"),
+        QStringLiteral("1/x^2 = 4"), QStringLiteral("x^-2 = 4"), QStringLiteral("(x - 2)^-1 = 1"),
+        QStringLiteral("3/(2x - 1) = 1/(x + 2)"), QStringLiteral("(x - 1)(x - 2)/(x - 3) = 0"),
+        QStringLiteral("(x - 1)(x - 2)/((x - 1)(x - 3)) = 0"), QStringLiteral("x³ = x"),
+        QStringLiteral("x^3 - x^2 - x + 1 = 0"), QStringLiteral("2x^3 - x^2 - 2x + 1 = 0"),
+        QStringLiteral("x^3 - 3x^2 + 3x - 1 = 0"), QStringLiteral("x^4 - 1 = 0"),
+        QStringLiteral("2x^3 - 3x^2 - 3x + 2 = 0"), QStringLiteral("6x^3 - 11x^2 + 6x - 1 = 0"),
+        QStringLiteral("x^4 - 2x^3 - x^2 + 2x = 0"), QStringLiteral("(x^2 - 1)^2 = (x + 1)^2"),
+        QStringLiteral("(x - 1)^2 = (1 - x)^2"), QStringLiteral("(x - 1)^2 = (x + 1)^2"),
+        QStringLiteral("(x + 2)^4 - 5(x + 2)^2 + 4 = 0"), QStringLiteral("(x^2 - x)^2 = 4"),
+        QStringLiteral("x(x + 1)(x + 2)(x + 3) = 24"), QStringLiteral("x = 1E-10001"),
+        QStringLiteral("x = 1E-99999999999999999999"),
+        QStringLiteral("x = 1E+00000000000000000000000005") };
+    return texts;
+}
+
 // A few tasks of a few thousand characters.
 QStringList longTasks()
 {
@@ -1178,6 +1249,12 @@ QStringList GoldenTasks(GoldenRandom &random)
     for (const QString &task : unreadable())
         keep(task);
     for (const QString &task : longTasks())
+        keep(task);
+    for (const QString &task : edges())
+        keep(task);
+    for (const QString &task : highDegreeTasks())
+        keep(task);
+    for (const QString &task : refusedTasks())
         keep(task);
     QStringList made;
     for (const Family &family : families) {
