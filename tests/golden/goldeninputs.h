@@ -17,12 +17,20 @@ class GoldenRandom;
 
 // Typed tasks, each once.
 QStringList GoldenTasks(GoldenRandom &random);
+// The tasks among them written out by hand: examples, rare forms, big
+// numbers, unreadable and very long texts.
+QStringList GoldenWrittenTasks();
 
 // Pupils' answers (task, answer) to a sample of the tasks, made from the
 // outputs the program gave for them (records of kind "task"): the right
 // answer in many spellings, planted mistakes and unreadable answers.
 std::vector<std::pair<QString, QString>> GoldenAnswers(
     GoldenRandom &random, const std::vector<GoldenRecord> &tasks);
+// The answers among them written out by hand: answers that cannot be read
+// (given to random tasks), and (task, answer) pairs that reach the rarer
+// verdicts and reading errors.
+QStringList GoldenUnreadableAnswers();
+std::vector<std::pair<QString, QString>> GoldenWrittenAnswers();
 
 // Records without outputs: "inequality" inputs of the inequality window.
 std::vector<GoldenRecord> GoldenInequalities(GoldenRandom &random);

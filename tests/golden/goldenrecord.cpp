@@ -11,7 +11,6 @@
 #include "tasks/task.h"
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 
 namespace {
