@@ -4,7 +4,7 @@
 //   cmake --build build/test --target golden_generate -j2
 //   LC_ALL=ru_RU.UTF-8 build/test/tests/golden/golden_generate tests/golden
 //
-// writes tasks.txt, answers.txt, inequalities.txt and graphs.txt into the
+// writes tasks.txt, answers.txt, inequalities.txt, graphs.txt and noise.txt into the
 // folder, the inputs made afresh from the fixed seed. After a deliberate
 // change of what the program says, keep the inputs and write the outputs
 // anew, then review the change with git diff:
@@ -84,6 +84,7 @@ int generate(const QString &folder)
         answers.push_back({ QStringLiteral("answer"), { task, answer }, {} });
     GoldenRandom inequalityRandom(seed + 2);
     GoldenRandom graphRandom(seed + 3);
+    GoldenRandom noiseRandom(seed + 4);
     const bool written = write(dir.filePath(QStringLiteral("tasks.txt")),
                              QStringLiteral("typed tasks of every kind the solver handles"), tasks)
         && write(dir.filePath(QStringLiteral("answers.txt")),
@@ -93,7 +94,10 @@ int generate(const QString &folder)
             GoldenInequalities(inequalityRandom))
         && write(dir.filePath(QStringLiteral("graphs.txt")),
             QStringLiteral("graph formulas, their values and exact key points"),
-            GoldenGraphs(graphRandom));
+            GoldenGraphs(graphRandom))
+        && write(dir.filePath(QStringLiteral("noise.txt")),
+            QStringLiteral("texts thrown together from the pieces pupils type"),
+            GoldenNoise(noiseRandom));
     return written ? 0 : 1;
 }
 

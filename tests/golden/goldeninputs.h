@@ -37,6 +37,10 @@ std::vector<GoldenRecord> GoldenInequalities(GoldenRandom &random);
 // Records without outputs: "formula", "keypoints" and "meetings".
 std::vector<GoldenRecord> GoldenGraphs(GoldenRandom &random);
 
+// Records without outputs: texts thrown together at random from the pieces
+// pupils type, as tasks, as answers to a few tasks and as formulas.
+std::vector<GoldenRecord> GoldenNoise(GoldenRandom &random);
+
 // A text with one random slip of the keyboard: a character left out,
 // doubled, swapped with its neighbour or one put in.
 QString GoldenSlip(GoldenRandom &random, const QString &text);

@@ -56,7 +56,7 @@ void TestGolden::initTestCase()
 void TestGolden::table_data()
 {
     QTest::addColumn<QString>("path");
-    for (const char *name : { "tasks", "answers", "inequalities", "graphs" })
+    for (const char *name : { "tasks", "answers", "inequalities", "graphs", "noise" })
         QTest::newRow(name) << QStringLiteral(SOLVIKA_GOLDEN_TABLES "/") + QLatin1String(name)
                 + QStringLiteral(".txt");
 }
