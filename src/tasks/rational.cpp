@@ -40,7 +40,21 @@ std::vector<Factor> factorList(const ex &polynomial, numeric &content)
         // against the number line, so compare the constant terms, reversed.
         const numeric ca = GiNaC::ex_to<numeric>(a.polynomial.coeff(x, 0));
         const numeric cb = GiNaC::ex_to<numeric>(b.polynomial.coeff(x, 0));
-        return ca > cb;
+        if (ca != cb)
+            return ca > cb;
+        // The same constant term (x − 1 and 3x − 1): a line of the smaller
+        // root first; other factors in an order of their coefficients, never
+        // in GiNaC's, which changes from run to run.
+        const auto at = [](const Factor &factor, int k) {
+            return GiNaC::ex_to<numeric>(factor.polynomial.coeff(x, k));
+        };
+        if (da == 1)
+            return -ca / at(a, 1) < -cb / at(b, 1);
+        for (int k = da; k >= 1; --k) {
+            if (at(a, k) != at(b, k))
+                return at(a, k) < at(b, k);
+        }
+        return false;
     });
     return factors;
 }

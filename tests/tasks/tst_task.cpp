@@ -298,6 +298,21 @@ void TestTask::steps_data()
                               "знаками: 3x − 2x = −4 − 3."),
                QStringLiteral("Приведём подобные слагаемые: x = −7."),
                QStringLiteral("Ответ: x = −7") };
+    // Factors with the same constant term stand in one order on every run,
+    // the smaller root first.
+    QTest::newRow("common denominator of factors with one constant term")
+        << QStringLiteral("x/(3x − 1) = 1/(x − 1)")
+        << QStringList { QStringLiteral("ОДЗ: 3x − 1 ≠ 0, x − 1 ≠ 0, x ≠ 1/3, x ≠ 1."),
+               QStringLiteral("Умножим обе части уравнения на общий знаменатель (3x − 1)(x − 1): "
+                              "x(x − 1) = (3x − 1)."),
+               QStringLiteral("Раскроем скобки: x² − x = 3x − 1."),
+               QStringLiteral("Перенесём все слагаемые в левую часть: x² − x − 3x + 1 = 0."),
+               QStringLiteral("Приведём подобные слагаемые: x² − 4x + 1 = 0."),
+               QStringLiteral("D = b² − 4ac = (−4)² − 4 · 1 · 1 = 12."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: x = (−b ± √D)/(2a) = "
+                              "(4 ± 2√3)/2."),
+               QStringLiteral("x₁ = 2 − √3 ≈ 0,268, x₂ = 2 + √3 ≈ 3,732."),
+               QStringLiteral("Ответ: x₁ = 2 − √3; x₂ = 2 + √3") };
     QTest::newRow("quadratic inequality factored")
         << QStringLiteral("x² − 5x + 6 > 0")
         << QStringList { QStringLiteral("Решим неравенство методом интервалов."),
