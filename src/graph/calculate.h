@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/formulareader.h"
+#include "maths/formulareader.h"
 
 #include <QString>
 

@@ -39,19 +39,6 @@ struct GraphStudy {
     std::vector<GraphMeeting> meetings;
 };
 
-// The points of one graph worked out exactly, between x1 and x2: each kind
-// only where every point of it is known so (its texts exact); the panel
-// takes the others from the search on the values.
-struct ExactPoints {
-    bool zerosKnown = false;
-    std::vector<GraphPoint> zeros;
-    bool extremaKnown = false;
-    std::vector<GraphPoint> minima;
-    std::vector<GraphPoint> maxima;
-    bool yInterceptKnown = false;
-    std::optional<GraphPoint> yIntercept;
-};
-
 // Where the exact points come from: for graph i, for the meetings of graphs
 // i and k (in increasing x); none where the formulas do not allow it. The
 // pure search leaves them unset.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maths/exactpoints.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,16 +17,6 @@
 // vertex higher (or lower) than the values beside it, nothing at a pole.
 
 using GraphFunction = std::function<double(double)>;
-
-struct GraphPoint {
-    double x;
-    double y;
-    // How the point is written where it is known exactly ("1 − 2√2") or
-    // where the panel cannot decide ("≈ 0"); empty: as KeyPointNumber
-    // writes the number.
-    QString xText = QString();
-    QString yText = QString();
-};
 
 // A stretch on which the function is zero at every sample; or, among the
 // near zeros, one where the values only became too small for a double.

@@ -2,7 +2,7 @@
 
 #include "core/numbertext.h"
 #include "core/runtimeerror.h"
-#include "tasks/task.h"
+#include "maths/task.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/numberline.h"
+#include "maths/numberline.h"
 
 #include <QString>
 #include <QStringList>

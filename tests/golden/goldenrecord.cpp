@@ -3,12 +3,12 @@
 #include "core/runtimeerror.h"
 #include "golden/goldentable.h"
 #include "graph/calculate.h"
-#include "graph/formulareader.h"
 #include "inequalities/inequality.h"
-#include "tasks/check.h"
-#include "tasks/exactpoints.h"
-#include "tasks/numberline.h"
-#include "tasks/task.h"
+#include "maths/check.h"
+#include "maths/exactpoints.h"
+#include "maths/formulareader.h"
+#include "maths/numberline.h"
+#include "maths/task.h"
 
 #include <algorithm>
 #include <optional>

@@ -2,8 +2,8 @@
 #include "common/uitesting.h"
 #include "graph/ui/frmgraph.h"
 #include "inequalities/ui/frmneravenstvo.h"
-#include "inequalities/ui/numberlineview.h"
 #include "solution/ui/answercheck.h"
+#include "solution/ui/numberlineview.h"
 
 #include <QAction>
 #include <QClipboard>

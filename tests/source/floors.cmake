@@ -1,20 +1,25 @@
 # Checks the floors of the program's includes: cmake -DSOURCE_DIR=<src> -P floors.cmake
 # Every folder of src/ stands on a floor; a file may include files of its own
 # floor or of a lower one, never of a higher one, and folders of one floor
-# must not include one another in a loop. A folder without a floor fails the
+# must not include one another in a loop. The subjects stand in an order of
+# their own, each on the ones before it (a subject's windows as the subject):
+# no subject includes from one after it. A folder without a floor fails the
 # check, so a new folder is placed deliberately.
 
 cmake_minimum_required(VERSION 3.21)
 
 # Floor of each folder, lowest first.
 set(floor_core core)
-set(floor_subjects solution solvers geometry graph inequalities tasks skins skinwright)
+set(floor_maths maths)
+set(floor_subjects solution graph solvers geometry inequalities tasks skins skinwright)
 set(floor_windows windows)
-set(floor_subject_windows solution/ui solvers/ui geometry/ui graph/ui inequalities/ui tasks/ui skins/ui)
+set(floor_subject_windows solution/ui graph/ui solvers/ui geometry/ui inequalities/ui tasks/ui skins/ui)
 set(floor_shell app)
 set(floor_editor skinwright/ui)
 set(floor_programs .)
-set(floors core subjects windows subject_windows shell editor programs)
+set(floors core maths subjects windows subject_windows shell editor programs)
+# The order of the subjects, the lowest first.
+set(subjects ${floor_subjects})
 
 if(NOT SOURCE_DIR OR NOT IS_DIRECTORY "${SOURCE_DIR}")
     message(FATAL_ERROR "SOURCE_DIR must name the source folder")
@@ -27,6 +32,12 @@ foreach(floor IN LISTS floors)
         set(rank_of_${folder} ${rank})
     endforeach()
     math(EXPR rank "${rank} + 1")
+endforeach()
+set(order 0)
+foreach(subject IN LISTS subjects)
+    set(order_of_${subject} ${order})
+    set(order_of_${subject}/ui ${order})
+    math(EXPR order "${order} + 1")
 endforeach()
 
 function(folder_of path result)
@@ -51,13 +62,13 @@ foreach(source IN LISTS sources)
         continue()
     endif()
     list(APPEND folders "${from}")
-    # The exact arithmetic library stays inside the sources of the folders
-    # that compute exactly and their private headers (*_p.h): what leaves
-    # them is plain text and numbers.
+    # The exact arithmetic library stays inside the sources of school
+    # mathematics and its private headers (*_p.h): what leaves them is plain
+    # values and text.
     file(STRINGS "${SOURCE_DIR}/${source}" ginac REGEX "^[ \t]*#[ \t]*include[ \t]*<ginac/")
     if(ginac)
         get_filename_component(name "${source}" NAME)
-        if(NOT from MATCHES "^(tasks|inequalities)$" OR (name MATCHES "\\.h$" AND NOT name MATCHES "_p\\.h$"))
+        if(NOT from STREQUAL "maths" OR (name MATCHES "\\.h$" AND NOT name MATCHES "_p\\.h$"))
             list(APPEND faults "${source}: includes GiNaC outside the exact arithmetic's own sources")
         endif()
     endif()
@@ -77,6 +88,9 @@ foreach(source IN LISTS sources)
             list(APPEND faults "${source}: includes ${included} from ${to}, which stands on no floor")
         elseif(rank_of_${to} GREATER rank_of_${from})
             list(APPEND faults "${source}: includes ${included} from the higher floor of ${to}")
+        elseif(DEFINED order_of_${from} AND DEFINED order_of_${to}
+            AND order_of_${to} GREATER order_of_${from})
+            list(APPEND faults "${source}: includes ${included} from ${to}, a subject above ${from}")
         endif()
         list(APPEND edges_of_${from} "${to}")
     endforeach()

@@ -1,8 +1,8 @@
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
 #include "graph/ui/frmgraph.h"
-#include "inequalities/ui/numberlineview.h"
 #include "solution/ui/answercheck.h"
+#include "solution/ui/numberlineview.h"
 #include "tasks/ui/frmzadanie.h"
 
 #include <QAction>

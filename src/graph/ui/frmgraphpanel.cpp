@@ -9,7 +9,7 @@
 #include "graph/graphstudy.h"
 #include "graph/ui/valuestablewindow.h"
 #include "graph/zoomscale.h"
-#include "tasks/exactpoints.h"
+#include "maths/exactpoints.h"
 #include "windows/appearance.h"
 #include "windows/formregistry.h"
 

@@ -1,9 +1,9 @@
 #include "inequalities/ui/frmneravenstvo.h"
 
 #include "core/runtimeerror.h"
-#include "inequalities/ui/numberlinepainter.h"
 #include "solution/solution.h"
 #include "solution/ui/answercheck.h"
+#include "solution/ui/numberlinepainter.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "solution/ui/answercheck.h"
 
 #include "core/runtimeerror.h"
-#include "tasks/check.h"
+#include "maths/check.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 #include "solvers/ui/equationform.h"
 
 #include "graph/ui/frmgraph.h"
+#include "maths/task.h"
 #include "solution/solution.h"
 #include "solution/ui/answercheck.h"
 #include "solution/ui/exercisetext.h"
-#include "tasks/task.h"
 #include "windows/activelabel.h"
 #include "windows/formregistry.h"
 #include "windows/formtext.h"

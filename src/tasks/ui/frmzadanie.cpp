@@ -1,10 +1,10 @@
 #include "tasks/ui/frmzadanie.h"
 
 #include "graph/ui/frmgraph.h"
-#include "inequalities/ui/numberlinepainter.h"
 #include "solution/solution.h"
 #include "solution/ui/answercheck.h"
 #include "solution/ui/exercisetext.h"
+#include "solution/ui/numberlinepainter.h"
 #include "windows/activelabel.h"
 #include "windows/formtext.h"
 

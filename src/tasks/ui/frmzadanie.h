@@ -1,7 +1,7 @@
 #pragma once
 
+#include "maths/task.h"
 #include "solution/ui/exerciseform.h"
-#include "tasks/task.h"
 
 #include "ui_frmzadanie.h"
 

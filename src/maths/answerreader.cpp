@@ -1,0 +1,969 @@
+#include "maths/answer_p.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace exact {
+
+namespace {
+
+enum class T : std::uint8_t {
+    Number,
+    Sqrt,
+    Infinity,
+    Plus,
+    Minus,
+    PlusMinus,
+    Times,
+    Divide,
+    Open,
+    Close,
+    OpenSquare,
+    CloseSquare,
+    OpenBrace,
+    CloseBrace,
+    Semicolon,
+    Comma,
+    Union,
+    Or,
+    And,
+    Less,
+    Greater,
+    LessOrEqual,
+    GreaterOrEqual,
+    Equal,
+    NotEqual,
+    In,
+    X,
+    Y,
+    End,
+};
+
+struct Token {
+    T kind;
+    qsizetype position;
+    qsizetype length;
+    QString text;
+};
+
+struct Failure {
+    QString message;
+    qsizetype position;
+    qsizetype length;
+};
+
+// A pupil's answer stays short; a longer text is not read at all.
+constexpr qsizetype longestAnswer = 2000;
+// The same bound on a typed power of ten as in a task.
+constexpr long long largestExponent = 10000;
+
+QString quoted(const QString &text)
+{
+    constexpr qsizetype longest = 20;
+    return QStringLiteral("«")
+        + (text.size() > longest ? text.left(longest - 1) + QStringLiteral("…") : text)
+        + QStringLiteral("»");
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isSubscriptDigit(QChar c)
+{
+    return c.unicode() >= 0x2080 && c.unicode() <= 0x2089;
+}
+
+std::vector<Token> tokens(QStringView text, qsizetype offset)
+{
+    std::vector<Token> result;
+    const auto add
+        = [&result, offset](T kind, qsizetype from, qsizetype length, QStringView piece = {}) {
+              result.push_back({ kind, from + offset, length, piece.toString() });
+          };
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        if (isAsciiDigit(c)
+            || ((c == QLatin1Char(',') || c == QLatin1Char('.')) && isAsciiDigit(next))) {
+            const qsizetype start = i;
+            while (i < text.size() && isAsciiDigit(text[i]))
+                ++i;
+            if (i + 1 < text.size() && (text[i] == QLatin1Char(',') || text[i] == QLatin1Char('.'))
+                && isAsciiDigit(text[i + 1])) {
+                ++i;
+                while (i < text.size() && isAsciiDigit(text[i]))
+                    ++i;
+            }
+            if (i < text.size() && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
+                qsizetype j = i + 1;
+                if (j < text.size() && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
+                    ++j;
+                if (j < text.size() && isAsciiDigit(text[j])) {
+                    i = j;
+                    while (i < text.size() && isAsciiDigit(text[i]))
+                        ++i;
+                }
+            }
+            add(T::Number, start, i - start, text.mid(start, i - start));
+            continue;
+        }
+        if (c.isLetter()) {
+            const qsizetype start = i;
+            while (i < text.size() && text[i].isLetter())
+                ++i;
+            const QString word = text.mid(start, i - start).toString().toLower();
+            if (word == u"x" || word == u"х" || word == u"y" || word == u"у") {
+                // An index: x1, x₂, x_1.
+                qsizetype j = i;
+                if (j + 1 < text.size() && text[j] == QLatin1Char('_') && isAsciiDigit(text[j + 1]))
+                    ++j;
+                const auto isIndex = [&text](qsizetype k) {
+                    return k < text.size() && (isAsciiDigit(text[k]) || isSubscriptDigit(text[k]));
+                };
+                if (isIndex(j)) {
+                    while (isIndex(j))
+                        ++j;
+                    // Both roots at once: x1,2 = ±2.
+                    if (j + 1 < text.size() && text[j] == QLatin1Char(',') && isIndex(j + 1)) {
+                        j += 2;
+                        while (isIndex(j))
+                            ++j;
+                    }
+                    i = j;
+                }
+                add(word == u"x" || word == u"х" ? T::X : T::Y, start, i - start);
+            } else if (word == u"sqrt" || word == u"корень") {
+                add(T::Sqrt, start, i - start);
+            } else if (word == u"inf" || word == u"бесконечность") {
+                add(T::Infinity, start, i - start);
+            } else if (word == u"u") {
+                add(T::Union, start, i - start);
+            } else if (word == u"или") {
+                add(T::Or, start, i - start);
+            } else if (word == u"и") {
+                add(T::And, start, i - start);
+            } else {
+                throw Failure { QStringLiteral("непонятное слово ")
+                        + quoted(text.mid(start, i - start).toString()),
+                    start + offset, i - start };
+            }
+            continue;
+        }
+        const qsizetype start = i;
+        const auto two = [&](QChar second) { return next == second; };
+        T kind = T::End;
+        qsizetype length = 1;
+        switch (c.unicode()) {
+        case '+':
+            kind = two(QLatin1Char('-')) ? T::PlusMinus : T::Plus;
+            length = kind == T::PlusMinus ? 2 : 1;
+            break;
+        case 0x00B1: // ±
+            kind = T::PlusMinus;
+            break;
+        case '-':
+        case 0x2212: // −
+        case 0x2013: // –
+            kind = T::Minus;
+            break;
+        case '*':
+        case 0x00B7: // ·
+        case 0x00D7: // ×
+        case 0x2219: // ∙
+            kind = T::Times;
+            break;
+        case '/':
+        case 0x00F7: // ÷
+        case ':':
+            kind = T::Divide;
+            break;
+        case 0x221A: // √
+            kind = T::Sqrt;
+            break;
+        case 0x221E: // ∞
+            kind = T::Infinity;
+            break;
+        case '(':
+            kind = T::Open;
+            break;
+        case ')':
+            kind = T::Close;
+            break;
+        case '[':
+            kind = T::OpenSquare;
+            break;
+        case ']':
+            kind = T::CloseSquare;
+            break;
+        case '{':
+            kind = T::OpenBrace;
+            break;
+        case '}':
+            kind = T::CloseBrace;
+            break;
+        case ';':
+            kind = T::Semicolon;
+            break;
+        case ',':
+            kind = T::Comma;
+            break;
+        case 0x222A: // ∪
+            kind = T::Union;
+            break;
+        case '<':
+            kind = two(QLatin1Char('=')) ? T::LessOrEqual
+                : two(QLatin1Char('>'))  ? T::NotEqual
+                                         : T::Less;
+            length = kind == T::Less ? 1 : 2;
+            break;
+        case '>':
+            kind = two(QLatin1Char('=')) ? T::GreaterOrEqual : T::Greater;
+            length = kind == T::Greater ? 1 : 2;
+            break;
+        case 0x2264: // ≤
+        case 0x2A7D: // ⩽
+            kind = T::LessOrEqual;
+            break;
+        case 0x2265: // ≥
+        case 0x2A7E: // ⩾
+            kind = T::GreaterOrEqual;
+            break;
+        case '=':
+        case 0x2248: // ≈, as a pupil writes a rounded root
+            kind = T::Equal;
+            break;
+        case '!':
+            if (two(QLatin1Char('='))) {
+                kind = T::NotEqual;
+                length = 2;
+            }
+            break;
+        case 0x2260: // ≠
+            kind = T::NotEqual;
+            break;
+        case 0x2208: // ∈
+        case 0x0454: // є
+            kind = T::In;
+            break;
+        default:
+            break;
+        }
+        if (kind == T::End)
+            throw Failure { QStringLiteral("непонятный знак ") + quoted(QString(c)), start + offset,
+                1 };
+        add(kind, start, length, text.mid(start, length));
+        i += length;
+    }
+    result.push_back({ T::End, text.size() + offset, 0, QString() });
+    return result;
+}
+
+// A value of the answer, twice where "±" stands in it: the value with "+"
+// and the value with "−".
+struct Value {
+    Surd plus;
+    Surd minus;
+    bool both = false;
+    // A lone decimal as typed, with its places.
+    bool decimal = false;
+    int decimals = 0;
+    qsizetype position = 0;
+    qsizetype length = 0;
+};
+
+class Parser
+{
+public:
+    Parser(std::vector<Token> tokens)
+        : m_tokens(std::move(tokens))
+    {
+    }
+
+    const Token &peek(std::size_t ahead = 0) const
+    {
+        return m_tokens[std::min(m_at + ahead, m_tokens.size() - 1)];
+    }
+    bool at(T kind) const { return peek().kind == kind; }
+    const Token &take()
+    {
+        const Token &token = m_tokens[std::min(m_at, m_tokens.size() - 1)];
+        m_at = std::min(m_at + 1, m_tokens.size());
+        return token;
+    }
+    bool accept(T kind)
+    {
+        if (!at(kind))
+            return false;
+        ++m_at;
+        return true;
+    }
+    [[noreturn]] void fail(const QString &message, const Token &token) const
+    {
+        throw Failure { message, token.position, std::max<qsizetype>(token.length, 1) };
+    }
+    [[noreturn]] void unexpected() const
+    {
+        const Token &token = peek();
+        if (token.kind == T::End)
+            fail(QStringLiteral("ответ не закончен"), token);
+        fail(QStringLiteral("здесь не ожидается ")
+                + quoted(token.text.isEmpty() ? QStringLiteral("x") : token.text),
+            token);
+    }
+    void expect(T kind, const QString &what)
+    {
+        if (!accept(kind)) {
+            const Token &token = peek();
+            fail(QStringLiteral("не хватает ") + what, token);
+        }
+    }
+
+    // A number: "2", "−3,5", "1/3", "(5 − √13)/2", "1 ± √3".
+    Value expression()
+    {
+        const qsizetype start = peek().position;
+        Value value = term(true);
+        while (at(T::Plus) || at(T::Minus) || at(T::PlusMinus)) {
+            const T sign = take().kind;
+            Value right = term(false);
+            value = combine(value, right, sign);
+        }
+        value.length = peek(0).position - start;
+        if (m_at > 0) {
+            const Token &last = m_tokens[m_at - 1];
+            value.length = last.position + last.length - start;
+        }
+        value.position = start;
+        return value;
+    }
+
+    std::size_t position() const { return m_at; }
+    void rewind(std::size_t to) { m_at = to; }
+
+private:
+    Value term(bool first)
+    {
+        Value value;
+        if (first && (at(T::Minus) || at(T::Plus) || at(T::PlusMinus))) {
+            const Token sign = take();
+            Value right = term(false);
+            Value zero;
+            zero.plus = zero.minus = Surd::rational(0);
+            value = combine(zero, right, sign.kind);
+            value.decimal = right.decimal;
+            value.decimals = right.decimals;
+            return value;
+        }
+        value = factor();
+        for (;;) {
+            if (at(T::Times) || at(T::Divide)) {
+                const Token sign = take();
+                const Value right = factor();
+                value = multiply(value, right, sign.kind == T::Divide, sign);
+            } else if (at(T::Sqrt) || at(T::Open)) {
+                const Token &here = peek();
+                const Value right = factor();
+                value = multiply(value, right, false, here);
+            } else {
+                return value;
+            }
+        }
+    }
+
+    Value factor()
+    {
+        const Token &token = peek();
+        Value value;
+        switch (token.kind) {
+        case T::Number: {
+            take();
+            QString text = token.text;
+            text.replace(QLatin1Char('e'), QLatin1Char('E'));
+            const TypedNumber typed = typedFromFormula(text);
+            if (typed.exponent > largestExponent || typed.exponent < -largestExponent
+                || typed.digits.size() > std::size_t(largestExponent))
+                fail(QStringLiteral("слишком большое число ") + quoted(token.text), token);
+            value.plus = value.minus = Surd::rational(exactNumber(typed));
+            const qsizetype mark
+                = std::max(text.indexOf(QLatin1Char(',')), text.indexOf(QLatin1Char('.')));
+            if (mark >= 0) {
+                value.decimal = true;
+                const qsizetype end = text.indexOf(QLatin1Char('E'));
+                value.decimals = int((end < 0 ? text.size() : end) - mark - 1);
+            }
+            return value;
+        }
+        case T::Sqrt: {
+            take();
+            return root(factor(), token);
+        }
+        case T::Open: {
+            take();
+            value = expression();
+            expect(T::Close, QStringLiteral("закрывающей скобки"));
+            value.decimal = false;
+            return value;
+        }
+        case T::Minus: {
+            take();
+            const Value inner = factor();
+            Value zero;
+            zero.plus = zero.minus = Surd::rational(0);
+            return combine(zero, inner, T::Minus);
+        }
+        default:
+            if (token.kind == T::End)
+                fail(QStringLiteral("не хватает числа"), token);
+            unexpected();
+        }
+    }
+
+    Value combine(const Value &left, const Value &right, T sign)
+    {
+        Value value;
+        value.both = left.both || right.both || sign == T::PlusMinus;
+        const auto one = [this, sign](const Surd &a, const Surd &b, bool plus) {
+            Surd signedB = b;
+            if (sign == T::Minus || (sign == T::PlusMinus && !plus)) {
+                signedB.p = -b.p;
+                signedB.q = -b.q;
+            }
+            const std::optional<Surd> result = sum(a, signedB);
+            if (!result)
+                fail(QStringLiteral("в нём корни из разных чисел"), peek());
+            return *result;
+        };
+        value.plus = one(left.plus, right.plus, true);
+        value.minus = one(left.minus, right.minus, false);
+        return value;
+    }
+
+    Value multiply(const Value &left, const Value &right, bool divide, const Token &sign)
+    {
+        Value value;
+        value.both = left.both || right.both;
+        const auto one = [&](const Surd &a, const Surd &b) {
+            const std::optional<Surd> result = divide ? quotient(a, b) : product(a, b);
+            if (!result) {
+                if (divide && b.p.is_zero() && b.q.is_zero())
+                    fail(QStringLiteral("деление на нуль"), sign);
+                fail(QStringLiteral("в нём корни из разных чисел"), sign);
+            }
+            return *result;
+        };
+        value.plus = one(left.plus, right.plus);
+        value.minus = one(left.minus, right.minus);
+        return value;
+    }
+
+    Value root(const Value &argument, const Token &sign)
+    {
+        if (argument.both || !argument.plus.isRational())
+            fail(QStringLiteral("под корнем должно стоять число"), sign);
+        const numeric a = argument.plus.p;
+        if (a.is_negative())
+            fail(QStringLiteral("корень из отрицательного числа"), sign);
+        // √(n/d) = √(nd)/d.
+        numeric k;
+        numeric m;
+        takeOutSquares(a.numer() * a.denom(), k, m);
+        Value value;
+        value.plus = value.minus
+            = m == 1 || k.is_zero() ? Surd::rational(k / a.denom()) : Surd { 0, k / a.denom(), m };
+        return value;
+    }
+
+    std::vector<Token> m_tokens;
+    std::size_t m_at = 0;
+};
+
+PupilNumber numberOf(const Value &value, bool plus)
+{
+    PupilNumber number;
+    number.value = plus ? value.plus : value.minus;
+    number.decimal = value.decimal && !value.both;
+    number.decimals = number.decimal ? value.decimals : 0;
+    number.position = value.position;
+    number.length = value.length;
+    return number;
+}
+
+void addValues(std::vector<PupilNumber> &numbers, const Value &value)
+{
+    numbers.push_back(numberOf(value, true));
+    if (value.both)
+        numbers.push_back(numberOf(value, false));
+}
+
+bool isSeparator(T kind)
+{
+    return kind == T::Semicolon || kind == T::Comma || kind == T::And || kind == T::Or
+        || kind == T::Union;
+}
+
+bool isRelation(T kind)
+{
+    return kind == T::Less || kind == T::Greater || kind == T::LessOrEqual
+        || kind == T::GreaterOrEqual || kind == T::NotEqual;
+}
+
+// A piece of the line: from one end to the other, none for an infinite end.
+struct Stretch {
+    std::optional<Surd> from;
+    std::optional<Surd> to;
+    bool fromIn = false;
+    bool toIn = false;
+
+    bool holds(const Surd &x) const
+    {
+        if (from) {
+            const int side = compare(x, *from);
+            if (side < 0 || (side == 0 && !fromIn))
+                return false;
+        }
+        if (to) {
+            const int side = compare(x, *to);
+            if (side > 0 || (side == 0 && !toIn))
+                return false;
+        }
+        return true;
+    }
+    // Whether the open stretch between two neighbouring points of the line
+    // (none for an infinite end) lies in it.
+    bool holdsBetween(const std::optional<Surd> &left, const std::optional<Surd> &right) const
+    {
+        if (from && (!left || compare(*left, *from) < 0))
+            return false;
+        if (to && (!right || compare(*right, *to) > 0))
+            return false;
+        return true;
+    }
+};
+// A part of an answer: a union of stretches.
+using Part = std::vector<Stretch>;
+
+RealSet setOf(const std::vector<Part> &parts, bool intersection)
+{
+    RealSet set;
+    for (const Part &part : parts) {
+        for (const Stretch &stretch : part) {
+            for (const std::optional<Surd> &end : { stretch.from, stretch.to }) {
+                if (end)
+                    set.points.push_back(*end);
+            }
+        }
+    }
+    std::sort(set.points.begin(), set.points.end(),
+        [](const Surd &a, const Surd &b) { return compare(a, b) < 0; });
+    set.points.erase(std::unique(set.points.begin(), set.points.end(),
+                         [](const Surd &a, const Surd &b) { return compare(a, b) == 0; }),
+        set.points.end());
+    const auto inPart = [](const Part &part, const auto &test) {
+        return std::any_of(part.begin(), part.end(), test);
+    };
+    const auto inSet = [&](const auto &test) {
+        return intersection ? std::all_of(
+                   parts.begin(), parts.end(), [&](const Part &part) { return inPart(part, test); })
+                            : std::any_of(parts.begin(), parts.end(),
+                                [&](const Part &part) { return inPart(part, test); });
+    };
+    for (std::size_t i = 0; i <= set.points.size(); ++i) {
+        const std::optional<Surd> left
+            = i > 0 ? std::optional<Surd>(set.points[i - 1]) : std::nullopt;
+        const std::optional<Surd> right
+            = i < set.points.size() ? std::optional<Surd>(set.points[i]) : std::nullopt;
+        set.stretchIn.push_back(
+            inSet([&](const Stretch &stretch) { return stretch.holdsBetween(left, right); }));
+        if (right)
+            set.pointIn.push_back(
+                inSet([&](const Stretch &stretch) { return stretch.holds(*right); }));
+    }
+    return set;
+}
+
+// "x < 2", "2 < x ≤ 4", "x ≠ 3", "4 ≥ x", "x = 3".
+Part inequalityPart(Parser &parser)
+{
+    std::optional<Value> left;
+    T leftSign = T::End;
+    if (!parser.at(T::X)) {
+        left = parser.expression();
+        if (left->both)
+            parser.fail(QStringLiteral("знак «±» здесь не подходит"), parser.peek());
+        if (!isRelation(parser.peek().kind) && !parser.at(T::Equal))
+            parser.unexpected();
+        leftSign = parser.take().kind;
+    }
+    if (!parser.accept(T::X))
+        parser.fail(QStringLiteral("не хватает x"), parser.peek());
+    Part part;
+    Stretch stretch;
+    if (left) {
+        // a < x: x > a.
+        const Surd a = left->plus;
+        switch (leftSign) {
+        case T::Less:
+        case T::LessOrEqual:
+            stretch.from = a;
+            stretch.fromIn = leftSign == T::LessOrEqual;
+            break;
+        case T::Greater:
+        case T::GreaterOrEqual:
+            stretch.to = a;
+            stretch.toIn = leftSign == T::GreaterOrEqual;
+            break;
+        case T::Equal:
+            stretch = { a, a, true, true };
+            break;
+        default:
+            parser.unexpected();
+        }
+    }
+    if (!left || isRelation(parser.peek().kind) || parser.at(T::Equal)) {
+        if (!isRelation(parser.peek().kind) && !parser.at(T::Equal))
+            parser.fail(QStringLiteral("не хватает знака «<», «>» или «=»"), parser.peek());
+        const Token sign = parser.take();
+        const Value right = parser.expression();
+        if (right.both)
+            parser.fail(QStringLiteral("знак «±» здесь не подходит"), sign);
+        const Surd b = right.plus;
+        switch (sign.kind) {
+        case T::Less:
+        case T::LessOrEqual:
+            if (stretch.to)
+                parser.fail(QStringLiteral("знаки неравенства смотрят в разные стороны"), sign);
+            stretch.to = b;
+            stretch.toIn = sign.kind == T::LessOrEqual;
+            break;
+        case T::Greater:
+        case T::GreaterOrEqual:
+            if (stretch.from)
+                parser.fail(QStringLiteral("знаки неравенства смотрят в разные стороны"), sign);
+            stretch.from = b;
+            stretch.fromIn = sign.kind == T::GreaterOrEqual;
+            break;
+        case T::Equal:
+            if (left)
+                parser.fail(QStringLiteral("здесь не ожидается «=»"), sign);
+            stretch = { b, b, true, true };
+            break;
+        case T::NotEqual:
+            if (left)
+                parser.fail(QStringLiteral("здесь не ожидается «≠»"), sign);
+            part.push_back({ std::nullopt, b, false, false });
+            part.push_back({ b, std::nullopt, false, false });
+            return part;
+        default:
+            parser.unexpected();
+        }
+    }
+    part.push_back(stretch);
+    return part;
+}
+
+// An end of an interval: a number or ±∞; none for an infinite one.
+std::optional<Surd> end(Parser &parser, bool lower)
+{
+    const std::size_t start = parser.position();
+    const bool minus = parser.accept(T::Minus);
+    const bool plus = !minus && parser.accept(T::Plus);
+    if (parser.at(T::Infinity)) {
+        const Token &token = parser.take();
+        if (lower && !minus)
+            parser.fail(QStringLiteral("слева в промежутке может стоять только −∞"), token);
+        if (!lower && minus)
+            parser.fail(QStringLiteral("справа в промежутке может стоять только +∞"), token);
+        return std::nullopt;
+    }
+    (void)plus;
+    parser.rewind(start);
+    const Value value = parser.expression();
+    if (value.both)
+        parser.fail(QStringLiteral("знак «±» здесь не подходит"), parser.peek());
+    return value.plus;
+}
+
+// "(−∞; −3)", "[2; +∞)", "{3}".
+Part intervalPart(Parser &parser)
+{
+    Part part;
+    const Token &open = parser.peek();
+    if (parser.accept(T::OpenBrace)) {
+        do {
+            const Value value = parser.expression();
+            for (const Surd &point : value.both ? std::vector<Surd> { value.plus, value.minus }
+                                                : std::vector<Surd> { value.plus })
+                part.push_back({ point, point, true, true });
+        } while (parser.accept(T::Semicolon) || parser.accept(T::Comma));
+        parser.expect(T::CloseBrace, QStringLiteral("закрывающей скобки «}»"));
+        return part;
+    }
+    if (!parser.accept(T::Open) && !parser.accept(T::OpenSquare))
+        parser.unexpected();
+    Stretch stretch;
+    stretch.fromIn = open.kind == T::OpenSquare;
+    stretch.from = end(parser, true);
+    if (!parser.accept(T::Semicolon) && !parser.accept(T::Comma))
+        parser.fail(QStringLiteral("концы промежутка пишут через «;»"), parser.peek());
+    stretch.to = end(parser, false);
+    const Token &close = parser.peek();
+    if (parser.accept(T::CloseSquare))
+        stretch.toIn = true;
+    else if (!parser.accept(T::Close))
+        parser.fail(QStringLiteral("не хватает закрывающей скобки"), close);
+    if ((!stretch.from && stretch.fromIn) || (!stretch.to && stretch.toIn))
+        parser.fail(QStringLiteral("бесконечность не входит в промежуток: у неё круглая скобка"),
+            !stretch.from && stretch.fromIn ? open : close);
+    if (stretch.from && stretch.to) {
+        const int order = compare(*stretch.from, *stretch.to);
+        if (order > 0 || (order == 0 && !(stretch.fromIn && stretch.toIn)))
+            throw Failure { QStringLiteral("в промежутке левый конец должен быть меньше правого"),
+                open.position, close.position + close.length - open.position };
+    }
+    part.push_back(stretch);
+    return part;
+}
+
+// Whether the answer starts with an interval: a bracket "[" or "{", or a
+// "(" whose part holds ";" or ∞ before it closes.
+bool startsWithInterval(const std::vector<Token> &list)
+{
+    std::size_t i = 0;
+    if (i + 1 < list.size() && list[i].kind == T::X && list[i + 1].kind == T::In)
+        i += 2;
+    if (list[i].kind == T::OpenSquare || list[i].kind == T::OpenBrace)
+        return true;
+    if (list[i].kind != T::Open)
+        return false;
+    int depth = 0;
+    for (; i < list.size(); ++i) {
+        const T kind = list[i].kind;
+        depth += kind == T::Open || kind == T::OpenSquare ? 1 : 0;
+        depth -= kind == T::Close || kind == T::CloseSquare ? 1 : 0;
+        if (depth == 0)
+            return false;
+        if (depth == 1 && (kind == T::Semicolon || kind == T::Infinity || kind == T::Comma))
+            return true;
+    }
+    return false;
+}
+
+void readPairs(Parser &parser, const std::vector<Token> &list, PupilAnswer &answer)
+{
+    answer.kind = PupilAnswer::Kind::Pairs;
+    const bool assigned = std::any_of(
+        list.begin(), list.end(), [](const Token &token) { return token.kind == T::Y; });
+    if (assigned) {
+        // "x = 2, y = 3; x = 3, y = 2".
+        while (!parser.at(T::End)) {
+            PupilPair pair;
+            for (const T letter : { T::X, T::Y }) {
+                if (!parser.accept(letter))
+                    parser.fail(letter == T::X ? QStringLiteral("не хватает «x =»")
+                                               : QStringLiteral("не хватает «y =»"),
+                        parser.peek());
+                parser.expect(T::Equal, QStringLiteral("знака «=»"));
+                const Value value = parser.expression();
+                if (value.both)
+                    parser.fail(QStringLiteral("знак «±» здесь не подходит"), parser.peek());
+                (letter == T::X ? pair.x : pair.y) = numberOf(value, true);
+                while (isSeparator(parser.peek().kind))
+                    parser.take();
+            }
+            answer.pairs.push_back(pair);
+        }
+        return;
+    }
+    while (!parser.at(T::End)) {
+        const Token &open = parser.peek();
+        if (!parser.accept(T::Open))
+            parser.fail(QStringLiteral("пару чисел пишут в скобках: (2; 3)"), open);
+        PupilPair pair;
+        const Value x = parser.expression();
+        if (!parser.accept(T::Semicolon) && !parser.accept(T::Comma))
+            parser.fail(QStringLiteral("числа пары пишут через «;»"), parser.peek());
+        const Value y = parser.expression();
+        parser.expect(T::Close, QStringLiteral("закрывающей скобки"));
+        if (x.both || y.both)
+            parser.fail(QStringLiteral("знак «±» здесь не подходит"), open);
+        pair.x = numberOf(x, true);
+        pair.y = numberOf(y, true);
+        answer.pairs.push_back(pair);
+        while (isSeparator(parser.peek().kind))
+            parser.take();
+    }
+}
+
+void readNumbers(Parser &parser, PupilAnswer &answer)
+{
+    answer.kind = PupilAnswer::Kind::Numbers;
+    while (!parser.at(T::End)) {
+        if (parser.accept(T::X))
+            parser.expect(T::Equal, QStringLiteral("знака «=» после x"));
+        addValues(answer.numbers, parser.expression());
+        if (parser.at(T::End))
+            break;
+        if (isSeparator(parser.peek().kind)) {
+            while (isSeparator(parser.peek().kind))
+                parser.take();
+            continue;
+        }
+        // "x₁ = 2 x₂ = 3", "2 3": a new root without a separator.
+        if (!parser.at(T::X) && !parser.at(T::Number))
+            parser.unexpected();
+    }
+}
+
+void readSet(Parser &parser, const std::vector<Token> &list, PupilAnswer &answer)
+{
+    answer.kind = PupilAnswer::Kind::Set;
+    const bool inequalities = std::any_of(
+        list.begin(), list.end(), [](const Token &token) { return isRelation(token.kind); });
+    std::vector<Part> parts;
+    bool intersection = false;
+    bool joinedByOr = false;
+    if (!inequalities && parser.at(T::X)) {
+        parser.take();
+        parser.expect(T::In, QStringLiteral("знака «∈»"));
+    }
+    while (!parser.at(T::End)) {
+        parts.push_back(inequalities ? inequalityPart(parser) : intervalPart(parser));
+        if (parser.at(T::End))
+            break;
+        const Token &separator = parser.take();
+        if (!isSeparator(separator.kind))
+            parser.fail(QStringLiteral("здесь не ожидается ") + quoted(separator.text), separator);
+        if (separator.kind == T::And)
+            intersection = true;
+        else
+            joinedByOr = true;
+    }
+    // "x ≠ 2, x ≠ 3": every number but these.
+    const bool allExcept = inequalities && !parts.empty()
+        && std::all_of(parts.begin(), parts.end(),
+            [](const Part &part) { return part.size() == 2 && !part[0].from && !part[1].to; });
+    if (intersection && joinedByOr)
+        parser.fail(QStringLiteral("не понятно, где «и», а где «или»: запишите ответ промежутками"),
+            parser.peek());
+    answer.set = setOf(parts, intersection || allExcept);
+}
+
+const QRegularExpression &noSolutions()
+{
+    static const QRegularExpression expression(
+        QStringLiteral("^(x\\s*∈\\s*∅|∅|нет\\s+корней|корней\\s+нет|нет\\s+решений|решений\\s+нет|"
+                       "корней\\s+не\\s+существует|решений\\s+не\\s+существует|пустое\\s+"
+                       "множество|нет)$"));
+    return expression;
+}
+
+const QRegularExpression &everyNumber()
+{
+    static const QRegularExpression expression(
+        QStringLiteral("^(x\\s*[—–\\-−:]?\\s*)?(любое(\\s+действительное)?(\\s+число)?|"
+                       "все\\s+числа|x\\s*∈\\s*[rℝ]|[rℝ])(\\s*,?\\s*кроме\\s+)?"));
+    return expression;
+}
+
+} // namespace
+
+PupilAnswer readAnswer(QStringView text, bool pairs)
+{
+    PupilAnswer answer;
+    if (text.size() > longestAnswer) {
+        answer.error = QStringLiteral("ответ слишком длинный");
+        answer.errorPosition = longestAnswer;
+        answer.errorLength = text.size() - longestAnswer;
+        return answer;
+    }
+    // "Ответ: …" and a full stop at the end are no part of the answer.
+    qsizetype start = 0;
+    qsizetype stop = text.size();
+    const QString lower = text.toString().toLower().replace(QChar(0x0445), QLatin1Char('x'));
+    static const QRegularExpression prefix(QStringLiteral("^\\s*ответ\\s*:?"));
+    const QRegularExpressionMatch prefixMatch = prefix.match(lower);
+    if (prefixMatch.hasMatch())
+        start = prefixMatch.capturedEnd();
+    while (stop > start && (text[stop - 1].isSpace() || text[stop - 1] == QLatin1Char('.')))
+        --stop;
+    while (start < stop && text[start].isSpace())
+        ++start;
+    if (start == stop) {
+        answer.error = QStringLiteral("ответ пуст");
+        answer.errorPosition = 0;
+        answer.errorLength = text.size();
+        return answer;
+    }
+    const QString core = lower.mid(start, stop - start);
+    try {
+        if (noSolutions().match(core).hasMatch()) {
+            answer.kind = PupilAnswer::Kind::NoSolutions;
+            return answer;
+        }
+        if (core.contains(QStringLiteral("бесконечно много"))) {
+            if (!pairs)
+                throw Failure { QStringLiteral("запишите, какие x подходят"), start, stop - start };
+            answer.kind = PupilAnswer::Kind::Infinite;
+            const qsizetype colon = core.indexOf(QLatin1Char(':'));
+            if (colon >= 0) {
+                answer.linePosition = start + colon + 1;
+                answer.lineLength = stop - answer.linePosition;
+            }
+            return answer;
+        }
+        const QRegularExpressionMatch every = everyNumber().match(core);
+        if (every.hasMatch() && !pairs) {
+            answer.kind = PupilAnswer::Kind::Set;
+            std::vector<PupilNumber> except;
+            if (every.capturedLength(5) > 0) {
+                Parser parser(tokens(
+                    text.mid(start + every.capturedEnd(), stop - start - every.capturedEnd()),
+                    start + every.capturedEnd()));
+                readNumbers(parser, answer);
+                except = answer.numbers;
+                answer.numbers.clear();
+                answer.kind = PupilAnswer::Kind::Set;
+            } else if (every.capturedEnd() != core.size()) {
+                throw Failure { QStringLiteral("здесь не ожидается ")
+                        + quoted(text.mid(start + every.capturedEnd(),
+                                         stop - start - every.capturedEnd())
+                                     .toString()),
+                    start + every.capturedEnd(), stop - start - every.capturedEnd() };
+            }
+            std::vector<Part> parts;
+            for (const PupilNumber &number : except)
+                parts.push_back({ { std::nullopt, number.value, false, false },
+                    { number.value, std::nullopt, false, false } });
+            if (parts.empty())
+                parts.push_back({ Stretch {} });
+            answer.set = setOf(parts, true);
+            return answer;
+        }
+        const std::vector<Token> list = tokens(text.mid(start, stop - start), start);
+        Parser parser(list);
+        const bool inequalities = std::any_of(
+            list.begin(), list.end(), [](const Token &token) { return isRelation(token.kind); });
+        if (pairs)
+            readPairs(parser, list, answer);
+        else if (inequalities || startsWithInterval(list))
+            readSet(parser, list, answer);
+        else
+            readNumbers(parser, answer);
+    } catch (const Failure &failure) {
+        answer = PupilAnswer();
+        answer.error = failure.message;
+        answer.errorPosition = failure.position;
+        answer.errorLength = failure.length;
+    }
+    return answer;
+}
+
+} // namespace exact

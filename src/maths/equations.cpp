@@ -1,0 +1,592 @@
+#include "maths/solver_p.h"
+
+#include <algorithm>
+
+namespace exact {
+
+namespace {
+
+const GiNaC::symbol &x = unknown();
+
+// Polynomials of a higher degree than this are not factored: the work grows
+// fast, and no school task needs it.
+constexpr int highestFactoredDegree = 12;
+
+// The integer coefficients of a polynomial, made whole and primitive, with
+// the sentences that say so.
+std::vector<numeric> wholeCoefficients(
+    std::vector<numeric> coefficients, Steps &steps, const QString &name, bool positiveLead)
+{
+    numeric denominators = 1;
+    for (const numeric &c : coefficients)
+        denominators = GiNaC::lcm(denominators, c.denom());
+    numeric factor = denominators;
+    if (positiveLead && coefficients.back().is_negative())
+        factor = -factor;
+    const auto scaled = [&coefficients](const numeric &by) {
+        for (numeric &c : coefficients)
+            c *= by;
+    };
+    if (factor != 1) {
+        scaled(factor);
+        steps.add(QStringLiteral("Умножим обе части уравнения на ") + numberText(factor)
+            + QStringLiteral(": ") + termsText(termsOf(polynomialOf(coefficients)), name)
+            + QStringLiteral(" = 0."));
+    }
+    numeric common = 0;
+    for (const numeric &c : coefficients)
+        common = GiNaC::gcd(common, c);
+    if (common > 1) {
+        scaled(1 / common);
+        steps.add(QStringLiteral("Разделим обе части уравнения на ") + numberText(common)
+            + QStringLiteral(": ") + termsText(termsOf(polynomialOf(coefficients)), name)
+            + QStringLiteral(" = 0."));
+    }
+    return coefficients;
+}
+
+// a·x² + b·x + c = 0 by the discriminant.
+Roots byDiscriminant(std::vector<numeric> coefficients, Steps &steps, const QString &name)
+{
+    coefficients = wholeCoefficients(coefficients, steps, name, true);
+    const numeric a = coefficients[2];
+    const numeric b = coefficients[1];
+    const numeric c = coefficients[0];
+    const numeric D = b * b - 4 * a * c;
+    steps.add(QStringLiteral("D = b² − 4ac = ") + bracketedIfNegative(b)
+        + QStringLiteral("² − 4 · ") + bracketedIfNegative(a) + QStringLiteral(" · ")
+        + bracketedIfNegative(c) + QStringLiteral(" = ") + numberText(D) + QLatin1Char('.'));
+    Roots roots;
+    if (D.is_negative()) {
+        steps.add(QStringLiteral("D < 0, поэтому корней нет."));
+        return roots;
+    }
+    const QString top = numberText(-b);
+    const QString bottom = numberText(2 * a);
+    if (D.is_zero()) {
+        const Surd root = Surd::rational(-b / (2 * a));
+        const QString fraction = top + QLatin1Char('/') + bottom;
+        steps.add(QStringLiteral("D = 0, поэтому уравнение имеет один корень: ") + name
+            + QStringLiteral(" = −b/(2a) = ")
+            + (a == numeric(1, 2) || fraction == surdText(root) ? QString()
+                                                                : fraction + QStringLiteral(" = "))
+            + surdText(root) + QLatin1Char('.'));
+        roots.add(root);
+        return roots;
+    }
+    const Surd rootOfD = squareRoot(D);
+    const QString radical = surdText(rootOfD);
+    const QString sum
+        = (b.is_zero() ? QString() : top + QLatin1Char(' ')) + QStringLiteral("± ") + radical;
+    steps.add(QStringLiteral("D > 0, поэтому уравнение имеет два корня: ") + name
+        + QStringLiteral(" = (−b ± √D)/(2a) = ")
+        + (2 * a == 1 ? sum : QLatin1Char('(') + sum + QStringLiteral(")/") + bottom)
+        + QLatin1Char('.'));
+    for (const Surd &root : quadraticRoots(a, b, c))
+        roots.add(root);
+    steps.add(rootsText(roots, name, QStringLiteral(", ")) + QLatin1Char('.'));
+    return roots;
+}
+
+// a·x² + c = 0: x² = −c/a.
+Roots bySquareRoot(const std::vector<numeric> &coefficients, Steps &steps, const QString &name)
+{
+    const numeric a = coefficients[2];
+    const numeric c = coefficients[0];
+    const numeric value = -c / a;
+    const QString square = name + QStringLiteral("²");
+    QString sentence;
+    if (a != 1)
+        sentence = termsText({ { a, 2 } }, name) + QStringLiteral(" = ") + numberText(-c)
+            + QStringLiteral(", ");
+    sentence += square + QStringLiteral(" = ") + numberText(value);
+    Roots roots;
+    if (value.is_negative()) {
+        steps.add(sentence
+            + QStringLiteral(" — корней нет, так как квадрат числа не бывает отрицательным."));
+        return roots;
+    }
+    if (value.is_zero()) {
+        roots.add(Surd::rational(0));
+        steps.add(sentence + QStringLiteral(", ") + name + QStringLiteral(" = 0."));
+        return roots;
+    }
+    const Surd root = squareRoot(value);
+    roots.add(root);
+    roots.add(negatedSurd(root));
+    steps.add(sentence + QStringLiteral(", ") + name + QStringLiteral(" = ")
+        + surdText(negatedSurd(root)) + QStringLiteral(" или ") + name + QStringLiteral(" = ")
+        + surdText(root) + QLatin1Char('.'));
+    return roots;
+}
+
+// One factor = 0 among several: a linear one is solved at once.
+Roots solveFactor(const ex &factor, Steps &steps, const QString &name)
+{
+    const std::vector<numeric> coefficients = coefficientsOf(factor);
+    Roots roots;
+    if (coefficients.size() == 2) {
+        roots.add(Surd::rational(-coefficients[0] / coefficients[1]));
+        return roots;
+    }
+    const Terms terms = termsOf(factor);
+    if (terms.size() == 1) { // x^k = 0
+        roots.add(Surd::rational(0));
+        return roots;
+    }
+    steps.add(QStringLiteral("Решим уравнение ") + polynomialText(factor, name)
+        + QStringLiteral(" = 0."));
+    return solvePolynomial(factor.expand(), steps, name);
+}
+
+// What "= 0" means for a factor in the sentence: x^k = 0 is said as x = 0.
+QString factorEquation(const ex &factor, const QString &name)
+{
+    const Terms terms = termsOf(factor);
+    if (terms.size() == 1)
+        return name + QStringLiteral(" = 0");
+    return termsText(terms, name) + QStringLiteral(" = 0");
+}
+
+Roots productIsZero(const std::vector<ex> &factors, Steps &steps, const QString &name)
+{
+    QStringList equations;
+    for (const ex &factor : factors)
+        equations << factorEquation(factor, name);
+    steps.add(QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей равен "
+                             "нулю: ")
+        + equations.join(QStringLiteral(" или ")) + QLatin1Char('.'));
+    Roots roots;
+    for (const ex &factor : factors)
+        roots.add(solveFactor(factor, steps, name));
+    const QString found = roots.values.empty()
+        ? QStringLiteral("Корней нет.")
+        : rootsText(roots, name, QStringLiteral(", ")) + QLatin1Char('.');
+    // A last factor that found every root has said them already.
+    if (steps.lines().isEmpty() || steps.lines().back() != found)
+        steps.add(found);
+    return roots;
+}
+
+// A polynomial with whole coefficients: its content taken out, its leading
+// coefficient positive.
+ex primitivePart(const ex &polynomial, numeric &content)
+{
+    std::vector<numeric> coefficients = coefficientsOf(polynomial);
+    content = contentOf(coefficients);
+    for (numeric &c : coefficients)
+        c /= content;
+    return polynomialOf(coefficients);
+}
+
+// a·x² + b·x = 0: x(a·x + b) = 0, with the whole common factor in front.
+Roots byCommonFactor(const std::vector<numeric> &coefficients, Steps &steps, const QString &name)
+{
+    const int low
+        = int(std::find_if(coefficients.begin(), coefficients.end(), [](const numeric &c) {
+              return !c.is_zero();
+          }) - coefficients.begin());
+    std::vector<numeric> rest(coefficients.begin() + low, coefficients.end());
+    numeric content;
+    const ex inner = primitivePart(polynomialOf(rest), content);
+    const bool whole = std::all_of(
+        coefficients.begin(), coefficients.end(), [](const numeric &c) { return c.is_integer(); });
+    numeric front = whole ? content : numeric(1);
+    const ex shownInner = polynomialOf(rest) / front;
+    const ex monomial = GiNaC::pow(x, low);
+    steps.add(QStringLiteral("Вынесем общий множитель за скобки: ")
+        + productText(front, { { monomial, 1 }, { shownInner.expand(), 1 } }, name)
+        + QStringLiteral(" = 0."));
+    return productIsZero({ monomial, shownInner.expand() }, steps, name);
+}
+
+// a·x⁴ + b·x² + c = 0 by t = x².
+Roots byNewUnknown(const std::vector<numeric> &coefficients, Steps &steps, const QString &name)
+{
+    const std::vector<numeric> inT = { coefficients[0], coefficients[2], coefficients[4] };
+    const QString t = name == u"t" ? QStringLiteral("u") : QStringLiteral("t");
+    steps.add(QStringLiteral("Введём новую переменную ") + t + QStringLiteral(" = ") + name
+        + QStringLiteral("². Тогда ") + termsText(termsOf(polynomialOf(inT)), t)
+        + QStringLiteral(" = 0."));
+    const Roots values = solvePolynomial(polynomialOf(inT), steps, t);
+    Roots roots;
+    for (const Surd &value : values.values) {
+        if (!value.isRational())
+            throw Refusal { QStringLiteral("его корни записываются через вложенные корни") };
+        const QString square = name + QStringLiteral("² = ") + numberText(value.p);
+        if (value.p.is_negative()) {
+            steps.add(t + QStringLiteral(" = ") + numberText(value.p)
+                + QStringLiteral(" не подходит: ") + square
+                + QStringLiteral(" невозможно, так как квадрат числа не бывает отрицательным."));
+        } else if (value.p.is_zero()) {
+            roots.add(Surd::rational(0));
+            steps.add(square + QStringLiteral(", ") + name + QStringLiteral(" = 0."));
+        } else {
+            const Surd root = squareRoot(value.p);
+            roots.add(root);
+            roots.add(negatedSurd(root));
+            steps.add(square + QStringLiteral(", ") + name + QStringLiteral(" = ")
+                + surdText(negatedSurd(root)) + QStringLiteral(" или ") + name
+                + QStringLiteral(" = ") + surdText(root) + QLatin1Char('.'));
+        }
+    }
+    return roots;
+}
+
+// Four terms that pair off with a common bracket:
+// x³ + 2x² − 9x − 18 = x²(x + 2) − 9(x + 2).
+std::optional<Roots> byGrouping(const ex &polynomial, Steps &steps, const QString &name)
+{
+    const Terms terms = termsOf(polynomial);
+    if (terms.size() != 4)
+        return std::nullopt;
+    for (const Monomial &term : terms) {
+        if (!term.coefficient.is_integer())
+            return std::nullopt;
+    }
+    const auto pair = [](const Monomial &a, const Monomial &b, numeric &common, int &power) {
+        common = GiNaC::gcd(a.coefficient, b.coefficient);
+        if (a.coefficient.is_negative())
+            common = -common;
+        power = std::min(a.power, b.power);
+        return (a.coefficient / common) * GiNaC::pow(x, a.power - power)
+            + (b.coefficient / common) * GiNaC::pow(x, b.power - power);
+    };
+    numeric first;
+    numeric second;
+    int firstPower = 0;
+    int secondPower = 0;
+    const ex left = pair(terms[0], terms[1], first, firstPower).expand();
+    const ex right = pair(terms[2], terms[3], second, secondPower).expand();
+    if (!(left - right).expand().is_zero() || left.degree(x) < 1)
+        return std::nullopt;
+    const ex firstFactor = first * GiNaC::pow(x, firstPower);
+    const ex secondFactor = second * GiNaC::pow(x, secondPower);
+    const QString secondText
+        = productText(GiNaC::abs(second), { { GiNaC::pow(x, secondPower), 1 }, { left, 1 } }, name);
+    steps.add(QStringLiteral("Сгруппируем слагаемые: ")
+        + productText(first, { { GiNaC::pow(x, firstPower), 1 }, { left, 1 } }, name)
+        + (second.is_negative() ? QStringLiteral(" − ") : QStringLiteral(" + ")) + secondText
+        + QStringLiteral(" = 0."));
+    const ex other = (firstFactor + secondFactor).expand();
+    steps.add(QStringLiteral("Вынесем общий множитель ") + polynomialText(left, name)
+        + QStringLiteral(" за скобки: ") + productText(1, { { left, 1 }, { other, 1 } }, name)
+        + QStringLiteral(" = 0."));
+    return productIsZero({ left, other }, steps, name);
+}
+
+// A rational root found among the divisors, then the division by its
+// factor.
+std::optional<Roots> byRationalRoot(const ex &polynomial, Steps &steps, const QString &name)
+{
+    if (polynomial.degree(x) > highestFactoredDegree)
+        throw Refusal { QStringLiteral("степень уравнения выше четвёртой") };
+    numeric content;
+    std::optional<numeric> best;
+    for (const Factor &factor : factorList(polynomial, content)) {
+        if (factor.polynomial.degree(x) != 1)
+            continue;
+        const std::vector<numeric> c = coefficientsOf(factor.polynomial);
+        const numeric root = -c[0] / c[1];
+        const auto preferred = [](const numeric &a, const numeric &b) {
+            // Whole roots first, small ones first, positive before negative.
+            if (a.is_integer() != b.is_integer())
+                return a.is_integer();
+            if (GiNaC::abs(a) != GiNaC::abs(b))
+                return GiNaC::abs(a) < GiNaC::abs(b);
+            return a.is_positive();
+        };
+        if (!best || preferred(root, *best))
+            best = root;
+    }
+    if (!best)
+        return std::nullopt;
+    std::vector<numeric> coefficients = coefficientsOf(polynomial);
+    coefficients = wholeCoefficients(coefficients, steps, name, false);
+    const ex whole = polynomialOf(coefficients);
+    const numeric r = *best;
+    steps.add(r.is_integer()
+            ? QStringLiteral("Подберём корень среди делителей свободного члена: при ") + name
+                + QStringLiteral(" = ") + numberText(r)
+                + QStringLiteral(" левая часть равна нулю, значит, ") + name + QStringLiteral(" = ")
+                + numberText(r) + QStringLiteral(" — корень.")
+            : QStringLiteral("Подберём корень среди дробей p/q, где p — делитель свободного члена, "
+                             "q — делитель старшего коэффициента: при ")
+                + name + QStringLiteral(" = ") + numberText(r)
+                + QStringLiteral(" левая часть равна нулю."));
+    const ex divisor = r.denom() * x - r.numer();
+    const ex quotient = GiNaC::quo(whole, divisor, x).expand();
+    steps.add(QStringLiteral("Разделим ") + polynomialText(whole, name) + QStringLiteral(" на ")
+        + polynomialText(divisor, name) + QStringLiteral(": ") + polynomialText(whole, name)
+        + QStringLiteral(" = ") + productText(1, { { divisor, 1 }, { quotient, 1 } }, name)
+        + QLatin1Char('.'));
+    return productIsZero({ divisor, quotient }, steps, name);
+}
+
+} // namespace
+
+Terms openedTerms(const Side &side)
+{
+    Terms terms;
+    for (const Piece &piece : side) {
+        const Terms pieceTerms = termsOf(piece.value);
+        terms.insert(terms.end(), pieceTerms.begin(), pieceTerms.end());
+    }
+    return terms;
+}
+
+bool isOpened(const Piece &piece)
+{
+    const Terms terms = termsOf(piece.value);
+    if (terms.empty())
+        return piece.text == u"0";
+    if (terms.size() != 1)
+        return false;
+    return termsText({ terms.front() })
+        == (piece.subtracted ? QChar(0x2212) + piece.text : piece.text);
+}
+
+QString rootsText(const Roots &roots, const QString &name, const QString &separator)
+{
+    QStringList items;
+    const bool numbered = roots.values.size() > 1;
+    for (std::size_t i = 0; i < roots.values.size(); ++i) {
+        const Surd &root = roots.values[i];
+        QString item = name + (numbered ? subscript(i + 1) : QString()) + QStringLiteral(" = ")
+            + surdText(root);
+        if (!root.isRational() && separator != u"; ")
+            item += QLatin1Char(' ') + approximateText(root);
+        items << item;
+    }
+    return items.join(separator);
+}
+
+Side sideOf(const Written &written)
+{
+    Side side;
+    for (const WrittenTerm &term : termsOfSide(written)) {
+        QString text = writtenText(*term.written);
+        if (term.written->kind == Written::Kind::Sum
+            || (term.subtracted && term.written->kind == Written::Kind::Negative))
+            text = QLatin1Char('(') + text + QLatin1Char(')');
+        side.push_back({ text, term.subtracted ? -term.written->value : term.written->value,
+            term.subtracted, term.written });
+    }
+    return side;
+}
+
+QString sideText(const Side &side)
+{
+    QString text;
+    for (const Piece &piece : side) {
+        if (text.isEmpty())
+            text = piece.subtracted ? QChar(0x2212) + piece.text : piece.text;
+        else
+            text += (piece.subtracted ? QStringLiteral(" − ") : QStringLiteral(" + ")) + piece.text;
+    }
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+ex movedToTheLeft(const Side &left, const Side &right, FormulaRelation relation, Steps &steps)
+{
+    for (const Piece &piece : left)
+        requireExpandable(piece.value);
+    for (const Piece &piece : right)
+        requireExpandable(piece.value);
+    const QString zero = QLatin1Char(' ') + relationText(relation) + QStringLiteral(" 0.");
+    const bool opened = std::all_of(left.begin(), left.end(), isOpened)
+        && std::all_of(right.begin(), right.end(), isOpened);
+    const Terms leftTerms = openedTerms(left);
+    const Terms rightTerms = openedTerms(right);
+    if (!opened)
+        steps.add(QStringLiteral("Раскроем скобки: ") + termsText(leftTerms) + QLatin1Char(' ')
+            + relationText(relation) + QLatin1Char(' ') + termsText(rightTerms) + QLatin1Char('.'));
+    Terms all = leftTerms;
+    if (!rightTerms.empty()) {
+        const Terms moved = negated(rightTerms);
+        all.insert(all.end(), moved.begin(), moved.end());
+        steps.add(
+            QStringLiteral("Перенесём все слагаемые в левую часть: ") + termsText(all) + zero);
+    }
+    const ex polynomial = valueOfTerms(all).expand();
+    if (hasLikeTerms(all))
+        steps.add(
+            QStringLiteral("Приведём подобные слагаемые: ") + polynomialText(polynomial) + zero);
+    return polynomial;
+}
+
+Roots solvePolynomial(const ex &polynomial, Steps &steps, const QString &name)
+{
+    const std::vector<numeric> coefficients = coefficientsOf(polynomial);
+    const int degree = int(coefficients.size()) - 1;
+    Roots roots;
+    if (degree < 0) {
+        roots.everyX = true;
+        return roots;
+    }
+    if (degree == 0)
+        return roots;
+    if (degree == 1) {
+        const Surd root = Surd::rational(-coefficients[0] / coefficients[1]);
+        roots.add(root);
+        if (coefficients[1] != 1 || !coefficients[0].is_zero())
+            steps.add(termsText({ { coefficients[1], 1 } }, name) + QStringLiteral(" = ")
+                + numberText(-coefficients[0])
+                + (coefficients[1] == 1
+                        ? QString()
+                        : QStringLiteral(", ") + name + QStringLiteral(" = ") + surdText(root))
+                + QLatin1Char('.'));
+        return roots;
+    }
+    if (coefficients[0].is_zero())
+        return byCommonFactor(coefficients, steps, name);
+    if (degree == 2)
+        return coefficients[1].is_zero() ? bySquareRoot(coefficients, steps, name)
+                                         : byDiscriminant(coefficients, steps, name);
+    if (degree == 4 && coefficients[1].is_zero() && coefficients[3].is_zero())
+        return byNewUnknown(coefficients, steps, name);
+    if (std::optional<Roots> grouped = byGrouping(polynomial, steps, name))
+        return *grouped;
+    if (std::optional<Roots> split = byRationalRoot(polynomial, steps, name))
+        return *split;
+    throw Refusal { degree > 4
+            ? QStringLiteral("степень уравнения выше четвёртой, а рационального корня у него нет")
+            : QStringLiteral("у многочлена ") + polynomialText(polynomial, name)
+                + QStringLiteral(" нет рационального корня, а другие способы к нему не подходят") };
+}
+
+namespace {
+
+// A bracket squared and a number: (x − 2)² = 9.
+std::optional<Roots> bySquaredBracket(const Written &left, const Written &right, Steps &steps)
+{
+    if (left.kind != Written::Kind::Power || right.hasUnknown)
+        return std::nullopt;
+    const Written &base = left.parts[0];
+    const std::vector<numeric> inner = coefficientsOf(base.value);
+    if (inner.size() != 2 || left.parts[1].value != 2 || inner[0].is_zero()
+        || !GiNaC::is_a<numeric>(right.value))
+        return std::nullopt;
+    const numeric k = GiNaC::ex_to<numeric>(right.value);
+    const QString baseText = polynomialText(base.value);
+    const auto solveLinear = [&inner](const Surd &value) {
+        // a·x + b = value
+        return Surd { (value.p - inner[0]) / inner[1], value.q / inner[1], value.m };
+    };
+    Roots roots;
+    if (k.is_negative()) {
+        steps.add(QStringLiteral("Квадрат числа не бывает отрицательным, поэтому корней нет."));
+        return roots;
+    }
+    if (k.is_zero()) {
+        roots.add(solveLinear(Surd::rational(0)));
+        steps.add(baseText + QStringLiteral(" = 0, x = ") + surdText(roots.values.front())
+            + QLatin1Char('.'));
+        return roots;
+    }
+    const Surd root = squareRoot(k);
+    steps.add(baseText + QStringLiteral(" = ") + surdText(negatedSurd(root))
+        + QStringLiteral(" или ") + baseText + QStringLiteral(" = ") + surdText(root)
+        + QLatin1Char('.'));
+    roots.add(solveLinear(root));
+    roots.add(solveLinear(negatedSurd(root)));
+    steps.add(rootsText(roots, QStringLiteral("x"), QStringLiteral(", ")) + QLatin1Char('.'));
+    return roots;
+}
+
+// What is squared in a side written as a square: A² or x⁴ = (x²)².
+std::optional<ex> squaredPart(const Written &side)
+{
+    if (side.kind != Written::Kind::Power || !side.hasUnknown)
+        return std::nullopt;
+    const ex exponent = side.parts[1].value;
+    if (!GiNaC::is_a<numeric>(exponent) || !GiNaC::ex_to<numeric>(exponent).is_even())
+        return std::nullopt;
+    return GiNaC::pow(side.parts[0].value, GiNaC::ex_to<numeric>(exponent) / 2);
+}
+
+// A² = B²: (A − B)(A + B) = 0.
+std::optional<Roots> byDifferenceOfSquares(const Written &left, const Written &right, Steps &steps)
+{
+    const std::optional<ex> a = squaredPart(left);
+    const std::optional<ex> b = squaredPart(right);
+    if (!a || !b)
+        return std::nullopt;
+    requireExpandable(*a);
+    requireExpandable(*b);
+    const ex difference = (*a - *b).expand();
+    const ex sum = (*a + *b).expand();
+    if (difference.is_zero() || sum.is_zero() || !difference.has(x) || !sum.has(x))
+        return std::nullopt;
+    steps.add(QStringLiteral("Перенесём всё в левую часть и разложим разность квадратов: ")
+        + productText(1, { { difference, 1 }, { sum, 1 } }) + QStringLiteral(" = 0."));
+    return productIsZero({ difference, sum }, steps, QStringLiteral("x"));
+}
+
+// A product with x in at least two factors, equal to zero; or a power of
+// a bracket with x.
+std::optional<Roots> byZeroProduct(const Written &left, const Written &right, Steps &steps)
+{
+    if (!right.isZeroNumber())
+        return std::nullopt;
+    if (left.kind == Written::Kind::Power && left.parts[0].hasUnknown
+        && left.parts[1].value.info(GiNaC::info_flags::posint)) {
+        const Written &base = left.parts[0];
+        steps.add(QStringLiteral("Степень равна нулю, только когда её основание равно нулю: ")
+            + writtenText(base) + QStringLiteral(" = 0."));
+        Written zero;
+        zero.text = QStringLiteral("0");
+        zero.value = 0;
+        return solveEquation(base, zero, steps);
+    }
+    if (left.kind != Written::Kind::Product)
+        return std::nullopt;
+    std::vector<ex> factors;
+    for (const Written &part : left.parts) {
+        if (part.hasUnknown) {
+            requireExpandable(part.value);
+            factors.push_back(part.kind == Written::Kind::Power ? part.parts[0].value.expand()
+                                                                : part.value.expand());
+        }
+    }
+    if (factors.size() < 2)
+        return std::nullopt;
+    return productIsZero(factors, steps, QStringLiteral("x"));
+}
+
+} // namespace
+
+Roots solveEquation(const Side &left, const Side &right, Steps &steps)
+{
+    ex difference = 0;
+    for (const Piece &piece : left)
+        difference += piece.value;
+    for (const Piece &piece : right)
+        difference -= piece.value;
+    requireExpandable(difference);
+    Roots roots;
+    if (difference.expand().degree(x) <= 1) {
+        const LinearResult result = solveLinear(left, right, FormulaRelation::Equal, steps);
+        roots.everyX = result.everyX;
+        if (!result.everyX && !result.none)
+            roots.add(Surd::rational(result.root));
+        return roots;
+    }
+    return solvePolynomial(
+        movedToTheLeft(left, right, FormulaRelation::Equal, steps), steps, QStringLiteral("x"));
+}
+
+Roots solveEquation(const Written &left, const Written &right, Steps &steps)
+{
+    if (std::optional<Roots> roots = byZeroProduct(left, right, steps))
+        return *roots;
+    if (std::optional<Roots> roots = byZeroProduct(right, left, steps))
+        return *roots;
+    if (std::optional<Roots> roots = bySquaredBracket(left, right, steps))
+        return *roots;
+    if (std::optional<Roots> roots = byDifferenceOfSquares(left, right, steps))
+        return *roots;
+    return solveEquation(sideOf(left), sideOf(right), steps);
+}
+
+} // namespace exact

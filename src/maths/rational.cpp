@@ -1,0 +1,126 @@
+#include "maths/solver_p.h"
+
+#include <algorithm>
+
+namespace exact {
+
+namespace {
+
+const GiNaC::symbol &x = unknown();
+
+QString notEqualZero(const QString &text)
+{
+    return text + QStringLiteral(" ≠ 0");
+}
+
+Written zeroSide()
+{
+    Written zero;
+    zero.kind = Written::Kind::Number;
+    zero.text = QStringLiteral("0");
+    zero.value = 0;
+    return zero;
+}
+
+// The fraction of a side written as one fraction, with its sign.
+const Written *writtenFraction(const Written &side)
+{
+    if (side.kind == Written::Kind::Quotient)
+        return &side;
+    return nullptr;
+}
+
+} // namespace
+
+Roots solveRationalEquation(const Written &left, const Written &right,
+    const std::vector<Excluded> &domain, Steps &steps, std::vector<Surd> *struck)
+{
+    const Roots excluded = excludedValues(domain);
+    QStringList conditions;
+    for (const Excluded &denominator : domain) {
+        const QString condition = notEqualZero(denominator.text);
+        if (!conditions.contains(condition))
+            conditions << condition;
+    }
+    for (const Surd &value : excluded.values)
+        conditions << QStringLiteral("x ≠ ") + surdText(value);
+    steps.add(QStringLiteral("ОДЗ: ") + conditions.join(QStringLiteral(", ")) + QLatin1Char('.'));
+
+    Roots roots;
+    const Written *fraction = right.isZeroNumber() ? writtenFraction(left)
+        : left.isZeroNumber()                      ? writtenFraction(right)
+                                                   : nullptr;
+    if (fraction && GiNaC::is_polynomial(fraction->parts[0].value, x)) {
+        const Written &numerator = fraction->parts[0];
+        steps.add(QStringLiteral("Дробь равна нулю, когда числитель равен нулю, а знаменатель не "
+                                 "равен нулю: ")
+            + writtenText(numerator) + QStringLiteral(" = 0."));
+        roots = solveEquation(numerator, zeroSide(), steps);
+    } else {
+        // Both sides times the common denominator of their terms.
+        std::vector<std::pair<ex, ex>> terms; // numerator and denominator of each term
+        ex common = 1;
+        const Side leftSide = sideOf(left);
+        const Side rightSide = sideOf(right);
+        for (const Side *side : { &leftSide, &rightSide }) {
+            for (const Piece &piece : *side) {
+                const ex pair = piece.value.normal().numer_denom();
+                const ex denominator = pair.op(1).expand();
+                requireExpandable(denominator);
+                common = GiNaC::lcm(common, denominator);
+                terms.emplace_back(pair.op(0).expand(), denominator);
+            }
+        }
+        numeric commonContent;
+        const std::vector<Factor> commonFactors = factorList(common, commonContent);
+        const auto multiplied = [&](const Side &side, std::size_t &index) {
+            Side result;
+            for (std::size_t i = 0; i < side.size(); ++i) {
+                const auto &[numerator, denominator] = terms[index++];
+                const ex rest = GiNaC::quo(common, denominator, x);
+                numeric restContent;
+                std::vector<Factor> factors = factorList(rest, restContent);
+                numeric coefficient = restContent;
+                if (GiNaC::is_a<numeric>(numerator)) {
+                    coefficient *= GiNaC::ex_to<numeric>(numerator);
+                } else {
+                    factors.insert(factors.begin(), { numerator, 1 });
+                }
+                QString text = productText(coefficient, factors);
+                const bool negative = text.startsWith(QChar(0x2212));
+                if (negative)
+                    text.remove(0, 1);
+                result.push_back({ text, (numerator * rest).expand(), negative, nullptr });
+            }
+            return result;
+        };
+        std::size_t index = 0;
+        const Side newLeft = multiplied(leftSide, index);
+        const Side newRight = multiplied(rightSide, index);
+        const QString commonText
+            = commonContent == 1 && commonFactors.size() == 1 && commonFactors.front().power == 1
+            ? polynomialText(commonFactors.front().polynomial)
+            : productText(commonContent, commonFactors);
+        steps.add(QStringLiteral("Умножим обе части уравнения на общий знаменатель ") + commonText
+            + QStringLiteral(": ") + sideText(newLeft) + QStringLiteral(" = ") + sideText(newRight)
+            + QLatin1Char('.'));
+        roots = solveEquation(newLeft, newRight, steps);
+    }
+
+    Roots kept;
+    kept.everyX = roots.everyX;
+    for (const Surd &root : roots.values) {
+        const bool outside = std::any_of(excluded.values.begin(), excluded.values.end(),
+            [&root](const Surd &value) { return compare(value, root) == 0; });
+        if (outside) {
+            steps.add(
+                QStringLiteral("x = ") + surdText(root) + QStringLiteral(" не входит в ОДЗ."));
+            if (struck)
+                struck->push_back(root);
+        } else
+            kept.add(root);
+    }
+    return kept;
+}
+
+} // namespace exact

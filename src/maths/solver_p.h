@@ -1,0 +1,138 @@
+#pragma once
+
+// The textbook's methods on the exact model of a task. Each method decides
+// the mathematics with GiNaC and writes its sentences itself.
+
+#include "maths/domain_p.h"
+#include "maths/factoring_p.h"
+#include "maths/formulareader.h"
+#include "maths/numberline.h"
+#include "maths/polynomial_p.h"
+#include "maths/relation_p.h"
+#include "maths/surd_p.h"
+#include "maths/textbook_p.h"
+#include "maths/written_p.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace exact {
+
+// "x = 16", "x₁ = 0, x₂ = 4" with "≈" beside an irrational root; the name
+// is the letter solved for.
+QString rootsText(const Roots &roots, const QString &name, const QString &separator);
+
+// A piece of a side: one term as it is written at this step, and its value.
+struct Piece {
+    QString text; // without its sign
+    ex value;     // with its sign
+    bool subtracted = false;
+    // The term as the pupil wrote it, without its sign; none for a piece
+    // that a step made.
+    const Written *written = nullptr;
+};
+using Side = std::vector<Piece>;
+
+Side sideOf(const Written &written);
+QString sideText(const Side &side);
+
+// The terms of a side, each piece expanded on its own, in the order written.
+Terms openedTerms(const Side &side);
+// Whether a piece is written as the single term it expands to.
+bool isOpened(const Piece &piece);
+
+// The sentences of a solution.
+class Steps
+{
+public:
+    void add(const QString &sentence) { m_lines << sentence; }
+    const QStringList &lines() const { return m_lines; }
+
+private:
+    QStringList m_lines;
+};
+
+// Opens the brackets of both sides, moves every term to the left and
+// collects like terms, with the sentences that say so: left − right
+// expanded.
+ex movedToTheLeft(const Side &left, const Side &right, FormulaRelation relation, Steps &steps);
+
+// An equation left = right in x without x in a denominator.
+Roots solveEquation(const Written &left, const Written &right, Steps &steps);
+// The same, its sides as pieces.
+Roots solveEquation(const Side &left, const Side &right, Steps &steps);
+// P(name) = 0 for an expanded polynomial P that the sentences already show.
+Roots solvePolynomial(const ex &polynomial, Steps &steps, const QString &name);
+// What a linear equation or inequality comes to: x ∨ root, every x, or no
+// x at all.
+struct LinearResult {
+    bool everyX = false;
+    bool none = false;
+    numeric root;
+    FormulaRelation relation = FormulaRelation::Equal;
+};
+
+// The moves of a linear equation or inequality (degree of left − right at
+// most 1): fractions cleared, brackets opened, like terms collected, terms
+// moved with their signs changed, both sides divided.
+LinearResult solveLinear(
+    const Side &left, const Side &right, FormulaRelation relation, Steps &steps);
+
+// Whether a side holds a fraction with a number in its denominator.
+bool hasNumericFraction(const Written &written);
+
+// An equation with x in a denominator: its domain first. The roots that the
+// domain strikes out go into struck.
+Roots solveRationalEquation(const Written &left, const Written &right,
+    const std::vector<Excluded> &domain, Steps &steps, std::vector<Surd> *struck = nullptr);
+
+// A number line with its points exact.
+struct ExactLine {
+    NumberLine line;
+    std::vector<Surd> points;
+
+    void addPoint(const Surd &root, bool filled);
+};
+
+// An inequality left ∨ right, or a double one, as a number line.
+ExactLine solveInequality(const std::vector<Written> &sides,
+    const std::vector<FormulaRelation> &relations, const std::vector<Excluded> &domain,
+    Steps &steps);
+
+// A system of inequalities in x: the line of each inequality and their
+// common part.
+struct SystemLines {
+    std::vector<ExactLine> rows;
+    ExactLine common;
+};
+// parts holds the sides of each line of the system, relations its signs
+// (a double inequality is two inequalities).
+SystemLines solveInequalitySystem(const std::vector<std::vector<Written>> &parts,
+    const std::vector<std::vector<FormulaRelation>> &relations,
+    const std::vector<std::vector<Excluded>> &domains, Steps &steps);
+
+// An exact pair (x; y).
+struct Pair {
+    Surd x;
+    Surd y;
+};
+// A system of two equations in x and y: its pairs in order of x, then y;
+// every pair of a line when infinite is set (then the pairs are empty and
+// line says which, "y = 5 − x").
+struct Pairs {
+    std::vector<Pair> values;
+    QString line;
+};
+Pairs solveEquationSystem(
+    const std::vector<Written> &first, const std::vector<Written> &second, Steps &steps);
+// "(2; 3), (3; 2)", "решений нет", "бесконечно много решений: y = 5 − x".
+QString pairsText(const Pairs &pairs);
+// The graph of an equation in x and y as formulas in x for the graph
+// window: y expressed, a circle as its two halves; none where y cannot be
+// expressed so.
+QStringList graphFormulasOf(const ex &equation);
+// The same for a system read; none where an equation cannot be drawn so.
+QStringList systemGraphs(const std::vector<RelationReading> &readings);
+
+} // namespace exact

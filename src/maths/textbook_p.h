@@ -1,0 +1,42 @@
+#pragma once
+
+// Numbers, polynomials, products and roots written as a textbook writes
+// them.
+
+#include "maths/factoring_p.h"
+#include "maths/polynomial_p.h"
+#include "maths/surd_p.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace exact {
+
+// "16", "3,5", "−1/3", "1E-400": a finite decimal as a decimal, another
+// fraction reduced.
+QString numberText(const numeric &value);
+// A number as a factor of a product: a negative one in brackets.
+QString bracketedIfNegative(const numeric &value);
+// "²", "¹⁰", "⁻¹".
+QString superscript(long long power);
+// "₁", "₁₂".
+QString subscript(std::size_t number);
+
+// "x² − 4x", "3x − 3 − 2x − 8"; "0" for no terms.
+QString termsText(const Terms &terms, const QString &name = QStringLiteral("x"));
+QString polynomialText(const ex &polynomial, const QString &name = QStringLiteral("x"));
+// A polynomial as one factor of a product: "x", "x²", "(x − 4)".
+QString factorText(const ex &polynomial, const QString &name = QStringLiteral("x"));
+// "2x(x − 3)", "(x − 1)²", "−(x + 2)".
+QString productText(const numeric &coefficient, const std::vector<Factor> &factors,
+    const QString &name = QStringLiteral("x"));
+
+// "2", "3,5", "(5 − √13)/2", "2√3", "−√5/2"; with spacedSlash "(5 − √13) / 2".
+QString surdText(const Surd &root, bool spacedSlash = false);
+// "≈ 0,697": rounded to three decimals, exactly.
+QString approximateText(const Surd &root);
+// "(x − 2)", "(x + √5)", "(x − (5 − √13)/2)".
+QString rootFactorText(const Surd &root);
+
+} // namespace exact

@@ -1,0 +1,364 @@
+#include "maths/written_p.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace exact {
+
+namespace {
+
+// Powers of x above this are no school task, and their expansion would take
+// too long.
+constexpr long long highestPower = 1000;
+// Numbers of more binary digits than this are not computed.
+constexpr long long longestNumber = 200000;
+
+const QChar minusSign(0x2212);
+
+Written leaf(Written::Kind kind, const QString &text)
+{
+    Written written;
+    written.kind = kind;
+    written.text = text;
+    return written;
+}
+
+Written node(Written::Kind kind, std::vector<Written> parts)
+{
+    Written written;
+    written.kind = kind;
+    written.parts = std::move(parts);
+    return written;
+}
+
+long long saturated(long long value)
+{
+    return std::min(value, 1LL << 40);
+}
+
+} // namespace
+
+bool Written::isZeroNumber() const
+{
+    return kind == Kind::Number && exactNumber(typedFromFormula(text)).is_zero();
+}
+
+std::vector<WrittenTerm> termsOfSide(const Written &side)
+{
+    std::vector<WrittenTerm> terms;
+    if (side.kind == Written::Kind::Sum) {
+        for (std::size_t i = 0; i < side.parts.size(); ++i)
+            terms.push_back({ &side.parts[i], side.subtracted[i] });
+    } else if (side.kind == Written::Kind::Negative) {
+        terms.push_back({ &side.parts.front(), true });
+    } else {
+        terms.push_back({ &side, false });
+    }
+    return terms;
+}
+
+Written writtenFrom(const FormulaReading &side)
+{
+    const QStringList texts = side.postfix.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::vector<Written> stack;
+    const auto pop = [&stack] {
+        Written top = std::move(stack.back());
+        stack.pop_back();
+        return top;
+    };
+    for (std::size_t i = 0; i < side.steps.size(); ++i) {
+        const FormulaStep &step = side.steps[i];
+        const QString &text = texts.at(qsizetype(i));
+        switch (step.kind) {
+        case FormulaStep::Kind::Number:
+            stack.push_back(leaf(
+                text == u"pi" || text == u"e" ? Written::Kind::Constant : Written::Kind::Number,
+                text));
+            break;
+        case FormulaStep::Kind::X:
+            stack.push_back(leaf(Written::Kind::Unknown, QStringLiteral("x")));
+            break;
+        case FormulaStep::Kind::Letter:
+            stack.push_back(leaf(Written::Kind::Letter, text));
+            break;
+        case FormulaStep::Kind::Negate:
+            stack.push_back(node(Written::Kind::Negative, { pop() }));
+            break;
+        case FormulaStep::Kind::Function: {
+            Written function = node(Written::Kind::Function, { pop() });
+            function.text = text;
+            stack.push_back(std::move(function));
+            break;
+        }
+        case FormulaStep::Kind::Add:
+        case FormulaStep::Kind::Subtract: {
+            Written right = pop();
+            Written left = pop();
+            const bool subtract = step.kind == FormulaStep::Kind::Subtract;
+            if (left.kind != Written::Kind::Sum) {
+                // A first term written with a minus is a subtracted term.
+                const bool negative = left.kind == Written::Kind::Negative;
+                Written sum = node(Written::Kind::Sum, {});
+                sum.parts.push_back(negative ? std::move(left.parts.front()) : std::move(left));
+                sum.subtracted.push_back(negative);
+                left = std::move(sum);
+            }
+            left.parts.push_back(std::move(right));
+            left.subtracted.push_back(subtract);
+            stack.push_back(std::move(left));
+            break;
+        }
+        case FormulaStep::Kind::Multiply: {
+            Written right = pop();
+            Written left = pop();
+            if (left.kind != Written::Kind::Product)
+                left = node(Written::Kind::Product, { std::move(left) });
+            left.parts.push_back(std::move(right));
+            stack.push_back(std::move(left));
+            break;
+        }
+        case FormulaStep::Kind::Divide:
+        case FormulaStep::Kind::Remainder:
+        case FormulaStep::Kind::Power: {
+            Written right = pop();
+            Written left = pop();
+            const Written::Kind kind = step.kind == FormulaStep::Kind::Divide
+                ? Written::Kind::Quotient
+                : step.kind == FormulaStep::Kind::Power ? Written::Kind::Power
+                                                        : Written::Kind::Remainder;
+            stack.push_back(node(kind, { std::move(left), std::move(right) }));
+            break;
+        }
+        }
+    }
+    return stack.empty() ? leaf(Written::Kind::Number, QStringLiteral("0")) : pop();
+}
+
+void evaluate(Written &written, std::vector<Excluded> &domain, bool withY)
+{
+    using Kind = Written::Kind;
+    for (Written &part : written.parts)
+        evaluate(part, domain, withY);
+    written.hasUnknown = false;
+    for (const Written &part : written.parts)
+        written.hasUnknown = written.hasUnknown || part.hasUnknown;
+
+    switch (written.kind) {
+    case Kind::Number:
+        written.value = exactNumber(typedFromFormula(written.text));
+        written.degree = 0;
+        return;
+    case Kind::Unknown:
+        written.value = unknown();
+        written.hasUnknown = true;
+        written.degree = 1;
+        return;
+    case Kind::Letter:
+        if (withY && written.text == u"y") {
+            written.value = secondUnknown();
+            written.hasUnknown = true;
+            written.degree = 1;
+            return;
+        }
+        throw Refusal { (withY ? QStringLiteral("кроме x и y, в нём есть буква ")
+                               : QStringLiteral("кроме x, в нём есть буква "))
+            + written.text };
+    case Kind::Constant:
+        throw Refusal { written.text == u"pi" ? QStringLiteral("в нём есть число π")
+                                              : QStringLiteral("в нём есть число e") };
+    case Kind::Function:
+        if (written.text == u"sqrt")
+            throw Refusal { written.hasUnknown
+                    ? QStringLiteral("в нём есть корень из выражения с x")
+                    : QStringLiteral("в нём есть корень из числа") };
+        throw Refusal { QStringLiteral("в нём есть функция ") + written.text };
+    case Kind::Remainder:
+        throw Refusal { QStringLiteral("в нём есть остаток от деления («%»)") };
+    case Kind::Sum: {
+        ex sum = 0;
+        long long degree = 0;
+        for (std::size_t i = 0; i < written.parts.size(); ++i) {
+            sum += written.subtracted[i] ? -written.parts[i].value : written.parts[i].value;
+            degree = std::max(degree, written.parts[i].degree);
+        }
+        written.value = sum;
+        written.degree = degree;
+        return;
+    }
+    case Kind::Product: {
+        ex product = 1;
+        long long degree = 0;
+        for (const Written &part : written.parts) {
+            product *= part.value;
+            degree = saturated(degree + part.degree);
+        }
+        written.value = product;
+        written.degree = degree;
+        return;
+    }
+    case Kind::Negative:
+        written.value = -written.parts.front().value;
+        written.degree = written.parts.front().degree;
+        return;
+    case Kind::Quotient: {
+        const Written &denominator = written.parts[1];
+        if (denominator.degree > highestPower)
+            throw Refusal { QStringLiteral("в нём слишком высокая степень") };
+        if (denominator.value.expand().is_zero())
+            throw Senseless { QStringLiteral("В задании есть деление на нуль.") };
+        if (denominator.hasUnknown)
+            domain.push_back({ writtenText(denominator), denominator.value });
+        written.value = written.parts[0].value / denominator.value;
+        written.degree = saturated(written.parts[0].degree + denominator.degree);
+        return;
+    }
+    case Kind::Power:
+        break;
+    }
+
+    const Written &base = written.parts[0];
+    const Written &exponent = written.parts[1];
+    if (exponent.hasUnknown)
+        throw Refusal { QStringLiteral("в нём x стоит в показателе степени") };
+    if (!GiNaC::is_a<numeric>(exponent.value)
+        || (!base.hasUnknown && !GiNaC::is_a<numeric>(base.value.expand())))
+        throw Refusal { QStringLiteral("в нём есть степень, которую не вычислить точно") };
+    const numeric power = GiNaC::ex_to<numeric>(exponent.value);
+    if (!power.is_integer()) {
+        throw Refusal { base.hasUnknown
+                ? QStringLiteral("в нём есть дробная степень выражения с x")
+                : QStringLiteral("в нём есть степень с дробным показателем") };
+    }
+    if (GiNaC::abs(power) > highestPower)
+        throw Refusal { QStringLiteral("в нём слишком высокая степень") };
+    const long long n = power.to_long();
+    if (base.hasUnknown) {
+        written.degree = saturated(base.degree * std::llabs(n));
+        if (written.degree > highestPower)
+            throw Refusal { QStringLiteral("в нём слишком высокая степень") };
+        if (n < 0) {
+            if (base.value.expand().is_zero())
+                throw Senseless { QStringLiteral("В задании есть деление на нуль.") };
+            domain.push_back({ writtenText(base), base.value });
+        }
+        written.value = GiNaC::pow(base.value, n);
+        return;
+    }
+    const numeric number = GiNaC::ex_to<numeric>(base.value.expand());
+    if (number.is_zero() && n < 0)
+        throw Senseless { QStringLiteral("В задании есть деление на нуль.") };
+    if (number.is_zero() && n == 0)
+        throw Senseless { QStringLiteral("В задании есть 0⁰, а такое выражение не имеет смысла.") };
+    const long long digits = number.numer().int_length() + number.denom().int_length();
+    if (digits * std::llabs(n) > longestNumber)
+        throw Refusal { QStringLiteral("в нём слишком большое число") };
+    written.value = GiNaC::pow(number, power);
+    written.degree = 0;
+}
+
+namespace {
+
+bool startsWithLetterOrBracket(const QString &text)
+{
+    return !text.isEmpty() && (text.front().isLetter() || text.front() == QLatin1Char('('));
+}
+
+QString bracketed(const QString &text)
+{
+    return QLatin1Char('(') + text + QLatin1Char(')');
+}
+
+QString numberAsTyped(const QString &text)
+{
+    QString shown = text;
+    const QString point = QLocale().decimalPoint();
+    shown.replace(QLatin1Char('.'), point);
+    shown.replace(QLatin1Char(','), point);
+    return shown;
+}
+
+} // namespace
+
+QString writtenText(const Written &written, const QString &letter, const QString &letterText)
+{
+    using Kind = Written::Kind;
+    const auto shown = [&letter, &letterText](
+                           const Written &part) { return writtenText(part, letter, letterText); };
+    switch (written.kind) {
+    case Kind::Number:
+        return numberAsTyped(written.text);
+    case Kind::Unknown:
+    case Kind::Letter:
+        return !letter.isEmpty() && written.text == letter ? letterText : written.text;
+    case Kind::Constant:
+        return written.text == u"pi" ? QStringLiteral("π") : written.text;
+    case Kind::Function:
+        return written.text + bracketed(shown(written.parts.front()));
+    case Kind::Sum: {
+        QString text;
+        for (std::size_t i = 0; i < written.parts.size(); ++i) {
+            const Written &part = written.parts[i];
+            QString piece = shown(part);
+            if (part.kind == Kind::Sum || (i > 0 && part.kind == Kind::Negative))
+                piece = bracketed(piece);
+            if (i == 0)
+                text = written.subtracted[i] ? minusSign + piece : piece;
+            else
+                text += (written.subtracted[i] ? QStringLiteral(" − ") : QStringLiteral(" + "))
+                    + piece;
+        }
+        return text;
+    }
+    case Kind::Product: {
+        QString text;
+        for (std::size_t i = 0; i < written.parts.size(); ++i) {
+            const Written &part = written.parts[i];
+            QString piece = shown(part);
+            if (part.kind == Kind::Sum || part.kind == Kind::Quotient
+                || (i > 0 && part.kind == Kind::Negative))
+                piece = bracketed(piece);
+            if (i > 0 && !startsWithLetterOrBracket(piece))
+                text += QStringLiteral(" · ");
+            text += piece;
+        }
+        return text;
+    }
+    case Kind::Quotient: {
+        const Written &top = written.parts[0];
+        const Written &bottom = written.parts[1];
+        QString numerator = shown(top);
+        QString denominator = shown(bottom);
+        if (top.kind == Kind::Sum || top.kind == Kind::Negative || top.kind == Kind::Quotient)
+            numerator = bracketed(numerator);
+        if (bottom.kind == Kind::Sum || bottom.kind == Kind::Product
+            || bottom.kind == Kind::Quotient || bottom.kind == Kind::Negative)
+            denominator = bracketed(denominator);
+        return numerator + QLatin1Char('/') + denominator;
+    }
+    case Kind::Power: {
+        const Written &base = written.parts[0];
+        const Written &exponent = written.parts[1];
+        QString text = shown(base);
+        if (base.kind != Kind::Unknown && base.kind != Kind::Letter && base.kind != Kind::Function
+            && !(base.kind == Kind::Number && !text.contains(QLocale().decimalPoint())))
+            text = bracketed(text);
+        bool whole = exponent.kind == Kind::Number;
+        for (const QChar c : exponent.text)
+            whole = whole && c.isDigit();
+        if (whole)
+            return text + superscript(exponent.text.toLongLong());
+        return text + QStringLiteral("^") + bracketed(shown(exponent));
+    }
+    case Kind::Negative: {
+        const Written &part = written.parts.front();
+        const QString piece = shown(part);
+        return minusSign
+            + (part.kind == Kind::Sum || part.kind == Kind::Negative ? bracketed(piece) : piece);
+    }
+    case Kind::Remainder:
+        return shown(written.parts[0]) + QStringLiteral(" % ") + shown(written.parts[1]);
+    }
+    return QString();
+}
+
+} // namespace exact

@@ -1,0 +1,255 @@
+#include "maths/check.h"
+
+#include <QtTest>
+
+class TestCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void verdicts_data();
+    void verdicts();
+    void unreadable_data();
+    void unreadable();
+    void taskWithoutAnswer();
+    void hostileAnswers_data();
+    void hostileAnswers();
+};
+
+void TestCheck::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+void TestCheck::verdicts_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("reasons");
+    const auto row = [](const char *name, const char *task, const char *answer,
+                         QStringList reasons = {}) {
+        QTest::newRow(name) << QString::fromUtf8(task) << QString::fromUtf8(answer) << reasons;
+    };
+    const char *quadratic = "x² − 5x + 6 = 0";
+
+    // Right, in the spellings pupils use.
+    row("roots with a semicolon", quadratic, "2; 3");
+    row("roots named, order free", quadratic, "x=3, x=2");
+    row("roots with indices and no separator", quadratic, "x1=2 x2=3");
+    row("subscript indices", quadratic, "x₁ = 2; x₂ = 3");
+    row("both roots under one name", "x^2 = 4", "x₁,₂ = ±2");
+    row("both roots under one name, typed", "x^2 = 4", "x1,2=+-2");
+    row("roots joined by и", quadratic, "2 и 3");
+    row("answer word and full stop", quadratic, "Ответ: 2; 3.");
+    row("repeated root counted once", "x^2 = 4", "2; 2; -2");
+    row("decimal comma", "2x = 5", "2,5");
+    row("decimal point", "2x = 5", "x = 2.5");
+    row("fraction", "3x = 1", "1/3");
+    row("root sign", "x^2 - 2x - 2 = 0", "1 - √3; 1+√3");
+    row("sqrt written", "x^2 - 2x - 2 = 0", "1+sqrt(3); 1-sqrt(3)");
+    row("plus-minus", "x^2 - 5x + 3 = 0", "(5 ± √13)/2");
+    row("root over a whole number", "x^2 - 5x + 3 = 0", "(5-√13)/2, (5+√13)/2");
+    row("no roots", "x^2 + 1 = 0", "нет корней");
+    row("no roots, other order", "x^2 + 1 = 0", "корней нет");
+    row("every number", "(x - 1)^2 = x^2 - 2x + 1", "любое число");
+    row("every number named", "(x - 1)^2 = x^2 - 2x + 1", "x — любое число");
+    row("every number but the excluded", "x/x = 1", "x — любое число, кроме 0");
+    row("excluded written as ≠", "x/x = 1", "x ≠ 0");
+    row("intervals", "(x − 2)/(x + 3) ≥ 0", "(−∞; −3) ∪ [2; +∞)");
+    row("intervals typed in Latin", "(x − 2)/(x + 3) ≥ 0", "(-inf;-3)U[2;+inf)");
+    row("inequalities joined by или", "(x − 2)/(x + 3) ≥ 0", "x < -3 или x >= 2");
+    row("inequality", "2x − 4 ≤ 4", "x ≤ 4");
+    row("inequality turned round", "2x − 4 ≤ 4", "4 ≥ x");
+    row("double inequality", "−3 < 2x + 1 ≤ 5", "-2 < x ≤ 2");
+    row("all but a point", "(x − 3)^2 > 0", "x ≠ 3");
+    row("an isolated point", "(x − 3)^2 <= 0", "x = 3");
+    row("an isolated point in braces", "(x − 3)^2 <= 0", "{3}");
+    row("whole line", "x^2 + 1 > 0", "(−∞; +∞)");
+    row("no solutions", "x^2 + 1 < 0", "решений нет");
+    row("system of inequalities", "x > 1; x < 5", "(1; 5)");
+    row("pairs", "x^2 + y^2 = 13; x + y = 5", "(2; 3), (3; 2)");
+    row("pairs without spaces", "x^2 + y^2 = 13; x + y = 5", "(3;2),(2;3)");
+    row("pair named", "x + y = 5; x - y = 1", "x = 3, y = 2");
+    row("infinitely many pairs", "x + y = 5; 2x + 2y = 10", "бесконечно много решений");
+    row("no pairs", "x + y = 5; x + y = 6", "нет решений");
+    row("infinitely many pairs on their line", "x + y = 5; 2x + 2y = 10",
+        "бесконечно много решений: 2y = 10 - 2x");
+
+    // Roots.
+    row("a root missing", quadratic, "2", { QStringLiteral("Не хватает корней: 1") });
+    row("no roots said where there are", "x^2 - 1 = 0", "корней нет",
+        { QStringLiteral("Не хватает корней: 2") });
+    row("an extra root", quadratic, "1; 2; 3",
+        { QStringLiteral("Лишний корень: 1 — при подстановке получается 2 = 0") });
+    row("extra root sides", "3(x − 1) = 2x + 5", "7",
+        { QStringLiteral("Не хватает корней: 1"),
+            QStringLiteral("Лишний корень: 7 — при подстановке получается 18 = 19") });
+    row("root outside the domain", "(x² − 9)/(x − 3) = 0", "-3; 3",
+        { QStringLiteral("Лишний корень: 3 — при x = 3 знаменатель обращается в нуль") });
+    row("a root where there are none", "x^2 + 1 = 0", "2",
+        { QStringLiteral("Лишний корень: 2 — при подстановке получается 5 = 0") });
+    row("decimal close to a fraction", "3x + 7 = 0", "-2,33",
+        { QStringLiteral("Корень −2,33 записан неточно") });
+    row("approximate roots written with ≈", "x^2 - 5x + 3 = 0", "x₁ ≈ 0,7; x₂ ≈ 4,3",
+        { QStringLiteral("Это приближённое значение. Запишите точный ответ через корень: …√…") });
+    row("approximate irrational roots", "x^2 - 5x + 3 = 0", "0,697; 4,303",
+        { QStringLiteral("Это приближённое значение. Запишите точный ответ через корень: …√…") });
+    row("every number where there are two roots", "x^2 = 4", "любое число",
+        { QStringLiteral("Равенство верно не при любом x: при x = 0 получается 0 = 4") });
+    row("every number where a denominator vanishes", "x/x = 1", "любое число",
+        { QStringLiteral("Число 0 не входит в ответ: при x = 0 знаменатель обращается в нуль") });
+    row("roots where every number is one", "(x - 1)^2 = x^2 - 2x + 1", "1",
+        { QStringLiteral("Не хватает корней: их бесконечно много") });
+    row("interval for an equation", "x^2 = 4", "(2; 3)",
+        { QStringLiteral("Корни уравнения — отдельные числа, а не промежутки") });
+
+    // Inequalities.
+    row("pole taken into the answer", "(x − 2)/(x + 3) ≥ 0", "(−∞; −3] ∪ [2; +∞)",
+        { QStringLiteral("Число −3 не входит в ответ: при x = −3 знаменатель обращается в нуль") });
+    row("non-strict end left out", "(x − 2)/(x + 3) ≥ 0", "(−∞; −3) ∪ (2; +∞)",
+        { QStringLiteral("Число 2 должно входить в ответ: неравенство нестрогое") });
+    row("strict end taken", "x^2 - 5x + 6 > 0", "(-∞; 2] ∪ (3; +∞)",
+        { QStringLiteral("Число 2 не входит в ответ: неравенство строгое") });
+    row("an interval missing", "(x − 2)/(x + 3) ≥ 0", "[2; +∞)",
+        { QStringLiteral(
+            "Промежуток (−∞; −3) тоже входит в ответ: на нём выражение положительно") });
+    row("an interval too many", "x^2 <= 4", "[-2; 3]",
+        { QStringLiteral(
+            "Промежуток (2; 3] не входит в ответ: на нём левая часть больше правой") });
+    row("an interval where the expression is negative", "(x − 2)(x − 3) >= 0", "(-∞; 3] ∪ [3; +∞)",
+        { QStringLiteral("Промежуток (2; 3) не входит в ответ: на нём выражение отрицательно") });
+    row("sign turned", "−2x + 4 ≤ 0", "x ≤ 2",
+        { QStringLiteral(
+            "Знак перевёрнут: в ответ взяты промежутки, на которых неравенство неверно") });
+    row("double inequality overshoots", "−3 < 2x + 1 ≤ 5", "-2 < x < 3",
+        { QStringLiteral("Промежуток (2; 3) не входит в ответ: на нём не выполняется "
+                         "неравенство 2x + 1 ≤ 5") });
+    row("system overshoots", "x > 1; x < 5", "(1; 6)",
+        { QStringLiteral("Промежуток [5; 6) не входит в ответ: на нём не выполняется "
+                         "второе неравенство системы") });
+
+    // Systems.
+    row("a pair missing", "x^2 + y^2 = 13; x + y = 5", "(2; 3)",
+        { QStringLiteral("Не хватает решений: 1") });
+    row("swapped coordinates", "x + y = 5; x - y = 1", "(2; 3)",
+        { QStringLiteral("Не хватает решений: 1"),
+            QStringLiteral("Пара (2; 3) не подходит: во втором уравнении получается −1 = 1; "
+                           "первым в паре пишут x") });
+    row("a pair that breaks the first equation", "x + y = 5; x - y = 1", "(3; 2), (4; 3)",
+        { QStringLiteral("Пара (4; 3) не подходит: в первом уравнении получается 7 = 5") });
+    row("no pairs said where there are", "x + y = 5; x - y = 1", "нет решений",
+        { QStringLiteral("Не хватает решений: 1") });
+    row("infinitely many pairs on another line", "x + y = 5; 2x + 2y = 10",
+        "бесконечно много решений: y = 6 − x",
+        { QStringLiteral("Решений бесконечно много, но их прямая записана неверно") });
+}
+
+void TestCheck::verdicts()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, reasons);
+    const AnswerVerdict verdict = CheckAnswer(task, answer);
+    QCOMPARE(verdict.taskProblem, QString());
+    QCOMPARE(verdict.readingError, QString());
+    QCOMPARE(verdict.reasons, reasons);
+    QCOMPARE(verdict.right, reasons.isEmpty());
+}
+
+void TestCheck::unreadable_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("empty") << "x^2 = 4"
+                           << "  " << QStringLiteral("ответ пуст") << 0 << 2;
+    QTest::newRow("unknown sign") << "x^2 = 4"
+                                  << "2 # 3" << QStringLiteral("непонятный знак «#»") << 2 << 1;
+    QTest::newRow("unknown word") << "x^2 = 4"
+                                  << "два" << QStringLiteral("непонятное слово «два»") << 0 << 3;
+    QTest::newRow("number missing") << "x^2 = 4"
+                                    << "x = " << QStringLiteral("не хватает числа") << 3 << 1;
+    QTest::newRow("root of a negative")
+        << "x^2 = 4"
+        << "√-4" << QStringLiteral("корень из отрицательного числа") << 0 << 1;
+    QTest::newRow("interval ends the wrong way")
+        << "x > 1"
+        << "(3; 2)" << QStringLiteral("в промежутке левый конец должен быть меньше правого") << 0
+        << 6;
+    QTest::newRow("infinity in a square bracket")
+        << "x > 1"
+        << "(1; +∞]" << QStringLiteral("бесконечность не входит в промежуток: у неё круглая скобка")
+        << 6 << 1;
+    QTest::newRow("unclosed bracket")
+        << "x^2 = 4"
+        << "(5 - 1" << QStringLiteral("не хватает закрывающей скобки") << 6 << 1;
+    QTest::newRow("pair without brackets")
+        << "x + y = 5; x - y = 1"
+        << "3; 2" << QStringLiteral("пару чисел пишут в скобках: (2; 3)") << 0 << 1;
+    QTest::newRow("division by zero") << "x^2 = 4"
+                                      << "1/0" << QStringLiteral("деление на нуль") << 1 << 1;
+}
+
+void TestCheck::unreadable()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, answer);
+    QFETCH(QString, error);
+    QFETCH(int, position);
+    QFETCH(int, length);
+    const AnswerVerdict verdict = CheckAnswer(task, answer);
+    QCOMPARE(verdict.readingError, error);
+    QCOMPARE(verdict.errorPosition, position);
+    QCOMPARE(verdict.errorLength, length);
+    QVERIFY(!verdict.right);
+}
+
+void TestCheck::taskWithoutAnswer()
+{
+    QCOMPARE(CheckAnswer(u"x^2 = ", u"2").taskProblem,
+        QStringLiteral("Не удалось прочитать задание: после «=» нет числа"));
+    QVERIFY(CheckAnswer(u"sin(x) = 0", u"0")
+                .taskProblem.startsWith(QStringLiteral("Это задание пока не решается: ")));
+}
+
+void TestCheck::hostileAnswers_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("answer");
+
+    QString hundredRoots;
+    for (int i = 0; i < 100; ++i)
+        hundredRoots += QString::number(i) + QStringLiteral("; ");
+    QTest::newRow("a hundred roots") << "x^2 = 4" << hundredRoots;
+    QTest::newRow("ten thousand characters") << "x^2 = 4" << QString(10000, QLatin1Char('9'));
+    QTest::newRow("1E+400") << "x^2 = 4"
+                            << "1E+400";
+    QTest::newRow("1E+400 in an inequality") << "(x − 2)/(x + 3) ≥ 0"
+                                             << "(−∞; −1E+400) ∪ [2; 1E+400]";
+    QTest::newRow("nonsense") << "x^2 = 4"
+                              << ")(;;]][[{{∪∪";
+    QTest::newRow("deep brackets")
+        << "x^2 = 4"
+        << QString(900, QLatin1Char('(')) + QStringLiteral("2") + QString(900, QLatin1Char(')'));
+    QTest::newRow("roots of different numbers") << "x^2 = 4"
+                                                << "√2 + √3";
+    QTest::newRow("huge exponent") << "x^2 = 4"
+                                   << "1E+99999999999";
+}
+
+void TestCheck::hostileAnswers()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, answer);
+    const AnswerVerdict verdict = CheckAnswer(task, answer);
+    QVERIFY(!verdict.right);
+    QVERIFY(!verdict.reasons.isEmpty() || !verdict.readingError.isEmpty());
+    QVERIFY(verdict.reasons.size() <= 5);
+}
+
+QTEST_GUILESS_MAIN(TestCheck)
+#include "tst_check.moc"
