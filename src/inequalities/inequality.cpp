@@ -4,16 +4,7 @@
 #include "core/runtimeerror.h"
 #include "maths/task.h"
 
-#include <QRegularExpression>
-
 namespace {
-
-// This window has always written a fraction with a root as (5 − √13) / 2.
-QString spacedSlashes(QString text)
-{
-    static const QRegularExpression slash(QStringLiteral("(√\\d+\\)?)/(\\d)"));
-    return text.replace(slash, QStringLiteral("\\1 / \\2"));
-}
 
 bool isZero(const TypedNumber &number)
 {
@@ -64,29 +55,19 @@ InequalitySolution SolveInequality(
     InequalitySolution solution;
     // A zero a drops out of the polynomial's text by itself.
     solution.formula = PolynomialFromTyped(coefficients);
-    const QString task = comparedWithZero(solution.formula, sign);
-    QStringList intro;
-    if (quadratic && isZero(coefficients.front()))
-        intro << QStringLiteral("Так как a = 0, неравенство ") + task
-                + QStringLiteral(" не квадратное, а линейное.");
-    const TaskSolution solved = SolveTask(task);
+    // This window has always written a fraction with a root as (5 − √13) / 2
+    // and named the task in the first step.
+    WordingForm form;
+    form.spacedSlashes = true;
+    form.namingTheTask = true;
+    form.zeroLeadingCoefficient = quadratic && isZero(coefficients.front());
+    const TaskSolution solved = SolveTask(comparedWithZero(solution.formula, sign), form);
     if (solved.answer.isEmpty()) {
         // Exact arithmetic refuses only numbers it cannot hold.
         throw RuntimeError(ErrorClass::Overflow);
     }
-    QStringList steps = solved.steps;
-    const QString method = QStringLiteral("Решим неравенство методом интервалов.");
-    if (!steps.isEmpty() && steps.front() == method)
-        steps.front()
-            = QStringLiteral("Решим неравенство ") + task + QStringLiteral(" методом интервалов.");
-    else if (intro.isEmpty())
-        steps.prepend(QStringLiteral("Решим неравенство ") + task + QLatin1Char('.'));
-    solution.steps = intro + steps;
-    for (QString &step : solution.steps)
-        step = spacedSlashes(step);
-    solution.answer = spacedSlashes(solved.answer);
+    solution.steps = solved.steps() << solved.answer;
+    solution.answer = solved.answer;
     solution.line = *solved.line;
-    for (NumberLinePoint &point : solution.line.points)
-        point.text = spacedSlashes(point.text);
     return solution;
 }

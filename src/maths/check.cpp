@@ -1,6 +1,8 @@
 #include "maths/check.h"
 
 #include "maths/answer_p.h"
+#include "maths/task.h"
+#include "maths/wording_p.h"
 
 #include <algorithm>
 #include <array>
@@ -653,15 +655,17 @@ void Checker::equation(const PupilAnswer &pupil)
 
 } // namespace exact
 
-AnswerVerdict CheckAnswer(QStringView task, QStringView answer)
+namespace exact {
+
+namespace {
+
+AnswerVerdict verdictOn(const SolvedTask &solved, QStringView answer)
 {
-    using namespace exact;
     AnswerVerdict verdict;
-    const SolvedTask solved = solveTaskExactly(task);
     if (solved.kind == SolvedTask::Kind::None) {
-        verdict.taskProblem = !solved.solution.readingError.isEmpty()
-            ? QStringLiteral("Не удалось прочитать задание: ") + solved.solution.readingError
-            : solved.solution.refusal;
+        verdict.taskProblem = !solved.readingError.isEmpty()
+            ? QStringLiteral("Не удалось прочитать задание: ") + solved.readingError
+            : refusalSentence(solved);
         return verdict;
     }
     const PupilAnswer pupil = readAnswer(answer, solved.kind == SolvedTask::Kind::EquationSystem);
@@ -695,5 +699,23 @@ AnswerVerdict CheckAnswer(QStringView task, QStringView answer)
         checker.reasons << QStringLiteral("И ещё ошибок: ") + QString::number(more);
     }
     verdict.reasons = checker.reasons;
+    return verdict;
+}
+
+} // namespace
+
+} // namespace exact
+
+AnswerVerdict CheckAnswer(QStringView task, QStringView answer)
+{
+    return exact::verdictOn(exact::solveTaskExactly(task), answer);
+}
+
+AnswerVerdict CheckAnswer(const TaskSolution &solution, QStringView answer)
+{
+    if (solution.exact)
+        return exact::verdictOn(*solution.exact, answer);
+    AnswerVerdict verdict;
+    verdict.taskProblem = solution.refusal;
     return verdict;
 }

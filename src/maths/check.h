@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+struct TaskSolution;
+
 // A pupil's answer to a typed task compared with the exact one. The verdict
 // says what is wrong and why, computed from the task (a substitution, the
 // sign on a stretch, the domain), and never gives the right answer away.
@@ -30,3 +32,5 @@ struct AnswerVerdict {
 // [2; +∞)", "2 < x ≤ 4", "x ≠ 3"), pairs for a system of equations, and the
 // words for no roots and for every x.
 AnswerVerdict CheckAnswer(QStringView task, QStringView answer);
+// The same for a task the window has solved already.
+AnswerVerdict CheckAnswer(const TaskSolution &solution, QStringView answer);

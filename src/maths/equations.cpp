@@ -27,20 +27,22 @@ std::vector<numeric> wholeCoefficients(
         for (numeric &c : coefficients)
             c *= by;
     };
+    const auto said = [&coefficients, &steps, &name](Move move, const numeric &by) {
+        Step &step = steps.add(move);
+        step.numbers = { by };
+        step.sides
+            = { Expression::polynomial(polynomialOf(coefficients), name), Expression::ofNumber(0) };
+    };
     if (factor != 1) {
         scaled(factor);
-        steps.add(QStringLiteral("Умножим обе части уравнения на ") + numberText(factor)
-            + QStringLiteral(": ") + termsText(termsOf(polynomialOf(coefficients)), name)
-            + QStringLiteral(" = 0."));
+        said(Move::MultiplyBoth, factor);
     }
     numeric common = 0;
     for (const numeric &c : coefficients)
         common = GiNaC::gcd(common, c);
     if (common > 1) {
         scaled(1 / common);
-        steps.add(QStringLiteral("Разделим обе части уравнения на ") + numberText(common)
-            + QStringLiteral(": ") + termsText(termsOf(polynomialOf(coefficients)), name)
-            + QStringLiteral(" = 0."));
+        said(Move::DivideBoth, common);
     }
     return coefficients;
 }
@@ -49,42 +51,11 @@ std::vector<numeric> wholeCoefficients(
 Roots byDiscriminant(std::vector<numeric> coefficients, Steps &steps, const QString &name)
 {
     coefficients = wholeCoefficients(coefficients, steps, name, true);
-    const numeric a = coefficients[2];
-    const numeric b = coefficients[1];
-    const numeric c = coefficients[0];
-    const numeric D = b * b - 4 * a * c;
-    steps.add(QStringLiteral("D = b² − 4ac = ") + bracketedIfNegative(b)
-        + QStringLiteral("² − 4 · ") + bracketedIfNegative(a) + QStringLiteral(" · ")
-        + bracketedIfNegative(c) + QStringLiteral(" = ") + numberText(D) + QLatin1Char('.'));
+    Step step = discriminantStep(coefficients[2], coefficients[1], coefficients[0], name);
     Roots roots;
-    if (D.is_negative()) {
-        steps.add(QStringLiteral("D < 0, поэтому корней нет."));
-        return roots;
-    }
-    const QString top = numberText(-b);
-    const QString bottom = numberText(2 * a);
-    if (D.is_zero()) {
-        const Surd root = Surd::rational(-b / (2 * a));
-        const QString fraction = top + QLatin1Char('/') + bottom;
-        steps.add(QStringLiteral("D = 0, поэтому уравнение имеет один корень: ") + name
-            + QStringLiteral(" = −b/(2a) = ")
-            + (a == numeric(1, 2) || fraction == surdText(root) ? QString()
-                                                                : fraction + QStringLiteral(" = "))
-            + surdText(root) + QLatin1Char('.'));
+    for (const Surd &root : step.roots)
         roots.add(root);
-        return roots;
-    }
-    const Surd rootOfD = squareRoot(D);
-    const QString radical = surdText(rootOfD);
-    const QString sum
-        = (b.is_zero() ? QString() : top + QLatin1Char(' ')) + QStringLiteral("± ") + radical;
-    steps.add(QStringLiteral("D > 0, поэтому уравнение имеет два корня: ") + name
-        + QStringLiteral(" = (−b ± √D)/(2a) = ")
-        + (2 * a == 1 ? sum : QLatin1Char('(') + sum + QStringLiteral(")/") + bottom)
-        + QLatin1Char('.'));
-    for (const Surd &root : quadraticRoots(a, b, c))
-        roots.add(root);
-    steps.add(rootsText(roots, name, QStringLiteral(", ")) + QLatin1Char('.'));
+    steps.add(std::move(step));
     return roots;
 }
 
@@ -94,29 +65,18 @@ Roots bySquareRoot(const std::vector<numeric> &coefficients, Steps &steps, const
     const numeric a = coefficients[2];
     const numeric c = coefficients[0];
     const numeric value = -c / a;
-    const QString square = name + QStringLiteral("²");
-    QString sentence;
-    if (a != 1)
-        sentence = termsText({ { a, 2 } }, name) + QStringLiteral(" = ") + numberText(-c)
-            + QStringLiteral(", ");
-    sentence += square + QStringLiteral(" = ") + numberText(value);
     Roots roots;
-    if (value.is_negative()) {
-        steps.add(sentence
-            + QStringLiteral(" — корней нет, так как квадрат числа не бывает отрицательным."));
-        return roots;
-    }
     if (value.is_zero()) {
         roots.add(Surd::rational(0));
-        steps.add(sentence + QStringLiteral(", ") + name + QStringLiteral(" = 0."));
-        return roots;
+    } else if (value.is_positive()) {
+        const Surd root = squareRoot(value);
+        roots.add(root);
+        roots.add(negatedSurd(root));
     }
-    const Surd root = squareRoot(value);
-    roots.add(root);
-    roots.add(negatedSurd(root));
-    steps.add(sentence + QStringLiteral(", ") + name + QStringLiteral(" = ")
-        + surdText(negatedSurd(root)) + QStringLiteral(" или ") + name + QStringLiteral(" = ")
-        + surdText(root) + QLatin1Char('.'));
+    Step &step = steps.add(Move::SquareRoot);
+    step.letter = name;
+    step.numbers = { a, c, value };
+    step.roots = roots.values;
     return roots;
 }
 
@@ -134,37 +94,40 @@ Roots solveFactor(const ex &factor, Steps &steps, const QString &name)
         roots.add(Surd::rational(0));
         return roots;
     }
-    steps.add(QStringLiteral("Решим уравнение ") + polynomialText(factor, name)
-        + QStringLiteral(" = 0."));
+    steps.add(Move::SolveFactor).parts = { Expression::polynomial(factor, name) };
     return solvePolynomial(factor.expand(), steps, name);
 }
 
-// What "= 0" means for a factor in the sentence: x^k = 0 is said as x = 0.
-QString factorEquation(const ex &factor, const QString &name)
+bool sameRoots(const std::vector<Surd> &a, const std::vector<Surd> &b)
 {
-    const Terms terms = termsOf(factor);
-    if (terms.size() == 1)
-        return name + QStringLiteral(" = 0");
-    return termsText(terms, name) + QStringLiteral(" = 0");
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+        [](const Surd &x, const Surd &y) { return compare(x, y) == 0; });
+}
+
+// Whether the step's last sentence names these roots of the letter as the
+// roots found.
+bool saysRoots(const Step &step, const Roots &roots, const QString &name)
+{
+    const bool named = step.move == Move::Roots
+        || (step.move == Move::Discriminant && step.numbers[3].is_positive());
+    return named && step.letter == name && sameRoots(step.roots, roots.values);
 }
 
 Roots productIsZero(const std::vector<ex> &factors, Steps &steps, const QString &name)
 {
-    QStringList equations;
+    Step &said = steps.add(Move::ZeroProduct);
+    said.letter = name;
     for (const ex &factor : factors)
-        equations << factorEquation(factor, name);
-    steps.add(QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей равен "
-                             "нулю: ")
-        + equations.join(QStringLiteral(" или ")) + QLatin1Char('.'));
+        said.parts.push_back(Expression::polynomial(factor, name));
     Roots roots;
     for (const ex &factor : factors)
         roots.add(solveFactor(factor, steps, name));
-    const QString found = roots.values.empty()
-        ? QStringLiteral("Корней нет.")
-        : rootsText(roots, name, QStringLiteral(", ")) + QLatin1Char('.');
     // A last factor that found every root has said them already.
-    if (steps.lines().isEmpty() || steps.lines().back() != found)
-        steps.add(found);
+    if (!saysRoots(steps.back(), roots, name)) {
+        Step &found = steps.add(Move::Roots);
+        found.letter = name;
+        found.roots = roots.values;
+    }
     return roots;
 }
 
@@ -194,9 +157,8 @@ Roots byCommonFactor(const std::vector<numeric> &coefficients, Steps &steps, con
     numeric front = whole ? content : numeric(1);
     const ex shownInner = polynomialOf(rest) / front;
     const ex monomial = GiNaC::pow(x, low);
-    steps.add(QStringLiteral("Вынесем общий множитель за скобки: ")
-        + productText(front, { { monomial, 1 }, { shownInner.expand(), 1 } }, name)
-        + QStringLiteral(" = 0."));
+    steps.add(Move::CommonFactor).parts
+        = { Expression::product(front, { { monomial, 1 }, { shownInner.expand(), 1 } }, name) };
     return productIsZero({ monomial, shownInner.expand() }, steps, name);
 }
 
@@ -205,30 +167,28 @@ Roots byNewUnknown(const std::vector<numeric> &coefficients, Steps &steps, const
 {
     const std::vector<numeric> inT = { coefficients[0], coefficients[2], coefficients[4] };
     const QString t = name == u"t" ? QStringLiteral("u") : QStringLiteral("t");
-    steps.add(QStringLiteral("Введём новую переменную ") + t + QStringLiteral(" = ") + name
-        + QStringLiteral("². Тогда ") + termsText(termsOf(polynomialOf(inT)), t)
-        + QStringLiteral(" = 0."));
+    Step &introduced = steps.add(Move::NewUnknown);
+    introduced.letter = name;
+    introduced.parts = { Expression::polynomial(polynomialOf(inT), t) };
     const Roots values = solvePolynomial(polynomialOf(inT), steps, t);
     Roots roots;
     for (const Surd &value : values.values) {
         if (!value.isRational())
             throw Refusal { QStringLiteral("его корни записываются через вложенные корни") };
-        const QString square = name + QStringLiteral("² = ") + numberText(value.p);
-        if (value.p.is_negative()) {
-            steps.add(t + QStringLiteral(" = ") + numberText(value.p)
-                + QStringLiteral(" не подходит: ") + square
-                + QStringLiteral(" невозможно, так как квадрат числа не бывает отрицательным."));
-        } else if (value.p.is_zero()) {
-            roots.add(Surd::rational(0));
-            steps.add(square + QStringLiteral(", ") + name + QStringLiteral(" = 0."));
-        } else {
+        Roots found;
+        if (value.p.is_zero()) {
+            found.add(Surd::rational(0));
+        } else if (value.p.is_positive()) {
             const Surd root = squareRoot(value.p);
-            roots.add(root);
-            roots.add(negatedSurd(root));
-            steps.add(square + QStringLiteral(", ") + name + QStringLiteral(" = ")
-                + surdText(negatedSurd(root)) + QStringLiteral(" или ") + name
-                + QStringLiteral(" = ") + surdText(root) + QLatin1Char('.'));
+            found.add(root);
+            found.add(negatedSurd(root));
         }
+        roots.add(found);
+        Step &back = steps.add(Move::BackFromNewUnknown);
+        back.letter = name;
+        back.parts = { Expression::written(t) };
+        back.numbers = { value.p };
+        back.roots = found.values;
     }
     return roots;
 }
@@ -262,16 +222,16 @@ std::optional<Roots> byGrouping(const ex &polynomial, Steps &steps, const QStrin
         return std::nullopt;
     const ex firstFactor = first * GiNaC::pow(x, firstPower);
     const ex secondFactor = second * GiNaC::pow(x, secondPower);
-    const QString secondText
-        = productText(GiNaC::abs(second), { { GiNaC::pow(x, secondPower), 1 }, { left, 1 } }, name);
-    steps.add(QStringLiteral("Сгруппируем слагаемые: ")
-        + productText(first, { { GiNaC::pow(x, firstPower), 1 }, { left, 1 } }, name)
-        + (second.is_negative() ? QStringLiteral(" − ") : QStringLiteral(" + ")) + secondText
-        + QStringLiteral(" = 0."));
+    Step &grouped = steps.add(Move::Grouping);
+    grouped.parts
+        = { Expression::product(first, { { GiNaC::pow(x, firstPower), 1 }, { left, 1 } }, name),
+              Expression::product(
+                  GiNaC::abs(second), { { GiNaC::pow(x, secondPower), 1 }, { left, 1 } }, name) };
+    grouped.turns = second.is_negative();
     const ex other = (firstFactor + secondFactor).expand();
-    steps.add(QStringLiteral("Вынесем общий множитель ") + polynomialText(left, name)
-        + QStringLiteral(" за скобки: ") + productText(1, { { left, 1 }, { other, 1 } }, name)
-        + QStringLiteral(" = 0."));
+    steps.add(Move::CommonFactor).parts
+        = { Expression::product(1, { { left, 1 }, { other, 1 } }, name),
+              Expression::polynomial(left, name) };
     return productIsZero({ left, other }, steps, name);
 }
 
@@ -305,21 +265,14 @@ std::optional<Roots> byRationalRoot(const ex &polynomial, Steps &steps, const QS
     coefficients = wholeCoefficients(coefficients, steps, name, false);
     const ex whole = polynomialOf(coefficients);
     const numeric r = *best;
-    steps.add(r.is_integer()
-            ? QStringLiteral("Подберём корень среди делителей свободного члена: при ") + name
-                + QStringLiteral(" = ") + numberText(r)
-                + QStringLiteral(" левая часть равна нулю, значит, ") + name + QStringLiteral(" = ")
-                + numberText(r) + QStringLiteral(" — корень.")
-            : QStringLiteral("Подберём корень среди дробей p/q, где p — делитель свободного члена, "
-                             "q — делитель старшего коэффициента: при ")
-                + name + QStringLiteral(" = ") + numberText(r)
-                + QStringLiteral(" левая часть равна нулю."));
+    Step &found = steps.add(Move::RationalRoot);
+    found.letter = name;
+    found.numbers = { r };
     const ex divisor = r.denom() * x - r.numer();
     const ex quotient = GiNaC::quo(whole, divisor, x).expand();
-    steps.add(QStringLiteral("Разделим ") + polynomialText(whole, name) + QStringLiteral(" на ")
-        + polynomialText(divisor, name) + QStringLiteral(": ") + polynomialText(whole, name)
-        + QStringLiteral(" = ") + productText(1, { { divisor, 1 }, { quotient, 1 } }, name)
-        + QLatin1Char('.'));
+    steps.add(Move::DivideByRootFactor).parts
+        = { Expression::polynomial(whole, name), Expression::polynomial(divisor, name),
+              Expression::product(1, { { divisor, 1 }, { quotient, 1 } }, name) };
     return productIsZero({ divisor, quotient }, steps, name);
 }
 
@@ -346,19 +299,17 @@ bool isOpened(const Piece &piece)
         == (piece.subtracted ? QChar(0x2212) + piece.text : piece.text);
 }
 
-QString rootsText(const Roots &roots, const QString &name, const QString &separator)
+Step discriminantStep(const numeric &a, const numeric &b, const numeric &c, const QString &name)
 {
-    QStringList items;
-    const bool numbered = roots.values.size() > 1;
-    for (std::size_t i = 0; i < roots.values.size(); ++i) {
-        const Surd &root = roots.values[i];
-        QString item = name + (numbered ? subscript(i + 1) : QString()) + QStringLiteral(" = ")
-            + surdText(root);
-        if (!root.isRational() && separator != u"; ")
-            item += QLatin1Char(' ') + approximateText(root);
-        items << item;
-    }
-    return items.join(separator);
+    Step step(Move::Discriminant);
+    step.letter = name;
+    const numeric D = b * b - 4 * a * c;
+    step.numbers = { a, b, c, D };
+    if (D.is_zero())
+        step.roots = { Surd::rational(-b / (2 * a)) };
+    else if (D.is_positive())
+        step.roots = rootsByDiscriminant(a, b, D);
+    return step;
 }
 
 Side sideOf(const Written &written)
@@ -393,25 +344,29 @@ ex movedToTheLeft(const Side &left, const Side &right, FormulaRelation relation,
         requireExpandable(piece.value);
     for (const Piece &piece : right)
         requireExpandable(piece.value);
-    const QString zero = QLatin1Char(' ') + relationText(relation) + QStringLiteral(" 0.");
     const bool opened = std::all_of(left.begin(), left.end(), isOpened)
         && std::all_of(right.begin(), right.end(), isOpened);
     const Terms leftTerms = openedTerms(left);
     const Terms rightTerms = openedTerms(right);
-    if (!opened)
-        steps.add(QStringLiteral("Раскроем скобки: ") + termsText(leftTerms) + QLatin1Char(' ')
-            + relationText(relation) + QLatin1Char(' ') + termsText(rightTerms) + QLatin1Char('.'));
+    if (!opened) {
+        Step &step = steps.add(Move::OpenBrackets);
+        step.relation = relation;
+        step.sides = { Expression::ofTerms(leftTerms), Expression::ofTerms(rightTerms) };
+    }
     Terms all = leftTerms;
     if (!rightTerms.empty()) {
         const Terms moved = negated(rightTerms);
         all.insert(all.end(), moved.begin(), moved.end());
-        steps.add(
-            QStringLiteral("Перенесём все слагаемые в левую часть: ") + termsText(all) + zero);
+        Step &step = steps.add(Move::MoveAllToTheLeft);
+        step.relation = relation;
+        step.sides = { Expression::ofTerms(all), Expression::ofNumber(0) };
     }
     const ex polynomial = valueOfTerms(all).expand();
-    if (hasLikeTerms(all))
-        steps.add(
-            QStringLiteral("Приведём подобные слагаемые: ") + polynomialText(polynomial) + zero);
+    if (hasLikeTerms(all)) {
+        Step &step = steps.add(Move::CollectLikeTerms);
+        step.relation = relation;
+        step.sides = { Expression::polynomial(polynomial), Expression::ofNumber(0) };
+    }
     return polynomial;
 }
 
@@ -429,13 +384,12 @@ Roots solvePolynomial(const ex &polynomial, Steps &steps, const QString &name)
     if (degree == 1) {
         const Surd root = Surd::rational(-coefficients[0] / coefficients[1]);
         roots.add(root);
-        if (coefficients[1] != 1 || !coefficients[0].is_zero())
-            steps.add(termsText({ { coefficients[1], 1 } }, name) + QStringLiteral(" = ")
-                + numberText(-coefficients[0])
-                + (coefficients[1] == 1
-                        ? QString()
-                        : QStringLiteral(", ") + name + QStringLiteral(" = ") + surdText(root))
-                + QLatin1Char('.'));
+        if (coefficients[1] != 1 || !coefficients[0].is_zero()) {
+            Step &step = steps.add(Move::LinearRoot);
+            step.letter = name;
+            step.numbers = { coefficients[1], -coefficients[0] };
+            step.roots = { root };
+        }
         return roots;
     }
     if (coefficients[0].is_zero())
@@ -468,29 +422,26 @@ std::optional<Roots> bySquaredBracket(const Written &left, const Written &right,
         || !GiNaC::is_a<numeric>(right.value))
         return std::nullopt;
     const numeric k = GiNaC::ex_to<numeric>(right.value);
-    const QString baseText = polynomialText(base.value);
     const auto solveLinear = [&inner](const Surd &value) {
         // a·x + b = value
         return Surd { (value.p - inner[0]) / inner[1], value.q / inner[1], value.m };
     };
+    Step &step = steps.add(Move::SquaredBracket);
+    step.parts = { Expression::polynomial(base.value) };
+    step.numbers = { k };
     Roots roots;
-    if (k.is_negative()) {
-        steps.add(QStringLiteral("Квадрат числа не бывает отрицательным, поэтому корней нет."));
+    if (k.is_negative())
         return roots;
-    }
     if (k.is_zero()) {
         roots.add(solveLinear(Surd::rational(0)));
-        steps.add(baseText + QStringLiteral(" = 0, x = ") + surdText(roots.values.front())
-            + QLatin1Char('.'));
+        step.roots = roots.values;
         return roots;
     }
     const Surd root = squareRoot(k);
-    steps.add(baseText + QStringLiteral(" = ") + surdText(negatedSurd(root))
-        + QStringLiteral(" или ") + baseText + QStringLiteral(" = ") + surdText(root)
-        + QLatin1Char('.'));
+    step.roots = { negatedSurd(root), root };
     roots.add(solveLinear(root));
     roots.add(solveLinear(negatedSurd(root)));
-    steps.add(rootsText(roots, QStringLiteral("x"), QStringLiteral(", ")) + QLatin1Char('.'));
+    steps.add(Move::Roots).roots = roots.values;
     return roots;
 }
 
@@ -518,8 +469,8 @@ std::optional<Roots> byDifferenceOfSquares(const Written &left, const Written &r
     const ex sum = (*a + *b).expand();
     if (difference.is_zero() || sum.is_zero() || !difference.has(x) || !sum.has(x))
         return std::nullopt;
-    steps.add(QStringLiteral("Перенесём всё в левую часть и разложим разность квадратов: ")
-        + productText(1, { { difference, 1 }, { sum, 1 } }) + QStringLiteral(" = 0."));
+    steps.add(Move::DifferenceOfSquares).parts
+        = { Expression::product(1, { { difference, 1 }, { sum, 1 } }) };
     return productIsZero({ difference, sum }, steps, QStringLiteral("x"));
 }
 
@@ -532,8 +483,7 @@ std::optional<Roots> byZeroProduct(const Written &left, const Written &right, St
     if (left.kind == Written::Kind::Power && left.parts[0].hasUnknown
         && left.parts[1].value.info(GiNaC::info_flags::posint)) {
         const Written &base = left.parts[0];
-        steps.add(QStringLiteral("Степень равна нулю, только когда её основание равно нулю: ")
-            + writtenText(base) + QStringLiteral(" = 0."));
+        steps.add(Move::PowerIsZero).parts = { Expression::written(writtenText(base)) };
         Written zero;
         zero.text = QStringLiteral("0");
         zero.value = 0;

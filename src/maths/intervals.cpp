@@ -19,9 +19,9 @@ QChar signChar(int sign)
 ExactLine lineOfLinear(const LinearResult &result, FormulaRelation given)
 {
     ExactLine exact;
-    NumberLine &line = exact.line;
+    std::vector<NumberLineInterval> &intervals = exact.intervals;
     if (result.everyX || result.none) {
-        line.intervals.push_back(
+        intervals.push_back(
             { signChar(result.everyX == wantsPositive(given) ? 1 : -1), result.everyX });
         return exact;
     }
@@ -30,26 +30,9 @@ ExactLine lineOfLinear(const LinearResult &result, FormulaRelation given)
     const int right = result.relation == given ? 1 : -1;
     const bool below = isLessKind(result.relation);
     exact.addPoint(Surd::rational(result.root), !isStrict(result.relation));
-    line.intervals.push_back({ signChar(-right), below });
-    line.intervals.push_back({ signChar(right), !below });
+    intervals.push_back({ signChar(-right), below });
+    intervals.push_back({ signChar(right), !below });
     return exact;
-}
-
-QString zerosText(const std::vector<Surd> &zeros)
-{
-    QStringList items;
-    for (const Surd &zero : zeros)
-        items << QStringLiteral("x = ") + surdText(zero);
-    return items.join(QStringLiteral(", "));
-}
-
-QString intervalText(const NumberLine &line, std::size_t i)
-{
-    const QString left
-        = i == 0 ? QStringLiteral("(−∞") : QLatin1Char('(') + line.points[i - 1].text;
-    const QString right
-        = i == line.points.size() ? QStringLiteral("+∞)") : line.points[i].text + QLatin1Char(')');
-    return left + QStringLiteral("; ") + right;
 }
 
 int leadingSign(const ex &polynomial)
@@ -86,8 +69,13 @@ bool isWrittenProduct(const Written &side)
 ExactLine byIntervals(const Written &left, const Written &right, FormulaRelation relation,
     const std::vector<Excluded> &domain, Steps &steps)
 {
-    steps.add(QStringLiteral("Решим неравенство методом интервалов."));
-    const QString zero = QLatin1Char(' ') + relationText(relation) + QStringLiteral(" 0.");
+    steps.add(Move::IntervalMethod);
+    const auto comparedWithZero = [&steps, relation](Move move, Expression left) -> Step & {
+        Step &step = steps.add(move);
+        step.relation = relation;
+        step.sides = { std::move(left), Expression::ofNumber(0) };
+        return step;
+    };
     ex numerator;
     ex denominator = 1;
     bool product = false;
@@ -106,19 +94,15 @@ ExactLine byIntervals(const Written &left, const Written &right, FormulaRelation
             QString rightText = writtenText(right);
             if (right.kind == Written::Kind::Sum || right.kind == Written::Kind::Negative)
                 rightText = QLatin1Char('(') + rightText + QLatin1Char(')');
-            steps.add(QStringLiteral("Перенесём все слагаемые в левую часть: ") + writtenText(left)
-                + QStringLiteral(" − ") + rightText + zero);
+            comparedWithZero(Move::MoveAllToTheLeft,
+                Expression::written(writtenText(left) + QStringLiteral(" − ") + rightText));
         }
         const ex pair = (left.value - right.value).normal().numer_denom();
         numerator = pair.op(0).expand();
         denominator = pair.op(1).expand();
-        if (!single) {
-            QString top = polynomialText(numerator);
-            if (termsOf(numerator).size() > 1)
-                top = QLatin1Char('(') + top + QLatin1Char(')');
-            steps.add(QStringLiteral("Приведём к общему знаменателю: ") + top + QLatin1Char('/')
-                + factorText(denominator) + zero);
-        }
+        if (!single)
+            comparedWithZero(Move::CommonDenominator, Expression::polynomial(numerator)).parts
+                = { Expression::factor(denominator) };
     }
 
     // A written product gives its zeros factor by factor, whatever its
@@ -169,41 +153,29 @@ ExactLine byIntervals(const Written &left, const Written &right, FormulaRelation
             Steps found;
             try {
                 solvePolynomial(numerator, found, QStringLiteral("x"));
-                steps.add(QStringLiteral("Найдём нули левой части: решим уравнение ")
-                    + polynomialText(numerator) + QStringLiteral(" = 0."));
-                for (const QString &line : found.lines())
-                    steps.add(line);
+                Step &step = steps.add(Move::FindZeros);
+                step.parts = { Expression::polynomial(numerator) };
+                step.substeps = found.list();
             } catch (const Refusal &) {
             }
             int counted = 0;
-            QString factored;
-            for (const Zero &z : numeratorZeros) {
+            for (const Zero &z : numeratorZeros)
                 counted += z.multiplicity;
-                factored += rootFactorText(z.root)
-                    + (z.multiplicity > 1 ? superscript(z.multiplicity) : QString());
-            }
             if (counted == numerator.degree(x) && counted > 0) {
-                const numeric lead = coefficientsOf(numerator).back();
-                const QString front = lead == 1 ? QString()
-                    : lead == -1                ? QString(minusSign)
-                                                : numberText(lead);
-                steps.add(QStringLiteral("Разложим левую часть на множители: ") + front + factored
-                    + zero);
+                Step &step = steps.add(Move::FactorLeft);
+                step.relation = relation;
+                step.numbers = { coefficientsOf(numerator).back() };
+                for (const Zero &z : numeratorZeros) {
+                    step.roots.push_back(z.root);
+                    step.multiplicities.push_back(z.multiplicity);
+                }
             }
         }
-        steps.add(tops.empty()
-                ? QStringLiteral("Левая часть не обращается в нуль.")
-                : QStringLiteral("Нули левой части: ") + zerosText(tops) + QLatin1Char('.'));
+        steps.add(Move::ZerosOfLeft).roots = tops;
     } else {
-        const QString topText = tops.empty()
-            ? QStringLiteral("Числитель не обращается в нуль.")
-            : QStringLiteral("Нули числителя: ") + zerosText(tops) + QLatin1Char('.');
-        const QString bottomText = excluded.values.empty()
-            ? QStringLiteral(" Знаменатель не обращается в нуль.")
-            : QStringLiteral(" Нули знаменателя: ") + zerosText(excluded.values)
-                + (excluded.values.size() == 1 ? QStringLiteral(" (эта точка не входит в ответ).")
-                                               : QStringLiteral(" (эти точки не входят в ответ)."));
-        steps.add(topText + bottomText);
+        Step &step = steps.add(Move::ZerosOfFraction);
+        step.roots = tops;
+        step.values = excluded.values;
     }
 
     // The points in order, each with the multiplicity by which the sign
@@ -237,7 +209,6 @@ ExactLine byIntervals(const Written &left, const Written &right, FormulaRelation
         [](const Point &a, const Point &b) { return compare(a.root, b.root) < 0; });
 
     ExactLine exact;
-    NumberLine &line = exact.line;
     for (const Point &point : points)
         exact.addPoint(point.root, point.filled);
     std::vector<int> signs(points.size() + 1);
@@ -249,21 +220,16 @@ ExactLine byIntervals(const Written &left, const Written &right, FormulaRelation
         if (i > 0 && points[i - 1].multiplicity % 2 != 0)
             sign = -sign;
     }
-    QStringList signTexts;
-    for (std::size_t i = 0; i < signs.size(); ++i) {
-        line.intervals.push_back({ signChar(signs[i]), holdsFor(signs[i], relation) });
-        signTexts << intervalText(line, i) + QStringLiteral(": ") + signChar(signs[i]);
-    }
+    for (std::size_t i = 0; i < signs.size(); ++i)
+        exact.intervals.push_back({ signChar(signs[i]), holdsFor(signs[i], relation) });
     for (const Point &point : points) {
-        if (point.multiplicity > 0 && point.multiplicity % 2 == 0)
-            steps.add(QStringLiteral("При переходе через x = ") + surdText(point.root)
-                + QStringLiteral(" знак не меняется: множитель ") + rootFactorText(point.root)
-                + superscript(point.multiplicity) + QStringLiteral(" стоит в чётной степени."));
+        if (point.multiplicity > 0 && point.multiplicity % 2 == 0) {
+            Step &step = steps.add(Move::EvenPower);
+            step.roots = { point.root };
+            step.multiplicities = { point.multiplicity };
+        }
     }
-    steps.add(points.empty()
-            ? QStringLiteral("Знак на всей прямой: ") + signChar(signs.front()) + QLatin1Char('.')
-            : QStringLiteral("Знаки на промежутках: ") + signTexts.join(QStringLiteral("; "))
-                + QLatin1Char('.'));
+    steps.add(Move::Signs).line = exact;
     return exact;
 }
 
@@ -294,15 +260,17 @@ ExactLine doubleInequality(const std::vector<Written> &sides,
     const numeric m = c.empty() ? numeric(0) : c[0];
     FormulaRelation lowRelation = first;
     FormulaRelation highRelation = second;
-    const auto chain = [&](const QString &middleText) {
-        return numberText(low) + QLatin1Char(' ') + relationText(lowRelation) + QLatin1Char(' ')
-            + middleText + QLatin1Char(' ') + relationText(highRelation) + QLatin1Char(' ')
-            + numberText(high);
+    const auto chain = [&](Move move, Expression middleShown) -> Step & {
+        Step &step = steps.add(move);
+        step.sides
+            = { Expression::ofNumber(low), std::move(middleShown), Expression::ofNumber(high) };
+        step.relations = { lowRelation, highRelation };
+        return step;
     };
+    const Expression justX = Expression::ofTerms({ { 1, 1 } });
     const Side side = sideOf(middle);
     if (!std::all_of(side.begin(), side.end(), isOpened))
-        steps.add(QStringLiteral("Раскроем скобки: ") + chain(polynomialText(expanded))
-            + QLatin1Char('.'));
+        chain(Move::OpenBrackets, Expression::polynomial(expanded));
     if (k.is_zero()) {
         // No x left: the chain of numbers holds for every x or for none.
         const auto holds = [](const numeric &a, FormulaRelation relation, const numeric &b) {
@@ -318,21 +286,15 @@ ExactLine doubleInequality(const std::vector<Written> &sides,
             }
         };
         const bool true_ = holds(low, first, m) && holds(m, second, high);
-        steps.add(QStringLiteral("Неравенство ") + chain(numberText(m))
-            + (true_ ? QStringLiteral(" верно при любом x.")
-                     : QStringLiteral(" неверно ни при каком x.")));
+        chain(Move::Verdict, Expression::ofNumber(m)).holds = true_;
         ExactLine exact;
-        exact.line.intervals = { { QLatin1Char(' '), true_ } };
+        exact.intervals = { { QLatin1Char(' '), true_ } };
         return exact;
     }
     if (!m.is_zero()) {
         low -= m;
         high -= m;
-        steps.add((m.is_positive() ? QStringLiteral("Вычтем ") + numberText(m)
-                              + QStringLiteral(" из всех частей неравенства: ")
-                                   : QStringLiteral("Прибавим ") + numberText(-m)
-                              + QStringLiteral(" ко всем частям неравенства: "))
-            + chain(termsText({ { k, 1 } })) + QLatin1Char('.'));
+        chain(Move::ChangeAllParts, Expression::ofTerms({ { k, 1 } })).numbers = { m };
     }
     if (k != 1) {
         low /= k;
@@ -341,45 +303,37 @@ ExactLine doubleInequality(const std::vector<Written> &sides,
             lowRelation = turned(lowRelation);
             highRelation = turned(highRelation);
         }
-        steps.add(QStringLiteral("Разделим все части неравенства на ") + numberText(k)
-            + (k.is_negative() ? QStringLiteral(" и сменим знаки неравенства на противоположные")
-                               : QString())
-            + QStringLiteral(": ") + chain(QStringLiteral("x")) + QLatin1Char('.'));
+        Step &step = chain(Move::DivideAllParts, justX);
+        step.numbers = { k };
+        step.turns = k.is_negative();
     }
     if (!isLessKind(lowRelation)) {
         std::swap(low, high);
         std::swap(lowRelation, highRelation);
         lowRelation = turned(lowRelation);
         highRelation = turned(highRelation);
-        steps.add(QStringLiteral("Запишем в порядке возрастания: ") + chain(QStringLiteral("x"))
-            + QLatin1Char('.'));
+        chain(Move::InIncreasingOrder, justX);
     }
     const bool lowIn = !isStrict(lowRelation);
     const bool highIn = !isStrict(highRelation);
     ExactLine exact;
-    NumberLine &line = exact.line;
+    std::vector<NumberLineInterval> &intervals = exact.intervals;
     const QChar none(QLatin1Char(' '));
     if (low < high) {
         exact.addPoint(Surd::rational(low), lowIn);
         exact.addPoint(Surd::rational(high), highIn);
-        line.intervals = { { none, false }, { none, true }, { none, false } };
+        intervals = { { none, false }, { none, true }, { none, false } };
     } else if (low == high && lowIn && highIn) {
         exact.addPoint(Surd::rational(low), true);
-        line.intervals = { { none, false }, { none, false } };
+        intervals = { { none, false }, { none, false } };
     } else {
-        steps.add(QStringLiteral("Таких чисел x нет."));
-        line.intervals = { { none, false } };
+        steps.add(Move::NoSuchX);
+        intervals = { { none, false } };
     }
     return exact;
 }
 
 } // namespace
-
-void ExactLine::addPoint(const Surd &root, bool filled)
-{
-    points.push_back(root);
-    line.points.push_back({ drawingValue(root), surdText(root), filled });
-}
 
 ExactLine solveInequality(const std::vector<Written> &sides,
     const std::vector<FormulaRelation> &relations, const std::vector<Excluded> &domain,

@@ -8,25 +8,9 @@ namespace {
 
 const GiNaC::symbol &x = unknown();
 
-bool isEquation(FormulaRelation relation)
-{
-    return relation == FormulaRelation::Equal;
-}
-
-QString ofBothSides(FormulaRelation relation)
-{
-    return isEquation(relation) ? QStringLiteral("обе части уравнения")
-                                : QStringLiteral("обе части неравенства");
-}
-
-QString sidesText(const QString &left, FormulaRelation relation, const QString &right)
-{
-    return left + QLatin1Char(' ') + relationText(relation) + QLatin1Char(' ') + right;
-}
-
 // One piece of a side multiplied by a whole number, as a textbook writes
 // it: (x + 1)/2 · 6 is 3(x + 1).
-QString multipliedText(const Piece &piece, const numeric &by)
+QString multipliedText(const Piece &piece, const numeric &by, const QString &letter)
 {
     const Written *written = piece.written;
     const Terms terms = termsOf(piece.value);
@@ -35,7 +19,7 @@ QString multipliedText(const Piece &piece, const numeric &by)
         if (piece.subtracted)
             for (Monomial &term : product)
                 term.coefficient = -term.coefficient;
-        return termsText(product);
+        return termsText(product, letter);
     }
     const auto times = [](const numeric &k, const QString &text, bool sum) {
         if (sum)
@@ -58,20 +42,15 @@ QString multipliedText(const Piece &piece, const numeric &by)
     return times(by, writtenText(*written), written->kind == Written::Kind::Sum);
 }
 
-QString termList(const Terms &terms)
+// A step on both sides of an equation or inequality in the letter.
+Step &sidesStep(Steps &steps, Move move, FormulaRelation relation, const QString &letter,
+    std::vector<Expression> sides)
 {
-    QStringList items;
-    for (const Monomial &term : terms)
-        items << termsText({ term });
-    if (items.size() == 1)
-        return items.front();
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ")
-        + items.back();
-}
-
-QString linearText(const numeric &a)
-{
-    return a.is_zero() ? QStringLiteral("0 · x") : termsText({ { a, 1 } });
+    Step &step = steps.add(move);
+    step.letter = letter;
+    step.relation = relation;
+    step.sides = std::move(sides);
+    return step;
 }
 
 } // namespace
@@ -83,11 +62,12 @@ bool hasNumericFraction(const Written &written)
     return std::any_of(written.parts.begin(), written.parts.end(), hasNumericFraction);
 }
 
-LinearResult solveLinear(
-    const Side &givenLeft, const Side &givenRight, FormulaRelation relation, Steps &steps)
+LinearResult solveLinear(const Side &givenLeft, const Side &givenRight, FormulaRelation relation,
+    Steps &steps, const QString &letter)
 {
     Side left = givenLeft;
     Side right = givenRight;
+    const auto terms = [&letter](const Terms &shown) { return Expression::ofTerms(shown, letter); };
 
     // Fractions first: both sides times the common denominator.
     const bool fractions = std::any_of(left.begin(), left.end(), [](const Piece &p) {
@@ -104,7 +84,7 @@ LinearResult solveLinear(
         if (common != 1) {
             for (Side *side : { &left, &right }) {
                 for (Piece &piece : *side) {
-                    piece.text = multipliedText(piece, common);
+                    piece.text = multipliedText(piece, common, letter);
                     if (piece.text.startsWith(QChar(0x2212))) {
                         piece.text.remove(0, 1);
                         piece.subtracted = !piece.subtracted;
@@ -113,9 +93,10 @@ LinearResult solveLinear(
                     piece.written = nullptr;
                 }
             }
-            steps.add(QStringLiteral("Умножим ") + ofBothSides(relation) + QStringLiteral(" на ")
-                + numberText(common) + QStringLiteral(": ")
-                + sidesText(sideText(left), relation, sideText(right)) + QLatin1Char('.'));
+            sidesStep(steps, Move::MultiplyBoth, relation, letter,
+                { Expression::written(sideText(left)), Expression::written(sideText(right)) })
+                .numbers
+                = { common };
         }
     }
 
@@ -124,13 +105,13 @@ LinearResult solveLinear(
     const bool opened = std::all_of(left.begin(), left.end(), isOpened)
         && std::all_of(right.begin(), right.end(), isOpened);
     if (!opened)
-        steps.add(QStringLiteral("Раскроем скобки: ")
-            + sidesText(termsText(leftTerms), relation, termsText(rightTerms)) + QLatin1Char('.'));
+        sidesStep(
+            steps, Move::OpenBrackets, relation, letter, { terms(leftTerms), terms(rightTerms) });
     if (hasLikeTerms(leftTerms) || hasLikeTerms(rightTerms)) {
         leftTerms = collected(leftTerms);
         rightTerms = collected(rightTerms);
-        steps.add(QStringLiteral("Приведём подобные слагаемые: ")
-            + sidesText(termsText(leftTerms), relation, termsText(rightTerms)) + QLatin1Char('.'));
+        sidesStep(steps, Move::CollectLikeTerms, relation, letter,
+            { terms(leftTerms), terms(rightTerms) });
     }
 
     const auto withUnknown = [](const Monomial &term) { return term.power > 0; };
@@ -142,12 +123,9 @@ LinearResult solveLinear(
         const numeric difference
             = GiNaC::ex_to<numeric>((valueOfTerms(leftTerms) - valueOfTerms(rightTerms)).expand());
         const bool true_ = holds(difference, relation);
-        const QString statement = sidesText(termsText(leftTerms), relation, termsText(rightTerms));
-        steps.add(
-            (isEquation(relation) ? QStringLiteral("Равенство ") : QStringLiteral("Неравенство "))
-            + statement
-            + (true_ ? QStringLiteral(" верно при любом x.")
-                     : QStringLiteral(" неверно ни при каком x.")));
+        sidesStep(steps, Move::Verdict, relation, letter, { terms(leftTerms), terms(rightTerms) })
+            .holds
+            = true_;
         result.everyX = true_;
         result.none = !true_;
         return result;
@@ -165,37 +143,23 @@ LinearResult solveLinear(
         newLeft.push_back({ -term.coefficient, term.power });
     for (const Monomial &term : toRight)
         newRight.push_back({ -term.coefficient, term.power });
-    const QString moved
-        = sidesText(termsText(newLeft), relation, termsText(newRight)) + QLatin1Char('.');
-    const QString signs = toLeft.size() + toRight.size() > 1
-        ? QStringLiteral(" с противоположными знаками: ")
-        : QStringLiteral(" с противоположным знаком: ");
-    if (!toLeft.empty() && !toRight.empty())
-        steps.add(QStringLiteral("Перенесём ") + termList(toLeft)
-            + QStringLiteral(" в левую часть, а ") + termList(toRight)
-            + QStringLiteral(" — в правую") + signs + moved);
-    else if (!toLeft.empty())
-        steps.add(QStringLiteral("Перенесём ") + termList(toLeft) + QStringLiteral(" в левую часть")
-            + signs + moved);
-    else if (!toRight.empty())
-        steps.add(QStringLiteral("Перенесём ") + termList(toRight)
-            + QStringLiteral(" в правую часть") + signs + moved);
+    if (!toLeft.empty() || !toRight.empty())
+        sidesStep(steps, Move::MoveTerms, relation, letter, { terms(newLeft), terms(newRight) })
+            .parts
+            = { terms(toLeft), terms(toRight) };
 
     const numeric a = GiNaC::ex_to<numeric>(valueOfTerms(newLeft).expand().coeff(x, 1));
     const numeric b = GiNaC::ex_to<numeric>(valueOfTerms(newRight).expand());
-    const QString reduced = sidesText(linearText(a), relation, numberText(b));
+    const std::vector<Expression> reduced
+        = { Expression::linearTerm(a, letter), Expression::ofNumber(b) };
     if (newLeft.size() > 1 || a.is_zero())
-        steps.add(QStringLiteral("Приведём подобные слагаемые: ") + reduced + QLatin1Char('.'));
+        sidesStep(steps, Move::CollectLikeTerms, relation, letter, reduced);
     else if (newRight.size() > 1)
-        steps.add(reduced + QLatin1Char('.'));
+        sidesStep(steps, Move::Restated, relation, letter, reduced);
 
     if (a.is_zero()) {
         const bool true_ = holds(-b, relation);
-        steps.add(
-            (isEquation(relation) ? QStringLiteral("Равенство ") : QStringLiteral("Неравенство "))
-            + reduced
-            + (true_ ? QStringLiteral(" верно при любом x.")
-                     : QStringLiteral(" неверно ни при каком x.")));
+        sidesStep(steps, Move::Verdict, relation, letter, reduced).holds = true_;
         result.everyX = true_;
         result.none = !true_;
         return result;
@@ -204,13 +168,10 @@ LinearResult solveLinear(
     if (a.is_negative())
         result.relation = turned(relation);
     if (a != 1) {
-        const bool turns = a.is_negative() && !isEquation(relation);
-        steps.add(QStringLiteral("Разделим ") + ofBothSides(relation) + QStringLiteral(" на ")
-            + numberText(a)
-            + (turns ? QStringLiteral(" и сменим знак неравенства на противоположный") : QString())
-            + QStringLiteral(": ")
-            + sidesText(QStringLiteral("x"), result.relation, numberText(result.root))
-            + QLatin1Char('.'));
+        Step &step = sidesStep(steps, Move::DivideBoth, result.relation, letter,
+            { terms({ { 1, 1 } }), Expression::ofNumber(result.root) });
+        step.numbers = { a };
+        step.turns = a.is_negative() && relation != FormulaRelation::Equal;
     }
     return result;
 }

@@ -8,11 +8,6 @@ namespace {
 
 const GiNaC::symbol &x = unknown();
 
-QString notEqualZero(const QString &text)
-{
-    return text + QStringLiteral(" ≠ 0");
-}
-
 Written zeroSide()
 {
     Written zero;
@@ -36,15 +31,10 @@ Roots solveRationalEquation(const Written &left, const Written &right,
     const std::vector<Excluded> &domain, Steps &steps, std::vector<Surd> *struck)
 {
     const Roots excluded = excludedValues(domain);
-    QStringList conditions;
-    for (const Excluded &denominator : domain) {
-        const QString condition = notEqualZero(denominator.text);
-        if (!conditions.contains(condition))
-            conditions << condition;
-    }
-    for (const Surd &value : excluded.values)
-        conditions << QStringLiteral("x ≠ ") + surdText(value);
-    steps.add(QStringLiteral("ОДЗ: ") + conditions.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    Step &said = steps.add(Move::Domain);
+    for (const Excluded &denominator : domain)
+        said.parts.push_back(Expression::written(denominator.text));
+    said.roots = excluded.values;
 
     Roots roots;
     const Written *fraction = right.isZeroNumber() ? writtenFraction(left)
@@ -52,9 +42,7 @@ Roots solveRationalEquation(const Written &left, const Written &right,
                                                    : nullptr;
     if (fraction && GiNaC::is_polynomial(fraction->parts[0].value, x)) {
         const Written &numerator = fraction->parts[0];
-        steps.add(QStringLiteral("Дробь равна нулю, когда числитель равен нулю, а знаменатель не "
-                                 "равен нулю: ")
-            + writtenText(numerator) + QStringLiteral(" = 0."));
+        steps.add(Move::FractionIsZero).parts = { Expression::written(writtenText(numerator)) };
         roots = solveEquation(numerator, zeroSide(), steps);
     } else {
         // Both sides times the common denominator of their terms.
@@ -97,13 +85,13 @@ Roots solveRationalEquation(const Written &left, const Written &right,
         std::size_t index = 0;
         const Side newLeft = multiplied(leftSide, index);
         const Side newRight = multiplied(rightSide, index);
-        const QString commonText
-            = commonContent == 1 && commonFactors.size() == 1 && commonFactors.front().power == 1
-            ? polynomialText(commonFactors.front().polynomial)
-            : productText(commonContent, commonFactors);
-        steps.add(QStringLiteral("Умножим обе части уравнения на общий знаменатель ") + commonText
-            + QStringLiteral(": ") + sideText(newLeft) + QStringLiteral(" = ") + sideText(newRight)
-            + QLatin1Char('.'));
+        Step &cleared = steps.add(Move::MultiplyByCommonDenominator);
+        cleared.parts
+            = { commonContent == 1 && commonFactors.size() == 1 && commonFactors.front().power == 1
+                      ? Expression::polynomial(commonFactors.front().polynomial)
+                      : Expression::product(commonContent, commonFactors) };
+        cleared.sides
+            = { Expression::written(sideText(newLeft)), Expression::written(sideText(newRight)) };
         roots = solveEquation(newLeft, newRight, steps);
     }
 
@@ -113,8 +101,7 @@ Roots solveRationalEquation(const Written &left, const Written &right,
         const bool outside = std::any_of(excluded.values.begin(), excluded.values.end(),
             [&root](const Surd &value) { return compare(value, root) == 0; });
         if (outside) {
-            steps.add(
-                QStringLiteral("x = ") + surdText(root) + QStringLiteral(" не входит в ОДЗ."));
+            steps.add(Move::StruckByDomain).roots = { root };
             if (struck)
                 struck->push_back(root);
         } else

@@ -1,7 +1,8 @@
 #pragma once
 
 // The textbook's methods on the exact model of a task. Each method decides
-// the mathematics with GiNaC and writes its sentences itself.
+// the mathematics with GiNaC and records what it does as steps
+// (maths/step_p.h); the wording says them.
 
 #include "maths/domain_p.h"
 #include "maths/factoring_p.h"
@@ -9,6 +10,7 @@
 #include "maths/numberline.h"
 #include "maths/polynomial_p.h"
 #include "maths/relation_p.h"
+#include "maths/step_p.h"
 #include "maths/surd_p.h"
 #include "maths/textbook_p.h"
 #include "maths/written_p.h"
@@ -18,10 +20,6 @@
 #include <optional>
 
 namespace exact {
-
-// "x = 16", "x₁ = 0, x₂ = 4" with "≈" beside an irrational root; the name
-// is the letter solved for.
-QString rootsText(const Roots &roots, const QString &name, const QString &separator);
 
 // A piece of a side: one term as it is written at this step, and its value.
 struct Piece {
@@ -42,28 +40,19 @@ Terms openedTerms(const Side &side);
 // Whether a piece is written as the single term it expands to.
 bool isOpened(const Piece &piece);
 
-// The sentences of a solution.
-class Steps
-{
-public:
-    void add(const QString &sentence) { m_lines << sentence; }
-    const QStringList &lines() const { return m_lines; }
-
-private:
-    QStringList m_lines;
-};
-
 // Opens the brackets of both sides, moves every term to the left and
-// collects like terms, with the sentences that say so: left − right
-// expanded.
+// collects like terms, with the steps that say so: left − right expanded.
 ex movedToTheLeft(const Side &left, const Side &right, FormulaRelation relation, Steps &steps);
 
 // An equation left = right in x without x in a denominator.
 Roots solveEquation(const Written &left, const Written &right, Steps &steps);
 // The same, its sides as pieces.
 Roots solveEquation(const Side &left, const Side &right, Steps &steps);
-// P(name) = 0 for an expanded polynomial P that the sentences already show.
+// P(name) = 0 for an expanded polynomial P that the steps already show.
 Roots solvePolynomial(const ex &polynomial, Steps &steps, const QString &name);
+// a·x² + b·x + c = 0 by the discriminant, computed once: the step says it
+// in full in an equation's solution and in one sentence in a system's.
+Step discriminantStep(const numeric &a, const numeric &b, const numeric &c, const QString &name);
 // What a linear equation or inequality comes to: x ∨ root, every x, or no
 // x at all.
 struct LinearResult {
@@ -75,9 +64,10 @@ struct LinearResult {
 
 // The moves of a linear equation or inequality (degree of left − right at
 // most 1): fractions cleared, brackets opened, like terms collected, terms
-// moved with their signs changed, both sides divided.
-LinearResult solveLinear(
-    const Side &left, const Side &right, FormulaRelation relation, Steps &steps);
+// moved with their signs changed, both sides divided. The letter is the one
+// the steps write for x.
+LinearResult solveLinear(const Side &left, const Side &right, FormulaRelation relation,
+    Steps &steps, const QString &letter = QStringLiteral("x"));
 
 // Whether a side holds a fraction with a number in its denominator.
 bool hasNumericFraction(const Written &written);
@@ -86,14 +76,6 @@ bool hasNumericFraction(const Written &written);
 // domain strikes out go into struck.
 Roots solveRationalEquation(const Written &left, const Written &right,
     const std::vector<Excluded> &domain, Steps &steps, std::vector<Surd> *struck = nullptr);
-
-// A number line with its points exact.
-struct ExactLine {
-    NumberLine line;
-    std::vector<Surd> points;
-
-    void addPoint(const Surd &root, bool filled);
-};
 
 // An inequality left ∨ right, or a double one, as a number line.
 ExactLine solveInequality(const std::vector<Written> &sides,
@@ -126,8 +108,6 @@ struct Pairs {
 };
 Pairs solveEquationSystem(
     const std::vector<Written> &first, const std::vector<Written> &second, Steps &steps);
-// "(2; 3), (3; 2)", "решений нет", "бесконечно много решений: y = 5 − x".
-QString pairsText(const Pairs &pairs);
 // The graph of an equation in x and y as formulas in x for the graph
 // window: y expressed, a circle as its two halves; none where y cannot be
 // expressed so.

@@ -42,23 +42,24 @@ QString valueInTask(const Surd &value)
         : QLatin1Char('(') + text + QLatin1Char(')');
 }
 
-// "3(8 − 1) = 2 · 8 + 5; 21 = 21 — верно", the values behind when the right
-// side holds an unknown.
-QString equalityChecked(
-    const Written &left, const Written &right, const Arguments &at, bool *holds = nullptr)
+// An equation at a point; none where a side has no value there. The values
+// are written behind when the right side holds an unknown.
+std::optional<CheckedEquality> equalityAt(
+    const Written &left, const Written &right, const Arguments &at)
 {
     const std::optional<Surd> leftValue = valueAt(left.value, at);
     const std::optional<Surd> rightValue = valueAt(right.value, at);
     if (!leftValue || !rightValue)
-        return QString();
-    const bool equal = compare(*leftValue, *rightValue) == 0;
-    if (holds)
-        *holds = equal;
-    QString text = substituted(left, at) + QStringLiteral(" = ") + substituted(right, at);
-    if (right.hasUnknown || !left.hasUnknown)
-        text += QStringLiteral("; ") + surdText(*leftValue)
-            + (equal ? QStringLiteral(" = ") : QStringLiteral(" ≠ ")) + surdText(*rightValue);
-    return text;
+        return std::nullopt;
+    CheckedEquality checked;
+    checked.holds = compare(*leftValue, *rightValue) == 0;
+    checked.left = substituted(left, at);
+    checked.right = substituted(right, at);
+    if (right.hasUnknown || !left.hasUnknown) {
+        checked.leftValue = leftValue;
+        checked.rightValue = rightValue;
+    }
+    return checked;
 }
 
 } // namespace
@@ -87,68 +88,55 @@ QString substituted(const Written &side, const Arguments &at)
     return writtenText(copy);
 }
 
-QStringList checkLines(const SolvedTask &solved, const std::vector<Surd> &struck)
+std::vector<CheckedRoot> checkedRoots(const SolvedTask &solved)
 {
-    QStringList lines;
+    std::vector<CheckedRoot> checked;
     if (!solved.roots || solved.lines.size() != 1 || solved.lines.front().size() != 2
         || tooLongToCheck(solved))
-        return lines;
+        return checked;
     const Written &left = solved.lines.front()[0];
     const Written &right = solved.lines.front()[1];
     std::vector<Surd> tried = *solved.roots;
-    tried.insert(tried.end(), struck.begin(), struck.end());
+    tried.insert(tried.end(), solved.struck.begin(), solved.struck.end());
     std::sort(
         tried.begin(), tried.end(), [](const Surd &a, const Surd &b) { return compare(a, b) < 0; });
     for (const Surd &root : tried) {
-        const QString at = QStringLiteral("Проверка: при x = ") + surdText(root);
-        if (const Excluded *denominator = zeroDenominator(solved.domain, root)) {
-            lines << at + QStringLiteral(" знаменатель ") + denominator->text
-                    + QStringLiteral(" обращается в нуль — это не корень");
-            continue;
+        CheckedRoot check;
+        check.at = { root, Surd::rational(0) };
+        check.zeroDenominator = zeroDenominator(solved.domain, root);
+        if (!check.zeroDenominator) {
+            const std::optional<CheckedEquality> equality = equalityAt(left, right, check.at);
+            if (!equality)
+                continue;
+            check.holds = equality->holds;
+            check.equalities = { *equality };
         }
-        bool holds = false;
-        const QString text = equalityChecked(left, right, { root, Surd::rational(0) }, &holds);
-        if (!text.isEmpty())
-            lines << at + QStringLiteral(": ") + text
-                    + (holds ? QStringLiteral(" — верно") : QStringLiteral(" — неверно"));
+        checked.push_back(check);
     }
-    return lines;
+    return checked;
 }
 
-QStringList pairCheckLines(const SolvedTask &solved)
+std::vector<CheckedRoot> checkedPairs(const SolvedTask &solved)
 {
-    QStringList lines;
+    std::vector<CheckedRoot> checked;
     if (!solved.pairs.line.isEmpty() || tooLongToCheck(solved))
-        return lines;
+        return checked;
     for (const Pair &pair : solved.pairs.values) {
-        const Arguments at { pair.x, pair.y };
-        QStringList equalities;
-        bool all = true;
+        CheckedRoot check;
+        check.at = { pair.x, pair.y };
+        check.holds = true;
         for (const std::vector<Written> &line : solved.lines) {
             if (line.size() != 2)
                 return {};
-            bool holds = false;
-            const QString text = equalityChecked(line[0], line[1], at, &holds);
-            if (text.isEmpty())
+            const std::optional<CheckedEquality> equality = equalityAt(line[0], line[1], check.at);
+            if (!equality)
                 return {};
-            equalities << text;
-            all = all && holds;
+            check.equalities.push_back(*equality);
+            check.holds = check.holds && equality->holds;
         }
-        lines << QStringLiteral("Проверка: при x = ") + surdText(pair.x) + QStringLiteral(", y = ")
-                + surdText(pair.y) + QStringLiteral(": ") + equalities.join(QStringLiteral("; "))
-                + (all ? QStringLiteral(" — верно") : QStringLiteral(" — неверно"));
+        checked.push_back(check);
     }
-    return lines;
+    return checked;
 }
 
 } // namespace exact
-
-QStringList ShownSolution(const TaskSolution &solution)
-{
-    QStringList lines = solution.steps;
-    if (lines.isEmpty())
-        return lines;
-    const QString answer = lines.takeLast();
-    lines << solution.check << answer;
-    return lines;
-}

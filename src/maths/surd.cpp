@@ -130,8 +130,12 @@ Surd negatedSurd(const Surd &root)
 
 std::vector<Surd> quadraticRoots(const numeric &a, const numeric &b, const numeric &c)
 {
+    return rootsByDiscriminant(a, b, b * b - 4 * a * c);
+}
+
+std::vector<Surd> rootsByDiscriminant(const numeric &a, const numeric &b, const numeric &D)
+{
     // √D = √(n/d²·d²)… D = P/Q, √D = √(PQ)/Q = k√m/Q.
-    const numeric D = b * b - 4 * a * c;
     numeric k;
     numeric m;
     takeOutSquares(D.numer() * D.denom(), k, m);

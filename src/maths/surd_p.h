@@ -32,6 +32,8 @@ Surd squareRoot(const numeric &value);
 Surd negatedSurd(const Surd &root);
 // The roots of a·x² + b·x + c with D = b² − 4ac > 0, the smaller first.
 std::vector<Surd> quadraticRoots(const numeric &a, const numeric &b, const numeric &c);
+// The same from the discriminant D = b² − 4ac > 0.
+std::vector<Surd> rootsByDiscriminant(const numeric &a, const numeric &b, const numeric &D);
 // Floor of n / d for whole numbers, d > 0.
 numeric floorDivision(const numeric &n, const numeric &d);
 // ⌊p + q√m⌋, exactly.

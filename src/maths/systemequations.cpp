@@ -14,16 +14,14 @@ const GiNaC::symbol &y = secondUnknown();
 
 const QChar minusSign(0x2212);
 
-QString ordinal(int index)
-{
-    return index == 0 ? QStringLiteral("первого") : QStringLiteral("второго");
-}
+// Which equation a step names.
+constexpr int firstEquation = 0;
+constexpr int secondEquation = 1;
+constexpr int foundEquation = 2;
 
-// "в первое уравнение", "во второе уравнение".
-QString intoEquation(int index)
+QString letterOf(const GiNaC::symbol &symbol)
 {
-    return index == 0 ? QStringLiteral("в первое уравнение")
-                      : QStringLiteral("во второе уравнение");
+    return &symbol == &y ? QStringLiteral("y") : QStringLiteral("x");
 }
 
 // The degree of a polynomial in x and y together.
@@ -95,55 +93,15 @@ QString twoVariableText(const ex &polynomial)
     return text;
 }
 
-// One unknown expressed through the other: v = k0 + k1·u.
-struct Expressed {
-    const GiNaC::symbol *variable;
-    const GiNaC::symbol *through;
-    numeric k0;
-    numeric k1;
-
-    QString name() const { return variable == &y ? QStringLiteral("y") : QStringLiteral("x"); }
-    QString throughName() const
-    {
-        return through == &y ? QStringLiteral("y") : QStringLiteral("x");
-    }
-    ex value() const { return k0 + k1 * *through; }
-    // "5 − x", "2x + 3": the number first where the letter would take a
-    // minus in front.
-    QString text() const
-    {
-        if (k1.is_positive() && !k0.is_zero())
-            return termsText({ { k1, 1 }, { k0, 0 } }, throughName());
-        return textWith(throughName(), false);
-    }
-    // The same with u replaced: "5 − 2", "5 − (−1)", "2 · 3".
-    QString textWith(const QString &u, bool bracketed) const
-    {
-        const QString shown = bracketed ? QLatin1Char('(') + u + QLatin1Char(')') : u;
-        QString term;
-        if (u == throughName())
-            term = termsText({ { GiNaC::abs(k1), 1 } }, u);
-        else
-            term = (GiNaC::abs(k1) == 1 ? QString()
-                                        : numberText(GiNaC::abs(k1)) + QStringLiteral(" · "))
-                + shown;
-        if (k1.is_zero())
-            return numberText(k0);
-        if (k0.is_zero())
-            return k1.is_negative() ? minusSign + term : term;
-        return numberText(k0) + (k1.is_negative() ? QStringLiteral(" − ") : QStringLiteral(" + "))
-            + term;
-    }
-    Surd at(const Surd &u) const { return { k0 + k1 * u.p, k1 * u.q, u.m }; }
-};
-
-// The text that takes the place of the expressed letter in a side: bracketed
-// unless it is a single letter.
-QString substitutionText(const Expressed &expressed)
+// The symbols of an expressed unknown.
+const GiNaC::symbol &symbolOf(const QString &name)
 {
-    const QString text = expressed.text();
-    return expressed.k0.is_zero() && expressed.k1 == 1 ? text
-                                                       : QLatin1Char('(') + text + QLatin1Char(')');
+    return name == u"y" ? y : x;
+}
+
+ex valueOf(const Expressed &expressed)
+{
+    return expressed.k0 + expressed.k1 * symbolOf(expressed.through);
 }
 
 QString equationText(const std::vector<Written> &sides, const QString &letter = QString(),
@@ -159,17 +117,6 @@ QString equationText(const std::vector<Written> &sides, const QString &letter = 
     return side(sides[0]) + QStringLiteral(" = ") + side(sides[1]);
 }
 
-bool needsBracket(const Surd &value)
-{
-    return value.p.is_negative() || !value.isRational();
-}
-
-QString pairText(const Pair &pair)
-{
-    return QLatin1Char('(') + surdText(pair.x) + QStringLiteral("; ") + surdText(pair.y)
-        + QLatin1Char(')');
-}
-
 void sortPairs(std::vector<Pair> &pairs)
 {
     std::sort(pairs.begin(), pairs.end(), [](const Pair &a, const Pair &b) {
@@ -180,63 +127,44 @@ void sortPairs(std::vector<Pair> &pairs)
 
 // A polynomial in one unknown of at most the second degree, solved in one
 // sentence as a system's solution writes it: "D = (−5)² − 4 · 1 · 6 = 1,
-// x₁ = 2, x₂ = 3".
-std::vector<Surd> solveShortly(
-    const ex &polynomial, const GiNaC::symbol &variable, const QString &name, QString &sentence)
+// x₁ = 2, x₂ = 3". The step holds the roots.
+Step solveShortly(const ex &polynomial, const GiNaC::symbol &variable, const QString &name)
 {
     const ex inX = polynomial.subs(variable == x).expand();
     std::vector<numeric> c = coefficientsOf(inX);
-    std::vector<Surd> roots;
-    Roots found;
     if (c.size() > 3)
         throw Refusal { QStringLiteral(
             "после подстановки получается уравнение выше второй степени") };
-    if (c.size() <= 1) {
-        sentence = c.empty() ? QString() : QStringLiteral("корней нет");
+    Step roots(Move::Roots);
+    roots.letter = name;
+    if (c.size() <= 1)
         return roots;
-    }
     if (c.size() == 2) {
-        found.add(Surd::rational(-c[0] / c[1]));
-        sentence = rootsText(found, name, QStringLiteral(", "));
-        return found.values;
+        roots.roots = { Surd::rational(-c[0] / c[1]) };
+        return roots;
     }
     const numeric a = c[2];
     const numeric b = c[1];
     const numeric free = c[0];
     if (free.is_zero()) {
+        Step step(Move::CommonFactor);
+        step.letter = name;
+        step.parts = { Expression::product(a, { { x, 1 }, { (x + b / a).expand(), 1 } }, name) };
+        Roots found;
         found.add(Surd::rational(0));
         found.add(Surd::rational(-b / a));
-        sentence = productText(a, { { x, 1 }, { (x + b / a).expand(), 1 } }, name)
-            + QStringLiteral(" = 0, ") + rootsText(found, name, QStringLiteral(", "));
-        return found.values;
+        step.roots = found.values;
+        return step;
     }
     if (b.is_zero()) {
-        const numeric value = -free / a;
-        sentence = name + QStringLiteral("² = ") + numberText(value);
-        if (value.is_negative()) {
-            sentence += QStringLiteral(" — корней нет");
-            return roots;
-        }
-        for (const Surd &root : quadraticRoots(a, b, free))
-            found.add(root);
-        sentence += QStringLiteral(", ") + rootsText(found, name, QStringLiteral(", "));
-        return found.values;
+        Step step(Move::SquareRoot);
+        step.letter = name;
+        step.numbers = { a, free, -free / a };
+        if (!step.numbers[2].is_negative())
+            step.roots = quadraticRoots(a, b, free);
+        return step;
     }
-    const numeric D = b * b - 4 * a * free;
-    sentence = QStringLiteral("D = ") + bracketedIfNegative(b) + QStringLiteral("² − 4 · ")
-        + bracketedIfNegative(a) + QStringLiteral(" · ") + bracketedIfNegative(free)
-        + QStringLiteral(" = ") + numberText(D);
-    if (D.is_negative()) {
-        sentence += QStringLiteral(" < 0, корней нет");
-        return roots;
-    }
-    if (D.is_zero())
-        found.add(Surd::rational(-b / (2 * a)));
-    else
-        for (const Surd &root : quadraticRoots(a, b, free))
-            found.add(root);
-    sentence += QStringLiteral(", ") + rootsText(found, name, QStringLiteral(", "));
-    return found.values;
+    return discriminantStep(a, b, free, name);
 }
 
 // Multiplies both sides so that the coefficients are whole, coprime and the
@@ -249,10 +177,9 @@ ex primitive(const ex &polynomial, const GiNaC::symbol &variable)
     return (polynomial / contentOf(c)).expand();
 }
 
-QString oneVariableText(const ex &polynomial, const GiNaC::symbol &variable)
+Expression oneVariable(const ex &polynomial, const GiNaC::symbol &variable)
 {
-    return polynomialText(polynomial.subs(variable == x),
-        &variable == &y ? QStringLiteral("y") : QStringLiteral("x"));
+    return Expression::polynomial(polynomial.subs(variable == x), letterOf(variable));
 }
 
 // v expressed from a·x + b·y = c: y where it stands alone or with the
@@ -261,8 +188,8 @@ Expressed expressedFrom(const numeric &a, const numeric &b, const numeric &c)
 {
     const bool byY = !b.is_zero() && (GiNaC::abs(b) == 1 || GiNaC::abs(a) != 1 || a.is_zero());
     if (byY)
-        return { &y, &x, c / b, -a / b };
-    return { &x, &y, c / a, -b / a };
+        return { QStringLiteral("y"), QStringLiteral("x"), c / b, -a / b };
+    return { QStringLiteral("x"), QStringLiteral("y"), c / a, -b / a };
 }
 
 struct Linear {
@@ -282,50 +209,56 @@ QString linearText(const Linear &line)
     return twoVariableText(line.a * x + line.b * y) + QStringLiteral(" = ") + numberText(line.c);
 }
 
-// Substitutes the expression into the other equation and solves it.
-Pairs bySubstitution(const Expressed &expressed, const QString &from,
-    const std::vector<Written> &other, const QString &into, Steps &steps)
+// Says where the expressed unknown comes from and puts it into the other
+// equation.
+void expressedAndPut(
+    const Expressed &expressed, int from, const std::vector<Written> &other, int into, Steps &steps)
 {
-    steps.add(QStringLiteral("Выразим ") + expressed.name() + QStringLiteral(" из ") + from
-        + QStringLiteral(": ") + expressed.name() + QStringLiteral(" = ") + expressed.text()
-        + QLatin1Char('.'));
-    steps.add(QStringLiteral("Подставим ") + into + QStringLiteral(": ")
-        + equationText(other, expressed.name(), substitutionText(expressed)) + QLatin1Char('.'));
-    const GiNaC::symbol &through = *expressed.through;
-    const QString name = expressed.throughName();
-    const ex reduced
-        = (other[0].value - other[1].value).subs(*expressed.variable == expressed.value()).expand();
+    Step &said = steps.add(Move::Express);
+    said.expressed = expressed;
+    said.which = from;
+    Step &put = steps.add(Move::Substitute);
+    put.which = into;
+    put.parts
+        = { Expression::written(equationText(other, expressed.name, substitutionText(expressed))) };
+}
+
+// Substitutes the expression into the other equation and solves it.
+Pairs bySubstitution(
+    const Expressed &expressed, int from, const std::vector<Written> &other, int into, Steps &steps)
+{
+    expressedAndPut(expressed, from, other, into, steps);
+    const GiNaC::symbol &through = symbolOf(expressed.through);
+    const QString name = expressed.through;
+    const ex reduced = (other[0].value - other[1].value)
+                           .subs(symbolOf(expressed.name) == valueOf(expressed))
+                           .expand();
     const ex whole = primitive(reduced, through);
-    QString collected = QStringLiteral("Раскроем скобки и приведём подобные слагаемые: ")
-        + oneVariableText(reduced, through) + QStringLiteral(" = 0");
+    Step &collected = steps.add(Move::CollectSubstituted);
+    collected.letter = name;
+    collected.parts = { oneVariable(reduced, through) };
     if (!(whole - reduced).expand().is_zero() && !reduced.is_zero())
-        collected
-            += QStringLiteral(", ") + oneVariableText(whole, through) + QStringLiteral(" = 0");
+        collected.parts.push_back(oneVariable(whole, through));
     Pairs pairs;
     if (!reduced.has(through)) {
-        steps.add(collected
-            + (reduced.is_zero() ? QStringLiteral(" — верно при любом ") + name + QLatin1Char('.')
-                                 : QStringLiteral(" — неверно.")));
+        collected.none = true;
+        collected.holds = reduced.is_zero();
         if (reduced.is_zero())
-            pairs.line = expressed.name() + QStringLiteral(" = ") + expressed.text();
+            pairs.line = expressed.name + QStringLiteral(" = ") + expressedText(expressed);
         return pairs;
     }
-    steps.add(collected + QLatin1Char('.'));
-    QString sentence;
-    const std::vector<Surd> roots = solveShortly(whole, through, name, sentence);
-    steps.add(sentence + QLatin1Char('.'));
-    QStringList backs;
+    Step solved = solveShortly(whole, through, name);
+    const std::vector<Surd> roots = solved.roots;
+    steps.add(Move::SolvedShortly).substeps = { std::move(solved) };
     for (const Surd &root : roots) {
         const Surd value = expressed.at(root);
-        backs << name + QStringLiteral(" = ") + surdText(root) + QStringLiteral(", то ")
-                + expressed.name() + QStringLiteral(" = ")
-                + expressed.textWith(surdText(root), needsBracket(root))
-                + (expressed.k1.is_zero() ? QString() : QStringLiteral(" = ") + surdText(value));
         pairs.values.push_back(&through == &x ? Pair { root, value } : Pair { value, root });
     }
-    if (!backs.isEmpty())
-        steps.add(
-            QStringLiteral("Если ") + backs.join(QStringLiteral("; если ")) + QLatin1Char('.'));
+    if (!roots.empty()) {
+        Step &back = steps.add(Move::BackSubstitute);
+        back.expressed = expressed;
+        back.roots = roots;
+    }
     sortPairs(pairs.values);
     return pairs;
 }
@@ -337,8 +270,8 @@ Pairs linearSystem(const std::vector<Written> &first, const std::vector<Written>
     Linear l1 = linearOf(p1);
     Linear l2 = linearOf(p2);
     if (linearText(l1) != equationText(first) || linearText(l2) != equationText(second))
-        steps.add(QStringLiteral("Запишем уравнения в виде ax + by = c: ") + linearText(l1)
-            + QStringLiteral(", ") + linearText(l2) + QLatin1Char('.'));
+        steps.add(Move::StandardForm).parts
+            = { Expression::written(linearText(l1)), Expression::written(linearText(l2)) };
     const numeric D = l1.a * l2.b - l2.a * l1.b;
     Pairs pairs;
     if (D.is_zero()) {
@@ -346,16 +279,13 @@ Pairs linearSystem(const std::vector<Written> &first, const std::vector<Written>
         const bool same
             = (l1.a * l2.c - l2.a * l1.c).is_zero() && (l1.b * l2.c - l2.b * l1.c).is_zero();
         if (same) {
-            steps.add(QStringLiteral("Коэффициенты и свободные члены уравнений пропорциональны: "
-                                     "оба уравнения задают одну и ту же прямую."));
+            steps.add(Move::SameLine);
             const Linear &line = l1.a.is_zero() && l1.b.is_zero() ? l2 : l1;
             const Expressed expressed = expressedFrom(line.a, line.b, line.c);
-            pairs.line = expressed.name() + QStringLiteral(" = ") + expressed.text();
+            pairs.line = expressed.name + QStringLiteral(" = ") + expressedText(expressed);
         } else {
-            steps.add(QStringLiteral("Коэффициенты при x и y пропорциональны, а свободные члены — "
-                                     "нет: прямые ")
-                + linearText(l1) + QStringLiteral(" и ") + linearText(l2)
-                + QStringLiteral(" параллельны и не пересекаются."));
+            steps.add(Move::ParallelLines).parts
+                = { Expression::written(linearText(l1)), Expression::written(linearText(l2)) };
         }
         return pairs;
     }
@@ -364,44 +294,35 @@ Pairs linearSystem(const std::vector<Written> &first, const std::vector<Written>
         const bool fromFirst = unit(l1.b) || (unit(l1.a) && !unit(l2.b));
         const Linear &line = fromFirst ? l1 : l2;
         const Expressed expressed = unit(line.b)
-            ? Expressed { &y, &x, line.c / line.b, -line.a / line.b }
-            : Expressed { &x, &y, line.c / line.a, -line.b / line.a };
+            ? Expressed { QStringLiteral("y"), QStringLiteral("x"), line.c / line.b,
+                  -line.a / line.b }
+            : Expressed { QStringLiteral("x"), QStringLiteral("y"), line.c / line.a,
+                  -line.b / line.a };
         const std::vector<Written> &other = fromFirst ? second : first;
-        const QString name = expressed.throughName();
-        steps.add(QStringLiteral("Выразим ") + expressed.name() + QStringLiteral(" из ")
-            + ordinal(fromFirst ? 0 : 1) + QStringLiteral(" уравнения: ") + expressed.name()
-            + QStringLiteral(" = ") + expressed.text() + QLatin1Char('.'));
-        steps.add(QStringLiteral("Подставим ") + intoEquation(fromFirst ? 1 : 0)
-            + QStringLiteral(": ")
-            + equationText(other, expressed.name(), substitutionText(expressed))
-            + QLatin1Char('.'));
+        const QString name = expressed.through;
+        expressedAndPut(expressed, fromFirst ? firstEquation : secondEquation, other,
+            fromFirst ? secondEquation : firstEquation, steps);
+        const QString put = substitutionText(expressed);
         Side left;
         Side right;
         for (int s = 0; s < 2; ++s) {
             Side side = sideOf(other[std::size_t(s)]);
             for (Piece &piece : side) {
-                piece.text
-                    = writtenText(*piece.written, expressed.name(), substitutionText(expressed));
+                piece.text = writtenText(*piece.written, expressed.name, put);
                 if (piece.written->kind == Written::Kind::Sum)
                     piece.text = QLatin1Char('(') + piece.text + QLatin1Char(')');
-                piece.value = piece.value.subs(*expressed.variable == expressed.value())
-                                  .subs(*expressed.through == x);
+                piece.value = piece.value.subs(symbolOf(expressed.name) == valueOf(expressed))
+                                  .subs(symbolOf(expressed.through) == x);
                 piece.written = nullptr;
             }
             (s == 0 ? left : right) = side;
         }
-        Steps solving;
-        const LinearResult result = solveLinear(left, right, FormulaRelation::Equal, solving);
-        for (QString line : solving.lines()) {
-            if (name == u"y")
-                line.replace(QLatin1Char('x'), QLatin1Char('y'));
-            steps.add(line);
-        }
+        const LinearResult result = solveLinear(left, right, FormulaRelation::Equal, steps, name);
         const Surd root = Surd::rational(result.root);
         const Surd value = expressed.at(root);
-        steps.add(expressed.name() + QStringLiteral(" = ")
-            + expressed.textWith(surdText(root), needsBracket(root)) + QStringLiteral(" = ")
-            + surdText(value) + QLatin1Char('.'));
+        Step &found = steps.add(Move::ExpressedValue);
+        found.expressed = expressed;
+        found.roots = { root };
         pairs.values.push_back(name == u"x" ? Pair { root, value } : Pair { value, root });
         return pairs;
     }
@@ -415,32 +336,15 @@ Pairs linearSystem(const std::vector<Written> &first, const std::vector<Written>
     }
     const Linear s1 { l1.a * m1, l1.b * m1, l1.c * m1 };
     const Linear s2 { l2.a * m2, l2.b * m2, l2.c * m2 };
-    QString multiply;
-    if (m1 != 1 && m2 != 1)
-        multiply = QStringLiteral("Умножим первое уравнение на ") + numberText(m1)
-            + QStringLiteral(", а второе — на ") + numberText(m2);
-    else if (m1 != 1)
-        multiply = QStringLiteral("Умножим первое уравнение на ") + numberText(m1);
-    else
-        multiply = QStringLiteral("Умножим второе уравнение на ") + numberText(m2);
-    steps.add(multiply + QStringLiteral(": ") + linearText(s1) + QStringLiteral(", ")
-        + linearText(s2) + QLatin1Char('.'));
+    Step &multiplied = steps.add(Move::MultiplyEquations);
+    multiplied.numbers = { m1, m2 };
+    multiplied.parts = { Expression::written(linearText(s1)), Expression::written(linearText(s2)) };
     const numeric b = s1.b + s2.b;
     const numeric c = s1.c + s2.c;
     const numeric yValue = c / b;
-    steps.add(QStringLiteral("Сложим уравнения: ") + termsText({ { b, 1 } }, QStringLiteral("y"))
-        + QStringLiteral(" = ") + numberText(c) + QStringLiteral(", y = ") + numberText(yValue)
-        + QLatin1Char('.'));
+    steps.add(Move::AddEquations).numbers = { b, c, yValue };
     const numeric xValue = (l1.c - l1.b * yValue) / l1.a;
-    const QString shownY = yValue.is_negative()
-        ? QLatin1Char('(') + numberText(yValue) + QLatin1Char(')')
-        : numberText(yValue);
-    steps.add(QStringLiteral("Подставим y = ") + numberText(yValue)
-        + QStringLiteral(" в первое уравнение: ") + termsText({ { l1.a, 1 } })
-        + (l1.b.is_negative() ? QStringLiteral(" − ") : QStringLiteral(" + "))
-        + (GiNaC::abs(l1.b) == 1 ? QString() : numberText(GiNaC::abs(l1.b)) + QStringLiteral(" · "))
-        + shownY + QStringLiteral(" = ") + numberText(l1.c) + QStringLiteral(", x = ")
-        + numberText(xValue) + QLatin1Char('.'));
+    steps.add(Move::SubstituteFound).numbers = { l1.a, l1.b, l1.c, yValue, xValue };
     pairs.values.push_back({ Surd::rational(xValue), Surd::rational(yValue) });
     return pairs;
 }
@@ -453,13 +357,16 @@ Pairs byCombination(const std::vector<Written> &first, const ex &p1, const ex &p
         const ex combined = (subtract ? p1 - p2 : p1 + p2).expand();
         if (combined.is_zero())
             continue;
-        const QString said = subtract ? QStringLiteral("Вычтем из первого уравнения второе: ")
-                                      : QStringLiteral("Сложим уравнения: ");
+        const auto said = [&steps, subtract](Expression result) {
+            Step &step = steps.add(Move::CombineEquations);
+            step.turns = subtract;
+            step.parts = { std::move(result) };
+        };
         if (totalDegree(combined) == 1) {
-            steps.add(said + twoVariableText(combined) + QStringLiteral(" = 0."));
+            said(Expression::written(twoVariableText(combined)));
             const Linear line = linearOf(combined);
-            return bySubstitution(expressedFrom(line.a, line.b, line.c),
-                QStringLiteral("полученного уравнения"), first, intoEquation(0), steps);
+            return bySubstitution(
+                expressedFrom(line.a, line.b, line.c), foundEquation, first, firstEquation, steps);
         }
         const bool onlyX = !combined.has(y);
         const bool onlyY = !combined.has(x);
@@ -467,24 +374,22 @@ Pairs byCombination(const std::vector<Written> &first, const ex &p1, const ex &p
             continue;
         const GiNaC::symbol &one = onlyX ? x : y;
         const GiNaC::symbol &other = onlyX ? y : x;
-        const QString oneName = onlyX ? QStringLiteral("x") : QStringLiteral("y");
-        const QString otherName = onlyX ? QStringLiteral("y") : QStringLiteral("x");
-        steps.add(said + oneVariableText(combined, one) + QStringLiteral(" = 0."));
-        QString sentence;
-        const std::vector<Surd> values
-            = solveShortly(primitive(combined, one), one, oneName, sentence);
-        steps.add(sentence + QLatin1Char('.'));
+        const QString oneName = letterOf(one);
+        const QString otherName = letterOf(other);
+        said(oneVariable(combined, one));
+        Step solved = solveShortly(primitive(combined, one), one, oneName);
+        const std::vector<Surd> values = solved.roots;
+        steps.add(Move::SolvedShortly).substeps = { std::move(solved) };
         Pairs pairs;
         for (const Surd &value : values) {
             const ex rest = p1.subs(one == value.value()).expand();
-            QString restSentence;
-            const std::vector<Surd> others
-                = solveShortly(primitive(rest, other), other, otherName, restSentence);
-            steps.add(QStringLiteral("При ") + oneName + QStringLiteral(" = ") + surdText(value)
-                + QStringLiteral(" из первого уравнения: ") + oneVariableText(rest, other)
-                + QStringLiteral(" = 0, ")
-                + (restSentence.isEmpty() ? QStringLiteral("корней нет") : restSentence)
-                + QLatin1Char('.'));
+            Step restSolved = solveShortly(primitive(rest, other), other, otherName);
+            const std::vector<Surd> others = restSolved.roots;
+            Step &at = steps.add(Move::OtherUnknownAt);
+            at.letter = oneName;
+            at.roots = { value };
+            at.parts = { oneVariable(rest, other) };
+            at.substeps = { std::move(restSolved) };
             for (const Surd &found : others)
                 pairs.values.push_back(onlyX ? Pair { value, found } : Pair { found, value });
         }
@@ -537,18 +442,6 @@ QStringList graphFormulasOf(const ex &equation)
     return { shift + QStringLiteral("+ ") + root, shift + QStringLiteral("− ") + root };
 }
 
-QString pairsText(const Pairs &pairs)
-{
-    if (!pairs.line.isEmpty())
-        return QStringLiteral("бесконечно много решений: ") + pairs.line;
-    if (pairs.values.empty())
-        return QStringLiteral("решений нет");
-    QStringList items;
-    for (const Pair &pair : pairs.values)
-        items << pairText(pair);
-    return items.join(QStringLiteral(", "));
-}
-
 Pairs solveEquationSystem(
     const std::vector<Written> &first, const std::vector<Written> &second, Steps &steps)
 {
@@ -570,8 +463,8 @@ Pairs solveEquationSystem(
         const bool firstLinear = d1 == 1;
         const Linear line = linearOf(firstLinear ? p1 : p2);
         return bySubstitution(expressedFrom(line.a, line.b, line.c),
-            ordinal(firstLinear ? 0 : 1) + QStringLiteral(" уравнения"),
-            firstLinear ? second : first, intoEquation(firstLinear ? 1 : 0), steps);
+            firstLinear ? firstEquation : secondEquation, firstLinear ? second : first,
+            firstLinear ? secondEquation : firstEquation, steps);
     }
     if (d1 == 2 && d2 == 2)
         return byCombination(first, p1, p2, steps);

@@ -3,6 +3,7 @@
 #include "maths/formulareader.h"
 #include "maths/solver_p.h"
 #include "maths/task_p.h"
+#include "maths/wording_p.h"
 
 #include <algorithm>
 
@@ -10,31 +11,14 @@ namespace exact {
 
 namespace {
 
-QString answerOf(const Roots &roots, const Roots &excluded)
-{
-    if (roots.everyX) {
-        if (excluded.values.empty())
-            return QStringLiteral("x — любое число");
-        QStringList values;
-        for (const Surd &value : excluded.values)
-            values << surdText(value);
-        const QString last = values.takeLast();
-        return QStringLiteral("x — любое число, кроме ")
-            + (values.isEmpty() ? last
-                                : values.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last);
-    }
-    if (roots.values.empty())
-        return QStringLiteral("корней нет");
-    return rootsText(roots, QStringLiteral("x"), QStringLiteral("; "));
-}
-
 RealSet setOf(const ExactLine &line)
 {
     RealSet set;
-    set.points = line.points;
-    for (const NumberLinePoint &point : line.line.points)
+    for (const ExactLine::Point &point : line.points) {
+        set.points.push_back(point.value);
         set.pointIn.push_back(point.filled);
-    for (const NumberLineInterval &interval : line.line.intervals)
+    }
+    for (const NumberLineInterval &interval : line.intervals)
         set.stretchIn.push_back(interval.shaded);
     return set;
 }
@@ -52,7 +36,6 @@ RealSet setOf(const Roots &roots, const Roots &excluded)
 
 void solveRead(const RelationReading &reading, SolvedTask &solved)
 {
-    TaskSolution &solution = solved.solution;
     std::vector<Written> &sides = solved.lines.emplace_back();
     std::vector<Excluded> &domain = solved.domain;
     for (const FormulaReading &side : reading.sides) {
@@ -61,33 +44,25 @@ void solveRead(const RelationReading &reading, SolvedTask &solved)
     }
     const std::vector<FormulaRelation> &relations = reading.relations;
     solved.relations.push_back(relations);
-    Steps steps;
-    QString answer;
+    Steps &steps = solved.steps;
     if (relations.size() == 1 && relations.front() == FormulaRelation::Equal) {
-        std::vector<Surd> struck;
         const Roots roots = domain.empty()
             ? solveEquation(sides[0], sides[1], steps)
-            : solveRationalEquation(sides[0], sides[1], domain, steps, &struck);
+            : solveRationalEquation(sides[0], sides[1], domain, steps, &solved.struck);
         const Roots excluded = excludedValues(domain);
-        answer = answerOf(roots, excluded);
         solved.kind = SolvedTask::Kind::Equation;
         solved.set = setOf(roots, excluded);
+        solved.excluded = excluded.values;
         if (!roots.everyX)
             solved.roots = roots.values;
-        solution.check = checkLines(solved, struck);
     } else {
         if (relations.size() == 2 && relations[0] == FormulaRelation::Equal
             && relations[1] == FormulaRelation::Equal)
             throw Refusal { QStringLiteral("в нём два знака «=»") };
-        const ExactLine line = solveInequality(sides, relations, domain, steps);
-        answer = NumberLineAnswer(line.line);
-        solution.line = line.line;
+        solved.line = solveInequality(sides, relations, domain, steps);
         solved.kind = SolvedTask::Kind::Inequality;
-        solved.set = setOf(line);
+        solved.set = setOf(*solved.line);
     }
-    solution.answer = QStringLiteral("Ответ: ") + answer;
-    steps.add(solution.answer);
-    solution.steps = steps.lines();
 }
 
 void solveSystem(const std::vector<RelationReading> &readings, SolvedTask &solved)
@@ -115,30 +90,21 @@ void solveSystem(const std::vector<RelationReading> &readings, SolvedTask &solve
         domains.push_back(std::move(domain));
     }
     solved.relations = relations;
-    TaskSolution &solution = solved.solution;
-    Steps steps;
-    QString answer;
+    Steps &steps = solved.steps;
     if (inequalities) {
-        const SystemLines lines = solveInequalitySystem(parts, relations, domains, steps);
-        for (const ExactLine &row : lines.rows)
-            solution.systemLines.push_back(row.line);
-        solution.line = lines.common.line;
-        answer = NumberLineAnswer(lines.common.line);
+        SystemLines lines = solveInequalitySystem(parts, relations, domains, steps);
         solved.kind = SolvedTask::Kind::Inequality;
         solved.set = setOf(lines.common);
+        solved.line = std::move(lines.common);
+        solved.systemLines = std::move(lines.rows);
     } else if (equations) {
         if (parts.size() > 2 || relations[0].size() > 1 || relations[1].size() > 1)
             throw Refusal { QStringLiteral("в системе больше двух уравнений") };
         solved.pairs = solveEquationSystem(parts[0], parts[1], steps);
-        answer = pairsText(solved.pairs);
         solved.kind = SolvedTask::Kind::EquationSystem;
-        solution.check = pairCheckLines(solved);
     } else {
         throw Refusal { QStringLiteral("в системе есть и уравнения, и неравенства") };
     }
-    solution.answer = QStringLiteral("Ответ: ") + answer;
-    steps.add(solution.answer);
-    solution.steps = steps.lines();
 }
 
 // A system of two equations in x and y drawn: y expressed from each.
@@ -191,13 +157,22 @@ std::vector<std::pair<qsizetype, qsizetype>> linesOf(QStringView text)
     return lines;
 }
 
+// A task read but not solved, and why.
+SolvedTask refused(QStringView text, const QString &reason)
+{
+    SolvedTask solved;
+    solved.text = text.toString();
+    solved.refusal = reason;
+    return solved;
+}
+
 } // namespace
 
 SolvedTask solveTaskExactly(QStringView text)
 {
     const auto lines = linesOf(text);
     SolvedTask solved;
-    TaskSolution &solution = solved.solution;
+    solved.text = text.toString();
     std::vector<RelationReading> readings;
     QStringList formulas;
     bool withOtherLetters = false;
@@ -210,11 +185,11 @@ SolvedTask solveTaskExactly(QStringView text)
             reading.errorLength = 1;
         }
         if (!reading.error.isEmpty()) {
-            solution.readingError = reading.error;
+            solved.readingError = reading.error;
             // Within the whole text; an empty line of a system is shown by
             // its separator.
-            solution.errorPosition = reading.errorPosition + start;
-            solution.errorLength = reading.errorLength;
+            solved.errorPosition = reading.errorPosition + start;
+            solved.errorLength = reading.errorLength;
             return solved;
         }
         for (const auto &[sideStart, sideEnd] : reading.sideSpans)
@@ -233,23 +208,19 @@ SolvedTask solveTaskExactly(QStringView text)
         else
             solveSystem(readings, solved);
     } catch (const Refusal &refusal) {
-        solved = SolvedTask();
-        solution.refusal
-            = QStringLiteral("Это задание пока не решается: ") + refusal.reason + QLatin1Char('.');
+        solved = refused(text, refusal.reason);
     } catch (const Senseless &senseless) {
-        solved = SolvedTask();
-        solution.refusal = senseless.sentence;
+        solved = refused(text, senseless.sentence);
+        solved.senseless = true;
     } catch (const std::exception &) {
         // The exact arithmetic gave up on something the methods did not
         // foresee: no answer rather than a doubtful one.
-        solved = SolvedTask();
-        solution.refusal
-            = QStringLiteral("Это задание пока не решается: его не удалось вычислить точно.");
+        solved = refused(text, QStringLiteral("его не удалось вычислить точно"));
     }
     if (!withOtherLetters)
-        solution.graphFormulas = formulas;
+        solved.graphFormulas = formulas;
     else if (readings.size() == 2)
-        solution.graphFormulas = systemGraphs(readings);
+        solved.graphFormulas = systemGraphs(readings);
     return solved;
 }
 
@@ -268,9 +239,20 @@ QStringList systemGraphs(const std::vector<RelationReading> &readings)
 
 } // namespace exact
 
-TaskSolution SolveTask(QStringView text)
+TaskSolution SolveTask(QStringView text, const WordingForm &form)
 {
-    return exact::solveTaskExactly(text).solution;
+    return exact::worded(
+        std::make_shared<const exact::SolvedTask>(exact::solveTaskExactly(text)), form);
+}
+
+QStringList TaskSolution::steps() const
+{
+    return exact ? exact::wordedSteps(*exact, form) : QStringList();
+}
+
+QStringList TaskSolution::check() const
+{
+    return exact ? exact::checkLines(*exact, form) : QStringList();
 }
 
 QString PolynomialFromTyped(const std::vector<TypedNumber> &coefficients)

@@ -1,7 +1,8 @@
 #pragma once
 
 // A task solved with its answer kept exact, for checking a pupil's answer
-// against it and for checking the roots by substitution.
+// against it, for checking the roots by substitution and for the wording
+// that says the solution when it is shown.
 
 #include "maths/solver_p.h"
 #include "maths/task.h"
@@ -20,22 +21,42 @@ struct RealSet {
 };
 
 struct SolvedTask {
-    TaskSolution solution;
-
     enum class Kind : std::uint8_t { None, Equation, Inequality, EquationSystem };
     Kind kind = Kind::None;
     // The answer of an equation or inequality (or a system of inequalities).
     RealSet set;
     // The roots of an equation, each once, when they are finitely many.
     std::optional<std::vector<Surd>> roots;
+    // The values the domain excludes, and the roots it struck out.
+    std::vector<Surd> excluded;
+    std::vector<Surd> struck;
+    // The answer of an inequality; of a system of inequalities, the common
+    // part, with the line of each inequality in order.
+    std::optional<ExactLine> line;
+    std::vector<ExactLine> systemLines;
     // The answer of a system of equations.
     Pairs pairs;
+    // How the task was solved.
+    Steps steps;
 
-    // The task as typed, evaluated: the sides of each line and the signs
+    // The task as typed, and evaluated: the sides of each line and the signs
     // between them, and the denominators with x.
+    QString text;
     std::vector<std::vector<Written>> lines;
     std::vector<std::vector<FormulaRelation>> relations;
     std::vector<Excluded> domain;
+
+    // What could not be read, and the piece of the text it is about.
+    QString readingError;
+    qsizetype errorPosition = 0;
+    qsizetype errorLength = 0;
+    // Why a task that was read is not solved: the reason, or the whole
+    // sentence of a task without sense.
+    QString refusal;
+    bool senseless = false;
+
+    // The sides of the task as typed, for the graph.
+    QStringList graphFormulas;
 };
 
 SolvedTask solveTaskExactly(QStringView text);
@@ -43,10 +64,27 @@ SolvedTask solveTaskExactly(QStringView text);
 // A side with the letter written as a value: "3(8 − 1)", "(−2)²".
 QString substituted(const Written &side, const Arguments &at);
 
-// The roots of an equation checked by substitution into the task as typed,
-// and the roots the domain struck out.
-QStringList checkLines(const SolvedTask &solved, const std::vector<Surd> &struck);
-// The same for the pairs of a system of equations.
-QStringList pairCheckLines(const SolvedTask &solved);
+// One equation of the task checked at a root: its sides with the root put
+// in, and their values when the check writes them.
+struct CheckedEquality {
+    QString left;
+    QString right;
+    std::optional<Surd> leftValue;
+    std::optional<Surd> rightValue;
+    bool holds = false;
+};
+// A root (or a pair) checked by substitution into the task as typed: a
+// denominator that is zero there, or each equation.
+struct CheckedRoot {
+    Arguments at;
+    const Excluded *zeroDenominator = nullptr;
+    std::vector<CheckedEquality> equalities;
+    bool holds = false;
+};
+// The roots of an equation with those the domain struck out, in
+// increasing order; none for a task too long to write out.
+std::vector<CheckedRoot> checkedRoots(const SolvedTask &solved);
+// The pairs of a system of equations; none where one cannot be written.
+std::vector<CheckedRoot> checkedPairs(const SolvedTask &solved);
 
 } // namespace exact

@@ -1,5 +1,7 @@
 #include "maths/textbook_p.h"
 
+#include "maths/step_p.h"
+
 #include <QLocale>
 
 #include <sstream>
@@ -231,19 +233,63 @@ QString approximateText(const Surd &root)
     return QStringLiteral("≈ ") + numberText(rounded / 1000);
 }
 
-QString rootFactorText(const Surd &root)
+QString rootFactorText(const Surd &root, bool spacedSlash)
 {
     if (root.isRational())
         return root.p.is_zero()
             ? QStringLiteral("x")
             : QLatin1Char('(') + polynomialText(unknown() - root.p) + QLatin1Char(')');
-    const QString text = surdText(root);
-    // (5 − √13)/2 needs no bracket of its own; 1 + √5 does.
-    const bool single = !text.contains(QLatin1Char(' ')) || text.startsWith(QLatin1Char('('));
+    // (5 − √13)/2 needs no bracket of its own, nor does √5/2 with its slash
+    // spaced; 1 + √5 does.
+    const QString plain = surdText(root);
+    const bool single = !plain.contains(QLatin1Char(' ')) || plain.startsWith(QLatin1Char('('));
+    const QString text = spacedSlash ? surdText(root, true) : plain;
     if (single && text.startsWith(QChar(0x2212)))
         return QStringLiteral("(x + ") + text.mid(1) + QLatin1Char(')');
     return QStringLiteral("(x − ") + (single ? text : QLatin1Char('(') + text + QLatin1Char(')'))
         + QLatin1Char(')');
+}
+
+namespace {
+
+// k0 + k1·u with u written as given; a letter takes its coefficient
+// without a dot.
+QString expressedWith(const Expressed &expressed, const QString &u, bool letter)
+{
+    const numeric &k0 = expressed.k0;
+    const numeric &k1 = expressed.k1;
+    const QString term = letter
+        ? termsText({ { GiNaC::abs(k1), 1 } }, u)
+        : (GiNaC::abs(k1) == 1 ? QString() : numberText(GiNaC::abs(k1)) + QStringLiteral(" · "))
+            + u;
+    if (k1.is_zero())
+        return numberText(k0);
+    if (k0.is_zero())
+        return k1.is_negative() ? minusSign + term : term;
+    return numberText(k0) + (k1.is_negative() ? QStringLiteral(" − ") : QStringLiteral(" + "))
+        + term;
+}
+
+} // namespace
+
+QString expressedText(const Expressed &expressed)
+{
+    if (expressed.k1.is_positive() && !expressed.k0.is_zero())
+        return termsText({ { expressed.k1, 1 }, { expressed.k0, 0 } }, expressed.through);
+    return expressedWith(expressed, expressed.through, true);
+}
+
+QString expressedTextAt(const Expressed &expressed, const QString &value, bool bracketed)
+{
+    return expressedWith(
+        expressed, bracketed ? QLatin1Char('(') + value + QLatin1Char(')') : value, false);
+}
+
+QString substitutionText(const Expressed &expressed)
+{
+    const QString text = expressedText(expressed);
+    return expressed.k0.is_zero() && expressed.k1 == 1 ? text
+                                                       : QLatin1Char('(') + text + QLatin1Char(')');
 }
 
 } // namespace exact

@@ -13,6 +13,8 @@
 
 namespace exact {
 
+struct Expressed;
+
 // "16", "3,5", "−1/3", "1E-400": a finite decimal as a decimal, another
 // fraction reduced.
 QString numberText(const numeric &value);
@@ -37,6 +39,17 @@ QString surdText(const Surd &root, bool spacedSlash = false);
 // "≈ 0,697": rounded to three decimals, exactly.
 QString approximateText(const Surd &root);
 // "(x − 2)", "(x + √5)", "(x − (5 − √13)/2)".
-QString rootFactorText(const Surd &root);
+QString rootFactorText(const Surd &root, bool spacedSlash = false);
+
+// An unknown of a system expressed through the other, without "v =":
+// "5 − x", "2x + 3", the number first where the letter would take a minus
+// in front.
+QString expressedText(const Expressed &expressed);
+// The same with a value written in place of the letter: "5 − 2",
+// "5 − (−1)", "2 · 3".
+QString expressedTextAt(const Expressed &expressed, const QString &value, bool bracketed);
+// What takes the place of the expressed letter in a side: bracketed unless
+// it is a single letter.
+QString substitutionText(const Expressed &expressed);
 
 } // namespace exact

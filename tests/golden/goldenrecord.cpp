@@ -111,12 +111,17 @@ QStringList RecordTask(const QString &task)
 {
     const TaskSolution solution = SolveTask(task);
     QStringList lines;
-    if (!solution.answer.isEmpty())
+    // The table keeps the answer as the last step, as the solution held it.
+    QStringList steps = solution.steps();
+    const QStringList check = solution.check();
+    if (!solution.answer.isEmpty()) {
         add(lines, { QStringLiteral("answer"), solution.answer });
-    for (const QString &step : solution.steps)
+        steps << solution.answer;
+    }
+    for (const QString &step : steps)
         add(lines, { QStringLiteral("step"), step });
-    for (const QString &check : solution.check)
-        add(lines, { QStringLiteral("check"), check });
+    for (const QString &line : check)
+        add(lines, { QStringLiteral("check"), line });
     if (solution.line)
         addNumberLine(lines, { QStringLiteral("line") }, *solution.line);
     for (std::size_t i = 0; i < solution.systemLines.size(); ++i)
@@ -131,10 +136,10 @@ QStringList RecordTask(const QString &task)
     // What the window shows is the steps with the check before the answer;
     // said in one line while it is so, written out in full otherwise.
     const QStringList shown = ShownSolution(solution);
-    QStringList composed = solution.steps;
+    QStringList composed = steps;
     if (!composed.isEmpty()) {
         const QString answer = composed.takeLast();
-        composed << solution.check << answer;
+        composed << check << answer;
     }
     if (shown == composed) {
         if (!shown.isEmpty())

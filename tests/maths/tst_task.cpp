@@ -3,6 +3,19 @@
 
 #include <QtTest>
 
+namespace {
+
+// The steps as the solution says them, the answer last.
+QStringList stepsAndAnswer(const TaskSolution &solution)
+{
+    QStringList steps = solution.steps();
+    if (!solution.answer.isEmpty())
+        steps << solution.answer;
+    return steps;
+}
+
+} // namespace
+
 class TestTask : public QObject
 {
     Q_OBJECT
@@ -74,7 +87,7 @@ void TestTask::workedExamples()
     QFETCH(QStringList, steps);
     const TaskSolution solution = SolveTask(task);
     QCOMPARE(solution.refusal, QString());
-    QCOMPARE(solution.steps, steps);
+    QCOMPARE(stepsAndAnswer(solution), steps);
     QCOMPARE(solution.answer, steps.back());
 }
 
@@ -121,12 +134,12 @@ void TestTask::checkLines()
     QFETCH(QString, task);
     QFETCH(QStringList, check);
     const TaskSolution solution = SolveTask(task);
-    QCOMPARE(solution.check, check);
+    QCOMPARE(solution.check(), check);
     // Shown between the solution and its answer.
     const QStringList shown = ShownSolution(solution);
-    QCOMPARE(
-        shown.mid(0, solution.steps.size() - 1), solution.steps.mid(0, solution.steps.size() - 1));
-    QCOMPARE(shown.mid(solution.steps.size() - 1, check.size()), check);
+    const QStringList steps = solution.steps();
+    QCOMPARE(shown.mid(0, steps.size()), steps);
+    QCOMPARE(shown.mid(steps.size(), check.size()), check);
     QCOMPARE(shown.back(), solution.answer);
 }
 
@@ -225,7 +238,7 @@ void TestTask::answers()
     QCOMPARE(solution.readingError, QString());
     QCOMPARE(solution.refusal, QString());
     QCOMPARE(solution.answer, answer);
-    QCOMPARE(solution.steps.back(), answer);
+    QCOMPARE(ShownSolution(solution).back(), answer);
 }
 
 void TestTask::steps_data()
@@ -346,7 +359,7 @@ void TestTask::steps()
 {
     QFETCH(QString, task);
     QFETCH(QStringList, steps);
-    QCOMPARE(SolveTask(task).steps, steps);
+    QCOMPARE(stepsAndAnswer(SolveTask(task)), steps);
 }
 
 void TestTask::numberLine_data()
@@ -442,7 +455,7 @@ void TestTask::refusals()
     const TaskSolution solution = SolveTask(task);
     QCOMPARE(solution.refusal, refusal);
     QCOMPARE(solution.answer, QString());
-    QVERIFY(solution.steps.isEmpty());
+    QVERIFY(solution.steps().isEmpty());
     QVERIFY(!solution.line);
     // The graph is still offered.
     QCOMPARE(solution.graphFormulas.size() >= 2, graph);
@@ -620,7 +633,7 @@ void TestTask::systemSteps()
 {
     QFETCH(QString, task);
     QFETCH(QStringList, steps);
-    QCOMPARE(SolveTask(task).steps, steps);
+    QCOMPARE(stepsAndAnswer(SolveTask(task)), steps);
 }
 
 // Each inequality has its own line, and the answer's line is their common

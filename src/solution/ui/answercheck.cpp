@@ -116,7 +116,9 @@ void AnswerCheck::check()
         lines << QStringLiteral("Запишите свой ответ, например: 2; 3");
         m_line->setFocus();
     } else {
-        const AnswerVerdict verdict = CheckAnswer(task, m_line->text());
+        const TaskSolution *solved = m_solution ? m_solution() : nullptr;
+        const AnswerVerdict verdict
+            = solved ? CheckAnswer(*solved, m_line->text()) : CheckAnswer(task, m_line->text());
         if (!verdict.taskProblem.isEmpty()) {
             lines << verdict.taskProblem;
         } else if (!verdict.readingError.isEmpty()) {

@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+struct TaskSolution;
 
 // «Мой ответ:»: the pupil types an answer to the window's task and learns
 // whether it is right and, if not, what is wrong, without being told the
@@ -30,6 +31,12 @@ public:
     // The task as SolveTask reads it, asked for at every check; an empty
     // text is no task yet.
     void setTask(std::function<QString()> task) { m_task = std::move(task); }
+    // The task as the window has solved it already, when it has, for the
+    // text that setTask gives; null otherwise.
+    void setSolution(std::function<const TaskSolution *()> solution)
+    {
+        m_solution = std::move(solution);
+    }
 
     QLineEdit *line() const { return m_line; }
     QPushButton *button() const { return m_button; }
@@ -51,6 +58,7 @@ private:
     void place();
 
     std::function<QString()> m_task;
+    std::function<const TaskSolution *()> m_solution;
     QLabel *m_caption;
     QLineEdit *m_line;
     QPushButton *m_button;

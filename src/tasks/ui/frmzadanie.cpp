@@ -40,6 +40,9 @@ frmZadanie::frmZadanie(FormRegistry &forms)
     m_check->setGeometry(
         m_lineGeometry.x(), answerCheckY, m_lineGeometry.width(), AnswerCheck::fullHeight);
     m_check->setTask([this] { return taskText(); });
+    m_check->setSolution([this]() -> const TaskSolution * {
+        return m_solution && m_solvedText == taskText() ? &*m_solution : nullptr;
+    });
     // What lies under the line moves down when a system takes more lines.
     for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child->y() > m_lineGeometry.bottom() && !m_lines.contains(child))
@@ -90,11 +93,9 @@ frmZadanie::frmZadanie(FormRegistry &forms)
     };
     exercise.steps = [this] {
         SolutionSteps steps;
-        if (m_solution) {
-            steps.lines = ShownSolution(*m_solution);
-            if (m_hintCount >= 0)
-                steps.lines = steps.lines.mid(0, m_hintCount);
-        }
+        // A hint shows the solution up to its latest line.
+        if (m_solution)
+            steps.lines = ShownSolution(*m_solution, m_hintCount);
         return steps;
     };
     exercise.exercise = [this] {

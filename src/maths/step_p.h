@@ -1,0 +1,238 @@
+#pragma once
+
+// A step of a solution as data: the kind of textbook move and the exact
+// values it works on. The methods make steps; the wording (wording.cpp) is
+// the only place that turns them into sentences, when they are shown.
+
+#include "maths/factoring_p.h"
+#include "maths/formulareader.h"
+#include "maths/numberline.h"
+#include "maths/polynomial_p.h"
+#include "maths/surd_p.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace exact {
+
+// An expression as a step writes it, in the letter given.
+struct Expression {
+    enum class Form : std::uint8_t {
+        Text,       // text: written already (a side as the pupil typed it)
+        Terms,      // terms: in the order they stand, like terms not added up
+        Polynomial, // value: an expanded polynomial, the highest power first
+        Factor,     // value: a polynomial as a factor, "x²" or "(x − 4)"
+        Product,    // number · factors: "2x(x − 3)"
+        Number,     // number
+        LinearTerm, // number · letter, "0 · x" when it is zero
+    };
+    Form form = Form::Text;
+    QString text;
+    Terms terms;
+    ex value;
+    numeric number;
+    std::vector<Factor> factors;
+    QString letter = QStringLiteral("x");
+
+    static Expression written(const QString &text)
+    {
+        Expression shown;
+        shown.text = text;
+        return shown;
+    }
+    static Expression ofTerms(const Terms &terms, const QString &letter = QStringLiteral("x"))
+    {
+        Expression shown = withLetter(Form::Terms, letter);
+        shown.terms = terms;
+        return shown;
+    }
+    static Expression polynomial(const ex &value, const QString &letter = QStringLiteral("x"))
+    {
+        Expression shown = withLetter(Form::Polynomial, letter);
+        shown.value = value;
+        return shown;
+    }
+    static Expression factor(const ex &value)
+    {
+        Expression shown = withLetter(Form::Factor, QStringLiteral("x"));
+        shown.value = value;
+        return shown;
+    }
+    static Expression product(const numeric &coefficient, const std::vector<Factor> &factors,
+        const QString &letter = QStringLiteral("x"))
+    {
+        Expression shown = withLetter(Form::Product, letter);
+        shown.number = coefficient;
+        shown.factors = factors;
+        return shown;
+    }
+    static Expression ofNumber(const numeric &value)
+    {
+        Expression shown = withLetter(Form::Number, QStringLiteral("x"));
+        shown.number = value;
+        return shown;
+    }
+    static Expression linearTerm(const numeric &coefficient, const QString &letter)
+    {
+        Expression shown = withLetter(Form::LinearTerm, letter);
+        shown.number = coefficient;
+        return shown;
+    }
+
+private:
+    static Expression withLetter(Form form, const QString &letter)
+    {
+        Expression shown;
+        shown.form = form;
+        shown.letter = letter;
+        return shown;
+    }
+};
+
+// A number line with its points exact: where the sign may change, whether
+// each point is in the answer, and the stretches between them.
+struct ExactLine {
+    struct Point {
+        Surd value;
+        bool filled;
+    };
+    std::vector<Point> points;
+    std::vector<NumberLineInterval> intervals;
+
+    void addPoint(const Surd &root, bool filled) { points.push_back({ root, filled }); }
+};
+
+// One unknown of a system expressed through the other: v = k0 + k1·u.
+struct Expressed {
+    QString name;    // v
+    QString through; // u
+    numeric k0;
+    numeric k1;
+
+    Surd at(const Surd &u) const { return { k0 + k1 * u.p, k1 * u.q, u.m }; }
+};
+
+// The textbook's moves. Beside each, what its step holds. Sides are the task
+// as it reads after the move with relation between them (a double
+// inequality: three sides and relations); the letter is the one the step
+// writes for the unknown.
+enum class Move : std::uint8_t {
+    // Equations and inequalities alike.
+    OpenBrackets,     // sides
+    CollectLikeTerms, // sides
+    Restated,         // sides, said without words: "2x = 8."
+    MoveTerms,        // parts: the terms taken to the left, those taken to the right; sides
+    MoveAllToTheLeft, // sides: everything on the left, 0 on the right
+    MultiplyBoth,     // numbers: the factor; sides
+    MultiplyByCommonDenominator, // parts: the common denominator; sides
+    DivideBoth,                  // numbers: the divisor; turns: the sign turns; sides
+    Verdict,                     // sides without the unknown; holds: for every x, else never
+    // Equations.
+    LinearRoot,          // numbers: a, b of a·x = b; roots
+    Roots,               // roots found (none: no roots)
+    Discriminant,        // numbers: a, b, c, D; roots
+    SquareRoot,          // numbers: a, c of a·x² + c = 0 and −c/a; roots
+    CommonFactor,        // parts: the product, and the factor named when it is said; roots
+    ZeroProduct,         // parts: the factors
+    SolveFactor,         // parts: the factor
+    PowerIsZero,         // parts: the base as written
+    SquaredBracket,      // parts: the bracket; numbers: its square k; roots: the root when k = 0,
+                         // the bracket's two values when k > 0
+    DifferenceOfSquares, // parts: the product
+    NewUnknown,          // parts: the polynomial in the new letter
+    BackFromNewUnknown,  // parts: the new letter; numbers: its value; roots
+    Grouping,            // parts: the two products; turns: the second is subtracted
+    RationalRoot,        // numbers: the root
+    DivideByRootFactor,  // parts: the polynomial, the divisor, their product
+    Domain,              // parts: the denominators as written; roots: the values excluded
+    FractionIsZero,      // parts: the numerator as written
+    StruckByDomain,      // roots: the root struck out
+    // Inequalities.
+    IntervalMethod,
+    CommonDenominator, // sides: the numerator, 0; parts: the denominator
+    FindZeros,         // parts: the polynomial; substeps: its equation solved
+    FactorLeft,        // numbers: the leading coefficient; roots and multiplicities; relation
+    ZerosOfLeft,       // roots
+    ZerosOfFraction,   // roots: of the numerator; values: of the denominator
+    EvenPower,         // roots: the point; multiplicities: of its factor
+    Signs,             // line: the points and the signs between them
+    ChangeAllParts,    // numbers: what is subtracted from every part; sides
+    DivideAllParts,    // numbers: the divisor; turns: the signs turn; sides
+    InIncreasingOrder, // sides
+    NoSuchX,
+    // Systems of inequalities.
+    EachInequality,
+    InequalityShortly, // parts: the sides as written; numbers: a, b and b/a of a·x ∨ b and
+                       // turns when it is linear, line otherwise
+    CommonPart,        // line
+    // Systems of equations.
+    StandardForm,       // parts: the two equations as a·x + b·y = c
+    SameLine,           //
+    ParallelLines,      // parts: the two equations
+    Express,            // expressed; which: the equation, 0 or 1, or 2 for the one just found
+    Substitute,         // parts: the equation with the expression put in; which
+    CollectSubstituted, // parts: the polynomial, and its whole form when that differs; none:
+                        // no unknown is left, holds: then for every value
+    SolvedShortly,      // substeps: the equation solved in one sentence
+    BackSubstitute,     // expressed; roots: the values found for its letter
+    ExpressedValue,     // expressed; roots: the value found
+    MultiplyEquations,  // numbers: the factors of the two equations; parts: both after
+    AddEquations,       // numbers: the coefficient of y in the sum, its right side, y
+    SubstituteFound,    // numbers: a, b, c of the first equation, y and x
+    CombineEquations,   // turns: subtracted, not added; parts: the result
+    OtherUnknownAt,     // roots and letter: the first unknown's value; parts: the equation
+                        // left; substeps: it solved in one sentence
+};
+
+struct Step {
+    Move move;
+    QString letter = QStringLiteral("x");
+    FormulaRelation relation = FormulaRelation::Equal;
+    std::vector<Expression> sides;
+    // Between the sides of a double inequality.
+    std::vector<FormulaRelation> relations;
+    std::vector<Expression> parts;
+    std::vector<numeric> numbers;
+    std::vector<Surd> roots;
+    // A second list of values: the zeros of a denominator.
+    std::vector<Surd> values;
+    std::vector<int> multiplicities;
+    bool turns = false;
+    bool holds = false;
+    bool none = false;
+    int which = 0;
+    Expressed expressed;
+    ExactLine line;
+    std::vector<Step> substeps;
+
+    explicit Step(Move kind)
+        : move(kind)
+    {
+    }
+};
+
+// The steps of a solution, in order.
+class Steps
+{
+public:
+    Step &add(Move move)
+    {
+        m_steps.emplace_back(move);
+        return m_steps.back();
+    }
+    void add(Step step) { m_steps.push_back(std::move(step)); }
+    void add(const Steps &more)
+    {
+        m_steps.insert(m_steps.end(), more.m_steps.begin(), more.m_steps.end());
+    }
+    const std::vector<Step> &list() const { return m_steps; }
+    bool empty() const { return m_steps.empty(); }
+    const Step &back() const { return m_steps.back(); }
+
+private:
+    std::vector<Step> m_steps;
+};
+
+} // namespace exact

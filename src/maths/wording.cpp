@@ -1,0 +1,914 @@
+// The solver's sentences, every one of them: the steps in full and in the
+// short form a system's solution uses, the answer, the refusal and the
+// check lines. A new kind of step is worded here, in say() and, when a
+// system's solution may say it in one sentence, in clause().
+
+#include "maths/wording_p.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace exact {
+
+namespace {
+
+const QChar minusSign(0x2212);
+
+// "a, b и c".
+QString listText(QStringList items)
+{
+    if (items.size() <= 1)
+        return items.value(0);
+    const QString last = items.takeLast();
+    return items.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
+}
+
+bool needsBracket(const Surd &value)
+{
+    return value.p.is_negative() || !value.isRational();
+}
+
+// Shared pieces of sentences, each written once.
+const QString squareNotNegative = QStringLiteral("квадрат числа не бывает отрицательным");
+const QString addEquations = QStringLiteral("Сложим уравнения: ");
+const QString multiplyPrefix = QStringLiteral("Умножим ");
+
+class Wording
+{
+public:
+    explicit Wording(const WordingForm &form)
+        : m_form(form)
+    {
+    }
+
+    QString surd(const Surd &value) const { return surdText(value, m_form.spacedSlashes); }
+    QString expression(const Expression &shown) const;
+    // The sides of a step with the signs between them.
+    QString sides(const Step &step) const;
+    // "x = 16", "x₁ = 0, x₂ = 4" with "≈" beside an irrational root; none
+    // beside them in the answer.
+    QString roots(const std::vector<Surd> &values, const QString &letter,
+        const QString &separator = QStringLiteral(", ")) const;
+    QString zeros(const std::vector<Surd> &values) const;
+    NumberLine numberLine(const ExactLine &line) const;
+
+    // The sentences of a step, in full.
+    void say(const Step &step, QStringList &lines) const;
+    // A step of a system's solution in one clause, without its full stop.
+    QString clause(const Step &step) const;
+
+    QString answer(const SolvedTask &solved) const;
+    QString pairs(const Pairs &pairs) const;
+    QStringList check(const SolvedTask &solved) const;
+
+private:
+    QString shortly(const Step &step) const;
+    QString commonPart(const NumberLine &line) const;
+
+    const WordingForm &m_form;
+};
+
+QString Wording::expression(const Expression &shown) const
+{
+    using Form = Expression::Form;
+    switch (shown.form) {
+    case Form::Text:
+        return shown.text;
+    case Form::Terms:
+        return termsText(shown.terms, shown.letter);
+    case Form::Polynomial:
+        return polynomialText(shown.value, shown.letter);
+    case Form::Factor:
+        return factorText(shown.value, shown.letter);
+    case Form::Product:
+        return productText(shown.number, shown.factors, shown.letter);
+    case Form::Number:
+        return numberText(shown.number);
+    case Form::LinearTerm:
+        return shown.number.is_zero() ? QStringLiteral("0 · ") + shown.letter
+                                      : termsText({ { shown.number, 1 } }, shown.letter);
+    }
+    return QString();
+}
+
+QString Wording::sides(const Step &step) const
+{
+    QString text = expression(step.sides.front());
+    for (std::size_t i = 1; i < step.sides.size(); ++i) {
+        const FormulaRelation relation
+            = step.relations.empty() ? step.relation : step.relations[i - 1];
+        text += QLatin1Char(' ') + relationText(relation) + QLatin1Char(' ')
+            + expression(step.sides[i]);
+    }
+    return text;
+}
+
+QString Wording::roots(
+    const std::vector<Surd> &values, const QString &letter, const QString &separator) const
+{
+    QStringList items;
+    const bool numbered = values.size() > 1;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const Surd &root = values[i];
+        QString item = letter + (numbered ? subscript(i + 1) : QString()) + QStringLiteral(" = ")
+            + surd(root);
+        if (!root.isRational() && separator != u"; ")
+            item += QLatin1Char(' ') + approximateText(root);
+        items << item;
+    }
+    return items.join(separator);
+}
+
+QString Wording::zeros(const std::vector<Surd> &values) const
+{
+    QStringList items;
+    for (const Surd &zero : values)
+        items << QStringLiteral("x = ") + surd(zero);
+    return items.join(QStringLiteral(", "));
+}
+
+NumberLine Wording::numberLine(const ExactLine &exact) const
+{
+    NumberLine line;
+    for (const ExactLine::Point &point : exact.points)
+        line.points.push_back({ drawingValue(point.value), surd(point.value), point.filled });
+    line.intervals = exact.intervals;
+    return line;
+}
+
+QString bothSides(FormulaRelation relation)
+{
+    return relation == FormulaRelation::Equal ? QStringLiteral("обе части уравнения")
+                                              : QStringLiteral("обе части неравенства");
+}
+
+// "первого уравнения", "второго уравнения", "полученного уравнения".
+QString fromEquation(int which)
+{
+    return which == 0 ? QStringLiteral("первого уравнения")
+        : which == 1  ? QStringLiteral("второго уравнения")
+                      : QStringLiteral("полученного уравнения");
+}
+
+// What "= 0" means for a factor in a sentence: x^k = 0 is said as x = 0.
+QString factorEquation(const Expression &factor)
+{
+    const Terms terms = termsOf(factor.value);
+    return (terms.size() == 1 ? factor.letter : termsText(terms, factor.letter))
+        + QStringLiteral(" = 0");
+}
+
+void Wording::say(const Step &step, QStringList &lines) const
+{
+    const auto add = [&lines](const QString &sentence) { lines << sentence; };
+    const QString &letter = step.letter;
+    switch (step.move) {
+    case Move::OpenBrackets:
+        add(QStringLiteral("Раскроем скобки: ") + sides(step) + QLatin1Char('.'));
+        return;
+    case Move::CollectLikeTerms:
+        add(QStringLiteral("Приведём подобные слагаемые: ") + sides(step) + QLatin1Char('.'));
+        return;
+    case Move::Restated:
+        add(sides(step) + QLatin1Char('.'));
+        return;
+    case Move::MoveTerms: {
+        const Terms &toLeft = step.parts[0].terms;
+        const Terms &toRight = step.parts[1].terms;
+        const auto termList = [&letter](const Terms &terms) {
+            QStringList items;
+            for (const Monomial &term : terms)
+                items << termsText({ term }, letter);
+            return listText(items);
+        };
+        const QString signs = toLeft.size() + toRight.size() > 1
+            ? QStringLiteral(" с противоположными знаками: ")
+            : QStringLiteral(" с противоположным знаком: ");
+        QString moved;
+        if (!toLeft.empty() && !toRight.empty())
+            moved = termList(toLeft) + QStringLiteral(" в левую часть, а ") + termList(toRight)
+                + QStringLiteral(" — в правую");
+        else if (!toLeft.empty())
+            moved = termList(toLeft) + QStringLiteral(" в левую часть");
+        else
+            moved = termList(toRight) + QStringLiteral(" в правую часть");
+        add(QStringLiteral("Перенесём ") + moved + signs + sides(step) + QLatin1Char('.'));
+        return;
+    }
+    case Move::MoveAllToTheLeft:
+        add(QStringLiteral("Перенесём все слагаемые в левую часть: ") + sides(step)
+            + QLatin1Char('.'));
+        return;
+    case Move::MultiplyBoth:
+        add(multiplyPrefix + bothSides(step.relation) + QStringLiteral(" на ")
+            + numberText(step.numbers[0]) + QStringLiteral(": ") + sides(step) + QLatin1Char('.'));
+        return;
+    case Move::MultiplyByCommonDenominator:
+        add(multiplyPrefix + bothSides(step.relation) + QStringLiteral(" на общий знаменатель ")
+            + expression(step.parts[0]) + QStringLiteral(": ") + sides(step) + QLatin1Char('.'));
+        return;
+    case Move::DivideBoth:
+        add(QStringLiteral("Разделим ") + bothSides(step.relation) + QStringLiteral(" на ")
+            + numberText(step.numbers[0])
+            + (step.turns ? QStringLiteral(" и сменим знак неравенства на противоположный")
+                          : QString())
+            + QStringLiteral(": ") + sides(step) + QLatin1Char('.'));
+        return;
+    case Move::Verdict:
+        add((step.relation == FormulaRelation::Equal && step.relations.empty()
+                    ? QStringLiteral("Равенство ")
+                    : QStringLiteral("Неравенство "))
+            + sides(step)
+            + (step.holds ? QStringLiteral(" верно при любом ") + letter + QLatin1Char('.')
+                          : QStringLiteral(" неверно ни при каком ") + letter + QLatin1Char('.')));
+        return;
+    case Move::LinearRoot: {
+        const numeric &a = step.numbers[0];
+        add(termsText({ { a, 1 } }, letter) + QStringLiteral(" = ") + numberText(step.numbers[1])
+            + (a == 1 ? QString()
+                      : QStringLiteral(", ") + letter + QStringLiteral(" = ") + surd(step.roots[0]))
+            + QLatin1Char('.'));
+        return;
+    }
+    case Move::Roots:
+        add(step.roots.empty() ? QStringLiteral("Корней нет.")
+                               : roots(step.roots, letter) + QLatin1Char('.'));
+        return;
+    case Move::Discriminant: {
+        const numeric &a = step.numbers[0];
+        const numeric &b = step.numbers[1];
+        const numeric &D = step.numbers[3];
+        add(QStringLiteral("D = b² − 4ac = ") + shortly(step) + QLatin1Char('.'));
+        if (D.is_negative()) {
+            add(QStringLiteral("D < 0, поэтому корней нет."));
+            return;
+        }
+        const QString top = numberText(-b);
+        const QString bottom = numberText(2 * a);
+        if (D.is_zero()) {
+            const QString root = surd(step.roots.front());
+            const QString fraction = top + QLatin1Char('/') + bottom;
+            add(QStringLiteral("D = 0, поэтому уравнение имеет один корень: ") + letter
+                + QStringLiteral(" = −b/(2a) = ")
+                + (a == numeric(1, 2) || fraction == root ? QString()
+                                                          : fraction + QStringLiteral(" = "))
+                + root + QLatin1Char('.'));
+            return;
+        }
+        const Surd rootOfD = squareRoot(D);
+        const QString sum = (b.is_zero() ? QString() : top + QLatin1Char(' '))
+            + QStringLiteral("± ") + surd(rootOfD);
+        const QString slash = m_form.spacedSlashes && !rootOfD.isRational() ? QStringLiteral(" / ")
+                                                                            : QStringLiteral("/");
+        add(QStringLiteral("D > 0, поэтому уравнение имеет два корня: ") + letter
+            + QStringLiteral(" = (−b ± √D)/(2a) = ")
+            + (2 * a == 1 ? sum : QLatin1Char('(') + sum + QLatin1Char(')') + slash + bottom)
+            + QLatin1Char('.'));
+        add(roots(step.roots, letter) + QLatin1Char('.'));
+        return;
+    }
+    case Move::SquareRoot: {
+        const numeric &a = step.numbers[0];
+        const numeric &c = step.numbers[1];
+        const numeric &value = step.numbers[2];
+        QString sentence;
+        if (a != 1)
+            sentence = termsText({ { a, 2 } }, letter) + QStringLiteral(" = ") + numberText(-c)
+                + QStringLiteral(", ");
+        sentence += letter + QStringLiteral("² = ") + numberText(value);
+        if (value.is_negative())
+            add(sentence + QStringLiteral(" — корней нет, так как ") + squareNotNegative
+                + QLatin1Char('.'));
+        else if (value.is_zero())
+            add(sentence + QStringLiteral(", ") + letter + QStringLiteral(" = 0."));
+        else
+            add(sentence + QStringLiteral(", ") + letter + QStringLiteral(" = ")
+                + surd(step.roots[0]) + QStringLiteral(" или ") + letter + QStringLiteral(" = ")
+                + surd(step.roots[1]) + QLatin1Char('.'));
+        return;
+    }
+    case Move::CommonFactor:
+        add(step.parts.size() > 1 ? QStringLiteral("Вынесем общий множитель ")
+                    + expression(step.parts[1]) + QStringLiteral(" за скобки: ")
+                    + expression(step.parts[0]) + QStringLiteral(" = 0.")
+                                  : QStringLiteral("Вынесем общий множитель за скобки: ")
+                    + expression(step.parts[0]) + QStringLiteral(" = 0."));
+        return;
+    case Move::ZeroProduct: {
+        QStringList equations;
+        for (const Expression &factor : step.parts)
+            equations << factorEquation(factor);
+        add(QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей равен "
+                           "нулю: ")
+            + equations.join(QStringLiteral(" или ")) + QLatin1Char('.'));
+        return;
+    }
+    case Move::SolveFactor:
+        add(QStringLiteral("Решим уравнение ") + expression(step.parts[0])
+            + QStringLiteral(" = 0."));
+        return;
+    case Move::PowerIsZero:
+        add(QStringLiteral("Степень равна нулю, только когда её основание равно нулю: ")
+            + expression(step.parts[0]) + QStringLiteral(" = 0."));
+        return;
+    case Move::SquaredBracket: {
+        const QString base = expression(step.parts[0]);
+        const numeric &k = step.numbers[0];
+        if (k.is_negative())
+            add(squareNotNegative.front().toUpper() + squareNotNegative.mid(1)
+                + QStringLiteral(", поэтому корней нет."));
+        else if (k.is_zero())
+            add(base + QStringLiteral(" = 0, x = ") + surd(step.roots[0]) + QLatin1Char('.'));
+        else
+            add(base + QStringLiteral(" = ") + surd(step.roots[0]) + QStringLiteral(" или ") + base
+                + QStringLiteral(" = ") + surd(step.roots[1]) + QLatin1Char('.'));
+        return;
+    }
+    case Move::DifferenceOfSquares:
+        add(QStringLiteral("Перенесём всё в левую часть и разложим разность квадратов: ")
+            + expression(step.parts[0]) + QStringLiteral(" = 0."));
+        return;
+    case Move::NewUnknown: {
+        const Expression &inT = step.parts[0];
+        add(QStringLiteral("Введём новую переменную ") + inT.letter + QStringLiteral(" = ") + letter
+            + QStringLiteral("². Тогда ") + expression(inT) + QStringLiteral(" = 0."));
+        return;
+    }
+    case Move::BackFromNewUnknown: {
+        const numeric &value = step.numbers[0];
+        const QString square = letter + QStringLiteral("² = ") + numberText(value);
+        if (value.is_negative())
+            add(expression(step.parts[0]) + QStringLiteral(" = ") + numberText(value)
+                + QStringLiteral(" не подходит: ") + square
+                + QStringLiteral(" невозможно, так как ") + squareNotNegative + QLatin1Char('.'));
+        else if (value.is_zero())
+            add(square + QStringLiteral(", ") + letter + QStringLiteral(" = 0."));
+        else
+            add(square + QStringLiteral(", ") + letter + QStringLiteral(" = ") + surd(step.roots[0])
+                + QStringLiteral(" или ") + letter + QStringLiteral(" = ") + surd(step.roots[1])
+                + QLatin1Char('.'));
+        return;
+    }
+    case Move::Grouping:
+        add(QStringLiteral("Сгруппируем слагаемые: ") + expression(step.parts[0])
+            + (step.turns ? QStringLiteral(" − ") : QStringLiteral(" + "))
+            + expression(step.parts[1]) + QStringLiteral(" = 0."));
+        return;
+    case Move::RationalRoot: {
+        const numeric &r = step.numbers[0];
+        const QString at = letter + QStringLiteral(" = ") + numberText(r);
+        add(r.is_integer()
+                ? QStringLiteral("Подберём корень среди делителей свободного члена: при ") + at
+                    + QStringLiteral(" левая часть равна нулю, значит, ") + at
+                    + QStringLiteral(" — корень.")
+                : QStringLiteral("Подберём корень среди дробей p/q, где p — делитель свободного "
+                                 "члена, q — делитель старшего коэффициента: при ")
+                    + at + QStringLiteral(" левая часть равна нулю."));
+        return;
+    }
+    case Move::DivideByRootFactor: {
+        const QString whole = expression(step.parts[0]);
+        add(QStringLiteral("Разделим ") + whole + QStringLiteral(" на ") + expression(step.parts[1])
+            + QStringLiteral(": ") + whole + QStringLiteral(" = ") + expression(step.parts[2])
+            + QLatin1Char('.'));
+        return;
+    }
+    case Move::Domain: {
+        QStringList conditions;
+        for (const Expression &denominator : step.parts) {
+            const QString condition = expression(denominator) + QStringLiteral(" ≠ 0");
+            if (!conditions.contains(condition))
+                conditions << condition;
+        }
+        for (const Surd &value : step.roots)
+            conditions << QStringLiteral("x ≠ ") + surd(value);
+        add(QStringLiteral("ОДЗ: ") + conditions.join(QStringLiteral(", ")) + QLatin1Char('.'));
+        return;
+    }
+    case Move::FractionIsZero:
+        add(QStringLiteral("Дробь равна нулю, когда числитель равен нулю, а знаменатель не равен "
+                           "нулю: ")
+            + expression(step.parts[0]) + QStringLiteral(" = 0."));
+        return;
+    case Move::StruckByDomain:
+        add(QStringLiteral("x = ") + surd(step.roots[0]) + QStringLiteral(" не входит в ОДЗ."));
+        return;
+    case Move::IntervalMethod:
+        add(QStringLiteral("Решим неравенство методом интервалов."));
+        return;
+    case Move::CommonDenominator: {
+        const Expression &numerator = step.sides[0];
+        QString top = expression(numerator);
+        if (termsOf(numerator.value).size() > 1)
+            top = QLatin1Char('(') + top + QLatin1Char(')');
+        add(QStringLiteral("Приведём к общему знаменателю: ") + top + QLatin1Char('/')
+            + expression(step.parts[0]) + QLatin1Char(' ') + relationText(step.relation)
+            + QStringLiteral(" 0."));
+        return;
+    }
+    case Move::FindZeros:
+        add(QStringLiteral("Найдём нули левой части: решим уравнение ") + expression(step.parts[0])
+            + QStringLiteral(" = 0."));
+        for (const Step &substep : step.substeps)
+            say(substep, lines);
+        return;
+    case Move::FactorLeft: {
+        const numeric &lead = step.numbers[0];
+        QString text = lead == 1 ? QString() : lead == -1 ? QString(minusSign) : numberText(lead);
+        for (std::size_t i = 0; i < step.roots.size(); ++i) {
+            const int multiplicity = step.multiplicities[i];
+            text += rootFactorText(step.roots[i], m_form.spacedSlashes)
+                + (multiplicity > 1 ? superscript(multiplicity) : QString());
+        }
+        add(QStringLiteral("Разложим левую часть на множители: ") + text + QLatin1Char(' ')
+            + relationText(step.relation) + QStringLiteral(" 0."));
+        return;
+    }
+    case Move::ZerosOfLeft:
+        add(step.roots.empty()
+                ? QStringLiteral("Левая часть не обращается в нуль.")
+                : QStringLiteral("Нули левой части: ") + zeros(step.roots) + QLatin1Char('.'));
+        return;
+    case Move::ZerosOfFraction: {
+        const QString top = step.roots.empty()
+            ? QStringLiteral("Числитель не обращается в нуль.")
+            : QStringLiteral("Нули числителя: ") + zeros(step.roots) + QLatin1Char('.');
+        const QString bottom = step.values.empty()
+            ? QStringLiteral(" Знаменатель не обращается в нуль.")
+            : QStringLiteral(" Нули знаменателя: ") + zeros(step.values)
+                + (step.values.size() == 1 ? QStringLiteral(" (эта точка не входит в ответ).")
+                                           : QStringLiteral(" (эти точки не входят в ответ)."));
+        add(top + bottom);
+        return;
+    }
+    case Move::EvenPower: {
+        const Surd &point = step.roots[0];
+        add(QStringLiteral("При переходе через x = ") + surd(point)
+            + QStringLiteral(" знак не меняется: множитель ")
+            + rootFactorText(point, m_form.spacedSlashes) + superscript(step.multiplicities[0])
+            + QStringLiteral(" стоит в чётной степени."));
+        return;
+    }
+    case Move::Signs: {
+        const NumberLine line = numberLine(step.line);
+        if (line.points.empty()) {
+            add(QStringLiteral("Знак на всей прямой: ") + line.intervals.front().sign
+                + QLatin1Char('.'));
+            return;
+        }
+        QStringList signs;
+        for (std::size_t i = 0; i < line.intervals.size(); ++i) {
+            const QString left
+                = i == 0 ? QStringLiteral("(−∞") : QLatin1Char('(') + line.points[i - 1].text;
+            const QString right = i == line.points.size() ? QStringLiteral("+∞)")
+                                                          : line.points[i].text + QLatin1Char(')');
+            signs << left + QStringLiteral("; ") + right + QStringLiteral(": ")
+                    + line.intervals[i].sign;
+        }
+        add(QStringLiteral("Знаки на промежутках: ") + signs.join(QStringLiteral("; "))
+            + QLatin1Char('.'));
+        return;
+    }
+    case Move::ChangeAllParts: {
+        const numeric &m = step.numbers[0];
+        add((m.is_positive() ? QStringLiteral("Вычтем ") + numberText(m)
+                        + QStringLiteral(" из всех частей неравенства: ")
+                             : QStringLiteral("Прибавим ") + numberText(-m)
+                        + QStringLiteral(" ко всем частям неравенства: "))
+            + sides(step) + QLatin1Char('.'));
+        return;
+    }
+    case Move::DivideAllParts:
+        add(QStringLiteral("Разделим все части неравенства на ") + numberText(step.numbers[0])
+            + (step.turns ? QStringLiteral(" и сменим знаки неравенства на противоположные")
+                          : QString())
+            + QStringLiteral(": ") + sides(step) + QLatin1Char('.'));
+        return;
+    case Move::InIncreasingOrder:
+        add(QStringLiteral("Запишем в порядке возрастания: ") + sides(step) + QLatin1Char('.'));
+        return;
+    case Move::NoSuchX:
+        add(QStringLiteral("Таких чисел x нет."));
+        return;
+    case Move::EachInequality:
+        add(QStringLiteral("Решим каждое неравенство системы."));
+        return;
+    case Move::InequalityShortly: {
+        const QString text = expression(step.parts[0]) + QLatin1Char(' ')
+            + relationText(step.relation) + QLatin1Char(' ') + expression(step.parts[1]);
+        QStringList results;
+        if (!step.numbers.empty()) {
+            const numeric &a = step.numbers[0];
+            const QString moved = termsText({ { a, 1 } }) + QLatin1Char(' ')
+                + relationText(step.relation) + QLatin1Char(' ') + numberText(step.numbers[1]);
+            if (a != 1 && moved != text)
+                results << moved;
+            results << QStringLiteral("x ")
+                    + relationText(step.turns ? turned(step.relation) : step.relation)
+                    + QLatin1Char(' ') + numberText(step.numbers[2]);
+        } else {
+            results << NumberLineAnswer(numberLine(step.line));
+        }
+        if (results.size() == 1 && results.front() == text)
+            add(text + QLatin1Char('.'));
+        else
+            add(text + QStringLiteral(": ") + results.join(QStringLiteral(", "))
+                + QLatin1Char('.'));
+        return;
+    }
+    case Move::CommonPart: {
+        const NumberLine line = numberLine(step.line);
+        const bool empty = std::none_of(line.intervals.begin(), line.intervals.end(),
+                               [](const NumberLineInterval &i) { return i.shaded; })
+            && std::none_of(line.points.begin(), line.points.end(),
+                [](const NumberLinePoint &p) { return p.filled; });
+        add(empty ? QStringLiteral("Общей части у решений нет.")
+                  : QStringLiteral("Общая часть решений: ") + commonPart(line) + QLatin1Char('.'));
+        return;
+    }
+    case Move::StandardForm:
+        add(QStringLiteral("Запишем уравнения в виде ax + by = c: ") + expression(step.parts[0])
+            + QStringLiteral(", ") + expression(step.parts[1]) + QLatin1Char('.'));
+        return;
+    case Move::SameLine:
+        add(QStringLiteral(
+            "Коэффициенты и свободные члены уравнений пропорциональны: оба уравнения "
+            "задают одну и ту же прямую."));
+        return;
+    case Move::ParallelLines:
+        add(QStringLiteral("Коэффициенты при x и y пропорциональны, а свободные члены — нет: "
+                           "прямые ")
+            + expression(step.parts[0]) + QStringLiteral(" и ") + expression(step.parts[1])
+            + QStringLiteral(" параллельны и не пересекаются."));
+        return;
+    case Move::Express: {
+        const Expressed &expressed = step.expressed;
+        add(QStringLiteral("Выразим ") + expressed.name + QStringLiteral(" из ")
+            + fromEquation(step.which) + QStringLiteral(": ") + expressed.name
+            + QStringLiteral(" = ") + expressedText(expressed) + QLatin1Char('.'));
+        return;
+    }
+    case Move::Substitute:
+        add(QStringLiteral("Подставим ")
+            + (step.which == 0 ? QStringLiteral("в первое уравнение")
+                               : QStringLiteral("во второе уравнение"))
+            + QStringLiteral(": ") + expression(step.parts[0]) + QLatin1Char('.'));
+        return;
+    case Move::CollectSubstituted: {
+        QString text = QStringLiteral("Раскроем скобки и приведём подобные слагаемые: ")
+            + expression(step.parts[0]) + QStringLiteral(" = 0");
+        if (step.parts.size() > 1)
+            text += QStringLiteral(", ") + expression(step.parts[1]) + QStringLiteral(" = 0");
+        if (step.none)
+            add(text
+                + (step.holds ? QStringLiteral(" — верно при любом ") + letter + QLatin1Char('.')
+                              : QStringLiteral(" — неверно.")));
+        else
+            add(text + QLatin1Char('.'));
+        return;
+    }
+    case Move::SolvedShortly:
+        add(clause(step.substeps.front()) + QLatin1Char('.'));
+        return;
+    case Move::BackSubstitute: {
+        const Expressed &expressed = step.expressed;
+        QStringList backs;
+        for (const Surd &root : step.roots) {
+            backs << expressed.through + QStringLiteral(" = ") + surd(root)
+                    + QStringLiteral(", то ") + expressed.name + QStringLiteral(" = ")
+                    + expressedTextAt(expressed, surd(root), needsBracket(root))
+                    + (expressed.k1.is_zero() ? QString()
+                                              : QStringLiteral(" = ") + surd(expressed.at(root)));
+        }
+        add(QStringLiteral("Если ") + backs.join(QStringLiteral("; если ")) + QLatin1Char('.'));
+        return;
+    }
+    case Move::ExpressedValue: {
+        const Expressed &expressed = step.expressed;
+        const Surd &root = step.roots[0];
+        add(expressed.name + QStringLiteral(" = ")
+            + expressedTextAt(expressed, surd(root), needsBracket(root)) + QStringLiteral(" = ")
+            + surd(expressed.at(root)) + QLatin1Char('.'));
+        return;
+    }
+    case Move::MultiplyEquations: {
+        const numeric &m1 = step.numbers[0];
+        const numeric &m2 = step.numbers[1];
+        QString multiply;
+        if (m1 != 1 && m2 != 1)
+            multiply = multiplyPrefix + QStringLiteral("первое уравнение на ") + numberText(m1)
+                + QStringLiteral(", а второе — на ") + numberText(m2);
+        else if (m1 != 1)
+            multiply = multiplyPrefix + QStringLiteral("первое уравнение на ") + numberText(m1);
+        else
+            multiply = multiplyPrefix + QStringLiteral("второе уравнение на ") + numberText(m2);
+        add(multiply + QStringLiteral(": ") + expression(step.parts[0]) + QStringLiteral(", ")
+            + expression(step.parts[1]) + QLatin1Char('.'));
+        return;
+    }
+    case Move::AddEquations:
+        add(addEquations + termsText({ { step.numbers[0], 1 } }, QStringLiteral("y"))
+            + QStringLiteral(" = ") + numberText(step.numbers[1]) + QStringLiteral(", y = ")
+            + numberText(step.numbers[2]) + QLatin1Char('.'));
+        return;
+    case Move::SubstituteFound: {
+        const numeric &a = step.numbers[0];
+        const numeric &b = step.numbers[1];
+        const numeric &yValue = step.numbers[3];
+        const QString shownY = yValue.is_negative()
+            ? QLatin1Char('(') + numberText(yValue) + QLatin1Char(')')
+            : numberText(yValue);
+        add(QStringLiteral("Подставим y = ") + numberText(yValue)
+            + QStringLiteral(" в первое уравнение: ") + termsText({ { a, 1 } })
+            + (b.is_negative() ? QStringLiteral(" − ") : QStringLiteral(" + "))
+            + (GiNaC::abs(b) == 1 ? QString() : numberText(GiNaC::abs(b)) + QStringLiteral(" · "))
+            + shownY + QStringLiteral(" = ") + numberText(step.numbers[2])
+            + QStringLiteral(", x = ") + numberText(step.numbers[4]) + QLatin1Char('.'));
+        return;
+    }
+    case Move::CombineEquations:
+        add((step.turns ? QStringLiteral("Вычтем из первого уравнения второе: ") : addEquations)
+            + expression(step.parts[0]) + QStringLiteral(" = 0."));
+        return;
+    case Move::OtherUnknownAt:
+        add(QStringLiteral("При ") + letter + QStringLiteral(" = ") + surd(step.roots[0])
+            + QStringLiteral(" из первого уравнения: ") + expression(step.parts[0])
+            + QStringLiteral(" = 0, ") + clause(step.substeps.front()) + QLatin1Char('.'));
+        return;
+    }
+}
+
+// The discriminant's arithmetic: "(−5)² − 4 · 1 · 6 = 1".
+QString Wording::shortly(const Step &step) const
+{
+    return bracketedIfNegative(step.numbers[1]) + QStringLiteral("² − 4 · ")
+        + bracketedIfNegative(step.numbers[0]) + QStringLiteral(" · ")
+        + bracketedIfNegative(step.numbers[2]) + QStringLiteral(" = ")
+        + numberText(step.numbers[3]);
+}
+
+QString Wording::clause(const Step &step) const
+{
+    const QString &letter = step.letter;
+    switch (step.move) {
+    case Move::Roots:
+        return step.roots.empty() ? QStringLiteral("корней нет") : roots(step.roots, letter);
+    case Move::CommonFactor:
+        return expression(step.parts[0]) + QStringLiteral(" = 0, ") + roots(step.roots, letter);
+    case Move::SquareRoot: {
+        const QString square = letter + QStringLiteral("² = ") + numberText(step.numbers[2]);
+        return step.roots.empty() ? square + QStringLiteral(" — корней нет")
+                                  : square + QStringLiteral(", ") + roots(step.roots, letter);
+    }
+    case Move::Discriminant:
+        return QStringLiteral("D = ") + shortly(step)
+            + (step.numbers[3].is_negative() ? QStringLiteral(" < 0, корней нет")
+                                             : QStringLiteral(", ") + roots(step.roots, letter));
+    default:
+        break;
+    }
+    QStringList lines;
+    say(step, lines);
+    return lines.join(QLatin1Char(' '));
+}
+
+// The common part as a textbook writes it: "2 < x ≤ 4", "x > 2", "x = 3".
+QString Wording::commonPart(const NumberLine &line) const
+{
+    if (line.points.size() == 1 && line.intervals.size() == 2) {
+        const NumberLinePoint &point = line.points.front();
+        if (line.intervals[0].shaded != line.intervals[1].shaded)
+            return QStringLiteral("x ")
+                + (line.intervals[0].shaded
+                        ? (point.filled ? QStringLiteral("≤ ") : QStringLiteral("< "))
+                        : (point.filled ? QStringLiteral("≥ ") : QStringLiteral("> ")))
+                + point.text;
+    }
+    if (line.points.size() == 2 && line.intervals.size() == 3 && !line.intervals[0].shaded
+        && line.intervals[1].shaded && !line.intervals[2].shaded)
+        return line.points[0].text
+            + (line.points[0].filled ? QStringLiteral(" ≤ x ") : QStringLiteral(" < x "))
+            + (line.points[1].filled ? QStringLiteral("≤ ") : QStringLiteral("< "))
+            + line.points[1].text;
+    return NumberLineAnswer(line);
+}
+
+QString Wording::pairs(const Pairs &pairs) const
+{
+    if (!pairs.line.isEmpty())
+        return QStringLiteral("бесконечно много решений: ") + pairs.line;
+    if (pairs.values.empty())
+        return QStringLiteral("решений нет");
+    QStringList items;
+    for (const Pair &pair : pairs.values)
+        items << QLatin1Char('(') + surd(pair.x) + QStringLiteral("; ") + surd(pair.y)
+                + QLatin1Char(')');
+    return items.join(QStringLiteral(", "));
+}
+
+QString Wording::answer(const SolvedTask &solved) const
+{
+    QString answer;
+    switch (solved.kind) {
+    case SolvedTask::Kind::Equation:
+        if (!solved.roots) {
+            QStringList values;
+            for (const Surd &value : solved.excluded)
+                values << surd(value);
+            if (values.isEmpty()) {
+                answer = QStringLiteral("x — любое число");
+            } else {
+                const QString last = values.takeLast();
+                answer = QStringLiteral("x — любое число, кроме ")
+                    + (values.isEmpty()
+                            ? last
+                            : values.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last);
+            }
+        } else if (solved.roots->empty()) {
+            answer = QStringLiteral("корней нет");
+        } else {
+            answer = roots(*solved.roots, QStringLiteral("x"), QStringLiteral("; "));
+        }
+        break;
+    case SolvedTask::Kind::Inequality:
+        answer = NumberLineAnswer(numberLine(*solved.line));
+        break;
+    case SolvedTask::Kind::EquationSystem:
+        answer = pairs(solved.pairs);
+        break;
+    case SolvedTask::Kind::None:
+        return QString();
+    }
+    return QStringLiteral("Ответ: ") + answer;
+}
+
+QStringList Wording::check(const SolvedTask &solved) const
+{
+    QStringList lines;
+    const auto verdict = [](bool holds) {
+        return holds ? QStringLiteral(" — верно") : QStringLiteral(" — неверно");
+    };
+    const auto equality = [this](const CheckedEquality &checked) {
+        QString text = checked.left + QStringLiteral(" = ") + checked.right;
+        if (checked.leftValue)
+            text += QStringLiteral("; ") + surd(*checked.leftValue)
+                + (checked.holds ? QStringLiteral(" = ") : QStringLiteral(" ≠ "))
+                + surd(*checked.rightValue);
+        return text;
+    };
+    if (solved.kind == SolvedTask::Kind::Equation) {
+        for (const CheckedRoot &root : checkedRoots(solved)) {
+            const QString at = QStringLiteral("Проверка: при x = ") + surd(root.at.x);
+            if (root.zeroDenominator)
+                lines << at + QStringLiteral(" знаменатель ") + root.zeroDenominator->text
+                        + QStringLiteral(" обращается в нуль — это не корень");
+            else
+                lines << at + QStringLiteral(": ") + equality(root.equalities.front())
+                        + verdict(root.holds);
+        }
+    } else if (solved.kind == SolvedTask::Kind::EquationSystem) {
+        for (const CheckedRoot &pair : checkedPairs(solved)) {
+            QStringList equalities;
+            for (const CheckedEquality &checked : pair.equalities)
+                equalities << equality(checked);
+            lines << QStringLiteral("Проверка: при x = ") + surd(pair.at.x)
+                    + QStringLiteral(", y = ") + surd(pair.at.y) + QStringLiteral(": ")
+                    + equalities.join(QStringLiteral("; ")) + verdict(pair.holds);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+QString refusalSentence(const SolvedTask &solved)
+{
+    if (solved.refusal.isEmpty() || solved.senseless)
+        return solved.refusal;
+    return QStringLiteral("Это задание пока не решается: ") + solved.refusal + QLatin1Char('.');
+}
+
+TaskSolution worded(std::shared_ptr<const SolvedTask> solved, const WordingForm &form)
+{
+    TaskSolution solution;
+    solution.readingError = solved->readingError;
+    solution.errorPosition = solved->errorPosition;
+    solution.errorLength = solved->errorLength;
+    solution.refusal = refusalSentence(*solved);
+    solution.graphFormulas = solved->graphFormulas;
+    const Wording wording(form);
+    solution.answer = wording.answer(*solved);
+    if (solved->line)
+        solution.line = wording.numberLine(*solved->line);
+    for (const ExactLine &row : solved->systemLines)
+        solution.systemLines.push_back(wording.numberLine(row));
+    solution.form = form;
+    solution.exact = std::move(solved);
+    return solution;
+}
+
+QStringList wordedSteps(const SolvedTask &solved, const WordingForm &form, qsizetype limit)
+{
+    QStringList lines;
+    if (solved.kind == SolvedTask::Kind::None)
+        return lines;
+    const std::vector<Step> &steps = solved.steps.list();
+    auto step = steps.begin();
+    if (form.zeroLeadingCoefficient)
+        lines << QStringLiteral("Так как a = 0, неравенство ") + solved.text
+                + QStringLiteral(" не квадратное, а линейное.");
+    if (form.namingTheTask) {
+        if (step != steps.end() && step->move == Move::IntervalMethod) {
+            lines << QStringLiteral("Решим неравенство ") + solved.text
+                    + QStringLiteral(" методом интервалов.");
+            ++step;
+        } else if (!form.zeroLeadingCoefficient) {
+            lines << QStringLiteral("Решим неравенство ") + solved.text + QLatin1Char('.');
+        }
+    }
+    const Wording wording(form);
+    for (; step != steps.end() && (limit < 0 || lines.size() < limit); ++step)
+        wording.say(*step, lines);
+    if (limit >= 0 && lines.size() > limit)
+        lines.resize(limit);
+    return lines;
+}
+
+QStringList checkLines(const SolvedTask &solved, const WordingForm &form)
+{
+    return Wording(form).check(solved);
+}
+
+} // namespace exact
+
+QStringList ShownSolution(const TaskSolution &solution, qsizetype lines)
+{
+    if (!solution.exact || solution.answer.isEmpty())
+        return QStringList();
+    QStringList shown = exact::wordedSteps(*solution.exact, solution.form, lines);
+    if (lines < 0 || shown.size() < lines)
+        shown << exact::checkLines(*solution.exact, solution.form) << solution.answer;
+    if (lines >= 0 && shown.size() > lines)
+        shown.resize(lines);
+    return shown;
+}
+
+QString NumberLineAnswer(const NumberLine &line)
+{
+    const auto &points = line.points;
+    const auto &intervals = line.intervals;
+    const bool allShaded
+        = std::all_of(intervals.begin(), intervals.end(), [](auto i) { return i.shaded; });
+    const bool noneShaded
+        = std::none_of(intervals.begin(), intervals.end(), [](auto i) { return i.shaded; });
+    const bool allFilled
+        = std::all_of(points.begin(), points.end(), [](auto p) { return p.filled; });
+    const bool noneFilled
+        = std::none_of(points.begin(), points.end(), [](auto p) { return p.filled; });
+    if (allShaded && allFilled)
+        return QStringLiteral("x — любое число");
+    if (noneShaded && noneFilled)
+        return QStringLiteral("решений нет");
+    const auto filledCount
+        = std::count_if(points.begin(), points.end(), [](auto p) { return p.filled; });
+    if (noneShaded && filledCount == 1) {
+        const auto point
+            = std::find_if(points.begin(), points.end(), [](auto p) { return p.filled; });
+        return QStringLiteral("x = ") + point->text;
+    }
+    if (allShaded && points.size() - std::size_t(filledCount) == 1) {
+        const auto point
+            = std::find_if(points.begin(), points.end(), [](auto p) { return !p.filled; });
+        return QStringLiteral("x ≠ ") + point->text;
+    }
+
+    QStringList pieces;
+    std::size_t i = 0;
+    while (i < intervals.size()) {
+        if (!intervals[i].shaded) {
+            // A filled point between two stretches outside the answer stands
+            // alone: {3}.
+            if (i < points.size() && points[i].filled
+                && (i + 1 >= intervals.size() || !intervals[i + 1].shaded))
+                pieces << QLatin1Char('{') + points[i].text + QLatin1Char('}');
+            ++i;
+            continue;
+        }
+        // From the left end of interval i over filled points joining shaded
+        // neighbours.
+        const std::size_t first = i;
+        while (i + 1 < intervals.size() && intervals[i + 1].shaded && points[i].filled)
+            ++i;
+        const QString left = first == 0
+            ? QStringLiteral("(−∞")
+            : (points[first - 1].filled ? QStringLiteral("[") : QStringLiteral("("))
+                + points[first - 1].text;
+        const QString right = i + 1 == intervals.size()
+            ? QStringLiteral("+∞)")
+            : points[i].text + (points[i].filled ? QStringLiteral("]") : QStringLiteral(")"));
+        pieces << left + QStringLiteral("; ") + right;
+        ++i;
+    }
+    return QStringLiteral("x ∈ ") + pieces.join(QStringLiteral(" ∪ "));
+}
