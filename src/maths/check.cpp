@@ -1,6 +1,7 @@
 #include "maths/check.h"
 
 #include "maths/answer_p.h"
+#include "maths/check_p.h"
 #include "maths/task.h"
 #include "maths/wording_p.h"
 
@@ -12,7 +13,7 @@ namespace exact {
 namespace {
 
 // At most this many reasons are listed; the rest are counted.
-constexpr int listedReasons = 5;
+constexpr std::size_t listedReasons = 5;
 
 Surd scaled(const Surd &value, const numeric &by)
 {
@@ -55,9 +56,6 @@ int signOfSurd(const Surd &value)
     return signOf(value.p, value.q, value.m);
 }
 
-const QString ordinals[] = { QStringLiteral("первое"), QStringLiteral("второе"),
-    QStringLiteral("третье"), QStringLiteral("четвёртое"), QStringLiteral("пятое") };
-
 class Checker
 {
 public:
@@ -66,7 +64,7 @@ public:
     {
     }
 
-    QStringList reasons;
+    std::vector<Reason> reasons;
 
     // An answer to an equation, whatever the pupil wrote.
     void equation(const PupilAnswer &pupil);
@@ -89,14 +87,13 @@ private:
     {
         return m_solved.lines.size() == 1 && m_solved.lines.front().size() == 2;
     }
-    QString comparisonText(const Comparison &comparison) const;
-    // "выражение отрицательно", "левая часть меньше правой".
-    QString signText(int sign) const;
-    // Why x is or is not in the answer, after "при x = …" or "на нём".
-    QString whyOut(const Surd &x, bool stretch) const;
-    QString whyIn(const Surd &x, bool stretch) const;
-    // "при подстановке получается 4 = 0"; with named, "при x = 1 получается …".
-    QString equalityAt(const Surd &x, bool named = false) const;
+    Why signAt(Why::At at, const Surd &x, int sign) const;
+    // Why x is or is not in the answer, at x or on the stretch that holds
+    // it.
+    Why whyOut(const Surd &x, bool stretch) const;
+    Why whyIn(const Surd &x, bool stretch) const;
+    // The values the sides take at x: after the substitution, or named at x.
+    Why equalityAt(const Surd &x, bool named = false) const;
     bool sameLine(QStringView written) const;
 
     const SolvedTask &m_solved;
@@ -126,86 +123,101 @@ std::optional<std::vector<Checker::Comparison>> Checker::comparisonsAt(const Sur
     return comparisons;
 }
 
-QString Checker::comparisonText(const Comparison &comparison) const
+Why seen(Why::Kind kind, Why::At at, const Surd &x)
 {
-    const std::vector<Written> &sides = m_solved.lines[comparison.line];
-    return writtenText(sides[comparison.side]) + QLatin1Char(' ')
-        + relationText(m_solved.relations[comparison.line][comparison.side]) + QLatin1Char(' ')
-        + writtenText(sides[comparison.side + 1]);
+    Why why;
+    why.kind = kind;
+    why.at = at;
+    why.x = x;
+    return why;
 }
 
-QString Checker::signText(int sign) const
+Why Checker::signAt(Why::At at, const Surd &x, int sign) const
 {
-    if (m_solved.lines.front()[1].isZeroNumber())
-        return sign > 0 ? QStringLiteral("выражение положительно")
-            : sign < 0  ? QStringLiteral("выражение отрицательно")
-                        : QStringLiteral("выражение равно нулю");
-    return sign > 0 ? QStringLiteral("левая часть больше правой")
-        : sign < 0  ? QStringLiteral("левая часть меньше правой")
-                    : QStringLiteral("левая часть равна правой");
+    Why why = seen(Why::Kind::Sign, at, x);
+    why.sign = sign;
+    why.withZero = m_solved.lines.front()[1].isZeroNumber();
+    return why;
 }
 
-QString Checker::whyOut(const Surd &x, bool stretch) const
+Why Checker::whyOut(const Surd &x, bool stretch) const
 {
-    const QString at = stretch ? QStringLiteral("на нём ")
-                               : QStringLiteral("при x = ") + surdText(x) + QLatin1Char(' ');
+    const Why::At at = stretch ? Why::At::Stretch : Why::At::Point;
     if (!stretch && zeroDenominator(m_solved.domain, x))
-        return at + QStringLiteral("знаменатель обращается в нуль");
+        return seen(Why::Kind::DenominatorZero, at, x);
     const std::optional<std::vector<Comparison>> comparisons = comparisonsAt(x);
     if (!comparisons)
-        return QString();
+        return Why();
     if (singleInequality()) {
         const Comparison &only = comparisons->front();
         if (!stretch && only.sign == 0 && isStrict(m_solved.relations.front().front()))
-            return QStringLiteral("неравенство строгое");
-        return at + signText(only.sign);
+            return seen(Why::Kind::Strict, at, x);
+        return signAt(at, x, only.sign);
     }
     for (const Comparison &comparison : *comparisons) {
         if (comparison.holds)
             continue;
-        if (m_solved.lines.size() > 1 && comparison.line < std::size(ordinals))
-            return at + QStringLiteral("не выполняется ") + ordinals[comparison.line]
-                + QStringLiteral(" неравенство системы");
-        return at + QStringLiteral("не выполняется неравенство ") + comparisonText(comparison);
+        Why why = seen(Why::Kind::InequalityFails, at, x);
+        why.inSystem = m_solved.lines.size() > 1;
+        why.line = comparison.line;
+        why.side = comparison.side;
+        return why;
     }
-    return QString();
+    return Why();
 }
 
-QString Checker::whyIn(const Surd &x, bool stretch) const
+Why Checker::whyIn(const Surd &x, bool stretch) const
 {
-    const QString at = stretch ? QStringLiteral("на нём ")
-                               : QStringLiteral("при x = ") + surdText(x) + QLatin1Char(' ');
+    const Why::At at = stretch ? Why::At::Stretch : Why::At::Point;
     const std::optional<std::vector<Comparison>> comparisons = comparisonsAt(x);
     if (!comparisons)
-        return QString();
+        return Why();
     if (!stretch) {
         // A point where a comparison turns into an equality is in the answer
         // because that sign allows equality.
         for (const Comparison &comparison : *comparisons) {
             const FormulaRelation relation = m_solved.relations[comparison.line][comparison.side];
             if (comparison.sign == 0 && relation != FormulaRelation::Equal)
-                return QStringLiteral("неравенство нестрогое");
+                return seen(Why::Kind::NotStrict, at, x);
         }
     }
     if (singleInequality())
-        return at + signText(comparisons->front().sign);
-    return at + QStringLiteral("верны все неравенства");
+        return signAt(at, x, comparisons->front().sign);
+    return seen(Why::Kind::AllHold, at, x);
 }
 
-QString Checker::equalityAt(const Surd &x, bool named) const
+Why Checker::equalityAt(const Surd &x, bool named) const
 {
     if (zeroDenominator(m_solved.domain, x))
-        return QStringLiteral("при x = ") + surdText(x)
-            + QStringLiteral(" знаменатель обращается в нуль");
+        return seen(Why::Kind::DenominatorZero, Why::At::Point, x);
     const std::vector<Written> &sides = m_solved.lines.front();
     const std::optional<Surd> left = valueAt(sides[0].value, { x, Surd::rational(0) });
     const std::optional<Surd> right = valueAt(sides[1].value, { x, Surd::rational(0) });
-    const QString at = named ? QStringLiteral("при x = ") + surdText(x) + QLatin1Char(' ')
-                             : QStringLiteral("при подстановке ");
+    const Why::At at = named ? Why::At::Point : Why::At::Substitution;
     if (!left || !right)
-        return at + QStringLiteral("равенство неверно");
-    return at + QStringLiteral("получается ") + surdText(*left) + QStringLiteral(" = ")
-        + surdText(*right);
+        return seen(Why::Kind::NoValue, at, x);
+    Why why = seen(Why::Kind::Values, at, x);
+    why.left = *left;
+    why.right = *right;
+    return why;
+}
+
+Reason reasonOf(Reason::Kind kind, const Surd &value = Surd(), const Why &why = Why())
+{
+    Reason reason;
+    reason.kind = kind;
+    reason.value = value;
+    reason.why = why;
+    return reason;
+}
+
+Reason counted(Reason::Kind kind, std::size_t count, bool infinite = false)
+{
+    Reason reason;
+    reason.kind = kind;
+    reason.count = count;
+    reason.infinite = infinite;
+    return reason;
 }
 
 void Checker::roots(const std::vector<Surd> &right, std::vector<PupilNumber> pupil)
@@ -224,7 +236,7 @@ void Checker::roots(const std::vector<Surd> &right, std::vector<PupilNumber> pup
                 found[i] = true;
         }
     }
-    QStringList later;
+    std::vector<Reason> later;
     bool approximateSaid = false;
     for (const PupilNumber &number : distinct) {
         if (std::any_of(right.begin(), right.end(),
@@ -247,24 +259,22 @@ void Checker::roots(const std::vector<Surd> &right, std::vector<PupilNumber> pup
                     found[i] = true;
                     close = true;
                     if (right[i].isRational()) {
-                        later << QStringLiteral("Корень ") + surdText(number.value)
-                                + QStringLiteral(" записан неточно");
+                        later.push_back(reasonOf(Reason::Kind::InexactRoot, number.value));
                     } else if (!approximateSaid) {
-                        later << QStringLiteral("Это приближённое значение. Запишите точный "
-                                                "ответ через корень: …√…");
+                        later.push_back(reasonOf(Reason::Kind::Approximate));
                         approximateSaid = true;
                     }
                 }
             }
         }
         if (!close)
-            later << QStringLiteral("Лишний корень: ") + surdText(number.value)
-                    + QStringLiteral(" — ") + equalityAt(number.value);
+            later.push_back(
+                reasonOf(Reason::Kind::ExtraRoot, number.value, equalityAt(number.value)));
     }
     const auto missing = std::count(found.begin(), found.end(), false);
     if (missing > 0)
-        reasons << QStringLiteral("Не хватает корней: ") + QString::number(missing);
-    reasons << later;
+        reasons.push_back(counted(Reason::Kind::MissingRoots, std::size_t(missing)));
+    reasons.insert(reasons.end(), later.begin(), later.end());
 }
 
 namespace {
@@ -293,13 +303,6 @@ bool stretchIn(const RealSet &set, const std::optional<Surd> &left)
             ++i;
     }
     return set.stretchIn[i];
-}
-
-QString endText(const std::optional<Surd> &end, bool lower)
-{
-    if (!end)
-        return lower ? QStringLiteral("−∞") : QStringLiteral("+∞");
-    return surdText(*end);
 }
 
 } // namespace
@@ -348,8 +351,7 @@ void Checker::sets(const RealSet &right, const RealSet &pupil)
             }
         }
         if (turned && someIn) {
-            reasons << QStringLiteral(
-                "Знак перевёрнут: в ответ взяты промежутки, на которых неравенство неверно");
+            reasons.push_back(reasonOf(Reason::Kind::SignTurned));
             return;
         }
     }
@@ -364,9 +366,9 @@ void Checker::sets(const RealSet &right, const RealSet &pupil)
         if (!element.rightPoint || element.inRight == element.inPupil)
             continue;
         const Surd &x = *element.left;
-        const QString why = element.inPupil ? whyOut(x, false) : whyIn(x, false);
-        const bool own = equation || zeroDenominator(m_solved.domain, x)
-            || why == u"неравенство строгое" || why == u"неравенство нестрогое";
+        const Why::Kind why = (element.inPupil ? whyOut(x, false) : whyIn(x, false)).kind;
+        const bool own = equation || zeroDenominator(m_solved.domain, x) || why == Why::Kind::Strict
+            || why == Why::Kind::NotStrict;
         const auto sameWay = [&](std::size_t j) {
             return j < elements.size() && elements[j].inRight != elements[j].inPupil
                 && elements[j].inPupil == element.inPupil;
@@ -382,20 +384,12 @@ void Checker::sets(const RealSet &right, const RealSet &pupil)
         }
         if (apart[i]) {
             const Surd &x = *first.left;
-            const QString name = QStringLiteral("Число ") + surdText(x);
-            if (equation) {
-                reasons << name
-                        + (first.inPupil
-                                ? QStringLiteral(" не входит в ответ: ") + equalityAt(x, true)
-                                : QStringLiteral(" должно входить в ответ: при x = ") + surdText(x)
-                                    + QStringLiteral(" равенство верно"));
-            } else {
-                const QString why = first.inPupil ? whyOut(x, false) : whyIn(x, false);
-                reasons << name
-                        + (first.inPupil ? QStringLiteral(" не входит в ответ")
-                                         : QStringLiteral(" должно входить в ответ"))
-                        + (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
-            }
+            const Why why = equation ? (first.inPupil ? equalityAt(x, true)
+                                                      : seen(Why::Kind::HoldsAt, Why::At::Point, x))
+                : first.inPupil      ? whyOut(x, false)
+                                     : whyIn(x, false);
+            reasons.push_back(
+                reasonOf(first.inPupil ? Reason::Kind::Out : Reason::Kind::In, x, why));
             ++i;
             continue;
         }
@@ -411,33 +405,28 @@ void Checker::sets(const RealSet &right, const RealSet &pupil)
             if (!elements[k].point)
                 test = insideOf(elements[k].left, elements[k].right);
         }
-        QString piece;
+        Reason reason = reasonOf(extra ? Reason::Kind::Out : Reason::Kind::In);
         if (i == last && first.point) {
-            piece = QStringLiteral("Число ") + surdText(*first.left);
+            reason.value = *first.left;
             test = first.left;
         } else {
-            piece = QStringLiteral("Промежуток ")
-                + (first.point ? QStringLiteral("[") : QStringLiteral("("))
-                + endText(first.left, true) + QStringLiteral("; ") + endText(end.right, false)
-                + (end.point ? QStringLiteral("]") : QStringLiteral(")"));
+            reason.stretch = true;
+            reason.from = first.left;
+            reason.fromIn = first.point;
+            reason.to = end.right;
+            reason.toIn = end.point;
         }
-        const bool stretch = !(i == last && first.point);
-        QString why;
+        const bool stretch = reason.stretch;
         if (test) {
             if (equation) {
-                why = extra ? equalityAt(*test, true)
-                    : stretch ? QStringLiteral("равенство верно при каждом x из него")
-                              : QStringLiteral("при x = ") + surdText(*test)
-                        + QStringLiteral(" равенство верно");
+                reason.why = extra ? equalityAt(*test, true)
+                    : stretch      ? seen(Why::Kind::HoldsOnStretch, Why::At::Stretch, *test)
+                                   : seen(Why::Kind::HoldsAt, Why::At::Point, *test);
             } else {
-                why = extra ? whyOut(*test, stretch) : whyIn(*test, stretch);
+                reason.why = extra ? whyOut(*test, stretch) : whyIn(*test, stretch);
             }
         }
-        reasons << piece
-                + (extra ? QStringLiteral(" не входит в ответ")
-                         : (stretch ? QStringLiteral(" тоже входит в ответ")
-                                    : QStringLiteral(" должно входить в ответ")))
-                + (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+        reasons.push_back(reason);
         i = last + 1;
     }
 }
@@ -513,12 +502,11 @@ void Checker::pairs(const Pairs &right, const PupilAnswer &pupil, QStringView te
 {
     if (pupil.kind == PupilAnswer::Kind::Infinite) {
         if (right.line.isEmpty())
-            reasons << (right.values.empty() ? QStringLiteral("Это неверно: у системы нет решений")
-                                             : QStringLiteral("Это неверно: решений у системы "
-                                                              "конечное число"));
+            reasons.push_back(reasonOf(
+                right.values.empty() ? Reason::Kind::NoSolutions : Reason::Kind::FinitelyMany));
         else if (pupil.linePosition >= 0
             && !sameLine(text.mid(pupil.linePosition, pupil.lineLength)))
-            reasons << QStringLiteral("Решений бесконечно много, но их прямая записана неверно");
+            reasons.push_back(reasonOf(Reason::Kind::LineWrong));
         return;
     }
     std::vector<PupilPair> distinct;
@@ -533,7 +521,7 @@ void Checker::pairs(const Pairs &right, const PupilAnswer &pupil, QStringView te
             [&](const Pair &pair) { return equal(pair.x, x) && equal(pair.y, y); });
     };
     std::size_t found = 0;
-    QStringList later;
+    std::vector<Reason> later;
     for (const PupilPair &pair : distinct) {
         const Arguments at { pair.x.value, pair.y.value };
         if (right.line.isEmpty() && isRight(at.x, at.y)) {
@@ -541,41 +529,41 @@ void Checker::pairs(const Pairs &right, const PupilAnswer &pupil, QStringView te
             continue;
         }
         // Which equation the pair breaks.
-        QString why;
-        for (std::size_t line = 0; line < m_solved.lines.size() && why.isEmpty(); ++line) {
+        std::optional<Reason> wrong;
+        for (std::size_t line = 0; line < m_solved.lines.size() && !wrong; ++line) {
             const std::vector<Written> &sides = m_solved.lines[line];
             const std::optional<Surd> left = valueAt(sides[0].value, at);
             const std::optional<Surd> rightSide = valueAt(sides[1].value, at);
-            const QString which = line == 0 ? QStringLiteral("в первом уравнении")
-                                            : QStringLiteral("во втором уравнении");
             if (!left || !rightSide) {
                 if (zeroDenominator(m_solved.domain, at.x))
-                    why = which + QStringLiteral(" знаменатель обращается в нуль");
-                continue;
+                    wrong = reasonOf(Reason::Kind::PairWrong, at.x,
+                        seen(Why::Kind::DenominatorZero, Why::At::Point, at.x));
+            } else if (!equal(*left, *rightSide)) {
+                Why why = seen(Why::Kind::Values, Why::At::Substitution, at.x);
+                why.left = *left;
+                why.right = *rightSide;
+                wrong = reasonOf(Reason::Kind::PairWrong, at.x, why);
             }
-            if (!equal(*left, *rightSide))
-                why = which + QStringLiteral(" получается ") + surdText(*left)
-                    + QStringLiteral(" = ") + surdText(*rightSide);
+            if (wrong)
+                wrong->line = line;
         }
-        if (why.isEmpty()) {
+        if (!wrong) {
             if (!right.line.isEmpty())
                 ++found;
             continue;
         }
-        if (right.line.isEmpty() && isRight(at.y, at.x))
-            why += QStringLiteral("; первым в паре пишут x");
-        later << QStringLiteral("Пара (") + surdText(at.x) + QStringLiteral("; ") + surdText(at.y)
-                + QStringLiteral(") не подходит: ") + why;
+        wrong->second = at.y;
+        wrong->swapped = right.line.isEmpty() && isRight(at.y, at.x);
+        later.push_back(*wrong);
     }
     if (!right.line.isEmpty()) {
-        reasons << later;
-        reasons << QStringLiteral("Не хватает решений: их бесконечно много");
+        reasons.insert(reasons.end(), later.begin(), later.end());
+        reasons.push_back(counted(Reason::Kind::MissingPairs, 0, true));
         return;
     }
     if (found < right.values.size())
-        reasons << QStringLiteral("Не хватает решений: ")
-                + QString::number(right.values.size() - found);
-    reasons << later;
+        reasons.push_back(counted(Reason::Kind::MissingPairs, right.values.size() - found));
+    reasons.insert(reasons.end(), later.begin(), later.end());
 }
 
 RealSet pointSet(const std::vector<PupilNumber> &numbers)
@@ -613,11 +601,11 @@ void Checker::equation(const PupilAnswer &pupil)
             sets(m_solved.set, pupil.set);
             return;
         }
-        reasons << QStringLiteral("Не хватает корней: их бесконечно много");
+        reasons.push_back(counted(Reason::Kind::MissingRoots, 0, true));
         for (const PupilNumber &number : pupil.numbers) {
             if (zeroDenominator(m_solved.domain, number.value))
-                reasons << QStringLiteral("Лишний корень: ") + surdText(number.value)
-                        + QStringLiteral(" — ") + equalityAt(number.value);
+                reasons.push_back(
+                    reasonOf(Reason::Kind::ExtraRoot, number.value, equalityAt(number.value)));
         }
         return;
     }
@@ -638,7 +626,7 @@ void Checker::equation(const PupilAnswer &pupil)
         return;
     }
     if (!set.points.empty() || !set.stretchIn.front()) {
-        reasons << QStringLiteral("Корни уравнения — отдельные числа, а не промежутки");
+        reasons.push_back(reasonOf(Reason::Kind::RootsNotStretches));
         return;
     }
     // "x — любое число" where the roots are a few: one x shows it.
@@ -648,7 +636,7 @@ void Checker::equation(const PupilAnswer &pupil)
              right.begin(), right.end(), [&x](const Surd &root) { return equal(root, x); });
          ++k)
         x = Surd::rational(x.p + 1);
-    reasons << QStringLiteral("Равенство верно не при любом x: ") + equalityAt(x, true);
+    reasons.push_back(reasonOf(Reason::Kind::NotEveryX, x, equalityAt(x, true)));
 }
 
 } // namespace
@@ -663,9 +651,7 @@ AnswerVerdict verdictOn(const SolvedTask &solved, QStringView answer)
 {
     AnswerVerdict verdict;
     if (solved.kind == SolvedTask::Kind::None) {
-        verdict.taskProblem = !solved.readingError.isEmpty()
-            ? QStringLiteral("Не удалось прочитать задание: ") + solved.readingError
-            : refusalSentence(solved);
+        verdict.taskProblem = taskProblemSentence(solved);
         return verdict;
     }
     const PupilAnswer pupil = readAnswer(answer, solved.kind == SolvedTask::Kind::EquationSystem);
@@ -684,21 +670,20 @@ AnswerVerdict verdictOn(const SolvedTask &solved, QStringView answer)
         else
             checker.sets(solved.set, setOf(pupil));
     } catch (const std::exception &) {
-        verdict.taskProblem
-            = QStringLiteral("Этот ответ не удалось проверить: его не удалось вычислить точно.");
+        verdict.taskProblem = uncheckedAnswerSentence();
         return verdict;
     } catch (const Refusal &) {
-        verdict.taskProblem
-            = QStringLiteral("Этот ответ не удалось проверить: его не удалось вычислить точно.");
+        verdict.taskProblem = uncheckedAnswerSentence();
         return verdict;
     }
-    verdict.right = checker.reasons.isEmpty();
-    if (checker.reasons.size() > listedReasons) {
-        const qsizetype more = checker.reasons.size() - (listedReasons - 1);
-        checker.reasons = checker.reasons.mid(0, listedReasons - 1);
-        checker.reasons << QStringLiteral("И ещё ошибок: ") + QString::number(more);
+    std::vector<Reason> &reasons = checker.reasons;
+    verdict.right = reasons.empty();
+    if (reasons.size() > listedReasons) {
+        const std::size_t more = reasons.size() - (listedReasons - 1);
+        reasons.resize(listedReasons - 1);
+        reasons.push_back(counted(Reason::Kind::More, more));
     }
-    verdict.reasons = checker.reasons;
+    verdict.reasons = reasonSentences(reasons, solved);
     return verdict;
 }
 

@@ -223,10 +223,6 @@ public:
         return m_steps.back();
     }
     void add(Step step) { m_steps.push_back(std::move(step)); }
-    void add(const Steps &more)
-    {
-        m_steps.insert(m_steps.end(), more.m_steps.begin(), more.m_steps.end());
-    }
     const std::vector<Step> &list() const { return m_steps; }
     bool empty() const { return m_steps.empty(); }
     const Step &back() const { return m_steps.back(); }

@@ -1,9 +1,12 @@
 // The solver's sentences, every one of them: the steps in full and in the
-// short form a system's solution uses, the answer, the refusal and the
-// check lines. A new kind of step is worded here, in say() and, when a
-// system's solution may say it in one sentence, in clause().
+// short form a system's solution uses, the answer, the refusal, the check
+// lines and the answer check's reasons. A new kind of step is worded here,
+// in say() and, when a system's solution may say it in one sentence, in
+// clause().
 
 #include "maths/wording_p.h"
+
+#include "maths/check_p.h"
 
 #include <QStringList>
 
@@ -780,6 +783,153 @@ QStringList Wording::check(const SolvedTask &solved) const
     return lines;
 }
 
+// The answer check's sentences: what is wrong with a pupil's answer, never
+// the right answer itself.
+class Verdict
+{
+public:
+    explicit Verdict(const SolvedTask &solved)
+        : m_solved(solved)
+    {
+    }
+
+    QString reason(const Reason &reason) const;
+
+private:
+    QString why(const Why &why) const;
+    QString at(const Why &why) const;
+
+    const SolvedTask &m_solved;
+};
+
+QString Verdict::at(const Why &why) const
+{
+    switch (why.at) {
+    case Why::At::Stretch:
+        return QStringLiteral("на нём ");
+    case Why::At::Substitution:
+        return QStringLiteral("при подстановке ");
+    case Why::At::Point:
+        break;
+    }
+    return QStringLiteral("при x = ") + surdText(why.x) + QLatin1Char(' ');
+}
+
+QString Verdict::why(const Why &why) const
+{
+    static const QString ordinals[] = { QStringLiteral("первое"), QStringLiteral("второе"),
+        QStringLiteral("третье"), QStringLiteral("четвёртое"), QStringLiteral("пятое") };
+    switch (why.kind) {
+    case Why::Kind::None:
+        return QString();
+    case Why::Kind::DenominatorZero:
+        return QStringLiteral("при x = ") + surdText(why.x)
+            + QStringLiteral(" знаменатель обращается в нуль");
+    case Why::Kind::Sign:
+        if (why.withZero)
+            return at(why)
+                + (why.sign > 0 ? QStringLiteral("выражение положительно")
+                        : why.sign < 0 ? QStringLiteral("выражение отрицательно")
+                                       : QStringLiteral("выражение равно нулю"));
+        return at(why)
+            + (why.sign > 0 ? QStringLiteral("левая часть больше правой")
+                    : why.sign < 0 ? QStringLiteral("левая часть меньше правой")
+                                   : QStringLiteral("левая часть равна правой"));
+    case Why::Kind::Strict:
+        return QStringLiteral("неравенство строгое");
+    case Why::Kind::NotStrict:
+        return QStringLiteral("неравенство нестрогое");
+    case Why::Kind::InequalityFails: {
+        if (why.inSystem && why.line < std::size(ordinals))
+            return at(why) + QStringLiteral("не выполняется ") + ordinals[why.line]
+                + QStringLiteral(" неравенство системы");
+        const std::vector<Written> &sides = m_solved.lines[why.line];
+        return at(why) + QStringLiteral("не выполняется неравенство ")
+            + writtenText(sides[why.side]) + QLatin1Char(' ')
+            + relationText(m_solved.relations[why.line][why.side]) + QLatin1Char(' ')
+            + writtenText(sides[why.side + 1]);
+    }
+    case Why::Kind::AllHold:
+        return at(why) + QStringLiteral("верны все неравенства");
+    case Why::Kind::Values:
+        return at(why) + QStringLiteral("получается ") + surdText(why.left) + QStringLiteral(" = ")
+            + surdText(why.right);
+    case Why::Kind::NoValue:
+        return at(why) + QStringLiteral("равенство неверно");
+    case Why::Kind::HoldsOnStretch:
+        return QStringLiteral("равенство верно при каждом x из него");
+    case Why::Kind::HoldsAt:
+        return QStringLiteral("при x = ") + surdText(why.x) + QStringLiteral(" равенство верно");
+    }
+    return QString();
+}
+
+QString Verdict::reason(const Reason &reason) const
+{
+    const QString said = why(reason.why);
+    switch (reason.kind) {
+    case Reason::Kind::MissingRoots:
+        return QStringLiteral("Не хватает корней: ")
+            + (reason.infinite ? QStringLiteral("их бесконечно много")
+                               : QString::number(reason.count));
+    case Reason::Kind::InexactRoot:
+        return QStringLiteral("Корень ") + surdText(reason.value)
+            + QStringLiteral(" записан неточно");
+    case Reason::Kind::Approximate:
+        return QStringLiteral("Это приближённое значение. Запишите точный ответ через корень: …√…");
+    case Reason::Kind::ExtraRoot:
+        return QStringLiteral("Лишний корень: ") + surdText(reason.value) + QStringLiteral(" — ")
+            + said;
+    case Reason::Kind::Out:
+    case Reason::Kind::In: {
+        const auto end = [](const std::optional<Surd> &value, const QString &infinity) {
+            return value ? surdText(*value) : infinity;
+        };
+        const QString subject = reason.stretch ? QStringLiteral("Промежуток ")
+                + (reason.fromIn ? QStringLiteral("[") : QStringLiteral("("))
+                + end(reason.from, QStringLiteral("−∞")) + QStringLiteral("; ")
+                + end(reason.to, QStringLiteral("+∞"))
+                + (reason.toIn ? QStringLiteral("]") : QStringLiteral(")"))
+                                               : QStringLiteral("Число ") + surdText(reason.value);
+        const QString verb = reason.kind == Reason::Kind::Out ? QStringLiteral(" не входит в ответ")
+            : reason.stretch ? QStringLiteral(" тоже входит в ответ")
+                             : QStringLiteral(" должно входить в ответ");
+        return subject + verb + (said.isEmpty() ? QString() : QStringLiteral(": ") + said);
+    }
+    case Reason::Kind::SignTurned:
+        return QStringLiteral(
+            "Знак перевёрнут: в ответ взяты промежутки, на которых неравенство неверно");
+    case Reason::Kind::RootsNotStretches:
+        return QStringLiteral("Корни уравнения — отдельные числа, а не промежутки");
+    case Reason::Kind::NotEveryX:
+        return QStringLiteral("Равенство верно не при любом x: ") + said;
+    case Reason::Kind::NoSolutions:
+        return QStringLiteral("Это неверно: у системы нет решений");
+    case Reason::Kind::FinitelyMany:
+        return QStringLiteral("Это неверно: решений у системы конечное число");
+    case Reason::Kind::LineWrong:
+        return QStringLiteral("Решений бесконечно много, но их прямая записана неверно");
+    case Reason::Kind::PairWrong: {
+        const QString which = reason.line == 0 ? QStringLiteral("в первом уравнении")
+                                               : QStringLiteral("во втором уравнении");
+        const QString broken = reason.why.kind == Why::Kind::DenominatorZero
+            ? which + QStringLiteral(" знаменатель обращается в нуль")
+            : which + QStringLiteral(" получается ") + surdText(reason.why.left)
+                + QStringLiteral(" = ") + surdText(reason.why.right);
+        return QStringLiteral("Пара (") + surdText(reason.value) + QStringLiteral("; ")
+            + surdText(reason.second) + QStringLiteral(") не подходит: ") + broken
+            + (reason.swapped ? QStringLiteral("; первым в паре пишут x") : QString());
+    }
+    case Reason::Kind::MissingPairs:
+        return QStringLiteral("Не хватает решений: ")
+            + (reason.infinite ? QStringLiteral("их бесконечно много")
+                               : QString::number(reason.count));
+    case Reason::Kind::More:
+        return QStringLiteral("И ещё ошибок: ") + QString::number(reason.count);
+    }
+    return QString();
+}
+
 } // namespace
 
 QString refusalSentence(const SolvedTask &solved)
@@ -840,7 +990,32 @@ QStringList checkLines(const SolvedTask &solved, const WordingForm &form)
     return Wording(form).check(solved);
 }
 
+QString taskProblemSentence(const SolvedTask &solved)
+{
+    return solved.readingError.isEmpty() ? refusalSentence(solved)
+                                         : TaskNotReadSentence(solved.readingError);
+}
+
+QString uncheckedAnswerSentence()
+{
+    return QStringLiteral("Этот ответ не удалось проверить: его не удалось вычислить точно.");
+}
+
+QStringList reasonSentences(const std::vector<Reason> &reasons, const SolvedTask &solved)
+{
+    const Verdict verdict(solved);
+    QStringList sentences;
+    for (const Reason &reason : reasons)
+        sentences << verdict.reason(reason);
+    return sentences;
+}
+
 } // namespace exact
+
+QString TaskNotReadSentence(const QString &error)
+{
+    return QStringLiteral("Не удалось прочитать задание: ") + error;
+}
 
 QStringList ShownSolution(const TaskSolution &solution, qsizetype lines)
 {

@@ -3,6 +3,8 @@
 // The forms in which the solver's sentences are written, as the windows
 // choose them. Every sentence itself is made in wording.cpp.
 
+#include <QString>
+
 struct WordingForm {
     // A fraction with a root written with spaces around its slash:
     // "(5 − √13) / 2", as the inequality window has always written it.
@@ -14,3 +16,6 @@ struct WordingForm {
     // opens by saying so.
     bool zeroLeadingCoefficient = false;
 };
+
+// "Не удалось прочитать задание: " and what could not be read.
+QString TaskNotReadSentence(const QString &error);

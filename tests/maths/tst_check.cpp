@@ -1,4 +1,5 @@
 #include "maths/check.h"
+#include "maths/task.h"
 
 #include <QtTest>
 
@@ -155,6 +156,10 @@ void TestCheck::verdicts()
     QCOMPARE(verdict.readingError, QString());
     QCOMPARE(verdict.reasons, reasons);
     QCOMPARE(verdict.right, reasons.isEmpty());
+    // The same against the solution a window holds already.
+    const AnswerVerdict held = CheckAnswer(SolveTask(task), answer);
+    QCOMPARE(held.reasons, reasons);
+    QCOMPARE(held.right, reasons.isEmpty());
 }
 
 void TestCheck::unreadable_data()
@@ -211,6 +216,8 @@ void TestCheck::unreadable()
 void TestCheck::taskWithoutAnswer()
 {
     QCOMPARE(CheckAnswer(u"x^2 = ", u"2").taskProblem,
+        QStringLiteral("Не удалось прочитать задание: после «=» нет числа"));
+    QCOMPARE(CheckAnswer(SolveTask(u"x^2 = "), u"2").taskProblem,
         QStringLiteral("Не удалось прочитать задание: после «=» нет числа"));
     QVERIFY(CheckAnswer(u"sin(x) = 0", u"0")
                 .taskProblem.startsWith(QStringLiteral("Это задание пока не решается: ")));

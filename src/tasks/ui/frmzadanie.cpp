@@ -289,7 +289,7 @@ QString frmZadanie::solveLines()
     m_solvedText = text;
     if (!m_solution->readingError.isEmpty()) {
         selectInLines(m_solution->errorPosition, m_solution->errorLength);
-        return QStringLiteral("Не удалось прочитать задание: ") + m_solution->readingError;
+        return TaskNotReadSentence(m_solution->readingError);
     }
     return m_solution->refusal;
 }
@@ -335,8 +335,7 @@ void frmZadanie::cmdGraph_Click()
     const QString text = taskText();
     const TaskSolution reading = m_solution && m_solvedText == text ? *m_solution : SolveTask(text);
     if (!reading.readingError.isEmpty()) {
-        ui.lblMath->setText(
-            QStringLiteral("Не удалось прочитать задание: ") + reading.readingError);
+        ui.lblMath->setText(TaskNotReadSentence(reading.readingError));
         selectInLines(reading.errorPosition, reading.errorLength);
         return;
     }
