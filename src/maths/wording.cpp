@@ -36,6 +36,16 @@ bool needsBracket(const Surd &value)
 const QString squareNotNegative = QStringLiteral("квадрат числа не бывает отрицательным");
 const QString addEquations = QStringLiteral("Сложим уравнения: ");
 const QString multiplyPrefix = QStringLiteral("Умножим ");
+const QString everyNumber = QStringLiteral("x — любое число");
+const QString noSolutions = QStringLiteral("решений нет");
+
+// "Решим неравенство методом интервалов.", with the task named or without.
+QString letUsSolve(const QString &task, bool byIntervals)
+{
+    return QStringLiteral("Решим неравенство")
+        + (task.isEmpty() ? QString() : QLatin1Char(' ') + task)
+        + (byIntervals ? QStringLiteral(" методом интервалов.") : QStringLiteral("."));
+}
 
 class Wording
 {
@@ -49,10 +59,10 @@ public:
     QString expression(const Expression &shown) const;
     // The sides of a step with the signs between them.
     QString sides(const Step &step) const;
-    // "x = 16", "x₁ = 0, x₂ = 4" with "≈" beside an irrational root; none
-    // beside them in the answer.
-    QString roots(const std::vector<Surd> &values, const QString &letter,
-        const QString &separator = QStringLiteral(", ")) const;
+    // "x = 16", "x₁ = 0, x₂ = 4" with "≈" beside an irrational root; the
+    // answer's "x₁ = 0; x₂ = 4" without it.
+    QString roots(
+        const std::vector<Surd> &values, const QString &letter, bool inAnswer = false) const;
     QString zeros(const std::vector<Surd> &values) const;
     NumberLine numberLine(const ExactLine &line) const;
 
@@ -66,7 +76,7 @@ public:
     QStringList check(const SolvedTask &solved) const;
 
 private:
-    QString shortly(const Step &step) const;
+    QString discriminantSum(const Step &step) const;
     QString commonPart(const NumberLine &line) const;
 
     const WordingForm &m_form;
@@ -107,8 +117,7 @@ QString Wording::sides(const Step &step) const
     return text;
 }
 
-QString Wording::roots(
-    const std::vector<Surd> &values, const QString &letter, const QString &separator) const
+QString Wording::roots(const std::vector<Surd> &values, const QString &letter, bool inAnswer) const
 {
     QStringList items;
     const bool numbered = values.size() > 1;
@@ -116,11 +125,11 @@ QString Wording::roots(
         const Surd &root = values[i];
         QString item = letter + (numbered ? subscript(i + 1) : QString()) + QStringLiteral(" = ")
             + surd(root);
-        if (!root.isRational() && separator != u"; ")
+        if (!root.isRational() && !inAnswer)
             item += QLatin1Char(' ') + approximateText(root);
         items << item;
     }
-    return items.join(separator);
+    return items.join(inAnswer ? QStringLiteral("; ") : QStringLiteral(", "));
 }
 
 QString Wording::zeros(const std::vector<Surd> &values) const
@@ -242,7 +251,7 @@ void Wording::say(const Step &step, QStringList &lines) const
         const numeric &a = step.numbers[0];
         const numeric &b = step.numbers[1];
         const numeric &D = step.numbers[3];
-        add(QStringLiteral("D = b² − 4ac = ") + shortly(step) + QLatin1Char('.'));
+        add(QStringLiteral("D = b² − 4ac = ") + discriminantSum(step) + QLatin1Char('.'));
         if (D.is_negative()) {
             add(QStringLiteral("D < 0, поэтому корней нет."));
             return;
@@ -398,7 +407,7 @@ void Wording::say(const Step &step, QStringList &lines) const
         add(QStringLiteral("x = ") + surd(step.roots[0]) + QStringLiteral(" не входит в ОДЗ."));
         return;
     case Move::IntervalMethod:
-        add(QStringLiteral("Решим неравенство методом интервалов."));
+        add(letUsSolve(QString(), true));
         return;
     case Move::CommonDenominator: {
         const Expression &numerator = step.sides[0];
@@ -643,7 +652,7 @@ void Wording::say(const Step &step, QStringList &lines) const
 }
 
 // The discriminant's arithmetic: "(−5)² − 4 · 1 · 6 = 1".
-QString Wording::shortly(const Step &step) const
+QString Wording::discriminantSum(const Step &step) const
 {
     return bracketedIfNegative(step.numbers[1]) + QStringLiteral("² − 4 · ")
         + bracketedIfNegative(step.numbers[0]) + QStringLiteral(" · ")
@@ -665,7 +674,7 @@ QString Wording::clause(const Step &step) const
                                   : square + QStringLiteral(", ") + roots(step.roots, letter);
     }
     case Move::Discriminant:
-        return QStringLiteral("D = ") + shortly(step)
+        return QStringLiteral("D = ") + discriminantSum(step)
             + (step.numbers[3].is_negative() ? QStringLiteral(" < 0, корней нет")
                                              : QStringLiteral(", ") + roots(step.roots, letter));
     default:
@@ -702,7 +711,7 @@ QString Wording::pairs(const Pairs &pairs) const
     if (!pairs.line.isEmpty())
         return QStringLiteral("бесконечно много решений: ") + pairs.line;
     if (pairs.values.empty())
-        return QStringLiteral("решений нет");
+        return noSolutions;
     QStringList items;
     for (const Pair &pair : pairs.values)
         items << QLatin1Char('(') + surd(pair.x) + QStringLiteral("; ") + surd(pair.y)
@@ -720,10 +729,10 @@ QString Wording::answer(const SolvedTask &solved) const
             for (const Surd &value : solved.excluded)
                 values << surd(value);
             if (values.isEmpty()) {
-                answer = QStringLiteral("x — любое число");
+                answer = everyNumber;
             } else {
                 const QString last = values.takeLast();
-                answer = QStringLiteral("x — любое число, кроме ")
+                answer = everyNumber + QStringLiteral(", кроме ")
                     + (values.isEmpty()
                             ? last
                             : values.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last);
@@ -731,7 +740,7 @@ QString Wording::answer(const SolvedTask &solved) const
         } else if (solved.roots->empty()) {
             answer = QStringLiteral("корней нет");
         } else {
-            answer = roots(*solved.roots, QStringLiteral("x"), QStringLiteral("; "));
+            answer = roots(*solved.roots, QStringLiteral("x"), true);
         }
         break;
     case SolvedTask::Kind::Inequality:
@@ -970,11 +979,10 @@ QStringList wordedSteps(const SolvedTask &solved, const WordingForm &form, qsize
                 + QStringLiteral(" не квадратное, а линейное.");
     if (form.namingTheTask) {
         if (step != steps.end() && step->move == Move::IntervalMethod) {
-            lines << QStringLiteral("Решим неравенство ") + solved.text
-                    + QStringLiteral(" методом интервалов.");
+            lines << letUsSolve(solved.text, true);
             ++step;
         } else if (!form.zeroLeadingCoefficient) {
-            lines << QStringLiteral("Решим неравенство ") + solved.text + QLatin1Char('.');
+            lines << letUsSolve(solved.text, false);
         }
     }
     const Wording wording(form);
@@ -1042,9 +1050,9 @@ QString NumberLineAnswer(const NumberLine &line)
     const bool noneFilled
         = std::none_of(points.begin(), points.end(), [](auto p) { return p.filled; });
     if (allShaded && allFilled)
-        return QStringLiteral("x — любое число");
+        return exact::everyNumber;
     if (noneShaded && noneFilled)
-        return QStringLiteral("решений нет");
+        return exact::noSolutions;
     const auto filledCount
         = std::count_if(points.begin(), points.end(), [](auto p) { return p.filled; });
     if (noneShaded && filledCount == 1) {
