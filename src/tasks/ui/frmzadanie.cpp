@@ -19,8 +19,8 @@ namespace {
 const QString keyTexts[]
     = { QStringLiteral("²"), QStringLiteral("≤"), QStringLiteral("≥"), QStringLiteral("−") };
 
-// Before these the «x²» key types only the square: after a letter, a digit
-// or a closing bracket.
+// Where the cursor follows one of these, the «x²» key types only the square:
+// a letter, a digit, a closing bracket.
 bool takesSquare(QChar before)
 {
     return before.isLetter() || before.isDigit() || before == QLatin1Char(')')
