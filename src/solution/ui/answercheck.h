@@ -31,6 +31,10 @@ public:
     // text is no task yet.
     void setTask(std::function<QString()> task) { m_task = std::move(task); }
 
+    // What the empty line shows: an answer of the window's kind, "например:
+    // 2; 3" for an equation.
+    void setExample(const QString &example);
+
     QLineEdit *line() const { return m_line; }
     QPushButton *button() const { return m_button; }
     QLabel *caption() const { return m_caption; }
