@@ -67,7 +67,12 @@ set(CPACK_PACKAGE_VENDOR "Solvika developers")
 set(CPACK_PACKAGE_CONTACT "Solvika developers <tarnavin@solvika.ru>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/solvika/solvika)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "school mathematics exercises solved step by step")
-set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_SOURCE_DIR}/packaging/description.txt)
+# The long description is handed over as it is written: given as a file,
+# CPack writes its apostrophes as "&apos;" into the control file.
+file(READ ${CMAKE_SOURCE_DIR}/packaging/description.txt SOLVIKA_DESCRIPTION)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/packaging/description.txt)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${SOLVIKA_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

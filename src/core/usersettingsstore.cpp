@@ -1,5 +1,6 @@
 #include "core/usersettingsstore.h"
 
+#include "core/deferredtermination.h"
 #include "core/earlierskins.h"
 #include "core/heldentry.h"
 #include "core/runtimeerror.h"
@@ -220,7 +221,9 @@ std::unique_ptr<QSettings> UserSettingsStore::parse(
     // reports a format error only to the object that read it first. The
     // copy is gone once it is read and edited, so the settings handed out
     // are read afresh from the edited copy and never changed: settings
-    // changed once read their file again after a while, to write it.
+    // changed once read their file again after a while, to write it. A
+    // signal that would end the program waits until the copy is gone.
+    const DeferredTermination deferred;
     HeldEntry folder;
     if (!folder.make(HeldEntry::Kind::Folder, QDir::tempPath(), copyPrefix, QString()))
         return nullptr;

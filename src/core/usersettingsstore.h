@@ -30,10 +30,10 @@ class WholeFileWriter;
 // file is read; a note beside it says which were left out.
 //
 // QSettings reads and writes the text in a copy of its own in the temporary
-// folder that is there only while it does: a run ended by a signal leaves
-// nothing behind but what it was writing at that moment, and the first
-// reading of a run removes what killed runs left (and what the temporary
-// files of the settings and of the skin list left beside them).
+// folder that is there only while it does: SIGTERM, SIGINT and SIGHUP end
+// the program only once the copy is gone, and the first reading of a run
+// removes what killed runs left (a copy after SIGKILL, and what the
+// temporary files of the settings and of the skin list left beside them).
 class UserSettingsStore : public SettingsStore
 {
 public:

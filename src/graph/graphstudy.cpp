@@ -39,6 +39,7 @@ GraphStudy StudyGraphs(const std::vector<GraphFunction> &graphs, const std::vect
                 points.zeroStretches.clear();
                 points.nearZeros.clear();
                 points.tinyStretches.clear();
+                points.unclearEnd = false;
             }
             if (!searchExtrema) {
                 points.minima.clear();
@@ -70,9 +71,12 @@ GraphStudy StudyGraphs(const std::vector<GraphFunction> &graphs, const std::vect
             std::optional<std::vector<GraphPoint>> found
                 = exact.meetings ? exact.meetings(i, k) : std::nullopt;
             std::vector<ZeroStretch> together;
+            bool unclear = false;
             if (!found)
-                found = Intersections(graphs[i], graphs[k], xs, sampled(i), sampled(k), &together);
+                found = Intersections(
+                    graphs[i], graphs[k], xs, sampled(i), sampled(k), &together, &unclear);
             GraphMeeting meeting { first, second, std::move(*found), together };
+            meeting.unclear = unclear;
             // The same formula written twice is one graph over the whole range.
             meeting.everywhere = together.size() == 1 && !xs.empty()
                 && together.front().from == xs.front() && together.front().to == xs.back();
@@ -88,6 +92,10 @@ QString MeetingLine(const GraphMeeting &meeting)
         + QStringLiteral(" и ") + QString::number(meeting.second);
     if (meeting.everywhere)
         return graphs + QStringLiteral(" совпадают");
+    // Graphs that end too close to each other to tell whether they meet
+    // there are not said to keep apart.
+    if (meeting.together.empty() && meeting.points.empty() && meeting.unclear)
+        return QString();
     if (meeting.together.empty())
         return IntersectionLine(meeting.first, meeting.second, meeting.points);
     QStringList stretches;
@@ -107,9 +115,9 @@ QString MeetingLine(const GraphMeeting &meeting)
 QStringList StudyLines(const KeyPoints &points, const StudyKinds &kinds)
 {
     QStringList lines = KeyPointLines(points);
-    // The line of zeros comes first and is there whether or not any were
-    // found; a pupil who did not ask for zeros does not see it.
-    if (!kinds.zeros && !lines.isEmpty())
+    // The line of zeros comes first; a pupil who did not ask for zeros does
+    // not see it.
+    if (!kinds.zeros && !lines.isEmpty() && lines.first().startsWith(QStringLiteral("Нули: ")))
         lines.removeFirst();
     return lines;
 }

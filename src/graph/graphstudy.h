@@ -31,6 +31,8 @@ struct GraphMeeting {
     // stretch is the whole range studied.
     std::vector<ZeroStretch> together;
     bool everywhere = false;
+    // They end too close to each other to tell whether they meet there.
+    bool unclear = false;
 };
 
 struct GraphStudy {
@@ -55,7 +57,8 @@ GraphStudy StudyGraphs(const std::vector<GraphFunction> &graphs, const std::vect
 
 // The panel's line for two graphs: "Пересечения графиков 1 и 2: (−1; 1),
 // (3; 9)", "Графики 1 и 2 не пересекаются", "Графики 1 и 2 совпадают",
-// "Графики 1 и 2 совпадают при x от 0 до 10".
+// "Графики 1 и 2 совпадают при x от 0 до 10"; empty where the panel cannot
+// tell whether graphs that end close to each other meet.
 QString MeetingLine(const GraphMeeting &meeting);
 
 // The panel's lines for one graph: only the kinds asked for, in the words of

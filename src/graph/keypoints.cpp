@@ -122,7 +122,71 @@ void sortByX(std::vector<GraphPoint> &points)
         [](const GraphPoint &a, const GraphPoint &b) { return a.x < b.x; });
 }
 
+// How close to a graph's end its values are looked at, far below the
+// spacing of the samples and far above the rounding of x.
+double endDistance(double end, double spacing)
+{
+    return std::max(
+        { std::fabs(spacing) * 1e-6, std::fabs(end) * 1e-10, std::numeric_limits<double>::min() });
+}
+
+// The value f ends with at a domain end, where it reaches zero there (see
+// EndOfGraph); otherwise its value at the end.
+double valueAtEnd(const GraphFunction &f, double x, double spacing)
+{
+    for (const int inward : { 1, -1 }) {
+        if (EndOfGraph(f, x, inward, spacing) == GraphEnd::AtZero)
+            return 0.0;
+    }
+    return f(x);
+}
+
 } // namespace
+
+double DomainEndBetween(const GraphFunction &f, double defined, double undefined)
+{
+    for (int i = 0; i < 2200 && std::nextafter(defined, undefined) != undefined; ++i) {
+        double middle = defined + (undefined - defined) / 2;
+        if (middle == defined || middle == undefined)
+            middle = std::nextafter(defined, undefined);
+        if (std::isfinite(f(middle)))
+            defined = middle;
+        else
+            undefined = middle;
+    }
+    return defined;
+}
+
+GraphEnd EndOfGraph(const GraphFunction &f, double end, int inward, double spacing)
+{
+    const double d = endDistance(end, spacing);
+    const double at = f(end);
+    // The formula has values again just beyond: a gap of one point.
+    if (!std::isfinite(at) || !std::isnan(f(end - inward * d)))
+        return GraphEnd::NoEnd;
+    if (at == 0 && !underflowed(f, end))
+        return GraphEnd::AtZero;
+    const double near = f(end + inward * d);
+    const double middle = f(end + inward * 4 * d);
+    const double far = f(end + inward * 16 * d);
+    const double inside = f(end + inward * std::fabs(spacing) / 2);
+    // Too small beside the values inside to be sure that it stays off the
+    // axis.
+    const bool small = std::isfinite(inside) && std::fabs(at) <= 1e-3 * std::fabs(inside);
+    if (!std::isfinite(near) || !std::isfinite(middle) || !std::isfinite(far))
+        return small ? GraphEnd::Unclear : GraphEnd::AwayFromZero;
+    // Values c·dᵖ + L at distances d, 4d and 16d: their differences grow by
+    // 4ᵖ, and L is what they fall towards.
+    const double first = middle - near;
+    const double second = far - middle;
+    const double ratio = first != 0 ? second / first : 0;
+    if (ratio > 1 && ratio <= 256) {
+        const double limit = near - first / (ratio - 1);
+        if (std::fabs(limit) <= 1e-5 * std::fabs(far - limit))
+            return GraphEnd::AtZero;
+    }
+    return small ? GraphEnd::Unclear : GraphEnd::AwayFromZero;
+}
 
 std::optional<double> SignChangeBetween(
     const GraphFunction &f, double a, double fa, double b, double fb, int *evaluations)
@@ -279,6 +343,27 @@ KeyPoints FindKeyPoints(
         if (const auto zero = SignChangeBetween(f, xs[i], a, xs[i + 1], b))
             addOnce(points.zeros, { *zero, 0.0 });
     }
+    // Where the formula stops having values (the root of a number that turns
+    // negative), the graph may end on the axis: a zero like any other.
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        const bool leftDefined = std::isfinite(ys[i]) && std::isnan(ys[i + 1]);
+        const bool rightDefined = std::isnan(ys[i]) && std::isfinite(ys[i + 1]);
+        if (!leftDefined && !rightDefined)
+            continue;
+        const double defined = leftDefined ? xs[i] : xs[i + 1];
+        const double end = DomainEndBetween(f, defined, leftDefined ? xs[i + 1] : xs[i]);
+        switch (EndOfGraph(f, end, leftDefined ? -1 : 1, spacing)) {
+        case GraphEnd::AtZero:
+            addOnce(points.zeros, { end, 0.0 });
+            break;
+        case GraphEnd::Unclear:
+            points.unclearEnd = true;
+            break;
+        case GraphEnd::AwayFromZero:
+        case GraphEnd::NoEnd:
+            break;
+        }
+    }
 
     // Extrema where the samples rise and then fall, or fall and then rise,
     // confirmed at the refined point. A vertex whose value is zero is a zero
@@ -340,18 +425,31 @@ std::vector<GraphPoint> Intersections(
 
 std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunction &g,
     const std::vector<double> &xs, const std::vector<double> &fys, const std::vector<double> &gys,
-    std::vector<ZeroStretch> *together)
+    std::vector<ZeroStretch> *together, bool *unclear)
 {
     const GraphFunction difference = [&](double x) { return f(x) - g(x); };
     std::vector<double> ys(xs.size());
     for (std::size_t i = 0; i < xs.size() && i < fys.size() && i < gys.size(); ++i)
         ys[i] = fys[i] - gys[i];
     const KeyPoints points = FindKeyPoints(difference, xs, ys);
+    const double spacing = xs.size() > 1 ? (xs.back() - xs.front()) / double(xs.size() - 1) : 0;
     std::vector<GraphPoint> meetings;
-    for (const GraphPoint &zero : points.zeros)
-        meetings.push_back(PointOn(f, zero.x));
+    for (const GraphPoint &zero : points.zeros) {
+        GraphPoint meeting = PointOn(f, zero.x);
+        // Graphs that meet where one of them ends on the axis meet on it, not
+        // at the rounding left of the value there.
+        if (std::isnan(f(zero.x - endDistance(zero.x, spacing)))
+            || std::isnan(f(zero.x + endDistance(zero.x, spacing))))
+            meeting.y = valueAtEnd(f, zero.x, spacing);
+        else if (std::isnan(g(zero.x - endDistance(zero.x, spacing)))
+            || std::isnan(g(zero.x + endDistance(zero.x, spacing))))
+            meeting.y = valueAtEnd(g, zero.x, spacing);
+        meetings.push_back(meeting);
+    }
     if (together)
         *together = points.zeroStretches;
+    if (unclear)
+        *unclear = points.unclearEnd;
     return meetings;
 }
 
@@ -401,9 +499,12 @@ QStringList KeyPointLines(const KeyPoints &points)
                 ? QStringLiteral("y ≈ 0 при x = ") + numberText(stretch.from)
                 : QStringLiteral("y ≈ 0 при x от ") + numberText(stretch.from)
                     + QStringLiteral(" до ") + numberText(stretch.to));
-    lines << QStringLiteral("Нули: ")
-            + (zeroPieces.isEmpty() ? QStringLiteral("нет")
-                                    : zeroPieces.join(QStringLiteral("; ")));
+    // A graph that ends too close to the axis to tell may have a zero there:
+    // no "нет" for it.
+    if (!zeroPieces.isEmpty())
+        lines << QStringLiteral("Нули: ") + zeroPieces.join(QStringLiteral("; "));
+    else if (!points.unclearEnd)
+        lines << QStringLiteral("Нули: нет");
     const bool oneVertex = points.minima.size() + points.maxima.size() == 1;
     const bool minimum = points.minima.size() == 1;
     const QString vertex = oneVertex

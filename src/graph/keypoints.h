@@ -36,6 +36,10 @@ struct KeyPoints {
     std::optional<GraphPoint> yIntercept;
     std::vector<GraphPoint> minima;
     std::vector<GraphPoint> maxima;
+    // The graph ends inside the stretch (the formula has no values beyond)
+    // with a value too small beside those next to it to tell whether it
+    // reaches the axis there: the panel does not say that it has no zeros.
+    bool unclearEnd = false;
 };
 
 // Where f changes sign between a and b (fa and fb finite, of opposite
@@ -47,6 +51,21 @@ struct KeyPoints {
 std::optional<double> SignChangeBetween(
     const GraphFunction &f, double a, double fa, double b, double fb, int *evaluations = nullptr);
 
+// Where f stops having values between defined (where it has one) and
+// undefined (where it has none): the last x towards undefined where its
+// value is a finite number, to a neighbouring double.
+double DomainEndBetween(const GraphFunction &f, double defined, double undefined);
+
+// How a graph ends where its formula stops having values (the root of a
+// number that becomes negative): at the axis, away from it, or too close to
+// it to tell. inward is +1 where the values lie right of end, −1 where they
+// lie left; spacing is the distance between the samples of the search. The
+// value is taken to reach zero where the values close to the end fall
+// towards it as a power of the distance (as a root does) and that power's
+// limit is zero. A gap of a single point (x²/x at 0) is no end.
+enum class GraphEnd { AtZero, AwayFromZero, Unclear, NoEnd };
+GraphEnd EndOfGraph(const GraphFunction &f, double end, int inward, double spacing);
+
 // f at x, with y written "≈ 0" where the value is zero (or smaller than the
 // smallest normal double) only because it underflowed.
 GraphPoint PointOn(const GraphFunction &f, double x);
@@ -57,7 +76,8 @@ inline constexpr int keyPointSamples = 4000;
 
 // Zeros, the crossing with the y axis (where x = 0 lies in the stretch) and
 // the extrema of f between x1 and x2. A change of sign across a pole is no
-// zero; a zero where the graph touches the axis is found.
+// zero; a zero where the graph touches the axis is found, and so is one
+// where the graph ends on the axis (the halves of a circle at its sides).
 KeyPoints FindKeyPoints(
     const GraphFunction &f, double x1, double x2, int samples = keyPointSamples);
 
@@ -73,10 +93,12 @@ std::vector<double> KeyPointSamples(double x1, double x2, int samples = keyPoint
 KeyPoints FindKeyPoints(
     const GraphFunction &f, const std::vector<double> &xs, const std::vector<double> &ys);
 // Where the two graphs are one and the same (their values equal at every
-// sample of a stretch) goes into together, when given.
+// sample of a stretch) goes into together, when given; unclear, when given,
+// tells whether the graphs end too close to each other to tell whether they
+// meet there.
 std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunction &g,
     const std::vector<double> &xs, const std::vector<double> &fys, const std::vector<double> &gys,
-    std::vector<ZeroStretch> *together = nullptr);
+    std::vector<ZeroStretch> *together = nullptr, bool *unclear = nullptr);
 
 // A coordinate as the panel's lines and the marks on the drawing write it:
 // four decimals at most, from the first digit that is not zero below 1
@@ -89,10 +111,11 @@ QString KeyPointText(GraphPoint point);
 
 // The panel's lines, numbers as KeyPointNumber writes them: "Нули: x = −2;
 // x = 2" (with "y ≈ 0 при x = 3,1416" and "y ≈ 0 при x от −0,47 до 0,47"
-// where the panel cannot decide), "Пересечение с осью Y: (0; 4)", "Вершина (минимум): (1; 3)",
-// "Минимум: …", "Максимум: …"; a single vertex on the y axis is one line,
-// "Вершина (минимум) и пересечение с осью Y: (0; −4)". At most 50 points of
-// a kind, then "и ещё …".
+// where the panel cannot decide; "Нули: нет" only where it is sure, no line
+// where a graph ends too close to the axis to tell), "Пересечение с осью Y:
+// (0; 4)", "Вершина (минимум): (1; 3)", "Минимум: …", "Максимум: …"; a
+// single vertex on the y axis is one line, "Вершина (минимум) и пересечение
+// с осью Y: (0; −4)". At most 50 points of a kind, then "и ещё …".
 QStringList KeyPointLines(const KeyPoints &points);
 // "Пересечения графиков 1 и 2: (−1; 1), (3; 9)", or "… не пересекаются".
 QString IntersectionLine(int first, int second, const std::vector<GraphPoint> &points);

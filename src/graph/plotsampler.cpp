@@ -21,6 +21,46 @@ bool PlotSampler::poleBetween(const Calculate &f, double x0, double y0, double x
     return !SignChangeBetween([&f](double x) { return f.valueAt(x); }, x0, y0, x1, y1);
 }
 
+void PlotSampler::closeEnd(std::vector<PlotPoint> &points, PlotPoint from, PlotPoint to) const
+{
+    const bool endsAfter = std::isfinite(from.y) && std::isnan(to.y);
+    const bool startsBefore = std::isnan(from.y) && std::isfinite(to.y);
+    if (!endsAfter && !startsBefore)
+        return;
+    const GraphFunction f = [this](double x) { return m_formula.valueAt(x); };
+    const double defined = endsAfter ? from.x : to.x;
+    const double undefined = endsAfter ? to.x : from.x;
+    const double end = DomainEndBetween(f, defined, undefined);
+    const int inward = undefined < defined ? 1 : -1;
+    // A point on the end itself needs none closer.
+    if (end == defined)
+        return;
+    // Only an end where the graph stops at a value: not one where it runs
+    // off to infinity (1/√x), nor a gap of one point.
+    const GraphEnd kind = EndOfGraph(f, end, inward, m_step);
+    const double reach = 2 * std::fabs(f(defined)) + std::fabs(m_step);
+    if (kind == GraphEnd::NoEnd || (kind != GraphEnd::AtZero && !(std::fabs(f(end)) <= reach)))
+        return;
+    // Points closer and closer to the end: a root's steep end is drawn
+    // round, down to where the graph stops.
+    constexpr int closer = 6;
+    const auto towards = [&](double part) {
+        const double x = defined + (end - defined) * part;
+        const double y = f(x);
+        if (std::isfinite(y))
+            points.push_back({ x, y });
+    };
+    if (endsAfter) {
+        for (int k = 1; k <= closer; ++k)
+            towards(1 - std::ldexp(1.0, -k));
+        towards(1);
+    } else {
+        towards(1);
+        for (int k = closer; k >= 1; --k)
+            towards(1 - std::ldexp(1.0, -k));
+    }
+}
+
 void PlotSampler::sample(std::vector<PlotPoint> &points, std::size_t count)
 {
     // Painting between slices may leave the vector state that slows the
@@ -41,6 +81,8 @@ void PlotSampler::sample(std::vector<PlotPoint> &points, std::size_t count)
         if (m_hasPrevious && poleBetween(m_formula, m_previous.x, m_previous.y, point.x, point.y))
             points.push_back({ m_previous.x + (point.x - m_previous.x) / 2,
                 std::numeric_limits<double>::quiet_NaN() });
+        else if (m_hasPrevious)
+            closeEnd(points, m_previous, point);
         points.push_back(point);
         m_previous = point;
         m_hasPrevious = true;

@@ -28,7 +28,8 @@ enum class PlotEnd {
 // point text reads (PointValue). A step that points away from the last x
 // gives no points at all. Where the function runs off to infinity between
 // two points, a point whose y is not a number stands between them, so the
-// two pieces are not joined.
+// two pieces are not joined; where it stops having values between them,
+// further points close in on its end.
 class PlotSampler
 {
 public:
@@ -53,6 +54,11 @@ public:
     static bool poleBetween(const Calculate &f, double x0, double y0, double x1, double y1);
 
 private:
+    // Where the formula stops or starts having values between two points
+    // (the root of a number that changes sign), the graph goes on to its
+    // end: the points close in on it, the last one at the end itself.
+    void closeEnd(std::vector<PlotPoint> &points, PlotPoint from, PlotPoint to) const;
+
     Calculate m_formula;
     double m_x;
     double m_x2;

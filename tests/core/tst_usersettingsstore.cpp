@@ -1,4 +1,5 @@
 #include "common/filetesting.h"
+#include "core/deferredtermination.h"
 #include "core/runtimeerror.h"
 #include "core/skinregistry.h"
 #include "core/usersettingsstore.h"
@@ -11,6 +12,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -59,6 +61,32 @@ void runWriter(const QString &fileName, const QString &copy)
     store.SaveSetting(Settings::graph, Settings::lines, QStringLiteral(" 255"));
     store.GetSetting(Settings::graph, Settings::lines);
     std::raise(signal);
+    std::abort();
+}
+
+// Reads the settings again and again, each time by a new store, as starts
+// of the program do, until a signal ends it; says "reading" once it began.
+[[noreturn]] void runReading(const QString &fileName)
+{
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    out.write("reading\n");
+    out.flush();
+    for (;;) {
+        UserSettingsStore store(fileName);
+        store.GetSetting(Settings::options, Settings::skinName);
+    }
+}
+
+// A signal that comes while its ending is deferred: the program goes on
+// (it writes the marker file), and ends by the signal once the deferral does.
+[[noreturn]] void runSignalWhileDeferred(const QString &marker, int signal)
+{
+    {
+        const DeferredTermination deferred;
+        std::raise(signal);
+        writeFileContents(marker, "went on");
+    }
     std::abort();
 }
 
@@ -124,6 +152,10 @@ private slots:
     void valuesStayWhileEventsAreHandled();
     void runEndedBySignalLeavesNoCopy_data();
     void runEndedBySignalLeavesNoCopy();
+    void signalWaitsForTheDeferral_data() { runEndedBySignalLeavesNoCopy_data(); }
+    void signalWaitsForTheDeferral();
+    void signalWhileReadingLeavesNoCopy_data() { runEndedBySignalLeavesNoCopy_data(); }
+    void signalWhileReadingLeavesNoCopy();
     void copiesOfEndedRunsAreRemoved();
     void temporaryFilesOfKilledWritesAreRemoved();
     void deletedKeyIsGoneInEverySpelling();
@@ -597,6 +629,47 @@ void TestUserSettingsStore::runEndedBySignalLeavesNoCopy()
     QCOMPARE(entriesOf(temporary), QStringList());
 }
 
+void TestUserSettingsStore::signalWaitsForTheDeferral()
+{
+    QFETCH(int, signal);
+    const QString marker = m_folder->filePath(QStringLiteral("went-on"));
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--signal-while-deferred"), marker, QString::number(signal) });
+    QVERIFY(run.waitForFinished(60000));
+    // Ended by the signal, not by the abort after the deferral.
+    QCOMPARE(run.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(run.exitCode(), signal);
+    QCOMPARE(fileContents(marker), QByteArray("went on"));
+}
+
+void TestUserSettingsStore::signalWhileReadingLeavesNoCopy()
+{
+    QFETCH(int, signal);
+    const QString temporary = m_folder->filePath(QStringLiteral("tmp"));
+    TemporaryFolder pointed(temporary);
+    // Settings long enough that a good part of each start reads them.
+    QByteArray text = "[Options]\nSkinName=Зима\n[Keys]\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "key" + QByteArray::number(i) + "=value " + QByteArray::number(i) + "\n";
+    writeFileContents(m_fileName, text);
+
+    // The signal falls at a different moment of the reading each round.
+    for (int round = 0; round < 12; ++round) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run.start(
+            QCoreApplication::applicationFilePath(), { QStringLiteral("--reading"), m_fileName });
+        QVERIFY(run.waitForReadyRead(60000));
+        QThread::usleep(std::uint64_t(round) * 3700);
+        ::kill(pid_t(run.processId()), signal);
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(entriesOf(temporary), QStringList());
+    }
+}
+
 void TestUserSettingsStore::copiesOfEndedRunsAreRemoved()
 {
     const QString temporary = m_folder->filePath(QStringLiteral("tmp"));
@@ -736,6 +809,12 @@ int main(int argc, char *argv[])
     // Started by runEndedBySignalLeavesNoCopy as a run the signal ends.
     if (argc == 4 && qstrcmp(argv[1], "--ended-by-signal") == 0)
         runAndEndBySignal(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    // Started by signalWhileReadingLeavesNoCopy: starts that a signal ends.
+    if (argc == 3 && qstrcmp(argv[1], "--reading") == 0)
+        runReading(QString::fromLocal8Bit(argv[2]));
+    // Started by signalWaitsForTheDeferral.
+    if (argc == 4 && qstrcmp(argv[1], "--signal-while-deferred") == 0)
+        runSignalWhileDeferred(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     TestUserSettingsStore test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -464,9 +464,19 @@ void TestFrmGraph::unreadableFormulaIsSaid()
     QLabel *line = control<QLabel>(m_graph, "lblHint");
     QVERIFY(line->isVisible());
     QCOMPARE(line->text(), message);
-    // In the window's text size, where the caption under the formula was.
-    QCOMPARE(line->font().pointSize(), control<QLabel>(m_graph, "lblInfo_4")->font().pointSize());
-    QVERIFY(!control<QLabel>(m_graph, "lblInfo_4")->isVisible());
+    // In the window's text size, right above the formula, whole; the
+    // caption of the scales under the formula stays in view.
+    QLabel *scales = control<QLabel>(m_graph, "lblInfo_4");
+    QCOMPARE(line->font().pointSize(), scales->font().pointSize());
+    QVERIFY(scales->isVisible());
+    const QRect formulaBox = control<QWidget>(m_graph, "picFormula")->geometry();
+    QVERIFY(line->geometry().bottom() < formulaBox.top());
+    QVERIFY(line->height() >= line->heightForWidth(line->width()));
+    for (QWidget *other : m_graph->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != line && other->isVisible() && other->objectName() != QStringLiteral("imgMain"))
+            QVERIFY2(
+                !other->geometry().intersects(line->geometry()), qPrintable(other->objectName()));
+    }
     QVERIFY(m_test->dialogs.messages.isEmpty());
     QVERIFY(!m_graph->isDrawing());
     QCOMPARE(pixelAt(m_graph, 2, 2), QColor(Qt::black));

@@ -8,9 +8,11 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QLineF>
 #include <QListWidget>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -73,6 +75,8 @@ private slots:
     void onePointOneLabel();
     void labelsKeepOffTheCurves();
     void crowdedPointsKeepTheirTexts();
+    void textsBesideTheirOwnPoints_data();
+    void textsBesideTheirOwnPoints();
     void listTakesThePanel();
     void savedWithMarks_data();
     void savedWithMarks();
@@ -527,6 +531,78 @@ void TestGraphPanel::crowdedPointsKeepTheirTexts()
         marks.push_back({ 0.3 * i, 0.3 * (i % 2), Qt::yellow, QStringLiteral("(%1; 0)").arg(i) });
     drawing.setMarks(marks);
     QCOMPARE(int(drawing.marks().placedTexts().size()), 6);
+}
+
+void TestGraphPanel::textsBesideTheirOwnPoints_data()
+{
+    QTest::addColumn<QStringList>("formulas");
+    QTest::addColumn<QString>("scale");     // X and Y; empty: as the window opens
+    QTest::addColumn<QStringList>("shown"); // beside their points, off the curves
+    QTest::addColumn<QStringList>("notShown");
+
+    // The text of the line's zero went up over the parabola.
+    QTest::newRow("a line's zero beside a parabola")
+        << QStringList { "x^2+x-2", "2x+1" } << QStringLiteral("5 10")
+        << QStringList { "(−0,5; 0)", "(−2; 0)", "(1; 0)" } << QStringList();
+    // The text of (0; 0) stood nearer to (2; 0) than to its own point.
+    QTest::newRow("two zeros close together")
+        << QStringList { "x^2-2x", "0" } << QString() << QStringList { "(0; 0)", "(2; 0)" }
+        << QStringList();
+    // The line y = 0 of an inequality is the axis itself: nothing of it is
+    // marked.
+    QTest::newRow("the axis of an inequality")
+        << QStringList { "x^2-4", "0" } << QString() << QStringList { "(−2; 0)", "(2; 0)" }
+        << QStringList { "(0; 0)" };
+}
+
+// The texts of points stand nearer to their own points than to any other,
+// and beside them where they cover no curve.
+void TestGraphPanel::textsBesideTheirOwnPoints()
+{
+    QFETCH(QStringList, formulas);
+    QFETCH(QString, scale);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+
+    control<QPushButton>(m_graph, "optSet")->setChecked(false);
+    if (!scale.isEmpty()) {
+        const QStringList scales = scale.split(' ');
+        control<QLineEdit>(m_graph, "txtMX")->setText(scales[0]);
+        control<QLineEdit>(m_graph, "txtMY")->setText(scales[1]);
+    }
+    draw(formulas.first(), formulas.mid(1));
+    const DrawingSurface *surface = area(m_graph);
+    const QImage &curves = surface->curvePixels();
+    const std::vector<QPointF> dots = surface->marks().dots();
+    const QRegularExpression point(QStringLiteral("^\\((−?[0-9,]+); (−?[0-9,]+)\\)$"));
+    QStringList texts;
+    for (const DrawingMarks::PlacedText &text : surface->marks().placedTexts()) {
+        texts << text.text;
+        const QRegularExpressionMatch match = point.match(text.text);
+        if (!match.hasMatch())
+            continue; // a number on an axis, or an exact point
+        const auto number = [](QString written) {
+            return NumberFromText(written.replace(QStringLiteral("−"), QStringLiteral("-")));
+        };
+        const QPointF own = surface->pixelOf(number(match.captured(1)), number(match.captured(2)));
+        const QPointF middle = text.box.center();
+        for (const QPointF &dot : dots) {
+            if (QLineF(dot, own).length() > 0.5)
+                QVERIFY2(QLineF(middle, dot).length() > QLineF(middle, own).length(),
+                    qPrintable(text.text));
+        }
+        if (!shown.contains(text.text))
+            continue;
+        QVERIFY2(QLineF(middle, own).length() < 2 * text.box.width(), qPrintable(text.text));
+        const QRect box = text.box.toAlignedRect().intersected(curves.rect());
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                QVERIFY2(qGray(curves.pixel(x, y)) == 0, qPrintable(text.text));
+    }
+    for (const QString &text : shown)
+        QVERIFY2(texts.contains(text), qPrintable(texts.join(QStringLiteral(" | "))));
+    for (const QString &text : notShown)
+        QVERIFY2(!texts.contains(text), qPrintable(texts.join(QStringLiteral(" | "))));
 }
 
 // The list of points goes down to the row of the value at x, and makes room

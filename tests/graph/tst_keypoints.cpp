@@ -279,6 +279,19 @@ void TestKeyPoints::lines_data()
         << "x^3-3x"
         << QStringList { "Нули: x = −1,7321; x = 0; x = 1,7321", "Пересечение с осью Y: (0; 0)",
                "Минимум: (1; −2)", "Максимум: (−1; 2)" };
+    // Where the formula stops having values, the graph ends on the axis:
+    // zeros between samples, none of them a change of sign.
+    QTest::newRow("half of a circle ends on the axis")
+        << "sqrt(13-x^2)"
+        << QStringList { "Нули: x = −3,6056; x = 3,6056",
+               "Вершина (максимум) и пересечение с осью Y: (0; 3,6056)" };
+    QTest::newRow("a root ends above the axis")
+        << "sqrt(x)+1" << QStringList { "Нули: нет", "Пересечение с осью Y: (0; 1)" };
+    // Too close to the axis to tell: no "нет", and no zero either.
+    QTest::newRow("a root ends just above the axis")
+        << "sqrt(x)+0,000001" << QStringList { "Пересечение с осью Y: (0; 1E−06)" };
+    // No value at 0 alone: a gap, not an end on the axis.
+    QTest::newRow("a gap of one point") << "x^2/x" << QStringList { "Нули: нет" };
 }
 
 void TestKeyPoints::lines()
@@ -301,6 +314,15 @@ void TestKeyPoints::intersections_data()
     QTest::newRow("parallel lines")
         << "2x+1"
         << "2x-3" << QList<QPointF> {} << "Графики 1 и 2 не пересекаются";
+    // The two halves of a circle meet where both end, on the axis.
+    const double r = std::sqrt(13.0);
+    QTest::newRow("halves of a circle") << "sqrt(13-x^2)"
+                                        << "-sqrt(13-x^2)" << QList<QPointF> { { -r, 0 }, { r, 0 } }
+                                        << "Пересечения графиков 1 и 2: (−3,6056; 0), (3,6056; 0)";
+    QTest::newRow("a half of a circle and the axis")
+        << "0"
+        << "sqrt(13-x^2)" << QList<QPointF> { { -r, 0 }, { r, 0 } }
+        << "Пересечения графиков 1 и 2: (−3,6056; 0), (3,6056; 0)";
 }
 
 void TestKeyPoints::intersections()

@@ -17,6 +17,8 @@ private slots:
     void initTestCase();
     void points_data();
     void points();
+    void rootsReachTheirEnds_data();
+    void rootsReachTheirEnds();
     void visiblePoints_data();
     void visiblePoints();
     void clearsUpperVectorState();
@@ -101,6 +103,65 @@ void TestPlotSampler::points()
     QVERIFY2(std::abs(points.back().x - lastX) < 1e-9,
         qPrintable(QString::number(points.back().x, 'g', 17)));
     QVERIFY(std::abs(points.back().y - lastY) < 1e-9);
+}
+
+// Where a root stops having values between two points, the drawing goes on
+// to the end itself, on the axis, closing in on it: no gap is left there.
+void TestPlotSampler::rootsReachTheirEnds_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<double>("x1");
+    QTest::addColumn<double>("x2");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QList<QPointF>>("ends"); // the points drawn beside a gap
+
+    const double r = std::sqrt(13.0);
+    QTest::newRow("upper half of a circle")
+        << "sqrt(13-x^2)" << -5.0 << 5.0 << 0.09 << QList<QPointF> { { -r, 0 }, { r, 0 } };
+    QTest::newRow("lower half") << "-sqrt(13-x^2)" << -5.0 << 5.0 << 0.09
+                                << QList<QPointF> { { -r, 0 }, { r, 0 } };
+    QTest::newRow("drawn from right to left")
+        << "sqrt(13-x^2)" << 5.0 << -5.0 << -0.09 << QList<QPointF> { { r, 0 }, { -r, 0 } };
+    QTest::newRow("root of x") << "sqrt(x)" << -1.03 << 1.0 << 0.09 << QList<QPointF> { { 0, 0 } };
+    // Where the graph runs off to infinity at its end, the drawing stops at
+    // the last point as before.
+    QTest::newRow("one over a root") << "1/sqrt(1-x^2)" << -1.03 << 1.1 << 0.09
+                                     << QList<QPointF> { { -0.94, 1 / std::sqrt(1 - 0.94 * 0.94) },
+                                            { 0.95, 1 / std::sqrt(1 - 0.95 * 0.95) } };
+}
+
+void TestPlotSampler::rootsReachTheirEnds()
+{
+    QFETCH(QString, formula);
+    QFETCH(double, x1);
+    QFETCH(double, x2);
+    QFETCH(double, step);
+    QFETCH(QList<QPointF>, ends);
+
+    PlotSampler sampler(Calculate(formula), x1, x2, step);
+    std::vector<PlotPoint> points;
+    while (!sampler.atEnd())
+        sampler.sample(points, 7);
+    QList<PlotPoint> reached;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool drawn = !std::isnan(points[i].y);
+        const bool besideGap = (i > 0 && std::isnan(points[i - 1].y))
+            || (i + 1 < points.size() && std::isnan(points[i + 1].y));
+        if (drawn && besideGap)
+            reached.append(points[i]);
+    }
+    QCOMPARE(reached.size(), ends.size());
+    for (int i = 0; i < ends.size(); ++i) {
+        QVERIFY2(std::fabs(reached[i].x - ends[i].x()) < 1e-9,
+            qPrintable(QString::number(reached[i].x, 'g', 17)));
+        QVERIFY2(std::fabs(reached[i].y - ends[i].y()) < 1e-6,
+            qPrintable(QString::number(reached[i].y, 'g', 17)));
+    }
+    // Closer and closer to the end, in the order of drawing.
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (!std::isnan(points[i].y) && !std::isnan(points[i - 1].y))
+            QVERIFY((points[i].x - points[i - 1].x) * step > 0);
+    }
 }
 
 // Points as (x, y) pairs; the pixel column of x is its whole part.

@@ -133,16 +133,18 @@ void TestFrmNeravenstvo::errorLeavesNoStaleAnswer()
 
 void TestFrmNeravenstvo::answerGoesWithClearAndKind_data()
 {
-    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("changed");
     QTest::newRow("Очистить") << "cmdClear";
     QTest::newRow("linear chosen") << "optLinear";
+    QTest::newRow("a box typed in") << "txtB";
+    QTest::newRow("another sign") << "cboSign";
 }
 
 // The answer, its number line and its steps go together: with Clear, and
-// when the other kind of inequality is chosen.
+// at once when a box, the sign or the kind of inequality is changed.
 void TestFrmNeravenstvo::answerGoesWithClearAndKind()
 {
-    QFETCH(QString, pressed);
+    QFETCH(QString, changed);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     const int designHeight = m_window->height();
@@ -150,7 +152,17 @@ void TestFrmNeravenstvo::answerGoesWithClearAndKind()
     control<QPushButton>(m_window, "cmdShow")->click();
     QVERIFY(m_window->height() > designHeight);
 
-    m_window->findChild<QAbstractButton *>(pressed)->click();
+    QWidget *target = m_window->findChild<QWidget *>(changed);
+    if (auto *button = qobject_cast<QAbstractButton *>(target)) {
+        button->click();
+    } else if (auto *sign = qobject_cast<QComboBox *>(target)) {
+        sign->setCurrentIndex(2);
+    } else {
+        auto *box = qobject_cast<QLineEdit *>(target);
+        box->setFocus();
+        box->end(false);
+        QTest::keyClicks(box, QStringLiteral("1"));
+    }
     QCOMPARE(control<QLabel>(m_window, "lblMath")->text(), QString());
     QVERIFY(!control<NumberLineView>(m_window, "picNumberLine")->line());
     QVERIFY(!control<QPushButton>(m_window, "cmdShow")->isEnabled());

@@ -47,6 +47,11 @@ done
 description=$(field Description)
 grep -q 'step by step in Russian' <<<"$description" || fail "no English description"
 grep -q 'объясняет решение по шагам' <<<"$description" || fail "no Russian description"
+# Written as it is in packaging/description.txt, not as XML.
+grep -qF "the textbook's" <<<"$description" || fail "the description's apostrophe is lost"
+if grep -qE '&[a-z]+;' <<<"$description"; then
+    fail "the description has XML entities: $(grep -oE '&[a-z]+;' <<<"$description" | sort -u | tr '\n' ' ')"
+fi
 
 # Files: everything the program, the menu and the software centre need.
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/contents"

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QtTest>
 
 namespace {
@@ -108,6 +110,10 @@ private slots:
     void nothingLiesOverTheGrownList();
     void checksTheAnswerToTheBoxes_data();
     void checksTheAnswerToTheBoxes();
+    void changedBoxTakesTheAnswerAway_data();
+    void changedBoxTakesTheAnswerAway();
+    void exampleAnswerFitsItsLine_data();
+    void exampleAnswerFitsItsLine();
 
 private:
     std::unique_ptr<TestForms> m_env;
@@ -612,6 +618,83 @@ void TestEquationWindows::checksTheAnswerToTheBoxes()
     QCOMPARE(check->verdictText(), QString());
     button(form, "cmdClear")->click();
     QCOMPARE(check->line()->text(), QString());
+}
+
+void TestEquationWindows::changedBoxTakesTheAnswerAway_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("changed");
+    QTest::newRow("quadratic, A") << "frmKvadro"
+                                  << "txtA";
+    QTest::newRow("quadratic, C") << "frmKvadro"
+                                  << "txtC";
+    QTest::newRow("linear, B") << "frmLinee"
+                               << "txtB";
+    QTest::newRow("biquadratic, B") << "frmBikvadro"
+                                    << "txtB";
+}
+
+// The answer beside the boxes is the answer to what they hold: the pupil's
+// first change takes it away with the open solution, at once.
+void TestEquationWindows::changedBoxTakesTheAnswerAway()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, changed);
+
+    Form *form = openForm(m_env->forms, window);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const int designHeight = form->height();
+    typeCoefficients(form, { "1", "-5", "4" });
+    button(form, "cmdMath")->click();
+    button(form, "cmdShow")->click();
+    QVERIFY(!answer(form).isEmpty());
+    QVERIFY(form->height() > designHeight);
+
+    QLineEdit *target = box(form, qPrintable(changed));
+    target->setFocus();
+    target->end(false);
+    QTest::keyClicks(target, QStringLiteral("1"));
+    QCOMPARE(answer(form), QString());
+    QVERIFY(!button(form, "cmdShow")->isEnabled());
+    QVERIFY(listLines(form).isEmpty());
+    QCOMPARE(form->height(), designHeight);
+    // Tab does not go to the list put away below the window.
+    QCOMPARE(solutionList(form)->focusPolicy(), Qt::NoFocus);
+    // The next solve answers what the boxes hold now.
+    button(form, "cmdMath")->click();
+    QVERIFY(!answer(form).isEmpty());
+    form->hide();
+}
+
+void TestEquationWindows::exampleAnswerFitsItsLine_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("example");
+    QTest::newRow("quadratic") << "frmKvadro"
+                               << "например: 2; 3";
+    QTest::newRow("linear") << "frmLinee"
+                            << "например: 2; 3";
+    QTest::newRow("biquadratic") << "frmBikvadro"
+                                 << "например: 2; 3";
+    QTest::newRow("inequality") << "frmNeravenstvo"
+                                << "например: (−∞; 1] ∪ (4; +∞)";
+}
+
+// «Мой ответ» shows an answer of the window's kind, whole.
+void TestEquationWindows::exampleAnswerFitsItsLine()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, example);
+
+    Form *form = openForm(m_env->forms, window);
+    QLineEdit *line = form->findChild<AnswerCheck *>()->line();
+    QCOMPARE(line->placeholderText(), example);
+    QStyleOptionFrame option;
+    option.initFrom(line);
+    const QRect text = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line);
+    QVERIFY2(line->fontMetrics().horizontalAdvance(example) < text.width() - 4,
+        qPrintable(QString::number(text.width())));
 }
 
 SOLVIKA_TEST_MAIN(TestEquationWindows)

@@ -1,11 +1,14 @@
 #include "app/frmmenu.h"
 #include "common/uitesting.h"
+#include "core/numbertext.h"
+#include "graph/ui/drawingsurface.h"
 #include "graph/ui/frmgraph.h"
 #include "solution/ui/answercheck.h"
 #include "solution/ui/numberlineview.h"
 #include "tasks/ui/frmzadanie.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -13,7 +16,10 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <cmath>
 
 class TestFrmZadanie : public QObject
 {
@@ -30,16 +36,25 @@ private slots:
     void unreadableTaskSelectsTheBadPiece();
     void refusalSaysWhy();
     void keysTypeWhatTheKeyboardLacks();
+    void squareKeyTypesWhatIsMeant_data();
+    void squareKeyTypesWhatIsMeant();
+    void keysTypeIntoTheLineLastTypedIn();
     void clearEmptiesTheLine();
     void graphOfBothSides();
+    void graphHoldsEveryListedPoint_data();
+    void graphHoldsEveryListedPoint();
     void systemOnTwoAndThreeLines();
     void copiesTheTaskTheStepsAndTheNumberLine();
+    void copiesASystemLineByLine_data();
+    void copiesASystemLineByLine();
     void enterSolves();
     void checksThePupilsAnswer_data();
     void checksThePupilsAnswer();
     void enterInTheAnswerChecksWithoutSolving();
     void unreadableAnswerSelectsTheBadPiece();
     void hintsShowTheSolutionStepByStep();
+    void hintAfterTheWholeSolutionKeepsIt();
+    void everyTabStopIsInView();
     void menuLinkOpensTheWindowAndEscCloses();
 
 private:
@@ -178,6 +193,59 @@ void TestFrmZadanie::keysTypeWhatTheKeyboardLacks()
     QCOMPARE(answer(), QStringLiteral("Ответ: x ∈ (−∞; 0] ∪ [4; +∞)"));
 }
 
+void TestFrmZadanie::squareKeyTypesWhatIsMeant_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("empty line") << "" << 0 << 1 << "x²";
+    QTest::newRow("after a letter") << "3x" << 2 << 1 << "3x²";
+    QTest::newRow("after a digit") << "= 2" << 3 << 1 << "= 2²";
+    QTest::newRow("after a closing bracket") << "(x − 1)" << 7 << 1 << "(x − 1)²";
+    QTest::newRow("after a space") << "x + " << 4 << 1 << "x + x²";
+    QTest::newRow("after a sign") << "2−" << 2 << 1 << "2−x²";
+    QTest::newRow("after an opening bracket") << "(" << 1 << 1 << "(x²";
+    QTest::newRow("in the middle") << "3 = 0" << 1 << 1 << "3² = 0";
+    QTest::newRow("pressed twice") << "" << 0 << 2 << "x²";
+    QTest::newRow("pressed twice after a letter") << "y" << 1 << 2 << "y²";
+}
+
+void TestFrmZadanie::squareKeyTypesWhatIsMeant()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(int, presses);
+    QFETCH(QString, typed);
+
+    QLineEdit *line = control<QLineEdit>(m_window, "txtTask");
+    line->setText(text);
+    line->setCursorPosition(cursor);
+    for (int i = 0; i < presses; ++i)
+        control<QPushButton>(m_window, "cmdKey_0")->click();
+    QCOMPARE(line->text(), typed);
+}
+
+// The keys type into the line last typed in, also when they are reached by
+// Tab, and give the focus back to it.
+void TestFrmZadanie::keysTypeIntoTheLineLastTypedIn()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    control<QCheckBox>(m_window, "chkSystem")->setChecked(true);
+    QLineEdit *second = control<QLineEdit>(m_window, "txtTask_1");
+    second->setFocus();
+    QTest::keyClicks(second, QStringLiteral("x"));
+    auto *key = control<QPushButton>(m_window, "cmdKey_2");
+    key->setFocus();
+    QTest::keyClick(key, Qt::Key_Space);
+    QCOMPARE(second->text(), QStringLiteral("x≥"));
+    QCOMPARE(QApplication::focusWidget(), second);
+    QCOMPARE(control<QLineEdit>(m_window, "txtTask")->text(), QString());
+    m_window->hide();
+}
+
 void TestFrmZadanie::clearEmptiesTheLine()
 {
     solve(QStringLiteral("x² = 4x"));
@@ -204,6 +272,83 @@ void TestFrmZadanie::graphOfBothSides()
     QCOMPARE(control<QLineEdit>(graph, "txtFormula_2")->text(), QString());
     QVERIFY(control<QCheckBox>(graph, "chkMeetings")->isChecked());
     QVERIFY(control<QWidget>(graph, "fraExplore")->isVisibleTo(graph));
+}
+
+void TestFrmZadanie::graphHoldsEveryListedPoint_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<bool>("equalUnits");
+    QTest::addColumn<QStringList>("lines"); // among those listed
+
+    QTest::newRow("both roots of x² = 4x")
+        << "x² = 4x" << false << QStringList { "Пересечения графиков 1 и 2: (0; 0), (4; 16)" };
+    // The halves of the circle end on the axis and meet there; a circle is
+    // drawn round.
+    QTest::newRow("a line and a circle")
+        << "{x + y = 5; x² + y² = 13}" << true
+        << QStringList { "Пересечения графиков 1 и 2: (2; 3), (3; 2)",
+               "   Нули: x = −3,6056; x = 3,6056",
+               "Пересечения графиков 2 и 3: (−3,6056; 0), (3,6056; 0)" };
+    QTest::newRow("roots far out")
+        << "x² = 400" << false
+        << QStringList { "Пересечения графиков 1 и 2: (−20; 400), (20; 400)" };
+}
+
+// The graph opened from the task shows every point that its panel lists, at
+// scales of 1, 2 or 5 times a power of ten.
+void TestFrmZadanie::graphHoldsEveryListedPoint()
+{
+    QFETCH(QString, task);
+    QFETCH(bool, equalUnits);
+    QFETCH(QStringList, lines);
+
+    control<QLineEdit>(m_window, "txtTask")->setText(task);
+    frmGraph *graph = m_test->forms.form<frmGraph>();
+    whenModal([&](QWidget *) { graph->cmdClose_Click(); });
+    QMetaObject::invokeMethod(m_window, "cmdGraph_Click");
+    QVERIFY(!graph->isDrawing());
+
+    QStringList listed;
+    const auto *list = control<QListWidget>(graph, "lstPoints");
+    for (int row = 0; row < list->count(); ++row)
+        listed << list->item(row)->text();
+    for (const QString &line : lines)
+        QVERIFY2(listed.contains(line), qPrintable(listed.join('\n')));
+
+    const double mx = NumberFromText(control<QLineEdit>(graph, "txtMX")->text());
+    const double my = NumberFromText(control<QLineEdit>(graph, "txtMY")->text());
+    const auto *area = control<DrawingSurface>(graph, "picDraw");
+    if (equalUnits) {
+        QCOMPARE(mx / area->width(), my / area->height());
+    } else {
+        for (const double scale : { mx, my }) {
+            const double power = std::pow(10.0, std::floor(std::log10(scale) + 1e-9));
+            const double leading = scale / power;
+            QVERIFY2(qFuzzyCompare(leading, 1.0) || qFuzzyCompare(leading, 2.0)
+                    || qFuzzyCompare(leading, 5.0),
+                qPrintable(QString::number(scale)));
+        }
+    }
+    QCOMPARE(NumberFromText(control<QLineEdit>(graph, "txtX1")->text()), -mx);
+    QCOMPARE(NumberFromText(control<QLineEdit>(graph, "txtX2")->text()), mx);
+    // Every marked point inside the area.
+    const QRectF inside(QPointF(0, 0), QSizeF(area->size()));
+    QVERIFY(!area->marks().dots().empty());
+    for (const QPointF &dot : area->marks().dots())
+        QVERIFY(inside.contains(dot));
+    QRegularExpression point(QStringLiteral("\\((−?[0-9,]+); (−?[0-9,]+)\\)"));
+    for (const QString &line : std::as_const(listed)) {
+        auto found = point.globalMatch(line);
+        while (found.hasNext()) {
+            const auto match = found.next();
+            const auto number = [](QString text) {
+                return NumberFromText(text.replace(QStringLiteral("−"), QStringLiteral("-")));
+            };
+            QVERIFY2(std::fabs(number(match.captured(1))) < mx
+                    && std::fabs(number(match.captured(2))) < my,
+                qPrintable(line));
+        }
+    }
 }
 
 void TestFrmZadanie::systemOnTwoAndThreeLines()
@@ -267,6 +412,46 @@ void TestFrmZadanie::copiesTheTaskTheStepsAndTheNumberLine()
         QStringLiteral("Задание как в учебнике\n\nЗадание: (x − 2)/(x + 3) ≥ 0\n")));
     QVERIFY(copied->text().contains(QStringLiteral("Ответ: x ∈ (−∞; −3) ∪ [2; +∞)")));
     QVERIFY(!qvariant_cast<QImage>(copied->imageData()).isNull());
+}
+
+void TestFrmZadanie::copiesASystemLineByLine_data()
+{
+    QTest::addColumn<QStringList>("lines"); // as typed, a line each
+    QTest::addColumn<QStringList>("copied");
+
+    QTest::newRow("on two lines") << QStringList { "2x-4>0",
+        "3-x>=-1" } << QStringList { "Задание — система:", "    2x-4>0", "    3-x>=-1" };
+    QTest::newRow("on one line") << QStringList { "2x − 4 > 0; 3 − x ≥ −1" }
+                                 << QStringList { "Задание — система:", "    2x − 4 > 0",
+                                        "    3 − x ≥ −1" };
+    QTest::newRow("in braces") << QStringList { "{x + y = 5; x² + y² = 13}" }
+                               << QStringList { "Задание — система:", "    x + y = 5",
+                                      "    x² + y² = 13" };
+    QTest::newRow("no system") << QStringList { "(x + 1)(x − 2) = 0" }
+                               << QStringList { "Задание: (x + 1)(x − 2) = 0" };
+}
+
+// A system goes to paper and the clipboard as a system: a line of it under
+// another.
+void TestFrmZadanie::copiesASystemLineByLine()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, copied);
+    if (lines.size() > 1)
+        control<QCheckBox>(m_window, "chkSystem")->setChecked(true);
+    const char *names[] = { "txtTask", "txtTask_1", "txtTask_2" };
+    for (int i = 0; i < lines.size(); ++i)
+        control<QLineEdit>(m_window, names[i])->setText(lines[i]);
+    control<QPushButton>(m_window, "cmdMath")->click();
+    QAction *copy = nullptr;
+    for (QAction *action : m_window->actions()) {
+        if (action->text() == QStringLiteral("Копировать решение"))
+            copy = action;
+    }
+    QVERIFY(copy);
+    copy->trigger();
+    const QStringList text = QApplication::clipboard()->mimeData()->text().split('\n');
+    QCOMPARE(text.mid(2, copied.size()), copied);
 }
 
 void TestFrmZadanie::enterSolves()
@@ -352,19 +537,83 @@ void TestFrmZadanie::hintsShowTheSolutionStepByStep()
     const QStringList whole = ShownSolution(SolveTask(QStringLiteral("x² − 5x + 6 = 0")));
     QCOMPARE(whole.size(), 6);
     auto *hint = control<QPushButton>(m_window, "cmdHint");
+    auto *show = control<QPushButton>(m_window, "cmdShow");
     for (int shown = 1; shown <= whole.size(); ++shown) {
         hint->click();
         QCOMPARE(listed(), whole.mid(0, shown));
-        // The answer only with the last step.
-        QCOMPARE(answer(), QString());
+        // The whole solution is there to be shown at any step.
+        QVERIFY(show->isEnabled());
+        // The answer comes with the last step, as «Решить» gives it.
+        QCOMPARE(
+            answer(), shown < whole.size() ? QString() : QStringLiteral("Ответ: x₁ = 2; x₂ = 3"));
     }
-    QCOMPARE(listed().last(), QStringLiteral("Ответ: x₁ = 2; x₂ = 3"));
     QVERIFY(m_window->height() > designHeight);
+
+    // Past the last step the list stays whole, and the answer line says so.
+    hint->click();
+    QCOMPARE(listed(), whole);
+    QCOMPARE(answer(), QStringLiteral("Ответ: x₁ = 2; x₂ = 3\nРешение показано полностью"));
 
     // «Решить», then «Показать решение» shows it whole at once.
     control<QPushButton>(m_window, "cmdMath")->click();
-    control<QPushButton>(m_window, "cmdShow")->click();
+    show->click();
     QCOMPARE(listed(), whole);
+}
+
+// A hint with the whole solution in view (after «Показать решение») does not
+// start it over.
+void TestFrmZadanie::hintAfterTheWholeSolutionKeepsIt()
+{
+    solve(QStringLiteral("x² − 5x + 6 > 0"));
+    control<QPushButton>(m_window, "cmdShow")->click();
+    const QStringList whole = listed();
+    QVERIFY(whole.size() > 2);
+    control<QPushButton>(m_window, "cmdHint")->click();
+    QCOMPARE(listed(), whole);
+    QCOMPARE(answer(), QStringLiteral("Ответ: x ∈ (−∞; 2) ∪ (3; +∞)\nРешение показано полностью"));
+    QVERIFY(control<NumberLineView>(m_window, "picNumberLine")->line());
+
+    // Hints from the first step once the list is put away by a change.
+    control<QLineEdit>(m_window, "txtTask")->setText(QStringLiteral("x² − 5x + 6 < 0"));
+    QVERIFY(listed().isEmpty());
+    control<QPushButton>(m_window, "cmdHint")->click();
+    QCOMPARE(listed().size(), 1);
+    QCOMPARE(answer(), QString());
+}
+
+// Tab goes only to what the pupil sees: not to the solution list below the
+// window's edge, nor to a line of a system that is not shown; it reaches
+// the keys under the line.
+void TestFrmZadanie::everyTabStopIsInView()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    control<QLineEdit>(m_window, "txtTask")->setFocus();
+    const auto walk = [this] {
+        QStringList names;
+        for (int i = 0; i < 40; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus)
+                break;
+            const QRect inWindow(focus->mapTo(m_window, QPoint(0, 0)), focus->size());
+            if (!focus->isVisible() || !m_window->rect().contains(inWindow.center()))
+                return QStringList { QStringLiteral("unseen ") + focus->objectName() };
+            names << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        return names;
+    };
+    // With the solution shown and then put away by a change of the task.
+    solve(QStringLiteral("x² = 4x"));
+    control<QPushButton>(m_window, "cmdShow")->click();
+    control<QLineEdit>(m_window, "txtTask")->insert(QStringLiteral(" "));
+    control<QLineEdit>(m_window, "txtTask")->setFocus();
+    const QStringList stops = walk();
+    QVERIFY2(!stops.join(' ').contains(QStringLiteral("unseen")), qPrintable(stops.join(' ')));
+    QVERIFY(!stops.contains(QStringLiteral("lstShow")));
+    for (const char *key : { "cmdKey_0", "cmdKey_1", "cmdKey_2", "cmdKey_3" })
+        QVERIFY2(stops.contains(QLatin1String(key)), qPrintable(stops.join(' ')));
+    m_window->hide();
 }
 
 void TestFrmZadanie::menuLinkOpensTheWindowAndEscCloses()

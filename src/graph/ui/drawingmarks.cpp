@@ -143,33 +143,92 @@ void DrawingMarks::layOut(
             { gap + dotRadius, -h / 2 },
             { -w - gap - dotRadius, -h / 2 },
         };
-        // A place off the curves first; on a curve only where none is left.
-        // Beside the dot first, then a text's height farther out, where the
-        // places beside it are taken by the texts of points close by.
+        // A place off the curves first: beside the dot, where a number on an
+        // axis gives way to the text if need be, then a text's height farther
+        // out, where the places beside it are taken by the texts of points
+        // close by; on a curve only where none is left. The text is always
+        // nearer to its own dot than to any other: of the places that serve,
+        // it takes the one on the free side, farthest from the other dots.
+        const auto place = [&](bool offCurves, double farther) {
+            std::optional<QRectF> best;
+            double bestClearance = 0;
+            bool bestOverNumbers = false;
+            for (const QPointF &offset : offsets) {
+                const QPointF away(offset.x() == -w / 2 ? 0.0
+                        : offset.x() < 0                ? -farther
+                                                        : farther,
+                    offset.y() == -h / 2 ? 0.0
+                        : offset.y() < 0 ? -farther
+                                         : farther);
+                const QRectF box = clampedInto(QRectF(own + offset + away, text), area);
+                if (offCurves && coversCurve(box))
+                    continue;
+                const bool free = isFree(box, area);
+                if (!free && !isFreeBesideNumbers(box, area))
+                    continue;
+                const double clearance = clearanceOf(box, own);
+                // Clearer first; as clear, where no number has to go.
+                const bool better = !best || clearance > bestClearance
+                    || (clearance == bestClearance && bestOverNumbers && free);
+                if (clearance > 0 && better) {
+                    best = box;
+                    bestClearance = clearance;
+                    bestOverNumbers = !free;
+                }
+            }
+            if (!best)
+                return false;
+            if (bestOverNumbers)
+                dropNumbersUnder(*best);
+            m_labels.push_back({ *best, mark->text, mark->color });
+            return true;
+        };
         bool placed = false;
         for (const bool offCurves : { true, false }) {
-            for (const double farther : { 0.0, h + gap }) {
-                for (const QPointF &offset : offsets) {
-                    const QPointF away(offset.x() == -w / 2 ? 0.0
-                            : offset.x() < 0                ? -farther
-                                                            : farther,
-                        offset.y() == -h / 2 ? 0.0
-                            : offset.y() < 0 ? -farther
-                                             : farther);
-                    const QRectF box = clampedInto(QRectF(own + offset + away, text), area);
-                    if (isFree(box, area) && !(offCurves && coversCurve(box))) {
-                        m_labels.push_back({ box, mark->text, mark->color });
-                        placed = true;
-                        break;
-                    }
-                }
-                if (placed)
-                    break;
-            }
-            if (placed)
-                break;
+            for (const double farther : { 0.0, h + gap })
+                placed = placed || place(offCurves, farther);
         }
     }
+}
+
+double DrawingMarks::clearanceOf(const QRectF &box, QPointF own) const
+{
+    // The eye gives a text to the dot nearest its middle.
+    const auto distance = [middle = box.center()](QPointF point) {
+        return std::hypot(point.x() - middle.x(), point.y() - middle.y());
+    };
+    const double ownDistance = distance(own);
+    // Beyond every other dot by more than a text's size is as clear as
+    // can be: among such places the first in order is taken.
+    double clearance = box.width() + box.height();
+    for (const Dot &dot : m_dots) {
+        if (dot.centre != own)
+            clearance = std::min(clearance, distance(dot.centre) - ownDistance);
+    }
+    return clearance;
+}
+
+bool DrawingMarks::isFreeBesideNumbers(const QRectF &box, const QRectF &area) const
+{
+    if (!area.contains(box))
+        return false;
+    for (const Label &label : m_labels) {
+        if (!label.number && label.box.intersects(box))
+            return false;
+    }
+    for (const Dot &dot : m_dots) {
+        if (dotBox(dot.centre).intersects(box))
+            return false;
+    }
+    return true;
+}
+
+void DrawingMarks::dropNumbersUnder(const QRectF &box)
+{
+    m_labels.erase(
+        std::remove_if(m_labels.begin(), m_labels.end(),
+            [&box](const Label &label) { return label.number && label.box.intersects(box); }),
+        m_labels.end());
 }
 
 void DrawingMarks::layOutAxisNumbers(const Drawing &drawing, const QRectF &area)
@@ -227,7 +286,7 @@ void DrawingMarks::layOutAxisNumbers(const Drawing &drawing, const QRectF &area)
             box.moveCenter(QPointF(column(k * stepX), axisRow + 2 + box.height() / 2));
             box = clampedInto(box, area);
             if (isFree(box, area))
-                m_labels.push_back({ box, text, m_numberColor });
+                m_labels.push_back({ box, text, m_numberColor, true });
         }
     }
 
@@ -245,7 +304,7 @@ void DrawingMarks::layOutAxisNumbers(const Drawing &drawing, const QRectF &area)
             box.moveTopRight(QPointF(axisColumn - 3, row(k * stepY) - box.height() / 2));
             box = clampedInto(box, area);
             if (isFree(box, area))
-                m_labels.push_back({ box, text, m_numberColor });
+                m_labels.push_back({ box, text, m_numberColor, true });
         }
     }
 
@@ -256,7 +315,7 @@ void DrawingMarks::layOutAxisNumbers(const Drawing &drawing, const QRectF &area)
     zero.moveTopRight(QPointF(axisColumn - 3, axisRow + 2));
     zero = clampedInto(zero, area);
     if (isFree(zero, area))
-        m_labels.push_back({ zero, QStringLiteral("0"), m_numberColor });
+        m_labels.push_back({ zero, QStringLiteral("0"), m_numberColor, true });
 }
 
 bool DrawingMarks::isFree(const QRectF &box, const QRectF &area) const

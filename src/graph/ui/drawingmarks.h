@@ -17,7 +17,8 @@ class QPainter;
 // its coordinates beside it. The texts are placed once, in the drawing's
 // pixels, so the screen, the saved files and the printer show them alike:
 // inside the area, clear of one another and of the other dots, and clear of
-// the curves wherever such a place is left. Each text has a thin outline in
+// the curves wherever such a place is left (a number on an axis gives way
+// to it), its middle never nearer to another dot than to its own. Each text has a thin outline in
 // the background colour, so that the grid and the curves under it neither
 // make it unreadable nor look cut. A text that finds no free place is left
 // out; its dot stays.
@@ -64,6 +65,7 @@ private:
         QRectF box;
         QString text;
         QColor color;
+        bool number = false; // on an axis
     };
     struct Dot {
         QPointF centre;
@@ -73,6 +75,12 @@ private:
     void layOutAxisNumbers(const Drawing &drawing, const QRectF &area);
     bool isFree(const QRectF &box, const QRectF &area) const;
     bool coversCurve(const QRectF &box) const;
+    // How much farther from the middle of box the nearest other dot is than
+    // own: not above zero where the text would be read as another's.
+    double clearanceOf(const QRectF &box, QPointF own) const;
+    // Whether box would be free but for numbers on the axes.
+    bool isFreeBesideNumbers(const QRectF &box, const QRectF &area) const;
+    void dropNumbersUnder(const QRectF &box);
 
     QColor m_numberColor;
     std::vector<Mark> m_marks;

@@ -565,10 +565,17 @@ bool frmGraph::showReading(const Calculate &formula)
         hideFormulaMessage();
         return true;
     }
-    // The message takes the place of the caption under the formula until the
-    // formula is changed.
-    ui.lblInfo_4->hide();
+    // The message stands right above the formula, in place of the captions
+    // over it, until the formula is changed; what lies under the formula
+    // (the caption of the scales) stays in view.
     ui.lblHint->setText(QStringLiteral("Не удалось прочитать формулу: ") + formula.errorText());
+    const int bottom = ui.picFormula->y() - 1;
+    const int lines = std::max(
+        ui.lblHint->heightForWidth(ui.lblHint->width()), ui.lblHint->fontMetrics().height());
+    const int top = std::max(ui.Line1->geometry().bottom() + 3, bottom - lines);
+    ui.lblHint->setGeometry(ui.lblHint->x(), top, ui.lblHint->width(), bottom - top);
+    for (QLabel *caption : { ui.lblInfo_2, ui.lblInfo_3 })
+        caption->setVisible(caption->geometry().bottom() < top);
     ui.lblHint->show();
     ui.txtFormula->setFocus();
     ui.txtFormula->setSelection(int(formula.errorPosition()), int(formula.errorLength()));
@@ -579,7 +586,8 @@ void frmGraph::hideFormulaMessage()
 {
     ui.lblHint->hide();
     ui.lblHint->clear();
-    ui.lblInfo_4->show();
+    ui.lblInfo_2->show();
+    ui.lblInfo_3->show();
 }
 
 void frmGraph::startDrawing(const PlotRequest &request)

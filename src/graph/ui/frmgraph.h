@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/calculate.h"
+#include "graph/graphstudy.h"
 #include "graph/plotrequest.h"
 #include "graph/ui/drawingexport.h"
 #include "graph/ui/drawingmarks.h"
@@ -52,8 +53,11 @@ public:
     // it while the window is still hidden, then shows the window modally.
     static void showGraphOf(FormRegistry &forms, const QString &formula);
     // The same for up to five formulas drawn together, the explore panel
-    // open with their intersections marked.
-    static void showGraphsOf(FormRegistry &forms, const QStringList &formulas);
+    // open with their intersections marked, the view holding every point
+    // the panel lists; with equalUnits a unit is as long on both axes (a
+    // circle drawn round).
+    static void showGraphsOf(
+        FormRegistry &forms, const QStringList &formulas, bool equalUnits = false);
 
     // The value of the formula at x.
     double GetY(double x) const;
@@ -184,6 +188,13 @@ private:
     void hidePanelMessage();
     // The key points of the drawn graphs, listed and marked.
     void showStudy();
+    StudyKinds studyKinds() const;
+    // The points of graphs between x1 and x2, as the panel lists them.
+    static GraphStudy studyOf(
+        const std::vector<ShownGraph> &graphs, double x1, double x2, const StudyKinds &kinds);
+    // The scale boxes, the stretch of x and its step chosen to show every
+    // point that the panel will list for these formulas, about the origin.
+    void fitView(const QStringList &formulas, bool equalUnits);
     void clearStudy();
     void showValueAt();
     // The list of key points takes the panel down to the row of the value

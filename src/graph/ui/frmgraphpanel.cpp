@@ -7,7 +7,9 @@
 #include "core/runtimeerror.h"
 #include "core/settingsstore.h"
 #include "graph/graphstudy.h"
+#include "graph/gridstep.h"
 #include "graph/ui/valuestablewindow.h"
+#include "graph/viewscale.h"
 #include "graph/zoomscale.h"
 #include "maths/exactpoints.h"
 #include "windows/appearance.h"
@@ -20,6 +22,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,6 +50,17 @@ QIcon swatchIcon(const QColor &color)
     painter.setPen(Qt::gray);
     painter.drawRect(0, 0, 11, 11);
     return QIcon(picture);
+}
+
+// Whether the formula is zero from x1 to x2, as far as its values show.
+bool isZeroAllAlong(const Calculate &formula, double x1, double x2)
+{
+    constexpr int samples = 100;
+    for (int i = 0; i <= samples; ++i) {
+        if (formula.valueAt(x1 + (x2 - x1) * i / samples) != 0)
+            return false;
+    }
+    return true;
 }
 
 // A point's coordinates on the drawing, as the panel's list writes them
@@ -159,7 +173,7 @@ void frmGraph::cmdColor_Click(int index)
         Settings::graph, Settings::graphColor(index + 1), SignedText(bgrFromColor(*color)));
 }
 
-void frmGraph::showGraphsOf(FormRegistry &forms, const QStringList &formulas)
+void frmGraph::showGraphsOf(FormRegistry &forms, const QStringList &formulas, bool equalUnits)
 {
     QPointer<frmGraph> graph = forms.form<frmGraph>();
     graph->ui.txtFormula->setText(formulas.value(0));
@@ -170,10 +184,88 @@ void frmGraph::showGraphsOf(FormRegistry &forms, const QStringList &formulas)
         graph->findChild<QCheckBox *>(QStringLiteral("chkShow_%1").arg(i))->setChecked(true);
     }
     graph->ui.chkMeetings->setChecked(true);
+    graph->fitView(formulas.mid(0, graphCount), equalUnits);
     graph->setExploring(true);
     graph->cmdDraw_Click();
     if (graph)
         graph->showModal();
+}
+
+StudyKinds frmGraph::studyKinds() const
+{
+    StudyKinds kinds;
+    kinds.zeros = ui.chkZeros->isChecked();
+    kinds.yIntercept = ui.chkAxisY->isChecked();
+    kinds.extrema = ui.chkExtrema->isChecked();
+    kinds.meetings = ui.chkMeetings->isChecked();
+    return kinds;
+}
+
+GraphStudy frmGraph::studyOf(
+    const std::vector<ShownGraph> &graphs, double x1, double x2, const StudyKinds &kinds)
+{
+    // Those of polynomials and their ratios are worked out exactly.
+    std::vector<GraphFunction> functions;
+    std::vector<int> numbers;
+    std::vector<QString> texts;
+    for (const ShownGraph &graph : graphs) {
+        const Calculate formula = graph.formula;
+        functions.push_back([formula](double x) { return formula.valueAt(x); });
+        numbers.push_back(graph.number);
+        texts.push_back(graph.text);
+    }
+    ExactFinder exact;
+    exact.points
+        = [&texts, x1, x2](std::size_t graph) { return ExactKeyPoints(texts[graph], x1, x2); };
+    exact.meetings = [&texts, x1, x2](std::size_t first, std::size_t second) {
+        return ExactMeetings(texts[first], texts[second], x1, x2);
+    };
+    return StudyGraphs(functions, numbers, x1, x2, kinds, keyPointSamples, exact);
+}
+
+void frmGraph::fitView(const QStringList &formulas, bool equalUnits)
+{
+    std::vector<ShownGraph> graphs;
+    for (int i = 0; i < formulas.size(); ++i) {
+        const Calculate formula(formulas[i]);
+        if (!formulas[i].trimmed().isEmpty() && formula.isRead())
+            graphs.push_back({ i + 1, formulas[i], graphColor(i), formula });
+    }
+    const StudyKinds kinds = studyKinds();
+    const auto listed = [&](double reach) {
+        return ListedPoints(studyOf(graphs, -reach, reach, kinds), -reach, reach);
+    };
+    // The points far out as well as those near the origin, which a search
+    // over a wide stretch may pass by; a graph whose points never end (a
+    // sine) is looked at near the origin only.
+    constexpr double nearReach = 10;
+    constexpr double farReach = 500;
+    constexpr std::size_t mostFarPoints = 40;
+    std::vector<GraphPoint> points = listed(nearReach);
+    std::vector<GraphPoint> far = listed(farReach);
+    if (far.size() <= mostFarPoints)
+        points.insert(points.end(), far.begin(), far.end());
+    const std::optional<double> square = equalUnits
+        ? std::optional<double>(double(ui.picDraw->height()) / ui.picDraw->width())
+        : std::nullopt;
+    ViewScale view = ScaleHolding(points, square);
+    // The drawing's own search is finer: what it finds is held too.
+    std::vector<GraphPoint> inView = listed(view.mx);
+    const bool held = std::all_of(inView.begin(), inView.end(), [&view](const GraphPoint &point) {
+        return !(std::fabs(point.x) > view.mx) && !(std::fabs(point.y) > view.my);
+    });
+    if (!held) {
+        points.insert(points.end(), inView.begin(), inView.end());
+        view = ScaleHolding(points, square);
+    }
+    ui.txtMX->setText(TextFromNumber(view.mx));
+    ui.txtMY->setText(TextFromNumber(view.my));
+    ui.txtX1->setText(TextFromNumber(-view.mx));
+    ui.txtX2->setText(TextFromNumber(view.mx));
+    // About two hundred points across the area.
+    ui.txtX3->setText(TextFromNumber(RoundStep(view.mx / 100)));
+    m_scaleBeforeZoom.reset();
+    m_viewCentre = QPointF();
 }
 
 void frmGraph::cmdExplore_Click()
@@ -305,35 +397,11 @@ void frmGraph::showStudy()
         return;
     }
     const PlotRequest &request = *m_drawnRequest;
-    StudyKinds kinds;
-    kinds.zeros = ui.chkZeros->isChecked();
-    kinds.yIntercept = ui.chkAxisY->isChecked();
-    kinds.extrema = ui.chkExtrema->isChecked();
-    kinds.meetings = ui.chkMeetings->isChecked();
-
-    // The points are sought where the graphs are drawn; those of
-    // polynomials and their ratios are worked out exactly.
-    std::vector<GraphFunction> functions;
-    std::vector<int> numbers;
-    std::vector<QString> texts;
-    for (const ShownGraph &graph : m_drawn) {
-        const Calculate formula = graph.formula;
-        functions.push_back([formula](double x) { return formula.valueAt(x); });
-        numbers.push_back(graph.number);
-        texts.push_back(graph.text);
-    }
+    const StudyKinds kinds = studyKinds();
+    // The points are sought where the graphs are drawn.
     GraphStudy study;
-    if (request.expectedPoints() > 0) {
-        const double x1 = request.x1.value();
-        const double x2 = request.x2.value();
-        ExactFinder exact;
-        exact.points
-            = [&texts, x1, x2](std::size_t graph) { return ExactKeyPoints(texts[graph], x1, x2); };
-        exact.meetings = [&texts, x1, x2](std::size_t first, std::size_t second) {
-            return ExactMeetings(texts[first], texts[second], x1, x2);
-        };
-        study = StudyGraphs(functions, numbers, x1, x2, kinds, keyPointSamples, exact);
-    }
+    if (request.expectedPoints() > 0)
+        study = studyOf(m_drawn, request.x1.value(), request.x2.value(), kinds);
 
     const auto mark = [this](GraphPoint point, const QColor &color) {
         m_studyMarks.push_back({ point.x, point.y, color, markText(point) });
@@ -354,6 +422,10 @@ void frmGraph::showStudy()
         for (const QString &line : StudyLines(points, kinds))
             ui.lstPoints->addItem(QStringLiteral("   ") + line);
 
+        // The graph y = 0 (the right side of an inequality) is the x axis
+        // itself: none of its points is marked.
+        if (isZeroAllAlong(graph.formula, request.x1.value(), request.x2.value()))
+            continue;
         markAll(points.zeros, graph.color);
         if (points.yIntercept)
             mark(*points.yIntercept, graph.color);
@@ -361,7 +433,9 @@ void frmGraph::showStudy()
         markAll(points.maxima, graph.color);
     }
     for (const GraphMeeting &meeting : study.meetings) {
-        ui.lstPoints->addItem(MeetingLine(meeting));
+        const QString line = MeetingLine(meeting);
+        if (!line.isEmpty())
+            ui.lstPoints->addItem(line);
         markAll(meeting.points, ui.picDraw->foreColor());
     }
     showValueAt();

@@ -70,6 +70,8 @@ frmNeravenstvo::frmNeravenstvo(FormRegistry &forms)
                       ui.cmdShow, ui.cmdClear, ui.cmdExit, ui.cmdGraph },
         equation, (ui.lstShow->geometry().bottom() + 6) * 15);
 
+    answerCheck()->setExample(QStringLiteral("(−∞; 1] ∪ (4; +∞)"));
+
     // Long steps wrap inside the list instead of running past its edge.
     ui.lstShow->setWordWrap(true);
     ui.lstShow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -77,8 +79,9 @@ frmNeravenstvo::frmNeravenstvo(FormRegistry &forms)
     connect(ui.optQuadratic, &QRadioButton::toggled, answerCheck(), &AnswerCheck::clearVerdict);
     connect(ui.cboSign, &QComboBox::currentIndexChanged, answerCheck(), &AnswerCheck::clearVerdict);
     connect(ui.optQuadratic, &QRadioButton::toggled, this, &frmNeravenstvo::showKind);
-    // The answer of the other kind does not stand beside this one.
+    // The answer of another kind or sign does not stand beside this one.
     connect(ui.optQuadratic, &QRadioButton::toggled, this, [this] { dropAnswer(); });
+    connect(ui.cboSign, &QComboBox::currentIndexChanged, this, [this] { dropAnswer(); });
     showKind();
 }
 

@@ -58,6 +58,11 @@ AnswerCheck::AnswerCheck(QWidget *parent)
     place();
 }
 
+void AnswerCheck::setExample(const QString &example)
+{
+    m_line->setPlaceholderText(QStringLiteral("например: ") + example);
+}
+
 void AnswerCheck::place()
 {
     m_caption->setGeometry(0, 0, captionWidth, rowHeight);

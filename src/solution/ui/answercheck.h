@@ -38,6 +38,10 @@ public:
         m_solution = std::move(solution);
     }
 
+    // What the empty line shows: an answer of the window's kind, "например:
+    // 2; 3" for an equation.
+    void setExample(const QString &example);
+
     QLineEdit *line() const { return m_line; }
     QPushButton *button() const { return m_button; }
     QLabel *caption() const { return m_caption; }

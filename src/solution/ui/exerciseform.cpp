@@ -135,4 +135,5 @@ void ExerciseForm::putSolutionAway()
     list->setGeometry(m_designList);
     for (const auto &[child, place] : std::as_const(m_designBeneath))
         child->move(place);
+    solutionPutAway();
 }

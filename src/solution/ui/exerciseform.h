@@ -79,10 +79,15 @@ protected:
 
     const Controls &controls() const { return m_controls; }
 
-    // The answer no longer fits the window (the pupil chose another kind of
-    // exercise): the short answer, the solution and whatever else shows the
-    // last solve go, and "Показать решение" waits for the next answer.
+    // The answer no longer fits the window (the pupil changed a box or chose
+    // another kind of exercise): the short answer, the solution and whatever
+    // else shows the last solve go, and "Показать решение" waits for the
+    // next answer.
     void dropAnswer();
+    // The solution list has just gone below the window again, the window and
+    // what stood under the list back as before it was shown; a window whose
+    // controls have moved since (more lines) puts them in place here.
+    virtual void solutionPutAway() { }
 
 private:
     // The solution of the last solve into the window's list, the window

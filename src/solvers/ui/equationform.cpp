@@ -60,6 +60,10 @@ void EquationForm::setUpEquation(
               return text;
           };
     setUpExercise(exerciseControls, members, exercise);
+    // The answer beside the boxes is the answer to what they hold: the
+    // pupil's first change takes it away with its solution.
+    for (QLineEdit *box : controls.boxes)
+        connect(box, &QLineEdit::textEdited, this, [this] { dropAnswer(); });
 
     for (int index = 0;; ++index) {
         auto *caption = findChild<QLabel *>(QStringLiteral("lblInfo_%1").arg(index));
@@ -92,6 +96,8 @@ void EquationForm::addAnswerCheck(const Controls &controls, const std::function<
     m_check = new AnswerCheck(this);
     m_check->setGeometry(margin, designHeight + 2, width() - 2 * margin, AnswerCheck::fullHeight);
     m_check->setTask(task);
+    // An equation's answer is its roots.
+    m_check->setExample(QStringLiteral("2; 3"));
     setFixedSize(width(), designHeight + grown);
     // The verdict belongs to what the boxes held when it was given.
     for (QLineEdit *box : controls.boxes)

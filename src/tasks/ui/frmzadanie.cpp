@@ -19,6 +19,58 @@ namespace {
 const QString keyTexts[]
     = { QStringLiteral("²"), QStringLiteral("≤"), QStringLiteral("≥"), QStringLiteral("−") };
 
+// Where the cursor follows one of these, the «x²» key types only the square:
+// a letter, a digit, a closing bracket.
+bool takesSquare(QChar before)
+{
+    return before.isLetter() || before.isDigit() || before == QLatin1Char(')')
+        || before == QLatin1Char(']');
+}
+
+// A power is not squared again by the key: x²² is no notation.
+bool isPower(QChar before)
+{
+    return QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹").contains(before);
+}
+
+// The lines of a system as the pupil typed them, one by one: split at the
+// ";" outside brackets, the braces around them taken away. A single line
+// for a task that is no system.
+QStringList systemLinesOf(const QString &text)
+{
+    QString inside = text.trimmed();
+    if (inside.startsWith(QLatin1Char('{')) && inside.endsWith(QLatin1Char('}')))
+        inside = inside.mid(1, inside.size() - 2);
+    QStringList lines;
+    int depth = 0;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < inside.size(); ++i) {
+        const QChar c = inside[i];
+        depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+        if (c == QLatin1Char(';') && depth == 0) {
+            lines << inside.mid(from, i - from).trimmed();
+            from = i + 1;
+        }
+    }
+    lines << inside.mid(from).trimmed();
+    return lines;
+}
+
+// A curve of the second degree in y (a circle) comes to the graph as its two
+// halves, written alike but for the sign before the root.
+bool halvesOfOneCurve(const QString &first, const QString &second)
+{
+    const QString root = QStringLiteral("sqrt(");
+    const qsizetype at = first.indexOf(root);
+    if (at < 0)
+        return false;
+    if (at == 0)
+        return second == QStringLiteral("−") + first;
+    const QString before = first.left(at);
+    return before.endsWith(QStringLiteral("+ "))
+        && second == before.left(before.size() - 2) + QStringLiteral("− ") + first.mid(at);
+}
+
 // Each further line of a system moves what lies under the lines this far.
 constexpr int lineStep = 32;
 // The lines of a system stand right of the brace.
@@ -69,7 +121,6 @@ frmZadanie::frmZadanie(FormRegistry &forms)
     // The line is read here, as a task, not as a number.
     exercise.boxesRead = [] { return 0; };
     exercise.solve = [this](const QList<double> &) {
-        m_listWasOpen = ui.lstShow->count() > 0;
         forgetSolution();
         SolveAnswer answer;
         answer.show = ShowButton::Disabled;
@@ -101,10 +152,17 @@ frmZadanie::frmZadanie(FormRegistry &forms)
     exercise.exercise = [this] {
         if (!m_solution || m_solution->answer.isEmpty())
             return SolutionText();
-        SolutionText text = ExerciseText(this)
-                                .line(QStringLiteral("Задание: ") + m_solvedText)
-                                .lines(ShownSolution(*m_solution))
-                                .text();
+        // A system is written as one: a line of it under another.
+        const QStringList taskLines = systemLinesOf(m_solvedText);
+        ExerciseText gathered(this);
+        if (taskLines.size() > 1) {
+            gathered.line(QStringLiteral("Задание — система:"));
+            for (const QString &line : taskLines)
+                gathered.line(QStringLiteral("    ") + line);
+        } else {
+            gathered.line(QStringLiteral("Задание: ") + m_solvedText);
+        }
+        SolutionText text = gathered.lines(ShownSolution(*m_solution)).text();
         // Black on white, as on paper.
         const NumberLinePainter paper { Qt::black, Qt::white, Qt::darkGray };
         if (!m_solution->systemLines.empty())
@@ -124,24 +182,32 @@ frmZadanie::frmZadanie(FormRegistry &forms)
 
     connect(ui.cmdGraph, &ActiveLabel::clicked, this, &frmZadanie::cmdGraph_Click);
     ui.cmdGraph->setKeyboardReachable(true);
-    setTabOrder(ui.cmdExit, ui.cmdGraph);
     connect(ui.cmdClear, &QPushButton::clicked, this, &frmZadanie::cmdClear_Click);
     connect(ui.cmdHint, &QPushButton::clicked, this, &frmZadanie::cmdHint_Click);
+    // The keys are reached by Tab; a click leaves the focus in the line.
+    QWidget *previous = ui.txtTask_2;
+    setTabOrder(ui.txtTask, ui.txtTask_1);
+    setTabOrder(ui.txtTask_1, ui.txtTask_2);
+    for (int index = 0; index < 4; ++index) {
+        auto *key = findChild<QPushButton *>(QStringLiteral("cmdKey_%1").arg(index));
+        key->setFocusPolicy(Qt::TabFocus);
+        connect(key, &QPushButton::clicked, this, [this, index] { cmdKey_Click(index); });
+        setTabOrder(previous, key);
+        previous = key;
+    }
+    setTabOrder(previous, ui.chkSystem);
+    setTabOrder(ui.chkSystem, ui.cmdAdd);
+    setTabOrder(ui.cmdAdd, ui.cmdMath);
     setTabOrder(ui.cmdMath, m_check->line());
     setTabOrder(m_check->line(), m_check->button());
     setTabOrder(m_check->button(), ui.cmdShow);
-    // An open solution shows the new one after every solve.
-    connect(ui.cmdMath, &QPushButton::clicked, this, [this] {
-        if (m_listWasOpen && ui.cmdShow->isEnabled())
-            cmdShow_Click();
-        else if (m_listWasOpen)
-            setFixedSize(width(), m_designHeight);
-    });
-    for (int index = 0; index < 4; ++index) {
-        auto *key = findChild<QPushButton *>(QStringLiteral("cmdKey_%1").arg(index));
-        key->setFocusPolicy(Qt::NoFocus);
-        connect(key, &QPushButton::clicked, this, [this, index] { cmdKey_Click(index); });
-    }
+    setTabOrder(ui.cmdShow, ui.cmdHint);
+    setTabOrder(ui.cmdHint, ui.cmdClear);
+    setTabOrder(ui.cmdClear, ui.cmdExit);
+    setTabOrder(ui.cmdExit, ui.cmdGraph);
+    m_typedLine = ui.txtTask;
+    for (QLineEdit *line : m_lines)
+        line->installEventFilter(this);
     // The answer, the steps and the number line belong to the text that was
     // solved: the first change of a line takes them away.
     for (QLineEdit *line : m_lines) {
@@ -172,10 +238,36 @@ void frmZadanie::forgetSolution()
 
 void frmZadanie::clearAnswer()
 {
-    ui.lblMath->clear();
-    ui.cmdShow->setEnabled(false);
     forgetSolution();
-    setFixedSize(width(), shownHeight());
+    dropAnswer();
+    placeLines();
+}
+
+void frmZadanie::solutionPutAway()
+{
+    placeLines();
+}
+
+bool frmZadanie::eventFilter(QObject *watched, QEvent *event)
+{
+    // The lines are watched for the keys alone: they hold no "0".
+    for (QLineEdit *line : std::as_const(m_lines)) {
+        if (watched != line)
+            continue;
+        if (event->type() == QEvent::FocusIn)
+            m_typedLine = line;
+        return false;
+    }
+    return ExerciseForm::eventFilter(watched, event);
+}
+
+void frmZadanie::showSolved()
+{
+    ui.lblMath->setText(m_solution->answer);
+    if (!m_solution->systemLines.empty())
+        ui.picNumberLine->setSystem(m_solution->systemLines, *m_solution->line);
+    else
+        ui.picNumberLine->setLine(m_solution->line);
 }
 
 int frmZadanie::shownHeight() const
@@ -220,13 +312,26 @@ void frmZadanie::showLines(int count)
             m_lineGeometry.height());
         line->setVisible(i < count);
     }
-    for (const auto &[widget, designY] : std::as_const(m_below))
-        widget->move(widget->x(), designY + lineStep * (count - 1));
+    if (!m_typedLine || m_typedLine->isHidden())
+        m_typedLine = ui.txtTask;
     ui.cmdAdd->setVisible(system && count < m_lines.size());
     if (taskText() != m_solvedText)
         clearAnswer();
-    setFixedSize(width(), shownHeight());
+    placeLines();
     update();
+}
+
+void frmZadanie::placeLines()
+{
+    const int shift = lineStep * (m_shownLines - 1);
+    for (const auto &[widget, designY] : std::as_const(m_below)) {
+        // The solution list, when shown, has the window grown around it.
+        if (widget == ui.lstShow && ui.lstShow->count() > 0)
+            continue;
+        widget->move(widget->x(), designY + shift);
+    }
+    if (ui.lstShow->count() == 0)
+        setFixedSize(width(), shownHeight());
 }
 
 void frmZadanie::chkSystem_Click()
@@ -298,7 +403,7 @@ void frmZadanie::cmdHint_Click()
 {
     // The task solved for the hints, without its answer shown.
     if (!m_solution || m_solvedText != taskText()) {
-        forgetSolution();
+        clearAnswer();
         const QString problem = solveLines();
         if (!problem.isEmpty()) {
             ui.lblMath->setText(problem);
@@ -308,23 +413,36 @@ void frmZadanie::cmdHint_Click()
         return;
     }
     const int total = int(ShownSolution(*m_solution).size());
-    // A list shown whole has no next step; hints start over.
-    if (m_hintCount < 0 || m_hintCount >= total)
-        m_hintCount = 0;
-    ++m_hintCount;
+    // The whole solution in view has no next step: it stays, and the
+    // answer line says so.
+    if (ui.lstShow->count() > 0 && (m_hintCount < 0 || m_hintCount >= total)) {
+        showSolved();
+        ui.lblMath->setText(
+            m_solution->answer + QLatin1Char('\n') + QStringLiteral("Решение показано полностью"));
+        return;
+    }
+    m_hintCount = std::max(m_hintCount, 0) + 1;
+    ui.cmdShow->setEnabled(true);
     cmdShow_Click();
+    if (m_hintCount >= total)
+        showSolved();
     ui.lstShow->scrollToBottom();
 }
 
 void frmZadanie::cmdKey_Click(int index)
 {
-    // Into the line being typed in, the first one otherwise.
-    QLineEdit *line = ui.txtTask;
-    for (int i = 0; i < m_shownLines; ++i) {
-        if (m_lines[i]->hasFocus())
-            line = m_lines[i];
+    QLineEdit *line = m_typedLine && !m_typedLine->isHidden() ? m_typedLine : ui.txtTask;
+    QString typed = keyTexts[index];
+    if (index == 0) {
+        const int at = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        const QChar before = at > 0 ? line->text().at(at - 1) : QChar();
+        if (isPower(before))
+            typed.clear();
+        else if (!takesSquare(before))
+            typed.prepend(QLatin1Char('x'));
     }
-    line->insert(keyTexts[index]);
+    if (!typed.isEmpty())
+        line->insert(typed);
     line->setFocus();
 }
 
@@ -343,5 +461,10 @@ void frmZadanie::cmdGraph_Click()
         ui.lblMath->setText(QStringLiteral("График строится для заданий с одной буквой x."));
         return;
     }
-    frmGraph::showGraphsOf(forms(), reading.graphFormulas);
+    // A circle of a system is drawn round: a unit as long on both axes.
+    const QStringList &formulas = reading.graphFormulas;
+    bool halves = false;
+    for (qsizetype i = 0; i + 1 < formulas.size(); ++i)
+        halves = halves || halvesOfOneCurve(formulas[i], formulas[i + 1]);
+    frmGraph::showGraphsOf(forms(), formulas, halves);
 }

@@ -29,9 +29,13 @@ public slots:
     void cmdGraph_Click();
     void cmdClear_Click();
     // «Подсказка»: the next step of the solution under the ones shown; the
-    // last press shows the answer.
+    // last step brings the answer, as «Решить» gives it. With the whole
+    // solution in view the list stays as it is, and the answer line says
+    // so.
     void cmdHint_Click();
-    // Types what the key of index i shows where the cursor stands.
+    // Types what the key of index i shows where the cursor stands in the
+    // line last typed in: «x²» where no letter, digit or closing bracket
+    // stands before the cursor, «²» where one does, nothing after a power.
     void cmdKey_Click(int index);
     // «Система»: a second line under the first, a brace before them.
     void chkSystem_Click();
@@ -40,18 +44,26 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void solutionPutAway() override;
 
 private:
     // What the line holds now is no longer what was solved: nothing of the
     // last solution stays beside it.
     void forgetSolution();
-    // The same, with the answer and the grown window.
+    // The same, with the answer and the solution list put away.
     void clearAnswer();
+    // The answer of the solution and its number line, as «Решить» shows
+    // them.
+    void showSolved();
     // The task the lines hold: a system's lines joined by "; ".
     QString taskText() const;
     // Selects a piece of the task's text in the line that holds it.
     void selectInLines(qsizetype position, qsizetype length);
     void showLines(int count);
+    // The lines, what lies under them and the window's height for the
+    // lines shown.
+    void placeLines();
     // The window's height with its lines and without the solution.
     int shownHeight() const;
     // Solves what the lines hold now: empty when solved, otherwise what
@@ -63,12 +75,13 @@ private:
     // What the line held when it was solved.
     QString m_solvedText;
     int m_designHeight = 0;
-    bool m_listWasOpen = false;
     // How many lines of the solution the hints have shown; −1 when the list
     // shows it whole.
     int m_hintCount = -1;
     AnswerCheck *m_check = nullptr;
     QList<QLineEdit *> m_lines;
+    // The line the keys under it type into: the one last typed in.
+    QLineEdit *m_typedLine = nullptr;
     int m_shownLines = 1;
     QRect m_lineGeometry;
     // What lies under the lines, with its place in the form.
