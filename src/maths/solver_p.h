@@ -133,6 +133,6 @@ QString pairsText(const Pairs &pairs);
 // expressed so.
 QStringList graphFormulasOf(const ex &equation);
 // The same for a system read; none where an equation cannot be drawn so.
-QStringList systemGraphs(const std::vector<RelationReading> &readings);
+QStringList systemGraphs(const std::vector<TaskLine> &readings);
 
 } // namespace exact
