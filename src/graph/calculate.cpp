@@ -2,6 +2,8 @@
 
 #include "graph/formulavalue.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -89,7 +91,8 @@ template <class Visit> void postfixWalk(const FormulaTree &formula, Visit visit)
         const FormulaTree *part;
         std::size_t next;
     };
-    std::vector<Frame> frames { { &formula, 0 } };
+    QVarLengthArray<Frame, 32> frames;
+    frames.append({ &formula, 0 });
     while (!frames.empty()) {
         const FormulaTree &part = *frames.back().part;
         const std::size_t done = frames.back().next;
@@ -137,7 +140,7 @@ template <class Visit> void postfixWalk(const FormulaTree &formula, Visit visit)
         }
         if (done < part.parts.size()) {
             frames.back().next = done + 1;
-            frames.push_back({ &part.parts[done], 0 });
+            frames.append({ &part.parts[done], 0 });
             continue;
         }
         if (part.kind == Kind::Negative)
@@ -183,10 +186,14 @@ void Calculate::setExpression(const QString &expression)
     m_reading = ReadFormula(expression);
     m_steps.clear();
     m_depth = 0;
+    m_formula.reset();
     if (!isRead())
         return;
+    m_formula = std::make_shared<const FormulaTree>(std::move(m_reading.formula));
+    m_reading.formula = FormulaTree();
+    m_steps.reserve(16);
     int pending = 0;
-    postfixWalk(m_reading.formula, [this, &pending](const FormulaStep &step, const FormulaTree &) {
+    postfixWalk(*m_formula, [this, &pending](const FormulaStep &step, const FormulaTree &) {
         m_steps.push_back(step);
         switch (step.kind) {
         case FormulaStep::Kind::Number:
@@ -210,7 +217,7 @@ QString Calculate::Postfix() const
     QString text;
     if (!isRead())
         return text;
-    postfixWalk(m_reading.formula, [&text](const FormulaStep &step, const FormulaTree &part) {
+    postfixWalk(*m_formula, [&text](const FormulaStep &step, const FormulaTree &part) {
         text += stepText(step, part);
         text += QLatin1Char(' ');
     });

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // One step of a formula in postfix order, as the evaluator runs it.
@@ -70,7 +71,10 @@ public:
 
 private:
     QString m_expression;
+    // What could not be read; the formula's tree itself is shared by the
+    // copies of the evaluator.
     FormulaReading m_reading;
+    std::shared_ptr<const FormulaTree> m_formula;
     std::vector<FormulaStep> m_steps;
     int m_depth = 0;
 };

@@ -4,6 +4,7 @@
 #include "maths/notation_p.h"
 #include "maths/written_p.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -80,6 +81,7 @@ public:
         : m_text(text)
         , m_lexer(text, grammar)
     {
+        m_parts.reserve(8);
     }
 
     // One formula: its tree; ReadingFailure for what cannot be read.
@@ -186,10 +188,11 @@ private:
         m_parts.push_back(std::move(node));
     }
 
-    // The last part becomes the one part of a new one.
+    // The last part becomes the first part of a new one, of one or two.
     void wrapLast(Kind kind)
     {
         Node node = branch(kind);
+        node.parts.reserve(kind == Kind::Negative || kind == Kind::Function ? 1 : 2);
         node.parts.push_back(std::move(m_parts.back()));
         m_parts.back() = std::move(node);
     }
@@ -205,6 +208,7 @@ private:
                 // A first term written with a minus is a subtracted term.
                 const bool negative = left.kind == Kind::Negative;
                 Node sum = branch(Kind::Sum);
+                sum.parts.reserve(2);
                 sum.parts.push_back(negative ? std::move(left.parts.front()) : std::move(left));
                 sum.subtracted.push_back(negative);
                 left = std::move(sum);
@@ -456,11 +460,11 @@ std::vector<std::pair<qsizetype, qsizetype>> linesOf(QStringView text)
 
 } // namespace
 
-FormulaTree::~FormulaTree()
+void FormulaTree::takeApart()
 {
-    // A chain such as 1/2/2/…/2 nests as deep as it is long: its parts are
-    // taken apart one level at a time instead of by recursion.
-    if (parts.empty())
+    // Parts that hold none of their own go with the vector that holds them.
+    if (std::all_of(
+            parts.begin(), parts.end(), [](const FormulaTree &part) { return part.parts.empty(); }))
         return;
     std::vector<FormulaTree> pending = std::move(parts);
     while (!pending.empty()) {

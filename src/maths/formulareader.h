@@ -55,7 +55,16 @@ struct FormulaTree {
     FormulaTree(FormulaTree &&) noexcept = default;
     FormulaTree &operator=(const FormulaTree &) = default;
     FormulaTree &operator=(FormulaTree &&) noexcept = default;
-    ~FormulaTree();
+    ~FormulaTree()
+    {
+        if (!parts.empty())
+            takeApart();
+    }
+
+private:
+    // A chain such as 1/2/2/…/2 nests as deep as it is long: its parts are
+    // taken apart one level at a time instead of by recursion.
+    void takeApart();
 };
 
 // A formula as read once: its tree, or what could not be read and where.

@@ -5,8 +5,9 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <string>
+#include <iterator>
 
 namespace notation {
 
@@ -25,12 +26,12 @@ enum Grammars : std::uint8_t {
 struct SignEntry {
     // The sign as typed: one character or two (signs), or a whole word in
     // lower case (words).
-    const char16_t *typed;
+    QStringView typed;
     Sign sign;
     std::uint8_t grammars;
     // How a formula and a task show the sign in their messages; none when
     // as typed.
-    const char16_t *shown = nullptr;
+    QStringView shown = {};
     FormulaFunction function = FormulaFunction::Sin;
 };
 
@@ -100,21 +101,21 @@ constexpr SignEntry words[] = {
     { u"у", Sign::Y, InAnswer },
     { u"pi", Sign::Pi, InFormulaAndTask },
     { u"e", Sign::E, InFormulaAndTask },
-    { u"sin", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Sin },
-    { u"cos", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Cos },
-    { u"tan", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Tan },
-    { u"tg", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Tan },
-    { u"atn", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Atn },
-    { u"arctg", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Atn },
-    { u"exp", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Exp },
-    { u"log", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Log },
-    { u"ln", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Log },
-    { u"sqrt", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Sqrt },
-    { u"abs", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Abs },
-    { u"ctg", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Ctg },
-    { u"arcsin", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Arcsin },
-    { u"arccos", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Arccos },
-    { u"lg", Sign::Function, InFormulaAndTask, nullptr, FormulaFunction::Lg },
+    { u"sin", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Sin },
+    { u"cos", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Cos },
+    { u"tan", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Tan },
+    { u"tg", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Tan },
+    { u"atn", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Atn },
+    { u"arctg", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Atn },
+    { u"exp", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Exp },
+    { u"log", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Log },
+    { u"ln", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Log },
+    { u"sqrt", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Sqrt },
+    { u"abs", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Abs },
+    { u"ctg", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Ctg },
+    { u"arcsin", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Arcsin },
+    { u"arccos", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Arccos },
+    { u"lg", Sign::Function, InFormulaAndTask, {}, FormulaFunction::Lg },
     { u"sqrt", Sign::Root, InAnswer },
     { u"корень", Sign::Root, InAnswer },
     { u"inf", Sign::Infinity, InAnswer },
@@ -137,10 +138,38 @@ std::uint8_t bitOf(Grammar grammar)
     return InAnswer;
 }
 
+// The rows of the table that a grammar takes and that begin with an ASCII
+// character, the two-character ones first: most signs are found without
+// going through the whole table.
+using Rows = std::array<std::uint8_t, 4>;
+constexpr std::uint8_t noRow = 0xFF;
+
+const std::array<Rows, 128> &asciiRows(Grammar grammar)
+{
+    static const auto all = [] {
+        std::array<std::array<Rows, 128>, 3> rows;
+        for (auto &grammarRows : rows) {
+            for (Rows &row : grammarRows)
+                row.fill(noRow);
+        }
+        for (const Grammar each : { Grammar::Formula, Grammar::Task, Grammar::Answer }) {
+            for (std::size_t i = 0; i < std::size(signs); ++i) {
+                const char16_t first = signs[i].typed[0].unicode();
+                if (!(signs[i].grammars & bitOf(each)) || first >= 128)
+                    continue;
+                Rows &row = rows[std::size_t(each)][first];
+                *std::find(row.begin(), row.end(), noRow) = std::uint8_t(i);
+            }
+        }
+        return rows;
+    }();
+    return all[std::size_t(grammar)];
+}
+
 const SignEntry *findWord(QStringView word, Grammar grammar)
 {
     for (const SignEntry &entry : words) {
-        if ((entry.grammars & bitOf(grammar)) && word == QStringView(entry.typed))
+        if ((entry.grammars & bitOf(grammar)) && word == entry.typed)
             return &entry;
     }
     return nullptr;
@@ -152,7 +181,7 @@ QString gluedNameHint(QStringView word)
 {
     QStringView longest;
     for (const SignEntry &entry : words) {
-        const QStringView name(entry.typed);
+        const QStringView name = entry.typed;
         if (entry.sign == Sign::Function && word.size() > name.size() && word.startsWith(name)
             && name.size() > longest.size())
             longest = name;
@@ -273,17 +302,34 @@ Token Lexer::sign()
         superscriptPower(token);
         return token;
     }
-    const QStringView rest = m_text.mid(m_position, 2);
-    for (const SignEntry &entry : signs) {
-        const QStringView typed(entry.typed);
-        if (!(entry.grammars & bitOf(m_grammar)) || !rest.startsWith(typed))
-            continue;
+    const QChar following = m_position + 1 < m_text.size() ? m_text[m_position + 1] : QChar();
+    const auto matches = [c, following](const SignEntry &entry) {
+        return entry.typed[0] == c && (entry.typed.size() == 1 || entry.typed[1] == following);
+    };
+    const SignEntry *found = nullptr;
+    if (c.unicode() < 128) {
+        for (const std::uint8_t row : asciiRows(m_grammar)[c.unicode()]) {
+            if (row != noRow && matches(signs[row])) {
+                found = &signs[row];
+                break;
+            }
+        }
+    } else {
+        for (const SignEntry &entry : signs) {
+            if ((entry.grammars & bitOf(m_grammar)) && matches(entry)) {
+                found = &entry;
+                break;
+            }
+        }
+    }
+    if (found) {
+        const SignEntry &entry = *found;
+        const QStringView typed = entry.typed;
         token.sign = entry.sign;
         token.length = typed.size();
-        const char16_t *const text
-            = m_grammar != Grammar::Answer && entry.shown ? entry.shown : entry.typed;
-        token.text = QString::fromRawData(
-            reinterpret_cast<const QChar *>(text), std::char_traits<char16_t>::length(text));
+        const QStringView text
+            = m_grammar != Grammar::Answer && !entry.shown.isEmpty() ? entry.shown : typed;
+        token.text = QString::fromRawData(text.data(), text.size());
         m_position += token.length;
         return token;
     }
