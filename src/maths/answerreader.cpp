@@ -1,5 +1,7 @@
 #include "maths/answer_p.h"
 
+#include "maths/notation_p.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -8,50 +10,10 @@ namespace exact {
 
 namespace {
 
-enum class T : std::uint8_t {
-    Number,
-    Sqrt,
-    Infinity,
-    Plus,
-    Minus,
-    PlusMinus,
-    Times,
-    Divide,
-    Open,
-    Close,
-    OpenSquare,
-    CloseSquare,
-    OpenBrace,
-    CloseBrace,
-    Semicolon,
-    Comma,
-    Union,
-    Or,
-    And,
-    Less,
-    Greater,
-    LessOrEqual,
-    GreaterOrEqual,
-    Equal,
-    NotEqual,
-    In,
-    X,
-    Y,
-    End,
-};
-
-struct Token {
-    T kind;
-    qsizetype position;
-    qsizetype length;
-    QString text;
-};
-
-struct Failure {
-    QString message;
-    qsizetype position;
-    qsizetype length;
-};
+using notation::Grammar;
+using notation::ReadingFailure;
+using notation::Token;
+using T = notation::Sign;
 
 // A pupil's answer stays short; a longer text is not read at all.
 constexpr qsizetype longestAnswer = 2000;
@@ -60,209 +22,18 @@ constexpr long long largestExponent = 10000;
 
 QString quoted(const QString &text)
 {
-    constexpr qsizetype longest = 20;
-    return QStringLiteral("«")
-        + (text.size() > longest ? text.left(longest - 1) + QStringLiteral("…") : text)
-        + QStringLiteral("»");
+    return notation::quoted(text, Grammar::Answer);
 }
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool isSubscriptDigit(QChar c)
-{
-    return c.unicode() >= 0x2080 && c.unicode() <= 0x2089;
-}
-
+// The answer's tokens, all read before the grammar looks at them: the
+// grammar looks ahead for relations and brackets.
 std::vector<Token> tokens(QStringView text, qsizetype offset)
 {
+    notation::Lexer lexer(text, Grammar::Answer, offset);
     std::vector<Token> result;
-    const auto add
-        = [&result, offset](T kind, qsizetype from, qsizetype length, QStringView piece = {}) {
-              result.push_back({ kind, from + offset, length, piece.toString() });
-          };
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text[i];
-        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-        if (c.isSpace()) {
-            ++i;
-            continue;
-        }
-        if (isAsciiDigit(c)
-            || ((c == QLatin1Char(',') || c == QLatin1Char('.')) && isAsciiDigit(next))) {
-            const qsizetype start = i;
-            while (i < text.size() && isAsciiDigit(text[i]))
-                ++i;
-            if (i + 1 < text.size() && (text[i] == QLatin1Char(',') || text[i] == QLatin1Char('.'))
-                && isAsciiDigit(text[i + 1])) {
-                ++i;
-                while (i < text.size() && isAsciiDigit(text[i]))
-                    ++i;
-            }
-            if (i < text.size() && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
-                qsizetype j = i + 1;
-                if (j < text.size() && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
-                    ++j;
-                if (j < text.size() && isAsciiDigit(text[j])) {
-                    i = j;
-                    while (i < text.size() && isAsciiDigit(text[i]))
-                        ++i;
-                }
-            }
-            add(T::Number, start, i - start, text.mid(start, i - start));
-            continue;
-        }
-        if (c.isLetter()) {
-            const qsizetype start = i;
-            while (i < text.size() && text[i].isLetter())
-                ++i;
-            const QString word = text.mid(start, i - start).toString().toLower();
-            if (word == u"x" || word == u"х" || word == u"y" || word == u"у") {
-                // An index: x1, x₂, x_1.
-                qsizetype j = i;
-                if (j + 1 < text.size() && text[j] == QLatin1Char('_') && isAsciiDigit(text[j + 1]))
-                    ++j;
-                const auto isIndex = [&text](qsizetype k) {
-                    return k < text.size() && (isAsciiDigit(text[k]) || isSubscriptDigit(text[k]));
-                };
-                if (isIndex(j)) {
-                    while (isIndex(j))
-                        ++j;
-                    // Both roots at once: x1,2 = ±2.
-                    if (j + 1 < text.size() && text[j] == QLatin1Char(',') && isIndex(j + 1)) {
-                        j += 2;
-                        while (isIndex(j))
-                            ++j;
-                    }
-                    i = j;
-                }
-                add(word == u"x" || word == u"х" ? T::X : T::Y, start, i - start);
-            } else if (word == u"sqrt" || word == u"корень") {
-                add(T::Sqrt, start, i - start);
-            } else if (word == u"inf" || word == u"бесконечность") {
-                add(T::Infinity, start, i - start);
-            } else if (word == u"u") {
-                add(T::Union, start, i - start);
-            } else if (word == u"или") {
-                add(T::Or, start, i - start);
-            } else if (word == u"и") {
-                add(T::And, start, i - start);
-            } else {
-                throw Failure { QStringLiteral("непонятное слово ")
-                        + quoted(text.mid(start, i - start).toString()),
-                    start + offset, i - start };
-            }
-            continue;
-        }
-        const qsizetype start = i;
-        const auto two = [&](QChar second) { return next == second; };
-        T kind = T::End;
-        qsizetype length = 1;
-        switch (c.unicode()) {
-        case '+':
-            kind = two(QLatin1Char('-')) ? T::PlusMinus : T::Plus;
-            length = kind == T::PlusMinus ? 2 : 1;
-            break;
-        case 0x00B1: // ±
-            kind = T::PlusMinus;
-            break;
-        case '-':
-        case 0x2212: // −
-        case 0x2013: // –
-            kind = T::Minus;
-            break;
-        case '*':
-        case 0x00B7: // ·
-        case 0x00D7: // ×
-        case 0x2219: // ∙
-            kind = T::Times;
-            break;
-        case '/':
-        case 0x00F7: // ÷
-        case ':':
-            kind = T::Divide;
-            break;
-        case 0x221A: // √
-            kind = T::Sqrt;
-            break;
-        case 0x221E: // ∞
-            kind = T::Infinity;
-            break;
-        case '(':
-            kind = T::Open;
-            break;
-        case ')':
-            kind = T::Close;
-            break;
-        case '[':
-            kind = T::OpenSquare;
-            break;
-        case ']':
-            kind = T::CloseSquare;
-            break;
-        case '{':
-            kind = T::OpenBrace;
-            break;
-        case '}':
-            kind = T::CloseBrace;
-            break;
-        case ';':
-            kind = T::Semicolon;
-            break;
-        case ',':
-            kind = T::Comma;
-            break;
-        case 0x222A: // ∪
-            kind = T::Union;
-            break;
-        case '<':
-            kind = two(QLatin1Char('=')) ? T::LessOrEqual
-                : two(QLatin1Char('>'))  ? T::NotEqual
-                                         : T::Less;
-            length = kind == T::Less ? 1 : 2;
-            break;
-        case '>':
-            kind = two(QLatin1Char('=')) ? T::GreaterOrEqual : T::Greater;
-            length = kind == T::Greater ? 1 : 2;
-            break;
-        case 0x2264: // ≤
-        case 0x2A7D: // ⩽
-            kind = T::LessOrEqual;
-            break;
-        case 0x2265: // ≥
-        case 0x2A7E: // ⩾
-            kind = T::GreaterOrEqual;
-            break;
-        case '=':
-        case 0x2248: // ≈, as a pupil writes a rounded root
-            kind = T::Equal;
-            break;
-        case '!':
-            if (two(QLatin1Char('='))) {
-                kind = T::NotEqual;
-                length = 2;
-            }
-            break;
-        case 0x2260: // ≠
-            kind = T::NotEqual;
-            break;
-        case 0x2208: // ∈
-        case 0x0454: // є
-            kind = T::In;
-            break;
-        default:
-            break;
-        }
-        if (kind == T::End)
-            throw Failure { QStringLiteral("непонятный знак ") + quoted(QString(c)), start + offset,
-                1 };
-        add(kind, start, length, text.mid(start, length));
-        i += length;
-    }
-    result.push_back({ T::End, text.size() + offset, 0, QString() });
+    do
+        result.push_back(lexer.next());
+    while (result.back().sign != T::End);
     return result;
 }
 
@@ -291,7 +62,7 @@ public:
     {
         return m_tokens[std::min(m_at + ahead, m_tokens.size() - 1)];
     }
-    bool at(T kind) const { return peek().kind == kind; }
+    bool at(T kind) const { return peek().sign == kind; }
     const Token &take()
     {
         const Token &token = m_tokens[std::min(m_at, m_tokens.size() - 1)];
@@ -307,12 +78,12 @@ public:
     }
     [[noreturn]] void fail(const QString &message, const Token &token) const
     {
-        throw Failure { message, token.position, std::max<qsizetype>(token.length, 1) };
+        throw ReadingFailure { message, token.position, std::max<qsizetype>(token.length, 1) };
     }
     [[noreturn]] void unexpected() const
     {
         const Token &token = peek();
-        if (token.kind == T::End)
+        if (token.sign == T::End)
             fail(QStringLiteral("ответ не закончен"), token);
         fail(QStringLiteral("здесь не ожидается ")
                 + quoted(token.text.isEmpty() ? QStringLiteral("x") : token.text),
@@ -332,7 +103,7 @@ public:
         const qsizetype start = peek().position;
         Value value = term(true);
         while (at(T::Plus) || at(T::Minus) || at(T::PlusMinus)) {
-            const T sign = take().kind;
+            const T sign = take().sign;
             Value right = term(false);
             value = combine(value, right, sign);
         }
@@ -357,7 +128,7 @@ private:
             Value right = term(false);
             Value zero;
             zero.plus = zero.minus = Surd::rational(0);
-            value = combine(zero, right, sign.kind);
+            value = combine(zero, right, sign.sign);
             value.decimal = right.decimal;
             value.decimals = right.decimals;
             return value;
@@ -367,8 +138,8 @@ private:
             if (at(T::Times) || at(T::Divide)) {
                 const Token sign = take();
                 const Value right = factor();
-                value = multiply(value, right, sign.kind == T::Divide, sign);
-            } else if (at(T::Sqrt) || at(T::Open)) {
+                value = multiply(value, right, sign.sign == T::Divide, sign);
+            } else if (at(T::Root) || at(T::Open)) {
                 const Token &here = peek();
                 const Value right = factor();
                 value = multiply(value, right, false, here);
@@ -382,7 +153,7 @@ private:
     {
         const Token &token = peek();
         Value value;
-        switch (token.kind) {
+        switch (token.sign) {
         case T::Number: {
             take();
             QString text = token.text;
@@ -401,7 +172,7 @@ private:
             }
             return value;
         }
-        case T::Sqrt: {
+        case T::Root: {
             take();
             return root(factor(), token);
         }
@@ -420,7 +191,7 @@ private:
             return combine(zero, inner, T::Minus);
         }
         default:
-            if (token.kind == T::End)
+            if (token.sign == T::End)
                 fail(QStringLiteral("не хватает числа"), token);
             unexpected();
         }
@@ -598,9 +369,9 @@ Part inequalityPart(Parser &parser)
         left = parser.expression();
         if (left->both)
             parser.fail(QStringLiteral("знак «±» здесь не подходит"), parser.peek());
-        if (!isRelation(parser.peek().kind) && !parser.at(T::Equal))
+        if (!isRelation(parser.peek().sign) && !parser.at(T::Equal))
             parser.unexpected();
-        leftSign = parser.take().kind;
+        leftSign = parser.take().sign;
     }
     if (!parser.accept(T::X))
         parser.fail(QStringLiteral("не хватает x"), parser.peek());
@@ -627,28 +398,28 @@ Part inequalityPart(Parser &parser)
             parser.unexpected();
         }
     }
-    if (!left || isRelation(parser.peek().kind) || parser.at(T::Equal)) {
-        if (!isRelation(parser.peek().kind) && !parser.at(T::Equal))
+    if (!left || isRelation(parser.peek().sign) || parser.at(T::Equal)) {
+        if (!isRelation(parser.peek().sign) && !parser.at(T::Equal))
             parser.fail(QStringLiteral("не хватает знака «<», «>» или «=»"), parser.peek());
         const Token sign = parser.take();
         const Value right = parser.expression();
         if (right.both)
             parser.fail(QStringLiteral("знак «±» здесь не подходит"), sign);
         const Surd b = right.plus;
-        switch (sign.kind) {
+        switch (sign.sign) {
         case T::Less:
         case T::LessOrEqual:
             if (stretch.to)
                 parser.fail(QStringLiteral("знаки неравенства смотрят в разные стороны"), sign);
             stretch.to = b;
-            stretch.toIn = sign.kind == T::LessOrEqual;
+            stretch.toIn = sign.sign == T::LessOrEqual;
             break;
         case T::Greater:
         case T::GreaterOrEqual:
             if (stretch.from)
                 parser.fail(QStringLiteral("знаки неравенства смотрят в разные стороны"), sign);
             stretch.from = b;
-            stretch.fromIn = sign.kind == T::GreaterOrEqual;
+            stretch.fromIn = sign.sign == T::GreaterOrEqual;
             break;
         case T::Equal:
             if (left)
@@ -709,7 +480,7 @@ Part intervalPart(Parser &parser)
     if (!parser.accept(T::Open) && !parser.accept(T::OpenSquare))
         parser.unexpected();
     Stretch stretch;
-    stretch.fromIn = open.kind == T::OpenSquare;
+    stretch.fromIn = open.sign == T::OpenSquare;
     stretch.from = end(parser, true);
     if (!parser.accept(T::Semicolon) && !parser.accept(T::Comma))
         parser.fail(QStringLiteral("концы промежутка пишут через «;»"), parser.peek());
@@ -725,7 +496,8 @@ Part intervalPart(Parser &parser)
     if (stretch.from && stretch.to) {
         const int order = compare(*stretch.from, *stretch.to);
         if (order > 0 || (order == 0 && !(stretch.fromIn && stretch.toIn)))
-            throw Failure { QStringLiteral("в промежутке левый конец должен быть меньше правого"),
+            throw ReadingFailure { QStringLiteral(
+                                       "в промежутке левый конец должен быть меньше правого"),
                 open.position, close.position + close.length - open.position };
     }
     part.push_back(stretch);
@@ -737,15 +509,15 @@ Part intervalPart(Parser &parser)
 bool startsWithInterval(const std::vector<Token> &list)
 {
     std::size_t i = 0;
-    if (i + 1 < list.size() && list[i].kind == T::X && list[i + 1].kind == T::In)
+    if (i + 1 < list.size() && list[i].sign == T::X && list[i + 1].sign == T::In)
         i += 2;
-    if (list[i].kind == T::OpenSquare || list[i].kind == T::OpenBrace)
+    if (list[i].sign == T::OpenSquare || list[i].sign == T::OpenBrace)
         return true;
-    if (list[i].kind != T::Open)
+    if (list[i].sign != T::Open)
         return false;
     int depth = 0;
     for (; i < list.size(); ++i) {
-        const T kind = list[i].kind;
+        const T kind = list[i].sign;
         depth += kind == T::Open || kind == T::OpenSquare ? 1 : 0;
         depth -= kind == T::Close || kind == T::CloseSquare ? 1 : 0;
         if (depth == 0)
@@ -760,7 +532,7 @@ void readPairs(Parser &parser, const std::vector<Token> &list, PupilAnswer &answ
 {
     answer.kind = PupilAnswer::Kind::Pairs;
     const bool assigned = std::any_of(
-        list.begin(), list.end(), [](const Token &token) { return token.kind == T::Y; });
+        list.begin(), list.end(), [](const Token &token) { return token.sign == T::Y; });
     if (assigned) {
         // "x = 2, y = 3; x = 3, y = 2".
         while (!parser.at(T::End)) {
@@ -775,7 +547,7 @@ void readPairs(Parser &parser, const std::vector<Token> &list, PupilAnswer &answ
                 if (value.both)
                     parser.fail(QStringLiteral("знак «±» здесь не подходит"), parser.peek());
                 (letter == T::X ? pair.x : pair.y) = numberOf(value, true);
-                while (isSeparator(parser.peek().kind))
+                while (isSeparator(parser.peek().sign))
                     parser.take();
             }
             answer.pairs.push_back(pair);
@@ -797,7 +569,7 @@ void readPairs(Parser &parser, const std::vector<Token> &list, PupilAnswer &answ
         pair.x = numberOf(x, true);
         pair.y = numberOf(y, true);
         answer.pairs.push_back(pair);
-        while (isSeparator(parser.peek().kind))
+        while (isSeparator(parser.peek().sign))
             parser.take();
     }
 }
@@ -811,8 +583,8 @@ void readNumbers(Parser &parser, PupilAnswer &answer)
         addValues(answer.numbers, parser.expression());
         if (parser.at(T::End))
             break;
-        if (isSeparator(parser.peek().kind)) {
-            while (isSeparator(parser.peek().kind))
+        if (isSeparator(parser.peek().sign)) {
+            while (isSeparator(parser.peek().sign))
                 parser.take();
             continue;
         }
@@ -826,7 +598,7 @@ void readSet(Parser &parser, const std::vector<Token> &list, PupilAnswer &answer
 {
     answer.kind = PupilAnswer::Kind::Set;
     const bool inequalities = std::any_of(
-        list.begin(), list.end(), [](const Token &token) { return isRelation(token.kind); });
+        list.begin(), list.end(), [](const Token &token) { return isRelation(token.sign); });
     std::vector<Part> parts;
     bool intersection = false;
     bool joinedByOr = false;
@@ -839,9 +611,9 @@ void readSet(Parser &parser, const std::vector<Token> &list, PupilAnswer &answer
         if (parser.at(T::End))
             break;
         const Token &separator = parser.take();
-        if (!isSeparator(separator.kind))
+        if (!isSeparator(separator.sign))
             parser.fail(QStringLiteral("здесь не ожидается ") + quoted(separator.text), separator);
-        if (separator.kind == T::And)
+        if (separator.sign == T::And)
             intersection = true;
         else
             joinedByOr = true;
@@ -910,7 +682,8 @@ PupilAnswer readAnswer(QStringView text, bool pairs)
         }
         if (core.contains(QStringLiteral("бесконечно много"))) {
             if (!pairs)
-                throw Failure { QStringLiteral("запишите, какие x подходят"), start, stop - start };
+                throw ReadingFailure { QStringLiteral("запишите, какие x подходят"), start,
+                    stop - start };
             answer.kind = PupilAnswer::Kind::Infinite;
             const qsizetype colon = core.indexOf(QLatin1Char(':'));
             if (colon >= 0) {
@@ -932,7 +705,7 @@ PupilAnswer readAnswer(QStringView text, bool pairs)
                 answer.numbers.clear();
                 answer.kind = PupilAnswer::Kind::Set;
             } else if (every.capturedEnd() != core.size()) {
-                throw Failure { QStringLiteral("здесь не ожидается ")
+                throw ReadingFailure { QStringLiteral("здесь не ожидается ")
                         + quoted(text.mid(start + every.capturedEnd(),
                                          stop - start - every.capturedEnd())
                                      .toString()),
@@ -950,16 +723,16 @@ PupilAnswer readAnswer(QStringView text, bool pairs)
         const std::vector<Token> list = tokens(text.mid(start, stop - start), start);
         Parser parser(list);
         const bool inequalities = std::any_of(
-            list.begin(), list.end(), [](const Token &token) { return isRelation(token.kind); });
+            list.begin(), list.end(), [](const Token &token) { return isRelation(token.sign); });
         if (pairs)
             readPairs(parser, list, answer);
         else if (inequalities || startsWithInterval(list))
             readSet(parser, list, answer);
         else
             readNumbers(parser, answer);
-    } catch (const Failure &failure) {
+    } catch (const ReadingFailure &failure) {
         answer = PupilAnswer();
-        answer.error = failure.message;
+        answer.error = failure.error;
         answer.errorPosition = failure.position;
         answer.errorLength = failure.length;
     }

@@ -459,17 +459,14 @@ std::optional<std::array<numeric, 3>> lineCoefficients(const ex &value)
 // Whether the line the pupil wrote is the line of the system's solutions.
 bool Checker::sameLine(QStringView written) const
 {
-    const RelationReading reading = ReadRelation(written);
+    TaskLine reading = readTaskLine(written);
     if (!reading.error.isEmpty() || reading.relations.size() != 1
         || reading.relations.front() != FormulaRelation::Equal)
         return false;
     std::vector<Excluded> domain;
-    std::vector<Written> sides;
+    std::vector<Written> &sides = reading.sides;
     try {
-        for (const FormulaReading &side : reading.sides) {
-            sides.push_back(writtenFrom(side));
-            evaluate(sides.back(), domain, true);
-        }
+        evaluate(sides, domain, true);
     } catch (const Refusal &) {
         return false;
     } catch (const Senseless &) {

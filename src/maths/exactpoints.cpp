@@ -68,11 +68,11 @@ struct Ratio {
 
 std::optional<Ratio> ratioOf(const QString &formula)
 {
-    const FormulaReading reading = ReadFormula(formula);
-    if (!reading.error.isEmpty() || reading.steps.empty())
+    std::optional<Written> read = readFormula(formula);
+    if (!read)
         return std::nullopt;
     try {
-        Written written = writtenFrom(reading);
+        Written &written = *read;
         std::vector<Excluded> domain;
         evaluate(written, domain);
         if (denseDegree(written) > densestDegree)

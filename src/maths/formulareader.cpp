@@ -1,15 +1,18 @@
 #include "maths/formulareader.h"
 
-#include "core/lowered.h"
 #include "core/programpi.h"
-
-#include <QVarLengthArray>
+#include "maths/notation_p.h"
+#include "maths/written_p.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <type_traits>
 
 namespace {
+
+using notation::Grammar;
+using notation::ReadingFailure;
+using notation::Sign;
+using notation::Token;
 
 // Brackets, powers and function arguments nested deeper than this are not
 // read: no pupil writes them, and the reader's own nesting stays small.
@@ -18,201 +21,106 @@ constexpr int maximumNesting = 100;
 // The formula's "e", rounded to six decimals as it always was.
 constexpr double formulaE = 2.718282;
 
-struct NamedFunction {
-    const char16_t *name;
-    FormulaFunction function;
-};
-
-constexpr NamedFunction functionNames[] = {
-    { u"sin", FormulaFunction::Sin },
-    { u"cos", FormulaFunction::Cos },
-    { u"tan", FormulaFunction::Tan },
-    { u"tg", FormulaFunction::Tan },
-    { u"atn", FormulaFunction::Atn },
-    { u"arctg", FormulaFunction::Atn },
-    { u"exp", FormulaFunction::Exp },
-    { u"log", FormulaFunction::Log },
-    { u"ln", FormulaFunction::Log },
-    { u"sqrt", FormulaFunction::Sqrt },
-    { u"abs", FormulaFunction::Abs },
-    { u"ctg", FormulaFunction::Ctg },
-    { u"arcsin", FormulaFunction::Arcsin },
-    { u"arccos", FormulaFunction::Arccos },
-    { u"lg", FormulaFunction::Lg },
-};
-
-bool findFunction(QStringView word, FormulaFunction &function)
+bool isOperator(Sign sign)
 {
-    for (const NamedFunction &named : functionNames) {
-        if (word == QStringView(named.name)) {
-            function = named.function;
-            return true;
-        }
+    switch (sign) {
+    case Sign::Plus:
+    case Sign::Minus:
+    case Sign::Times:
+    case Sign::Divide:
+    case Sign::Remainder:
+    case Sign::Power:
+        return true;
+    default:
+        return false;
     }
-    return false;
 }
 
-// How to write a function whose name is glued to what follows it ("sinx"):
-// "Напишите sin x или sin(x)"; empty when the word begins with no name.
-QString gluedNameHint(QStringView word)
+bool isRelation(Sign sign)
 {
-    QStringView longest;
-    for (const NamedFunction &named : functionNames) {
-        const QStringView name(named.name);
-        if (word.size() > name.size() && word.startsWith(name) && name.size() > longest.size())
-            longest = name;
+    switch (sign) {
+    case Sign::Equal:
+    case Sign::Less:
+    case Sign::Greater:
+    case Sign::LessOrEqual:
+    case Sign::GreaterOrEqual:
+        return true;
+    default:
+        return false;
     }
-    if (longest.isEmpty())
-        return QString();
-    const QStringView rest = word.mid(longest.size());
-    QString operand = QStringLiteral("x");
-    if (rest == u"pi" || rest == u"e")
-        operand = rest.toString();
-    const QString name = longest.toString();
-    return QStringLiteral("Напишите ") + name + QLatin1Char(' ') + operand + QStringLiteral(" или ")
-        + name + QLatin1Char('(') + operand + QLatin1Char(')');
 }
 
-bool isDigit(QChar c)
+FormulaRelation relationOf(Sign sign)
 {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    switch (sign) {
+    case Sign::Less:
+        return FormulaRelation::Less;
+    case Sign::Greater:
+        return FormulaRelation::Greater;
+    case Sign::LessOrEqual:
+        return FormulaRelation::LessOrEqual;
+    case Sign::GreaterOrEqual:
+        return FormulaRelation::GreaterOrEqual;
+    default:
+        return FormulaRelation::Equal;
+    }
 }
 
-bool isDecimalSeparator(QChar c)
+// The one expression rule of the formula and the task: reads an expression
+// and builds its tree as it goes, each part moved into the part that holds
+// it, never copied. Node is the graph's FormulaTree or the task's
+// exact::Written: the same shape, the second with room for exact values.
+template <class Node> class Reader
 {
-    return c == QLatin1Char(',') || c == QLatin1Char('.');
-}
+    using Kind = typename Node::Kind;
 
-// What stops the reading: the words and the piece of the formula they are
-// about.
-struct ReadingFailure {
-    QString error;
-    qsizetype position;
-    qsizetype length;
-};
-
-struct Token {
-    enum class Kind : std::uint8_t {
-        End,
-        Number,
-        X,
-        Pi,
-        E,
-        Function,
-        Plus,
-        Minus,
-        Times,
-        Divide,
-        Remainder,
-        Power,
-        Open,
-        Close,
-        Letter,
-        Relation,
-    };
-    Kind kind = Kind::End;
-    qsizetype position = 0;
-    qsizetype length = 0;
-    double number = 0;
-    FormulaFunction function = FormulaFunction::Sin;
-    // How the token stands in the postfix text and in messages.
-    QString text;
-    FormulaRelation relation = FormulaRelation::Equal;
-};
-
-using Kind = Token::Kind;
-
-// A piece of the formula in a message; a long one is cut so that the
-// message fits under the formula box.
-QString quoted(const QString &text)
-{
-    constexpr qsizetype longest = 16;
-    const QString shown
-        = text.size() > longest ? text.left(longest - 1) + QStringLiteral("…") : text;
-    return QStringLiteral("«") + shown + QStringLiteral("»");
-}
-
-class Reader
-{
 public:
-    // A task reads relations, letters and numbers beyond a double's range;
-    // a formula does not.
-    Reader(QStringView formula, bool task)
-        : m_text(formula)
-        , m_task(task)
+    // A task reads relations, letters and numbers beyond a double's range; a
+    // formula does not.
+    Reader(QStringView text, Grammar grammar)
+        : m_text(text)
+        , m_lexer(text, grammar)
     {
+        m_parts.reserve(8);
     }
 
-    FormulaReading read()
+    // One formula: its tree; ReadingFailure for what cannot be read.
+    Node formula()
     {
-        FormulaReading reading;
-        try {
-            next();
-            if (m_token.kind == Kind::End)
-                fail(QStringLiteral("формула пуста"), 0, m_text.size());
+        next();
+        if (m_token.sign == Sign::End)
+            fail(QStringLiteral("формула пуста"), 0, m_text.size());
+        expression();
+        if (m_token.sign == Sign::Close)
+            fail(QStringLiteral("лишняя закрывающая скобка"), m_token);
+        return pop();
+    }
+
+    // Two or three sides and the signs between them.
+    exact::TaskLine relation()
+    {
+        exact::TaskLine line;
+        next();
+        if (m_token.sign == Sign::End)
+            fail(QStringLiteral("формула пуста"), 0, m_text.size());
+        for (;;) {
+            const qsizetype start = m_token.position;
             expression();
-            if (m_token.kind == Kind::Close)
+            line.sideSpans.emplace_back(start, m_previous.position + m_previous.length);
+            line.sides.push_back(pop());
+            if (m_token.sign == Sign::Close)
                 fail(QStringLiteral("лишняя закрывающая скобка"), m_token);
-            reading.steps = std::move(m_steps);
-            reading.postfix = QString(m_postfix.constData(), m_postfix.size());
-            reading.depth = m_maximumDepth;
-        } catch (const ReadingFailure &failure) {
-            reading.error = failure.error;
-            reading.errorPosition = failure.position;
-            reading.errorLength = failure.length;
-        }
-        return reading;
-    }
-
-    RelationReading readRelation()
-    {
-        RelationReading reading;
-        try {
+            if (!isRelation(m_token.sign))
+                break;
+            if (line.relations.size() == 2)
+                fail(QStringLiteral("больше двух знаков сравнения"), m_token);
+            line.relations.push_back(relationOf(m_token.sign));
             next();
-            if (m_token.kind == Kind::End)
-                fail(QStringLiteral("формула пуста"), 0, m_text.size());
-            std::vector<std::size_t> stepEnds;
-            std::vector<qsizetype> postfixEnds;
-            std::vector<int> depths;
-            for (;;) {
-                const qsizetype start = m_token.position;
-                m_depth = 0;
-                m_maximumDepth = 0;
-                expression();
-                reading.sideSpans.emplace_back(start, m_previous.position + m_previous.length);
-                stepEnds.push_back(m_steps.size());
-                postfixEnds.push_back(m_postfix.size());
-                depths.push_back(m_maximumDepth);
-                if (m_token.kind == Kind::Close)
-                    fail(QStringLiteral("лишняя закрывающая скобка"), m_token);
-                if (m_token.kind != Kind::Relation)
-                    break;
-                if (reading.relations.size() == 2)
-                    fail(QStringLiteral("больше двух знаков сравнения"), m_token);
-                reading.relations.push_back(m_token.relation);
-                next();
-            }
-            if (reading.relations.empty())
-                fail(QStringLiteral("нет знака «=», «<» или «>»"), 0, m_text.size());
-            std::size_t stepStart = 0;
-            qsizetype postfixStart = 0;
-            for (std::size_t side = 0; side < stepEnds.size(); ++side) {
-                FormulaReading formula;
-                formula.steps.assign(m_steps.begin() + stepStart, m_steps.begin() + stepEnds[side]);
-                formula.postfix = QString(
-                    m_postfix.constData() + postfixStart, postfixEnds[side] - postfixStart);
-                formula.depth = depths[side];
-                reading.sides.push_back(std::move(formula));
-                stepStart = stepEnds[side];
-                postfixStart = postfixEnds[side];
-            }
-        } catch (const ReadingFailure &failure) {
-            reading = RelationReading();
-            reading.error = failure.error;
-            reading.errorPosition = failure.position;
-            reading.errorLength = failure.length;
         }
-        return reading;
+        if (line.relations.empty())
+            fail(QStringLiteral("нет знака «=», «<» или «>»"), 0, m_text.size());
+        line.otherLetters = m_letters;
+        return line;
     }
 
 private:
@@ -226,381 +134,114 @@ private:
         fail(error, token.position, token.length);
     }
 
-    // Tokens, read one at a time so that the first fault in the text is the
-    // one reported.
+    QString quoted(const QString &text) const { return notation::quoted(text, Grammar::Formula); }
+
     void next()
     {
-        m_previous = m_token;
-        if (m_pendingPower >= 0) {
-            // The digits of a superscript, after its "^".
-            m_token = Token { Kind::Number, m_token.position, m_token.length,
-                double(m_pendingPower), FormulaFunction::Sin, QString::number(m_pendingPower) };
-            m_pendingPower = -1;
-            return;
-        }
-        while (m_position < m_text.size() && m_text[m_position].isSpace())
-            ++m_position;
-        Token token;
-        token.position = m_position;
-        if (m_position >= m_text.size()) {
-            token.kind = Kind::End;
-            m_token = token;
-            return;
-        }
-        const QChar c = m_text[m_position];
-        if (isDigit(c) || isDecimalSeparator(c)) {
-            m_token = number();
-            return;
-        }
-        if (c.isLetter() && c != QChar(0x03C0)) {
-            m_token = word();
-            return;
-        }
-        token.length = 1;
-        token.text = QString(c);
-        ++m_position;
-        switch (c.unicode()) {
-        case '+':
-            token.kind = Kind::Plus;
-            break;
-        case '-':
-        case 0x2212: // the minus sign of printed texts
-            token.kind = Kind::Minus;
-            token.text = QStringLiteral("-");
-            break;
-        case '*':
-        case 0x00B7: // middle dot
-        case 0x00D7: // multiplication sign
-            token.kind = Kind::Times;
-            token.text = QStringLiteral("*");
-            break;
-        case '/':
-        case ':': // division as written in Russian schools
-        case 0x00F7:
-            token.kind = Kind::Divide;
-            token.text = QStringLiteral("/");
-            break;
-        case '%':
-            token.kind = Kind::Remainder;
-            break;
-        case '^':
-            token.kind = Kind::Power;
-            break;
-        case 0x00B2: // ²
-        case 0x00B3: // ³
-        case 0x00B9: // ¹
-        case 0x2070: // ⁰
-        case 0x2074: // ⁴ to ⁹
-        case 0x2075:
-        case 0x2076:
-        case 0x2077:
-        case 0x2078:
-        case 0x2079:
-            superscriptPower(token);
-            break;
-        case '(':
-            token.kind = Kind::Open;
-            break;
-        case ')':
-            token.kind = Kind::Close;
-            break;
-        case 0x03C0: // π
-            token.kind = Kind::Pi;
-            token.text = QStringLiteral("pi");
-            break;
-        case '=':
-        case '<':
-        case '>':
-        case 0x2264: // ≤
-        case 0x2265: // ≥
-            if (!m_task)
-                fail(QStringLiteral("непонятный знак ") + quoted(token.text), token);
-            relation(token);
-            break;
-        default:
-            fail(QStringLiteral("непонятный знак ") + quoted(token.text), token);
-        }
-        m_token = token;
+        m_previous = std::move(m_token);
+        m_token = m_lexer.next();
     }
 
-    // A power written in superscript digits, x² or x¹⁰: a "^" now, the
-    // number of its digits next.
-    void superscriptPower(Token &token)
+    // The tree
+
+    Node pop()
     {
-        constexpr int largest = 1000000;
-        token.kind = Kind::Power;
-        token.text = QStringLiteral("^");
-        long power = 0;
-        --m_position;
-        while (m_position < m_text.size()) {
-            const int digit = superscriptDigit(m_text[m_position]);
-            if (digit < 0)
-                break;
-            power = std::min<long>(power * 10 + digit, largest);
-            ++m_position;
-        }
-        token.length = m_position - token.position;
-        m_pendingPower = int(power);
+        Node top = std::move(m_parts.back());
+        m_parts.pop_back();
+        return top;
     }
 
-    static int superscriptDigit(QChar c)
+    static Node branch(Kind kind)
     {
-        switch (c.unicode()) {
-        case 0x2070:
-            return 0;
-        case 0x00B9:
-            return 1;
-        case 0x00B2:
-            return 2;
-        case 0x00B3:
-            return 3;
-        default:
-            return c.unicode() >= 0x2074 && c.unicode() <= 0x2079 ? c.unicode() - 0x2070 : -1;
-        }
-    }
-
-    // "=", "<", ">", "≤", "≥", and "<=", ">=" typed as two signs.
-    void relation(Token &token)
-    {
-        token.kind = Kind::Relation;
-        const char16_t c = token.text.at(0).unicode();
-        const bool orEqual = (c == '<' || c == '>') && m_position < m_text.size()
-            && m_text[m_position] == QLatin1Char('=');
-        if (orEqual) {
-            ++m_position;
-            token.length = 2;
-        }
-        switch (c) {
-        case '=':
-            token.relation = FormulaRelation::Equal;
-            break;
-        case '<':
-            token.relation = orEqual ? FormulaRelation::LessOrEqual : FormulaRelation::Less;
-            token.text = orEqual ? QStringLiteral("≤") : QStringLiteral("<");
-            break;
-        case '>':
-            token.relation = orEqual ? FormulaRelation::GreaterOrEqual : FormulaRelation::Greater;
-            token.text = orEqual ? QStringLiteral("≥") : QStringLiteral(">");
-            break;
-        case 0x2264:
-            token.relation = FormulaRelation::LessOrEqual;
-            break;
-        default:
-            token.relation = FormulaRelation::GreaterOrEqual;
-            break;
-        }
-    }
-
-    // Digits with one decimal separator, "," or "."; a capital "E" with
-    // digits behind it (and a sign between) makes it the exponent form the
-    // program writes large numbers in.
-    Token number()
-    {
-        Token token;
-        token.kind = Kind::Number;
-        token.position = m_position;
-        const qsizetype size = m_text.size();
-        QVarLengthArray<char, 64> ascii;
-        int separators = 0;
-        bool digits = false;
-        qsizetype i = m_position;
-        for (; i < size && (isDigit(m_text[i]) || isDecimalSeparator(m_text[i])); ++i) {
-            if (isDigit(m_text[i])) {
-                ascii.append(char(m_text[i].unicode()));
-                digits = true;
-            } else {
-                ascii.append('.');
-                ++separators;
-            }
-        }
-        if (i < size && m_text[i] == QLatin1Char('E')) {
-            qsizetype j = i + 1;
-            if (j < size && (m_text[j] == QLatin1Char('+') || m_text[j] == QLatin1Char('-')))
-                ++j;
-            if (j < size && isDigit(m_text[j])) {
-                ascii.append('e');
-                for (qsizetype k = i + 1; k < j; ++k)
-                    ascii.append(char(m_text[k].unicode()));
-                for (i = j; i < size && isDigit(m_text[i]); ++i)
-                    ascii.append(char(m_text[i].unicode()));
-            }
-        }
-        token.length = i - m_position;
-        token.text = m_text.mid(m_position, token.length).toString();
-        m_position = i;
-        if (!digits || separators > 1)
-            fail(QStringLiteral("неверная запись числа ") + quoted(token.text), token);
-        if (m_task) {
-            checkTaskExponent(ascii, token);
-            return token;
-        }
-        const char *const begin = ascii.constData();
-        const char *const end = begin + ascii.size();
-        const auto result = std::from_chars(begin, end, token.number, std::chars_format::general);
-        if (result.ec == std::errc::result_out_of_range) {
-            // Too small to tell from zero reads as zero; too large is said.
-            const char *const exponent = std::find(begin, end, 'e');
-            if (exponent == end || exponent[1] != '-')
-                fail(QStringLiteral("слишком большое число ") + quoted(token.text), token);
-            token.number = 0;
-        } else if (result.ec != std::errc() || result.ptr != end) {
-            fail(QStringLiteral("неверная запись числа ") + quoted(token.text), token);
-        }
-        return token;
-    }
-
-    // A task keeps its numbers as typed, whatever their size, but a power
-    // of ten beyond ten thousand places is no school number, and its digits
-    // would take the exact arithmetic too long.
-    void checkTaskExponent(const QVarLengthArray<char, 64> &ascii, const Token &token)
-    {
-        constexpr long long largestExponent = 10000;
-        const char *const begin = ascii.constData();
-        const char *const end = begin + ascii.size();
-        const char *const e = std::find(begin, end, 'e');
-        if (e == end)
-            return;
-        const char *digitsStart = e + 1;
-        const bool negative = *digitsStart == '-';
-        if (*digitsStart == '+' || *digitsStart == '-')
-            ++digitsStart;
-        while (digitsStart + 1 < end && *digitsStart == '0')
-            ++digitsStart;
-        long long exponent = 0;
-        const auto result = std::from_chars(digitsStart, end, exponent);
-        if (result.ec == std::errc() && exponent <= largestExponent)
-            return;
-        fail((negative ? QStringLiteral("слишком маленькое число ")
-                       : QStringLiteral("слишком большое число "))
-                + quoted(token.text),
-            token);
-    }
-
-    Token word()
-    {
-        Token token;
-        token.position = m_position;
-        qsizetype i = m_position;
-        QString lower;
-        while (i < m_text.size() && m_text[i].isLetter() && m_text[i] != QChar(0x03C0)) {
-            lower.append(lowered(m_text[i]));
-            ++i;
-        }
-        if (m_task && lower.size() > 1 && isUnknownsOnly(lower)) {
-            // xy is a product of the unknowns, read one letter at a time.
-            lower.truncate(1);
-            i = m_position + 1;
-        }
-        token.length = i - m_position;
-        m_position = i;
-        if (lower == u"x" || lower == u"\u0445") { // the Cyrillic "х" looks the same
-            token.kind = Kind::X;
-            token.text = QStringLiteral("x");
-        } else if (lower == u"pi") {
-            token.kind = Kind::Pi;
-            token.text = lower;
-        } else if (lower == u"e") {
-            token.kind = Kind::E;
-            token.text = lower;
-        } else if (findFunction(lower, token.function)) {
-            token.kind = Kind::Function;
-            token.text = lower;
-        } else if (m_task && lower.size() == 1) {
-            token.kind = Kind::Letter;
-            token.text = lower == u"\u0443" ? QStringLiteral("y") : lower; // the Cyrillic "у"
-        } else {
-            // A known name glued to what follows is no unknown word: the
-            // pupil is told how to write it.
-            const QString word = quoted(m_text.mid(token.position, token.length).toString());
-            const QString hint = gluedNameHint(lower);
-            fail(hint.isEmpty() ? QStringLiteral("неизвестное слово ") + word
-                                : word + QStringLiteral(". ") + hint,
-                token);
-        }
-        return token;
-    }
-
-    // x and y, in Latin or Cyrillic letters.
-    static bool isUnknownsOnly(const QString &word)
-    {
-        return std::all_of(word.begin(), word.end(), [](QChar c) {
-            return c == QLatin1Char('x') || c == QLatin1Char('y') || c == QChar(0x0445)
-                || c == QChar(0x0443);
-        });
-    }
-
-    // Steps
-
-    void addStep(FormulaStep step, const QString &text, int change)
-    {
-        m_steps.push_back(step);
-        m_postfix.append(text.constData(), text.size());
-        m_postfix.append(QLatin1Char(' '));
-        m_depth += change;
-        m_maximumDepth = std::max(m_maximumDepth, m_depth);
+        Node node;
+        node.kind = kind;
+        return node;
     }
 
     void addOperand(const Token &token)
     {
-        FormulaStep step { FormulaStep::Kind::Number };
-        switch (token.kind) {
-        case Kind::X:
-            step.kind = FormulaStep::Kind::X;
+        Node node;
+        node.text = token.text;
+        [[maybe_unused]] double number = token.number;
+        switch (token.sign) {
+        case Sign::X:
+            node.kind = Kind::Unknown;
             break;
-        case Kind::Letter:
-            step.kind = FormulaStep::Kind::Letter;
+        case Sign::Letter:
+            node.kind = Kind::Letter;
+            m_letters = true;
             break;
-        case Kind::Pi:
-            step.number = programPi;
+        case Sign::Pi:
+            node.kind = Kind::Constant;
+            number = programPi;
             break;
-        case Kind::E:
-            step.number = formulaE;
+        case Sign::E:
+            node.kind = Kind::Constant;
+            number = formulaE;
             break;
         default:
-            step.number = token.number;
+            node.kind = Kind::Number;
             break;
         }
-        addStep(step, token.text, +1);
+        if constexpr (std::is_same_v<Node, FormulaTree>)
+            node.number = number;
+        m_parts.push_back(std::move(node));
     }
 
-    void addOperator(Kind kind, const QString &text)
+    // The last part becomes the first part of a new one, of one or two.
+    void wrapLast(Kind kind)
     {
-        FormulaStep step { FormulaStep::Kind::Add };
-        switch (kind) {
-        case Kind::Plus:
-            step.kind = FormulaStep::Kind::Add;
-            break;
-        case Kind::Minus:
-            step.kind = FormulaStep::Kind::Subtract;
-            break;
-        case Kind::Times:
-            step.kind = FormulaStep::Kind::Multiply;
-            break;
-        case Kind::Divide:
-            step.kind = FormulaStep::Kind::Divide;
-            break;
-        case Kind::Remainder:
-            step.kind = FormulaStep::Kind::Remainder;
-            break;
-        default:
-            step.kind = FormulaStep::Kind::Power;
-            break;
-        }
-        addStep(step, text, -1);
+        Node node = branch(kind);
+        node.parts.reserve(kind == Kind::Negative || kind == Kind::Function ? 1 : 2);
+        node.parts.push_back(std::move(m_parts.back()));
+        m_parts.back() = std::move(node);
     }
 
-    void addNegate() { addStep({ FormulaStep::Kind::Negate }, QStringLiteral("neg"), 0); }
+    void addOperator(Sign sign)
+    {
+        Node right = pop();
+        Node &left = m_parts.back();
+        switch (sign) {
+        case Sign::Plus:
+        case Sign::Minus:
+            if (left.kind != Kind::Sum) {
+                // A first term written with a minus is a subtracted term.
+                const bool negative = left.kind == Kind::Negative;
+                Node sum = branch(Kind::Sum);
+                sum.parts.reserve(2);
+                sum.parts.push_back(negative ? std::move(left.parts.front()) : std::move(left));
+                sum.subtracted.push_back(negative);
+                left = std::move(sum);
+            }
+            left.parts.push_back(std::move(right));
+            left.subtracted.push_back(sign == Sign::Minus);
+            return;
+        case Sign::Times:
+            if (left.kind != Kind::Product)
+                wrapLast(Kind::Product);
+            m_parts.back().parts.push_back(std::move(right));
+            return;
+        default: {
+            const Kind kind = sign == Sign::Divide ? Kind::Quotient
+                : sign == Sign::Power              ? Kind::Power
+                                                   : Kind::Remainder;
+            wrapLast(kind);
+            m_parts.back().parts.push_back(std::move(right));
+            return;
+        }
+        }
+    }
 
     // Rules, from the loosest binding to the tightest.
 
     void expression()
     {
         term();
-        while (m_token.kind == Kind::Plus || m_token.kind == Kind::Minus) {
-            const Token op = m_token;
+        while (m_token.sign == Sign::Plus || m_token.sign == Sign::Minus) {
+            const Sign op = m_token.sign;
             next();
             term();
-            addOperator(op.kind, op.text);
+            addOperator(op);
         }
     }
 
@@ -608,12 +249,12 @@ private:
     {
         signedPower();
         for (;;) {
-            if (m_token.kind == Kind::Times || m_token.kind == Kind::Divide
-                || m_token.kind == Kind::Remainder) {
-                const Token op = m_token;
+            if (m_token.sign == Sign::Times || m_token.sign == Sign::Divide
+                || m_token.sign == Sign::Remainder) {
+                const Sign op = m_token.sign;
                 next();
                 signedPower();
-                addOperator(op.kind, op.text);
+                addOperator(op);
             } else if (!implicitProduct()) {
                 return;
             }
@@ -624,17 +265,17 @@ private:
     // False when what follows is no such factor.
     bool implicitProduct()
     {
-        switch (m_token.kind) {
-        case Kind::X:
-        case Kind::Letter:
-        case Kind::Pi:
-        case Kind::E:
-        case Kind::Function:
-        case Kind::Open:
+        switch (m_token.sign) {
+        case Sign::X:
+        case Sign::Letter:
+        case Sign::Pi:
+        case Sign::E:
+        case Sign::Function:
+        case Sign::Open:
             power();
-            addOperator(Kind::Times, QStringLiteral("*"));
+            addOperator(Sign::Times);
             return true;
-        case Kind::Number:
+        case Sign::Number:
             fail(QStringLiteral("между ") + quoted(m_previous.text) + QStringLiteral(" и ")
                     + quoted(m_token.text) + QStringLiteral(" нет знака"),
                 m_token);
@@ -646,50 +287,48 @@ private:
     // At most one sign before a power: -x^2 is −(x²).
     void signedPower()
     {
-        if (m_token.kind != Kind::Plus && m_token.kind != Kind::Minus) {
+        if (m_token.sign != Sign::Plus && m_token.sign != Sign::Minus) {
             power();
             return;
         }
         const Token sign = m_token;
         next();
-        if (m_token.kind == Kind::Plus || m_token.kind == Kind::Minus)
+        if (m_token.sign == Sign::Plus || m_token.sign == Sign::Minus)
             fail(QStringLiteral("два знака подряд"), sign.position,
                 m_token.position + m_token.length - sign.position);
         power();
-        if (sign.kind == Kind::Minus)
-            addNegate();
+        if (sign.sign == Sign::Minus)
+            wrapLast(Kind::Negative);
     }
 
     void power()
     {
         operand();
-        if (m_token.kind != Kind::Power)
+        if (m_token.sign != Sign::Power)
             return;
         const Token op = m_token;
         next();
         // The exponent, with its own sign, groups from the right.
         Nesting nesting(*this, op);
         signedPower();
-        addOperator(Kind::Power, op.text);
+        addOperator(Sign::Power);
     }
 
     void operand()
     {
-        switch (m_token.kind) {
-        case Kind::Number:
-        case Kind::X:
-        case Kind::Letter:
-        case Kind::Pi:
-        case Kind::E: {
-            const Token token = m_token;
+        switch (m_token.sign) {
+        case Sign::Number:
+        case Sign::X:
+        case Sign::Letter:
+        case Sign::Pi:
+        case Sign::E:
             next();
-            addOperand(token);
+            addOperand(m_previous);
             return;
-        }
-        case Kind::Open:
+        case Sign::Open:
             group();
             return;
-        case Kind::Function:
+        case Sign::Function:
             function();
             return;
         default:
@@ -702,11 +341,11 @@ private:
         const Token open = m_token;
         Nesting nesting(*this, open);
         next();
-        if (m_token.kind == Kind::Close)
+        if (m_token.sign == Sign::Close)
             fail(QStringLiteral("пустые скобки"), open.position,
                 m_token.position + 1 - open.position);
         expression();
-        if (m_token.kind != Kind::Close)
+        if (m_token.sign != Sign::Close)
             fail(QStringLiteral("не хватает закрывающей скобки"), open);
         next();
     }
@@ -718,18 +357,18 @@ private:
         const Token name = m_token;
         Nesting nesting(*this, name);
         next();
-        if (m_token.kind == Kind::Open) {
+        if (m_token.sign == Sign::Open) {
             group();
         } else {
-            switch (m_token.kind) {
-            case Kind::Number:
-            case Kind::X:
-            case Kind::Letter:
-            case Kind::Pi:
-            case Kind::E:
-            case Kind::Function:
-            case Kind::Plus:
-            case Kind::Minus:
+            switch (m_token.sign) {
+            case Sign::Number:
+            case Sign::X:
+            case Sign::Letter:
+            case Sign::Pi:
+            case Sign::E:
+            case Sign::Function:
+            case Sign::Plus:
+            case Sign::Minus:
                 break;
             default:
                 fail(
@@ -739,24 +378,23 @@ private:
             signedPower();
             while (implicitProduct()) { }
         }
-        FormulaStep step { FormulaStep::Kind::Function };
-        step.function = name.function;
-        addStep(step, name.text, 0);
+        wrapLast(Kind::Function);
+        m_parts.back().text = name.text;
+        if constexpr (std::is_same_v<Node, FormulaTree>)
+            m_parts.back().function = name.function;
     }
 
     // Where an operand should stand there is an operator, a ")" or the end.
     [[noreturn]] void missingOperand()
     {
         const bool afterOperator
-            = ((m_previous.kind >= Kind::Plus && m_previous.kind <= Kind::Power)
-                  || m_previous.kind == Kind::Relation)
-            && m_previous.length > 0;
+            = (isOperator(m_previous.sign) || isRelation(m_previous.sign)) && m_previous.length > 0;
         if (afterOperator)
             fail(QStringLiteral("после ") + quoted(m_previous.text) + QStringLiteral(" нет числа"),
                 m_previous);
-        if (m_token.kind == Kind::End)
+        if (m_token.sign == Sign::End)
             fail(QStringLiteral("не хватает закрывающей скобки"), m_previous);
-        if (m_token.kind == Kind::Close)
+        if (m_token.sign == Sign::Close)
             fail(QStringLiteral("лишняя закрывающая скобка"), m_token);
         fail(QStringLiteral("перед ") + quoted(m_token.text) + QStringLiteral(" нет числа"),
             m_token);
@@ -782,26 +420,132 @@ private:
     };
 
     QStringView m_text;
-    bool m_task = false;
-    qsizetype m_position = 0;
+    notation::Lexer m_lexer;
     Token m_token;
     Token m_previous;
-    int m_pendingPower = -1;
     int m_nesting = 0;
-    std::vector<FormulaStep> m_steps;
-    QVarLengthArray<QChar, 256> m_postfix;
-    int m_depth = 0;
-    int m_maximumDepth = 0;
+    // The parts read and not yet taken into a larger one.
+    std::vector<Node> m_parts;
+    bool m_letters = false;
 };
+
+// The lines of a system, split at ";" outside brackets, the braces around
+// it taken away; a single line for a task that is no system.
+std::vector<std::pair<qsizetype, qsizetype>> linesOf(QStringView text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start].isSpace())
+        ++start;
+    while (end > start && text[end - 1].isSpace())
+        --end;
+    if (end - start >= 2 && text[start] == QLatin1Char('{') && text[end - 1] == QLatin1Char('}')) {
+        ++start;
+        --end;
+    }
+    std::vector<std::pair<qsizetype, qsizetype>> lines;
+    int depth = 0;
+    qsizetype from = start;
+    for (qsizetype i = start; i < end; ++i) {
+        const QChar c = text[i];
+        depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+        if (c == QLatin1Char(';') && depth == 0) {
+            lines.emplace_back(from, i);
+            from = i + 1;
+        }
+    }
+    lines.emplace_back(from, end);
+    return lines;
+}
 
 } // namespace
 
-FormulaReading ReadFormula(QStringView formula)
+void FormulaTree::takeApart()
 {
-    return Reader(formula, false).read();
+    // Parts that hold none of their own go with the vector that holds them.
+    if (std::all_of(
+            parts.begin(), parts.end(), [](const FormulaTree &part) { return part.parts.empty(); }))
+        return;
+    std::vector<FormulaTree> pending = std::move(parts);
+    while (!pending.empty()) {
+        std::vector<FormulaTree> inner = std::move(pending.back().parts);
+        pending.pop_back();
+        for (FormulaTree &part : inner)
+            pending.push_back(std::move(part));
+    }
 }
 
-RelationReading ReadRelation(QStringView task)
+FormulaReading ReadFormula(QStringView formula)
 {
-    return Reader(task, true).readRelation();
+    FormulaReading reading;
+    try {
+        reading.formula = Reader<FormulaTree>(formula, Grammar::Formula).formula();
+    } catch (const ReadingFailure &failure) {
+        reading.error = failure.error;
+        reading.errorPosition = failure.position;
+        reading.errorLength = failure.length;
+    }
+    return reading;
 }
+
+namespace exact {
+
+TaskLine readTaskLine(QStringView line)
+{
+    try {
+        return Reader<Written>(line, Grammar::Task).relation();
+    } catch (const ReadingFailure &failure) {
+        TaskLine unread;
+        unread.error = failure.error;
+        unread.errorPosition = failure.position;
+        unread.errorLength = failure.length;
+        return unread;
+    }
+}
+
+TaskReading readTask(QStringView text)
+{
+    const auto lines = linesOf(text);
+    TaskReading task;
+    for (const auto &[start, end] : lines) {
+        const QStringView piece = text.mid(start, end - start);
+        TaskLine line = readTaskLine(piece);
+        if (lines.size() > 1 && piece.trimmed().isEmpty()) {
+            line.error = QStringLiteral("одна из строк системы пуста");
+            line.errorPosition = start > 0 ? -1 : 0;
+            line.errorLength = 1;
+        }
+        if (!line.error.isEmpty()) {
+            // Within the whole text; an empty line of a system is shown by
+            // its separator.
+            task = TaskReading();
+            task.error = line.error;
+            task.errorPosition = line.errorPosition + start;
+            task.errorLength = line.errorLength;
+            return task;
+        }
+        for (auto &[sideStart, sideEnd] : line.sideSpans) {
+            sideStart += start;
+            sideEnd += start;
+        }
+        task.lines.push_back(std::move(line));
+    }
+    return task;
+}
+
+std::optional<Written> readFormula(QStringView formula)
+{
+    try {
+        return Reader<Written>(formula, Grammar::Formula).formula();
+    } catch (const ReadingFailure &) {
+        return std::nullopt;
+    }
+}
+
+void evaluate(std::vector<Written> &sides, std::vector<Excluded> &domain, bool withY)
+{
+    for (Written &side : sides)
+        evaluate(side, domain, withY);
+}
+
+} // namespace exact

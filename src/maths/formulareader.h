@@ -24,36 +24,52 @@ enum class FormulaFunction : std::uint8_t {
     Lg,
 };
 
-// One step of a formula in postfix order.
-struct FormulaStep {
+// A formula as written: a tree whose leaves keep the numbers as typed.
+// Sums and products are flat where the pupil wrote them so: a − b + c is one
+// sum of three terms, the second subtracted; a sum whose first term carries
+// a minus has that term subtracted (−x + 1).
+struct FormulaTree {
     enum class Kind : std::uint8_t {
-        Number,
-        X,
-        Add,
-        Subtract,
-        Multiply,
-        Divide,
-        Remainder,
+        Number,   // text: as typed ("1,5E+15"); number: its double
+        Unknown,  // x
+        Letter,   // another letter, read only in a task; text: its name
+        Constant, // text: "pi" or "e"; number: the value the graph takes
+        Function, // text: the name as typed, lowered; function; one part
+        Sum,
+        Product,
+        Quotient,
         Power,
-        Negate,
-        Function,
-        // A letter other than x, read only in a task; its name is the
-        // step's text in the postfix.
-        Letter,
+        Negative,
+        Remainder,
     };
-    Kind kind;
+    Kind kind = Kind::Number;
+    QString text;
     FormulaFunction function = FormulaFunction::Sin;
     double number = 0;
+    std::vector<FormulaTree> parts;
+    // For a sum: which terms are subtracted.
+    std::vector<bool> subtracted;
+
+    FormulaTree() = default;
+    FormulaTree(const FormulaTree &) = default;
+    FormulaTree(FormulaTree &&) noexcept = default;
+    FormulaTree &operator=(const FormulaTree &) = default;
+    FormulaTree &operator=(FormulaTree &&) noexcept = default;
+    ~FormulaTree()
+    {
+        if (!parts.empty())
+            takeApart();
+    }
+
+private:
+    // A chain such as 1/2/2/…/2 nests as deep as it is long: its parts are
+    // taken apart one level at a time instead of by recursion.
+    void takeApart();
 };
 
-// A formula as read once: its steps, or what could not be read and where.
+// A formula as read once: its tree, or what could not be read and where.
 struct FormulaReading {
-    std::vector<FormulaStep> steps;
-    // The steps as text, each followed by one space: numbers as typed, "x",
-    // "pi", "e", function names, the operators, "neg" for a sign.
-    QString postfix;
-    // Values pending at once at most while the steps run.
-    int depth = 0;
+    FormulaTree formula;
 
     // Empty when the formula was read; otherwise what stopped the reading,
     // in the words that follow "Не удалось прочитать формулу: ".
@@ -85,25 +101,3 @@ enum class FormulaRelation : std::uint8_t {
     LessOrEqual,
     GreaterOrEqual,
 };
-
-// A task as read: two or three sides, each a formula, and the signs between
-// them; or what could not be read and where, in the words of ReadFormula.
-struct RelationReading {
-    std::vector<FormulaReading> sides;
-    std::vector<FormulaRelation> relations; // one fewer than sides
-    // Where each side stands in the text, blanks around it left out.
-    std::vector<std::pair<qsizetype, qsizetype>> sideSpans;
-
-    QString error;
-    qsizetype errorPosition = 0;
-    qsizetype errorLength = 0;
-};
-
-// Reads an equation or inequality by the grammar of ReadFormula, with the
-// signs "=", "<", ">", "≤" or "<=", "≥" or ">=" between two sides, or two
-// such signs around a middle part (−3 < 2x + 1 ≤ 5). Numbers are kept as
-// typed: a number too large or too small for a double is read all the same
-// (the postfix holds its text), within ten thousand decimal places. Letters
-// other than x are read as letters (y, a; the Cyrillic у is y), so that the
-// task can say which letter it does not solve for; "xy" is x·y.
-RelationReading ReadRelation(QStringView task);

@@ -113,6 +113,6 @@ Pairs solveEquationSystem(
 // expressed so.
 QStringList graphFormulasOf(const ex &equation);
 // The same for a system read; none where an equation cannot be drawn so.
-QStringList systemGraphs(const std::vector<RelationReading> &readings);
+QStringList systemGraphs(const std::vector<TaskLine> &readings);
 
 } // namespace exact

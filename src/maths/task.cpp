@@ -34,14 +34,11 @@ RealSet setOf(const Roots &roots, const Roots &excluded)
     return set;
 }
 
-void solveRead(const RelationReading &reading, SolvedTask &solved)
+void solveRead(TaskLine &reading, SolvedTask &solved)
 {
-    std::vector<Written> &sides = solved.lines.emplace_back();
+    std::vector<Written> &sides = solved.lines.emplace_back(std::move(reading.sides));
     std::vector<Excluded> &domain = solved.domain;
-    for (const FormulaReading &side : reading.sides) {
-        sides.push_back(writtenFrom(side));
-        evaluate(sides.back(), domain);
-    }
+    evaluate(sides, domain);
     const std::vector<FormulaRelation> &relations = reading.relations;
     solved.relations.push_back(relations);
     Steps &steps = solved.steps;
@@ -65,20 +62,17 @@ void solveRead(const RelationReading &reading, SolvedTask &solved)
     }
 }
 
-void solveSystem(const std::vector<RelationReading> &readings, SolvedTask &solved)
+void solveSystem(const std::vector<TaskLine> &readings, SolvedTask &solved)
 {
     std::vector<std::vector<Written>> parts;
     std::vector<std::vector<FormulaRelation>> relations;
     std::vector<std::vector<Excluded>> domains;
     bool equations = true;
     bool inequalities = true;
-    for (const RelationReading &reading : readings) {
-        std::vector<Written> sides;
+    for (const TaskLine &reading : readings) {
+        std::vector<Written> sides = reading.sides;
         std::vector<Excluded> domain;
-        for (const FormulaReading &side : reading.sides) {
-            sides.push_back(writtenFrom(side));
-            evaluate(sides.back(), domain, true);
-        }
+        evaluate(sides, domain, true);
         for (const FormulaRelation relation : reading.relations) {
             equations = equations && relation == FormulaRelation::Equal;
             inequalities = inequalities && relation != FormulaRelation::Equal;
@@ -108,53 +102,21 @@ void solveSystem(const std::vector<RelationReading> &readings, SolvedTask &solve
 }
 
 // A system of two equations in x and y drawn: y expressed from each.
-QStringList systemGraphsOf(const std::vector<RelationReading> &readings)
+QStringList systemGraphsOf(const std::vector<TaskLine> &readings)
 {
     QStringList formulas;
-    for (const RelationReading &reading : readings) {
+    for (const TaskLine &reading : readings) {
         if (reading.relations.size() != 1 || reading.relations.front() != FormulaRelation::Equal)
             return {};
-        std::vector<Written> sides;
+        std::vector<Written> sides = reading.sides;
         std::vector<Excluded> domain;
-        for (const FormulaReading &side : reading.sides) {
-            sides.push_back(writtenFrom(side));
-            evaluate(sides.back(), domain, true);
-        }
+        evaluate(sides, domain, true);
         const QStringList drawn = graphFormulasOf(sides[0].value - sides[1].value);
         if (drawn.isEmpty())
             return {};
         formulas << drawn;
     }
     return formulas;
-}
-
-// The lines of a system, split at ";" outside brackets, the braces around
-// it taken away; a single line for a task that is no system.
-std::vector<std::pair<qsizetype, qsizetype>> linesOf(QStringView text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start].isSpace())
-        ++start;
-    while (end > start && text[end - 1].isSpace())
-        --end;
-    if (end - start >= 2 && text[start] == QLatin1Char('{') && text[end - 1] == QLatin1Char('}')) {
-        ++start;
-        --end;
-    }
-    std::vector<std::pair<qsizetype, qsizetype>> lines;
-    int depth = 0;
-    qsizetype from = start;
-    for (qsizetype i = start; i < end; ++i) {
-        const QChar c = text[i];
-        depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
-        if (c == QLatin1Char(';') && depth == 0) {
-            lines.emplace_back(from, i);
-            from = i + 1;
-        }
-    }
-    lines.emplace_back(from, end);
-    return lines;
 }
 
 // A task read but not solved, and why.
@@ -170,37 +132,23 @@ SolvedTask refused(QStringView text, const QString &reason)
 
 SolvedTask solveTaskExactly(QStringView text)
 {
-    const auto lines = linesOf(text);
     SolvedTask solved;
     solved.text = text.toString();
-    std::vector<RelationReading> readings;
+    TaskReading task = readTask(text);
+    if (!task.error.isEmpty()) {
+        solved.readingError = task.error;
+        solved.errorPosition = task.errorPosition;
+        solved.errorLength = task.errorLength;
+        return solved;
+    }
+    std::vector<TaskLine> &readings = task.lines;
     QStringList formulas;
     bool withOtherLetters = false;
-    for (const auto &[start, end] : lines) {
-        const QStringView line = text.mid(start, end - start);
-        RelationReading reading = ReadRelation(line);
-        if (lines.size() > 1 && line.trimmed().isEmpty()) {
-            reading.error = QStringLiteral("одна из строк системы пуста");
-            reading.errorPosition = start > 0 ? -1 : 0;
-            reading.errorLength = 1;
-        }
-        if (!reading.error.isEmpty()) {
-            solved.readingError = reading.error;
-            // Within the whole text; an empty line of a system is shown by
-            // its separator.
-            solved.errorPosition = reading.errorPosition + start;
-            solved.errorLength = reading.errorLength;
-            return solved;
-        }
+    for (const TaskLine &reading : readings) {
         for (const auto &[sideStart, sideEnd] : reading.sideSpans)
-            formulas << line.mid(sideStart, sideEnd - sideStart).toString();
-        for (const FormulaReading &side : reading.sides) {
-            // The graph draws formulas in x only.
-            if (std::any_of(side.steps.begin(), side.steps.end(),
-                    [](const FormulaStep &step) { return step.kind == FormulaStep::Kind::Letter; }))
-                withOtherLetters = true;
-        }
-        readings.push_back(std::move(reading));
+            formulas << text.mid(sideStart, sideEnd - sideStart).toString();
+        // The graph draws formulas in x only.
+        withOtherLetters = withOtherLetters || reading.otherLetters;
     }
     try {
         if (readings.size() == 1)
@@ -224,7 +172,7 @@ SolvedTask solveTaskExactly(QStringView text)
     return solved;
 }
 
-QStringList systemGraphs(const std::vector<RelationReading> &readings)
+QStringList systemGraphs(const std::vector<TaskLine> &readings)
 {
     try {
         return systemGraphsOf(readings);

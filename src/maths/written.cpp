@@ -15,22 +15,6 @@ constexpr long long longestNumber = 200000;
 
 const QChar minusSign(0x2212);
 
-Written leaf(Written::Kind kind, const QString &text)
-{
-    Written written;
-    written.kind = kind;
-    written.text = text;
-    return written;
-}
-
-Written node(Written::Kind kind, std::vector<Written> parts)
-{
-    Written written;
-    written.kind = kind;
-    written.parts = std::move(parts);
-    return written;
-}
-
 long long saturated(long long value)
 {
     return std::min(value, 1LL << 40);
@@ -55,83 +39,6 @@ std::vector<WrittenTerm> termsOfSide(const Written &side)
         terms.push_back({ &side, false });
     }
     return terms;
-}
-
-Written writtenFrom(const FormulaReading &side)
-{
-    const QStringList texts = side.postfix.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    std::vector<Written> stack;
-    const auto pop = [&stack] {
-        Written top = std::move(stack.back());
-        stack.pop_back();
-        return top;
-    };
-    for (std::size_t i = 0; i < side.steps.size(); ++i) {
-        const FormulaStep &step = side.steps[i];
-        const QString &text = texts.at(qsizetype(i));
-        switch (step.kind) {
-        case FormulaStep::Kind::Number:
-            stack.push_back(leaf(
-                text == u"pi" || text == u"e" ? Written::Kind::Constant : Written::Kind::Number,
-                text));
-            break;
-        case FormulaStep::Kind::X:
-            stack.push_back(leaf(Written::Kind::Unknown, QStringLiteral("x")));
-            break;
-        case FormulaStep::Kind::Letter:
-            stack.push_back(leaf(Written::Kind::Letter, text));
-            break;
-        case FormulaStep::Kind::Negate:
-            stack.push_back(node(Written::Kind::Negative, { pop() }));
-            break;
-        case FormulaStep::Kind::Function: {
-            Written function = node(Written::Kind::Function, { pop() });
-            function.text = text;
-            stack.push_back(std::move(function));
-            break;
-        }
-        case FormulaStep::Kind::Add:
-        case FormulaStep::Kind::Subtract: {
-            Written right = pop();
-            Written left = pop();
-            const bool subtract = step.kind == FormulaStep::Kind::Subtract;
-            if (left.kind != Written::Kind::Sum) {
-                // A first term written with a minus is a subtracted term.
-                const bool negative = left.kind == Written::Kind::Negative;
-                Written sum = node(Written::Kind::Sum, {});
-                sum.parts.push_back(negative ? std::move(left.parts.front()) : std::move(left));
-                sum.subtracted.push_back(negative);
-                left = std::move(sum);
-            }
-            left.parts.push_back(std::move(right));
-            left.subtracted.push_back(subtract);
-            stack.push_back(std::move(left));
-            break;
-        }
-        case FormulaStep::Kind::Multiply: {
-            Written right = pop();
-            Written left = pop();
-            if (left.kind != Written::Kind::Product)
-                left = node(Written::Kind::Product, { std::move(left) });
-            left.parts.push_back(std::move(right));
-            stack.push_back(std::move(left));
-            break;
-        }
-        case FormulaStep::Kind::Divide:
-        case FormulaStep::Kind::Remainder:
-        case FormulaStep::Kind::Power: {
-            Written right = pop();
-            Written left = pop();
-            const Written::Kind kind = step.kind == FormulaStep::Kind::Divide
-                ? Written::Kind::Quotient
-                : step.kind == FormulaStep::Kind::Power ? Written::Kind::Power
-                                                        : Written::Kind::Remainder;
-            stack.push_back(node(kind, { std::move(left), std::move(right) }));
-            break;
-        }
-        }
-    }
-    return stack.empty() ? leaf(Written::Kind::Number, QStringLiteral("0")) : pop();
 }
 
 void evaluate(Written &written, std::vector<Excluded> &domain, bool withY)

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace exact {
@@ -50,9 +52,46 @@ struct WrittenTerm {
 };
 std::vector<WrittenTerm> termsOfSide(const Written &side);
 
-// Builds the written form of one side from the reader's steps. The values
-// are not yet there.
-Written writtenFrom(const FormulaReading &side);
+// A line of a task as read: two or three sides as written (their values
+// not yet there) and the signs between them; or what could not be read and
+// where, in the words of ReadFormula.
+struct TaskLine {
+    std::vector<Written> sides;
+    std::vector<FormulaRelation> relations; // one fewer than sides
+    // Where each side stands in the text, blanks around it left out.
+    std::vector<std::pair<qsizetype, qsizetype>> sideSpans;
+    // Whether a letter other than x stands in it.
+    bool otherLetters = false;
+
+    QString error;
+    qsizetype errorPosition = 0;
+    qsizetype errorLength = 0;
+};
+
+// Reads an equation or inequality by the grammar of ReadFormula, with the
+// signs "=", "<", ">", "≤" or "<=", "≥" or ">=" between two sides, or two
+// such signs around a middle part (−3 < 2x + 1 ≤ 5). Numbers are kept as
+// typed: a number too large or too small for a double is read all the same,
+// within ten thousand decimal places. Letters other than x are read as
+// letters (y, a; the Cyrillic у is y), so that the task can say which letter
+// it does not solve for; "xy" is x·y.
+TaskLine readTaskLine(QStringView line);
+
+// A task as read: its line, or the lines of a system (split at ";" outside
+// brackets, the braces around it taken away), with the sides' spans within
+// the whole text; or what could not be read, within the whole text.
+struct TaskReading {
+    std::vector<TaskLine> lines;
+
+    QString error;
+    qsizetype errorPosition = 0;
+    qsizetype errorLength = 0;
+};
+TaskReading readTask(QStringView text);
+
+// A formula of the graph as written, by the grammar of ReadFormula; none
+// when it cannot be read.
+std::optional<Written> readFormula(QStringView formula);
 
 // Gives every part its value, collecting the denominators with x. Throws
 // Refusal for what the exact arithmetic does not take (another letter, a
@@ -60,6 +99,9 @@ Written writtenFrom(const FormulaReading &side);
 // division by zero.
 // In a system, withY lets y be the second unknown.
 void evaluate(Written &written, std::vector<Excluded> &domain, bool withY = false);
+// The sides read, each given its value in turn: with readTaskLine or
+// readFormula, the one way from a typed text to exact values.
+void evaluate(std::vector<Written> &sides, std::vector<Excluded> &domain, bool withY = false);
 
 // The written form in textbook notation: "3(x − 1) − 2(x + 4)", "x² − 9";
 // with a letter's text given, that letter is written as it ("(5 − x)" for y).

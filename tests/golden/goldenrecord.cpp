@@ -195,17 +195,19 @@ QStringList RecordFormula(const QString &formula, const std::vector<double> &xs)
 {
     QStringList lines;
     const FormulaReading reading = ReadFormula(formula);
+    // The steps, their text and depth as the evaluator compiles them from
+    // the formula's tree.
+    const Calculate calculate(formula);
     QStringList steps;
-    for (const FormulaStep &step : reading.steps)
+    for (const FormulaStep &step : calculate.steps())
         steps << stepText(step);
     if (!steps.isEmpty())
         add(lines, { QStringLiteral("steps"), steps.join(QLatin1Char(' ')) });
-    if (!reading.postfix.isEmpty())
-        add(lines, { QStringLiteral("postfix"), reading.postfix });
-    add(lines, { QStringLiteral("depth"), whole(reading.depth) });
+    if (!calculate.Postfix().isEmpty())
+        add(lines, { QStringLiteral("postfix"), calculate.Postfix() });
+    add(lines, { QStringLiteral("depth"), whole(calculate.depth()) });
     addReadingError(lines, reading.error, reading.errorPosition, reading.errorLength);
 
-    const Calculate calculate(formula);
     add(lines,
         { QStringLiteral("calculate"), yesNo(calculate.isRead()), calculate.Postfix(),
             calculate.errorText(), whole(calculate.errorPosition()),

@@ -328,6 +328,12 @@ void TestCalculate::longFormula()
     QCOMPARE(sum.Evaluate(1), double(terms));
     const Calculate product(QStringLiteral("(x+1)").repeated(terms));
     QCOMPARE(product.Evaluate(0), 1.0);
+    // A chain of divisions nests as deep as it is long: read, compiled,
+    // copied and let go without running out of stack.
+    const Calculate chain(QStringLiteral("x") + QStringLiteral("/1").repeated(100000));
+    const Calculate copy = chain;
+    QCOMPARE(copy.Evaluate(3), 3.0);
+    QVERIFY(chain.Postfix().endsWith(QStringLiteral("1 / ")));
 }
 
 void TestCalculate::pointText_data()
