@@ -1,0 +1,28 @@
+#pragma once
+
+#include "maths/check.h"
+#include "maths/exactpoints.h"
+#include "maths/task.h"
+
+// The exact engine is a part of the program of its own, loaded when a task
+// is first solved or checked or a graph's points are first worked out: the
+// libraries it stands on take longer to load and set up than the main window
+// takes to make, and the first window needs none of them. These are its entry
+// points, the functions of task.h, check.h and exactpoints.h that the rest of
+// the program calls; the functions of those headers, as the rest of the
+// program links them, hand each call on through this table.
+struct ExactEngine {
+    // The size of the table as the engine was built, checked on loading.
+    std::size_t size;
+    TaskSolution (*solveTask)(QStringView text);
+    QStringList (*shownSolution)(const TaskSolution &solution);
+    QString (*polynomialFromTyped)(const std::vector<TypedNumber> &coefficients);
+    AnswerVerdict (*checkAnswer)(QStringView task, QStringView answer);
+    std::optional<ExactPoints> (*exactKeyPoints)(const QString &formula, double x1, double x2);
+    std::optional<std::vector<GraphPoint>> (*exactMeetings)(
+        const QString &first, const QString &second, double x1, double x2);
+};
+
+// The one name the engine's library gives out.
+#define SOLVIKA_EXACT_ENGINE_ENTRY "solvikaExactEngine"
+extern "C" const ExactEngine *solvikaExactEngine();
