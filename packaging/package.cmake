@@ -28,7 +28,10 @@ endforeach()
 add_custom_target(solvika_compressed_docs ALL DEPENDS ${SOLVIKA_COMPRESSED_DOCS})
 
 install(TARGETS solvika RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS solvika_exact LIBRARY DESTINATION ${SOLVIKA_LIBRARY_DIR})
+# The exact engine, which the program loads once its window is shown; a
+# library is not run, so it is not executable.
+install(TARGETS solvika_exact LIBRARY DESTINATION ${SOLVIKA_LIBRARY_DIR}
+    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 set_target_properties(solvika PROPERTIES INSTALL_RPATH "${CMAKE_INSTALL_FULL_LIBDIR}/solvika")
 install(DIRECTORY help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/solvika/help)
 install(DIRECTORY skins/ DESTINATION ${CMAKE_INSTALL_DATADIR}/solvika/skins)

@@ -4,10 +4,11 @@
 #include "maths/exactpoints.h"
 #include "maths/task.h"
 
-// The exact engine is a part of the program of its own, loaded when a task
-// is first solved or checked or a graph's points are first worked out: the
-// libraries it stands on take longer to load and set up than the main window
-// takes to make, and the first window needs none of them. These are its entry
+// The exact engine is a part of the program of its own, loaded once the main
+// window is on the screen, or sooner when a task is solved or checked or a
+// graph's points are worked out: the libraries it stands on take longer to
+// load and set up than the main window takes to make, and the first window
+// needs none of them. These are its entry
 // points, the functions of task.h, check.h and exactpoints.h that the rest of
 // the program calls; the functions of those headers, as the rest of the
 // program links them, hand each call on through this table.
@@ -22,6 +23,10 @@ struct ExactEngine {
     std::optional<std::vector<GraphPoint>> (*exactMeetings)(
         const QString &first, const QString &second, double x1, double x2);
 };
+
+// Loads the engine now, if it is not loaded yet, so that the first task
+// solved does not wait for it; a failure to load is told by the first task.
+void LoadExactEngine();
 
 // The one name the engine's library gives out.
 #define SOLVIKA_EXACT_ENGINE_ENTRY "solvikaExactEngine"

@@ -4,6 +4,9 @@
 
 #include <dlfcn.h>
 
+#include <string>
+#include <vector>
+
 // The entry points of the exact engine as the program links them: the first
 // call loads the engine's library (found by the program's library search
 // path: beside the build's programs, in the program's own library folder once
@@ -16,15 +19,42 @@ struct LoadedEngine {
     QString failure;
 };
 
+// Opens the library by its name as the loader finds the program's own
+// libraries: the program's library search path. A library that stands
+// between the program and the loader (a sanitizer's) makes the loader search
+// by its own path instead, so the program's folders are tried after it by
+// their full names.
+void *openLibrary(QString &failure)
+{
+    // Loaded for the rest of the run: its static objects live as long as the program.
+    const int mode = RTLD_NOW | RTLD_LOCAL;
+    if (void *library = dlopen(SOLVIKA_EXACT_LIBRARY, mode))
+        return library;
+    failure = QString::fromLocal8Bit(dlerror());
+    void *program = dlopen(nullptr, RTLD_NOW);
+    Dl_serinfo size {};
+    if (!program || dlinfo(program, RTLD_DI_SERINFOSIZE, &size) != 0)
+        return nullptr;
+    std::vector<char> buffer(size.dls_size);
+    auto *folders = reinterpret_cast<Dl_serinfo *>(buffer.data());
+    *folders = size;
+    if (dlinfo(program, RTLD_DI_SERINFO, folders) != 0)
+        return nullptr;
+    for (unsigned int folder = 0; folder < folders->dls_cnt; ++folder) {
+        const std::string path
+            = std::string(folders->dls_serpath[folder].dls_name) + "/" + SOLVIKA_EXACT_LIBRARY;
+        if (void *library = dlopen(path.c_str(), mode))
+            return library;
+    }
+    return nullptr;
+}
+
 LoadedEngine load()
 {
     LoadedEngine loaded;
-    // Loaded for the rest of the run: its static objects live as long as the program.
-    void *library = dlopen(SOLVIKA_EXACT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        loaded.failure = QString::fromLocal8Bit(dlerror());
+    void *library = openLibrary(loaded.failure);
+    if (!library)
         return loaded;
-    }
     const auto entry
         = reinterpret_cast<const ExactEngine *(*)()>(dlsym(library, SOLVIKA_EXACT_ENGINE_ENTRY));
     const ExactEngine *engine = entry ? entry() : nullptr;
@@ -58,6 +88,11 @@ QString missingEngine()
 }
 
 } // namespace
+
+void LoadExactEngine()
+{
+    loadedEngine();
+}
 
 TaskSolution SolveTask(QStringView text)
 {

@@ -1,9 +1,9 @@
 // The program's start makes only what its first window shows: the exact
-// engine, with the libraries it stands on, is loaded when a task is first
-// solved, and that first solve answers as any later one.
+// engine, with the libraries it stands on, is loaded once the window is on
+// the screen, and the first task solved after the start is answered as any
+// later one.
 #include "app/frmmain.h"
 #include "common/uitesting.h"
-#include "core/settingsstore.h"
 
 #include <QFile>
 #include <QLabel>
@@ -32,10 +32,10 @@ class TestFirstStart : public QObject
     Q_OBJECT
 
 private slots:
-    void firstSolveLoadsTheExactEngine();
+    void engineIsLoadedOnceTheWindowIsShown();
 };
 
-void TestFirstStart::firstSolveLoadsTheExactEngine()
+void TestFirstStart::engineIsLoadedOnceTheWindowIsShown()
 {
     QString skip;
     const bool atFirst = mapped("libsolvika_exact", skip);
@@ -43,22 +43,22 @@ void TestFirstStart::firstSolveLoadsTheExactEngine()
         QSKIP(qPrintable(skip));
     QVERIFY(!atFirst);
 
-    // The start, up to what follows the first paint (the shipped skins
-    // registered).
+    // The main window is made without the engine and the libraries it
+    // stands on.
     TestForms env;
     frmMain *main = env.forms.form<frmMain>();
+    QVERIFY2(!mapped("libsolvika_exact", skip), "making the main window loaded the exact engine");
+    QVERIFY2(!mapped("libginac", skip), "making the main window loaded GiNaC");
+
+    // Once the window is on the screen the engine is loaded, ahead of the
+    // pupil's first task, which it answers as any later one.
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    QTRY_COMPARE(env.settings.GetSetting(Settings::options, QStringLiteral("ShippedSkins")),
-        QStringLiteral("1"));
-    QVERIFY2(!mapped("libsolvika_exact", skip), "the start loaded the exact engine");
-    QVERIFY2(!mapped("libginac", skip), "the start loaded GiNaC");
-
+    QTRY_VERIFY(mapped("libsolvika_exact", skip));
     Form *tasks = openForm(env.forms, QStringLiteral("frmZadanie"));
     control<QLineEdit>(tasks, "txtTask")->setText(QStringLiteral("x² − 5x + 6 = 0"));
     control<QPushButton>(tasks, "cmdMath")->click();
     QCOMPARE(control<QLabel>(tasks, "lblMath")->text(), QStringLiteral("Ответ: x₁ = 2; x₂ = 3"));
-    QVERIFY(mapped("libsolvika_exact", skip));
 }
 
 SOLVIKA_TEST_MAIN(TestFirstStart)
