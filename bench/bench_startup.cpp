@@ -8,13 +8,12 @@
 // skins and a skin chosen, the skin editor until the preview of the window it
 // shows first is drawn (its rows of pictures and every tab made), and the bare
 // window inside the program's binary (which pays for loading and setting up
-// the program's libraries), in turn, round after round, so that all of them
-// meet the same load of the machine. It gives the median of each and the
-// ratios to the bare window, each the median of the ratios within a round
-// (targets: the editor 1.5, the program's first start 1.15, the later start
-// 1.1, the later start with 150,000 skins 1.2, the editor's complete preview
-// 2), and the peak memory of each (the first start's at most 3 MB over the
-// bare window's). After the results it prints where each start's time goes,
+// the program's libraries), in turn, round after round (in an order shuffled
+// each round), so that all of them meet the same load of the machine. It gives the median of each
+// and the ratios to the bare window, each the median of the ratios within a round (targets: the
+// editor 1.5, the program's first start 1.15, the later start 1.1, the later start with 150,000
+// skins 1.2, the editor's complete preview 2), and the peak memory of each (the first start's at
+// most 3 MB over the bare window's). After the results it prints where each start's time goes,
 // phase by phase, from the marks the probes take (see probemarks.h):
 //   bench_startup --benchmark_filter=first_windows
 // The probes show their windows where the program would: on the display when
@@ -38,6 +37,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <numeric>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -245,8 +246,22 @@ void addPhases(const std::string &probe, const std::string &marksFile, double sp
     phases.processorMilliseconds["exited"].push_back(processorEnded - previousProcessor);
 }
 
+// Each probe's ratios to the bare window, round by round.
+std::vector<std::pair<std::string, std::vector<double>>> &ratiosByProbe()
+{
+    static std::vector<std::pair<std::string, std::vector<double>>> ratios;
+    return ratios;
+}
+
 void printPhases()
 {
+    if (!ratiosByProbe().empty()) {
+        std::printf("\nRatios to the bare window (median [first quartile, third quartile] of "
+                    "the rounds):\n");
+        for (const auto &[probe, ratios] : ratiosByProbe())
+            std::printf("  %-40s %5.3f [%5.3f, %5.3f]\n", probe.c_str(), median(ratios),
+                quartile(ratios, 1), quartile(ratios, 3));
+    }
     const auto &all = phasesByProbe();
     if (all.empty())
         return;
@@ -332,12 +347,18 @@ void firstWindows(benchmark::State &state)
         addPhases(probe.name, marks, spawned, ended, processor);
         return true;
     };
-    // The probes take turns in a turning order, so that none of them always
-    // follows the same one and meets the caches that one leaves.
+    // The probes take turns in an order shuffled anew each round (the same
+    // from run to run), so that none of them always follows the same one and
+    // meets the caches that one leaves: turning one order round would keep
+    // each probe behind the same one.
+    std::mt19937 shuffling(20240601u);
+    std::vector<size_t> order(probes.size());
+    std::iota(order.begin(), order.end(), size_t(0));
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
-            for (size_t turn = 0; turn < probes.size(); ++turn) {
-                if (!runOne(probes[(round + turn) % probes.size()])) {
+            std::shuffle(order.begin(), order.end(), shuffling);
+            for (const size_t which : order) {
+                if (!runOne(probes[which])) {
                     state.SkipWithError("a probe failed");
                     return;
                 }
@@ -348,12 +369,24 @@ void firstWindows(benchmark::State &state)
     const std::vector<double> &bare = probes[0].times;
     // Each ratio is the median of the ratios within a round, where the two
     // ran a few milliseconds apart and met the same load.
-    const auto ratio = [&bare](const std::vector<double> &times) {
+    const auto roundRatios = [&bare](const std::vector<double> &times) {
         std::vector<double> ratios;
         for (size_t round = 0; round < times.size(); ++round)
             ratios.push_back(times[round] / bare[round]);
-        return median(ratios);
+        return ratios;
     };
+    const auto ratio
+        = [&roundRatios](const std::vector<double> &times) { return median(roundRatios(times)); };
+    for (size_t probe = 1; probe < probes.size(); ++probe) {
+        const std::vector<double> ratios = roundRatios(probes[probe].times);
+        auto &kept = ratiosByProbe();
+        const auto found = std::find_if(kept.begin(), kept.end(),
+            [&probes, probe](const auto &entry) { return entry.first == probes[probe].name; });
+        if (found == kept.end())
+            kept.push_back({ probes[probe].name, ratios });
+        else
+            found->second.insert(found->second.end(), ratios.begin(), ratios.end());
+    }
     const auto megabytes = [](long kilobytes) { return double(kilobytes) / 1024.0; };
     const auto &[editor, firstStart, laterStart, manySkins, editorComplete, linkedBare]
         = std::tie(probes[1], probes[2], probes[3], probes[4], probes[5], probes[6]);
