@@ -20,8 +20,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: skinwright_probe first|complete <settings file>\n");
         return 2;
     }
+    ProbeMarks::mark("main");
     QApplication app(argc, argv);
+    ProbeMarks::mark("application");
     SkinWright editor(app, QString::fromLocal8Bit(argv[2]));
+    ProbeMarks::mark("window");
     FirstPaint firstPaint;
     if (std::strcmp(argv[1], "complete") == 0) {
         // The pictures of the preview are labels named after their windows.
@@ -31,5 +34,6 @@ int main(int argc, char *argv[])
         editor.window().installEventFilter(&firstPaint);
     }
     editor.window().show();
+    ProbeMarks::mark("shown");
     return app.exec();
 }

@@ -5,7 +5,9 @@
 //   startup_probe untranslated <settings file>
 //                                        the main window without loading Qt's own
 //                                        translation, to show what loading it costs
-//   startup_probe bare                   a QMainWindow with one QLabel, for comparison
+//   startup_probe bare                   a QMainWindow with one QLabel in the program's
+//                                        binary: a bare window that pays for loading
+//                                        and setting up the program's libraries
 //   startup_probe fill <settings file> <count>
 //                                        shows nothing: registers the shipped skins and
 //                                        count skins more over that settings file, and
@@ -54,12 +56,14 @@ int fill(const QString &settingsFile, int count)
 
 int main(int argc, char *argv[])
 {
+    ProbeMarks::mark("main");
     if (argc == 4 && std::strcmp(argv[1], "fill") == 0) {
         QCoreApplication app(argc, argv);
         return fill(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
     }
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
     QApplication app(argc, argv);
+    ProbeMarks::mark("application");
     FirstPaint firstPaint;
 
     if (bare) {
@@ -67,7 +71,9 @@ int main(int argc, char *argv[])
         auto *label = new QLabel(QStringLiteral("Solvika"), &window);
         window.setCentralWidget(label);
         window.installEventFilter(&firstPaint);
+        ProbeMarks::mark("window");
         window.show();
+        ProbeMarks::mark("shown");
         return app.exec();
     }
 
@@ -80,11 +86,15 @@ int main(int argc, char *argv[])
     applyAppearance(app);
     if (std::strcmp(argv[1], "untranslated") != 0)
         installQtTranslation(app);
+    ProbeMarks::mark("look");
     DesktopShellService shell;
     UserSettingsStore settings(QString::fromLocal8Bit(argv[2]));
     FormRegistry forms(FormList::all(), shell, settings);
+    ProbeMarks::mark("settings");
     frmMain *main = forms.form<frmMain>();
     main->installEventFilter(&firstPaint);
+    ProbeMarks::mark("window");
     main->show();
+    ProbeMarks::mark("shown");
     return app.exec();
 }

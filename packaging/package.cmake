@@ -28,6 +28,11 @@ endforeach()
 add_custom_target(solvika_compressed_docs ALL DEPENDS ${SOLVIKA_COMPRESSED_DOCS})
 
 install(TARGETS solvika RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The exact engine, which the program loads once its window is shown; a
+# library is not run, so it is not executable.
+install(TARGETS solvika_exact LIBRARY DESTINATION ${SOLVIKA_LIBRARY_DIR}
+    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+set_target_properties(solvika PROPERTIES INSTALL_RPATH "${CMAKE_INSTALL_FULL_LIBDIR}/solvika")
 install(DIRECTORY help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/solvika/help)
 install(DIRECTORY skins/ DESTINATION ${CMAKE_INSTALL_DATADIR}/solvika/skins)
 install(FILES packaging/${SOLVIKA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -49,6 +54,8 @@ install(FILES ${compressed}/solvika.ru.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/
 # The skin editor comes with its own menu entry and manual page.
 if(TARGET skinwright)
     install(TARGETS skinwright RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    set_target_properties(skinwright PROPERTIES
+        INSTALL_RPATH "${CMAKE_INSTALL_FULL_LIBDIR}/solvika")
     install(FILES packaging/io.github.solvika.SkinWright.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${compressed}/skinwright.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -3,6 +3,7 @@
 #include "app/frmabout.h"
 #include "app/frmmenu.h"
 #include "core/settingsstore.h"
+#include "maths/exactengine.h"
 #include "skins/clsini.h"
 #include "skins/shippedskins.h"
 #include "skins/ui/frmskin.h"
@@ -235,6 +236,14 @@ void frmMain::paintEvent(QPaintEvent *event)
     if (m_windowsWaiting) {
         m_windowsWaiting = false;
         QTimer::singleShot(0, this, [this] { mdlSkin::MakeEveryWindow(forms()); });
+    }
+    // The pupil's first task then finds the engine loaded: loading it takes
+    // longer than making the window, which does not need it. A window drawn
+    // hidden, for the skin editor's preview, leaves it to the windows that
+    // solve.
+    if (m_engineWaiting && isVisible()) {
+        m_engineWaiting = false;
+        QTimer::singleShot(0, this, [] { LoadExactEngine(); });
     }
     if (!m_shippedSkinsWaiting)
         return;

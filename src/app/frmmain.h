@@ -66,4 +66,6 @@ private:
     // The other windows of a chosen skin are made once this one is on the
     // screen.
     bool m_windowsWaiting = false;
+    // The exact engine is loaded once the window is on the screen.
+    bool m_engineWaiting = true;
 };

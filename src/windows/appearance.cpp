@@ -123,7 +123,11 @@ void applyDesignFonts(QWidget *root)
 void applyAppearance(QApplication &app)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    applyAppearanceOnStyle(app);
+}
 
+void applyAppearanceOnStyle(QApplication &app)
+{
     // Controls without a font of their own use the classic dialog font.
     QFont dialogFont(installedFamily(QStringLiteral("MS Sans Serif")));
     dialogFont.setPointSizeF(8.25);

@@ -28,6 +28,10 @@ void setControlBackColor(QWidget *control, quint32 bgr);
 
 // Style, palette, fonts and the focus mark shared by the program and its tests.
 void applyAppearance(QApplication &app);
+// The same on the style the application has, which draws as the program's
+// (the skin editor's, which is the program's but for its own group frames):
+// changing the style would lay out and draw again every window already made.
+void applyAppearanceOnStyle(QApplication &app);
 
 // The windows are designed with classic Windows fonts; where one is not
 // installed, its metric-compatible twin is named instead (Arial: Liberation

@@ -55,8 +55,10 @@ fi
 
 # Files: everything the program, the menu and the software centre need.
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/contents"
+engine=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/solvika/libsolvika_exact.so
 expected=(
     /usr/bin/solvika
+    "$engine"
     /usr/share/applications/io.github.solvika.Solvika.desktop
     /usr/share/metainfo/io.github.solvika.Solvika.metainfo.xml
     /usr/share/icons/hicolor/scalable/apps/solvika.svg
@@ -94,6 +96,10 @@ grep -rlF /usr/local "$work/root" && fail "files name /usr/local"
 # The program's own data folder, a UTF-16 text in the program.
 strings -el "$work/root/usr/bin/solvika" | grep -q '^/usr/share/solvika' \
     || fail "the program does not look for its data in /usr/share/solvika"
+
+# The program finds its exact engine where the package puts it.
+readelf -d "$work/root/usr/bin/solvika" | grep -q "RUNPATH.*\[$(dirname "$engine")\]" \
+    || fail "the program does not look for its exact engine in $(dirname "$engine")"
 
 # The packed program starts, from the package's own files.
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" HOME="$work" \

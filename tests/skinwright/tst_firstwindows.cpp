@@ -71,6 +71,14 @@ void TestFirstWindows::firstWindowsReadNoPictureFile()
     editor.window().show();
     QVERIFY(!editor.window().grab().isNull());
     QVERIFY2(!pictureFormatsLoaded(skip), "the skin editor's window read a picture file");
+
+    // Its complete window: the rows of the standard pictures and the
+    // preview of the main window in the program's look, while the editor
+    // keeps its own style.
+    editor.window().completeWindow();
+    QVERIFY(!editor.window().grab().isNull());
+    QVERIFY(qobject_cast<EditorStyle *>(QApplication::style()));
+    QVERIFY2(!pictureFormatsLoaded(skip), "the skin editor's complete window read a picture file");
     main->hide();
 }
 
@@ -94,8 +102,8 @@ void TestFirstWindows::styleIconsAreReadWhenDrawn()
     const QIcon drawnAtOnce = QApplication::style()->standardIcon(which);
     const QIcon drawnLater = QApplication::style()->standardIcon(which);
     QCOMPARE(drawn(drawnAtOnce), expected);
-    // The editor's style goes when the previewed windows take the program's
-    // look; an icon it gave and that was never drawn still draws.
+    // The application's style may change after the editor's style gave an
+    // icon; one that was never drawn still draws.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QCOMPARE(drawn(drawnLater), expected);
 }

@@ -1,5 +1,7 @@
 #include "skinwright/ui/editorstyle.h"
 
+#include "windows/form.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QIconEngine>
@@ -100,7 +102,8 @@ QIcon EditorStyle::standardIcon(
 void EditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
     QPainter *painter, const QWidget *widget) const
 {
-    if (element != PE_FrameGroupBox) {
+    // The program's windows in the preview keep the program's own frames.
+    if (element != PE_FrameGroupBox || (widget && qobject_cast<const Form *>(widget->window()))) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }

@@ -7,8 +7,9 @@
 // picture format the system offers, which would hold up the editor's first
 // window longer than drawing the whole of it; so the style's own icons (the
 // arrows of a menu bar or tool bar too narrow for its items, and the like)
-// are read only when one is first drawn, and the frames of groups are drawn
-// rather than taken from a picture.
+// are read only when one is first drawn, and the frames of the editor's
+// groups are drawn rather than taken from a picture. The program's windows
+// in the preview are drawn by it exactly as by the program's own style.
 class EditorStyle : public QProxyStyle
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "skinwright/skindraft.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -33,9 +34,23 @@ PictureRow::PictureRow(const SkinPictureSlot &slot, QWidget *parent)
     m_picture->setObjectName(QStringLiteral("img_") + key);
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_size->setObjectName(QStringLiteral("lblSize_") + key);
-    m_size->setWordWrap(true);
+    // Only a note makes the line longer than the editor is wide; a label
+    // that wraps its words is laid out again for every width tried.
+    m_size->setWordWrap(!slot.note.isEmpty());
 
-    auto *title = new QLabel(QStringLiteral("<b>%1</b> (%2)").arg(slot.title, key), this);
+    // Plain texts: a label of rich text carries a whole text document.
+    auto *title = new QLabel(slot.title, this);
+    title->setTextFormat(Qt::PlainText);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    auto *keyName = new QLabel(QStringLiteral("(%1)").arg(key), this);
+    keyName->setTextFormat(Qt::PlainText);
+    auto *heading = new QHBoxLayout;
+    heading->setSpacing(title->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    heading->addWidget(title);
+    heading->addWidget(keyName);
+    heading->addStretch();
     auto *choose = new QPushButton(QStringLiteral("Выбрать файл…"), this);
     auto *remove = new QPushButton(QStringLiteral("Убрать"), this);
     auto *draw = new QPushButton(QStringLiteral("Создать из цветов"), this);
@@ -51,7 +66,7 @@ PictureRow::PictureRow(const SkinPictureSlot &slot, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 4);
-    layout->addWidget(title);
+    layout->addLayout(heading);
     layout->addWidget(m_size);
     layout->addWidget(m_picture);
     layout->addLayout(buttons);

@@ -13,6 +13,7 @@
 #include "skinwright/ui/skinpreview.h"
 #include "windows/appearance.h"
 #include "windows/dialogservice.h"
+#include "windows/standardpicture.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -369,8 +370,15 @@ void SkinEditorWindow::showPicture(int index)
 {
     if (!m_rows[index])
         return;
+    // The standard look's pictures come from their raw copies, which take
+    // no decoding; the file of the picture is what the skin gets all the same.
+    const QString &path = m_draft.pictures[index];
+    const QString standardPrefix = QStringLiteral(":/pictures/");
+    const QString standardSuffix = QStringLiteral(".png");
     QPixmap picture;
-    if (!mdlSkin::LoadSkinPicture(m_draft.pictures[index], picture))
+    if (path.startsWith(standardPrefix) && path.endsWith(standardSuffix))
+        picture = standardPicture(path.mid(2, path.size() - 2 - standardSuffix.size()));
+    if (picture.isNull() && !mdlSkin::LoadSkinPicture(path, picture))
         picture = QPixmap();
     m_rows[index]->setPicture(picture);
 }

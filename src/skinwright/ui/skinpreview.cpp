@@ -7,6 +7,7 @@
 #include "core/skinregistry.h"
 #include "graph/ui/frmgraph.h"
 #include "skins/ui/mdlskin.h"
+#include "skinwright/ui/editorstyle.h"
 #include "solvers/ui/frmkvadro.h"
 #include "windows/appearance.h"
 #include "windows/formregistry.h"
@@ -53,10 +54,15 @@ SkinPreview::SkinPreview(DialogService &dialogs)
     m_skinFile = m_workFolder + QStringLiteral("/skin/preview.vkn");
     // The program's look (its style, colours and fonts) goes on the
     // application before the first previewed window is made, as the program
-    // puts it on at start; the editor itself keeps its own.
+    // puts it on at start; the editor itself keeps its own. The editor's
+    // style is the program's but for the editor's own group frames, so it
+    // stays: a new style would lay out and draw the whole editor again.
     static bool programLook = false;
     if (!programLook) {
-        applyAppearance(*qApp);
+        if (qobject_cast<EditorStyle *>(QApplication::style()))
+            applyAppearanceOnStyle(*qApp);
+        else
+            applyAppearance(*qApp);
         programLook = true;
     }
 }

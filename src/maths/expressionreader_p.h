@@ -1,0 +1,431 @@
+#pragma once
+
+// The one expression rule of school notation, shared by the graph's formula
+// (its FormulaTree) and the task (the exact engine's Written).
+
+#include "core/programpi.h"
+#include "maths/formulareader.h"
+#include "maths/notation_p.h"
+
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace notation {
+
+// Brackets, powers and function arguments nested deeper than this are not
+// read: no pupil writes them, and the reader's own nesting stays small.
+inline constexpr int maximumNesting = 100;
+
+// The formula's "e", rounded to six decimals as it always was.
+inline constexpr double formulaE = 2.718282;
+
+inline bool isOperator(Sign sign)
+{
+    switch (sign) {
+    case Sign::Plus:
+    case Sign::Minus:
+    case Sign::Times:
+    case Sign::Divide:
+    case Sign::Remainder:
+    case Sign::Power:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline bool isRelation(Sign sign)
+{
+    switch (sign) {
+    case Sign::Equal:
+    case Sign::Less:
+    case Sign::Greater:
+    case Sign::LessOrEqual:
+    case Sign::GreaterOrEqual:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline FormulaRelation relationOf(Sign sign)
+{
+    switch (sign) {
+    case Sign::Less:
+        return FormulaRelation::Less;
+    case Sign::Greater:
+        return FormulaRelation::Greater;
+    case Sign::LessOrEqual:
+        return FormulaRelation::LessOrEqual;
+    case Sign::GreaterOrEqual:
+        return FormulaRelation::GreaterOrEqual;
+    default:
+        return FormulaRelation::Equal;
+    }
+}
+
+// The one expression rule of the formula and the task: reads an expression
+// and builds its tree as it goes, each part moved into the part that holds
+// it, never copied. Node is the graph's FormulaTree or the task's
+// exact::Written: the same shape, the second with room for exact values.
+template <class Node> class ExpressionReader
+{
+    using Kind = typename Node::Kind;
+
+public:
+    // A task reads relations, letters and numbers beyond a double's range; a
+    // formula does not.
+    ExpressionReader(QStringView text, Grammar grammar)
+        : m_text(text)
+        , m_lexer(text, grammar)
+    {
+        m_parts.reserve(8);
+    }
+
+    // One formula: its tree; ReadingFailure for what cannot be read.
+    Node formula()
+    {
+        next();
+        if (m_token.sign == Sign::End)
+            fail(QStringLiteral("формула пуста"), 0, m_text.size());
+        expression();
+        if (m_token.sign == Sign::Close)
+            fail(QStringLiteral("лишняя закрывающая скобка"), m_token);
+        return pop();
+    }
+
+    // Two or three sides and the signs between them: a task's line.
+    template <class Line> Line relation()
+    {
+        Line line;
+        next();
+        if (m_token.sign == Sign::End)
+            fail(QStringLiteral("формула пуста"), 0, m_text.size());
+        for (;;) {
+            const qsizetype start = m_token.position;
+            expression();
+            line.sideSpans.emplace_back(start, m_previous.position + m_previous.length);
+            line.sides.push_back(pop());
+            if (m_token.sign == Sign::Close)
+                fail(QStringLiteral("лишняя закрывающая скобка"), m_token);
+            if (!isRelation(m_token.sign))
+                break;
+            if (line.relations.size() == 2)
+                fail(QStringLiteral("больше двух знаков сравнения"), m_token);
+            line.relations.push_back(relationOf(m_token.sign));
+            next();
+        }
+        if (line.relations.empty())
+            fail(QStringLiteral("нет знака «=», «<» или «>»"), 0, m_text.size());
+        line.otherLetters = m_letters;
+        return line;
+    }
+
+private:
+    [[noreturn]] void fail(const QString &error, qsizetype position, qsizetype length)
+    {
+        throw ReadingFailure { error, position, length };
+    }
+
+    [[noreturn]] void fail(const QString &error, const Token &token)
+    {
+        fail(error, token.position, token.length);
+    }
+
+    QString quoted(const QString &text) const { return notation::quoted(text, Grammar::Formula); }
+
+    void next()
+    {
+        m_previous = std::move(m_token);
+        m_token = m_lexer.next();
+    }
+
+    // The tree
+
+    Node pop()
+    {
+        Node top = std::move(m_parts.back());
+        m_parts.pop_back();
+        return top;
+    }
+
+    static Node branch(Kind kind)
+    {
+        Node node;
+        node.kind = kind;
+        return node;
+    }
+
+    void addOperand(const Token &token)
+    {
+        Node node;
+        node.text = token.text;
+        [[maybe_unused]] double number = token.number;
+        switch (token.sign) {
+        case Sign::X:
+            node.kind = Kind::Unknown;
+            break;
+        case Sign::Letter:
+            node.kind = Kind::Letter;
+            m_letters = true;
+            break;
+        case Sign::Pi:
+            node.kind = Kind::Constant;
+            number = programPi;
+            break;
+        case Sign::E:
+            node.kind = Kind::Constant;
+            number = formulaE;
+            break;
+        default:
+            node.kind = Kind::Number;
+            break;
+        }
+        if constexpr (std::is_same_v<Node, FormulaTree>)
+            node.number = number;
+        m_parts.push_back(std::move(node));
+    }
+
+    // The last part becomes the first part of a new one, of one or two.
+    void wrapLast(Kind kind)
+    {
+        Node node = branch(kind);
+        node.parts.reserve(kind == Kind::Negative || kind == Kind::Function ? 1 : 2);
+        node.parts.push_back(std::move(m_parts.back()));
+        m_parts.back() = std::move(node);
+    }
+
+    void addOperator(Sign sign)
+    {
+        Node right = pop();
+        Node &left = m_parts.back();
+        switch (sign) {
+        case Sign::Plus:
+        case Sign::Minus:
+            if (left.kind != Kind::Sum) {
+                // A first term written with a minus is a subtracted term.
+                const bool negative = left.kind == Kind::Negative;
+                Node sum = branch(Kind::Sum);
+                sum.parts.reserve(2);
+                sum.parts.push_back(negative ? std::move(left.parts.front()) : std::move(left));
+                sum.subtracted.push_back(negative);
+                left = std::move(sum);
+            }
+            left.parts.push_back(std::move(right));
+            left.subtracted.push_back(sign == Sign::Minus);
+            return;
+        case Sign::Times:
+            if (left.kind != Kind::Product)
+                wrapLast(Kind::Product);
+            m_parts.back().parts.push_back(std::move(right));
+            return;
+        default: {
+            const Kind kind = sign == Sign::Divide ? Kind::Quotient
+                : sign == Sign::Power              ? Kind::Power
+                                                   : Kind::Remainder;
+            wrapLast(kind);
+            m_parts.back().parts.push_back(std::move(right));
+            return;
+        }
+        }
+    }
+
+    // Rules, from the loosest binding to the tightest.
+
+    void expression()
+    {
+        term();
+        while (m_token.sign == Sign::Plus || m_token.sign == Sign::Minus) {
+            const Sign op = m_token.sign;
+            next();
+            term();
+            addOperator(op);
+        }
+    }
+
+    void term()
+    {
+        signedPower();
+        for (;;) {
+            if (m_token.sign == Sign::Times || m_token.sign == Sign::Divide
+                || m_token.sign == Sign::Remainder) {
+                const Sign op = m_token.sign;
+                next();
+                signedPower();
+                addOperator(op);
+            } else if (!implicitProduct()) {
+                return;
+            }
+        }
+    }
+
+    // A factor written right after another one without a sign: 2x, 3(x+1).
+    // False when what follows is no such factor.
+    bool implicitProduct()
+    {
+        switch (m_token.sign) {
+        case Sign::X:
+        case Sign::Letter:
+        case Sign::Pi:
+        case Sign::E:
+        case Sign::Function:
+        case Sign::Open:
+            power();
+            addOperator(Sign::Times);
+            return true;
+        case Sign::Number:
+            fail(QStringLiteral("между ") + quoted(m_previous.text) + QStringLiteral(" и ")
+                    + quoted(m_token.text) + QStringLiteral(" нет знака"),
+                m_token);
+        default:
+            return false;
+        }
+    }
+
+    // At most one sign before a power: -x^2 is −(x²).
+    void signedPower()
+    {
+        if (m_token.sign != Sign::Plus && m_token.sign != Sign::Minus) {
+            power();
+            return;
+        }
+        const Token sign = m_token;
+        next();
+        if (m_token.sign == Sign::Plus || m_token.sign == Sign::Minus)
+            fail(QStringLiteral("два знака подряд"), sign.position,
+                m_token.position + m_token.length - sign.position);
+        power();
+        if (sign.sign == Sign::Minus)
+            wrapLast(Kind::Negative);
+    }
+
+    void power()
+    {
+        operand();
+        if (m_token.sign != Sign::Power)
+            return;
+        const Token op = m_token;
+        next();
+        // The exponent, with its own sign, groups from the right.
+        Nesting nesting(*this, op);
+        signedPower();
+        addOperator(Sign::Power);
+    }
+
+    void operand()
+    {
+        switch (m_token.sign) {
+        case Sign::Number:
+        case Sign::X:
+        case Sign::Letter:
+        case Sign::Pi:
+        case Sign::E:
+            next();
+            addOperand(m_previous);
+            return;
+        case Sign::Open:
+            group();
+            return;
+        case Sign::Function:
+            function();
+            return;
+        default:
+            missingOperand();
+        }
+    }
+
+    void group()
+    {
+        const Token open = m_token;
+        Nesting nesting(*this, open);
+        next();
+        if (m_token.sign == Sign::Close)
+            fail(QStringLiteral("пустые скобки"), open.position,
+                m_token.position + 1 - open.position);
+        expression();
+        if (m_token.sign != Sign::Close)
+            fail(QStringLiteral("не хватает закрывающей скобки"), open);
+        next();
+    }
+
+    // sin(x) takes its bracket; sin 2x takes what follows up to the next
+    // "+", "-", "*", "/", "%" or ")".
+    void function()
+    {
+        const Token name = m_token;
+        Nesting nesting(*this, name);
+        next();
+        if (m_token.sign == Sign::Open) {
+            group();
+        } else {
+            switch (m_token.sign) {
+            case Sign::Number:
+            case Sign::X:
+            case Sign::Letter:
+            case Sign::Pi:
+            case Sign::E:
+            case Sign::Function:
+            case Sign::Plus:
+            case Sign::Minus:
+                break;
+            default:
+                fail(
+                    QStringLiteral("после ") + quoted(name.text) + QStringLiteral(" нет аргумента"),
+                    name);
+            }
+            signedPower();
+            while (implicitProduct()) { }
+        }
+        wrapLast(Kind::Function);
+        m_parts.back().text = name.text;
+        if constexpr (std::is_same_v<Node, FormulaTree>)
+            m_parts.back().function = name.function;
+    }
+
+    // Where an operand should stand there is an operator, a ")" or the end.
+    [[noreturn]] void missingOperand()
+    {
+        const bool afterOperator
+            = (isOperator(m_previous.sign) || isRelation(m_previous.sign)) && m_previous.length > 0;
+        if (afterOperator)
+            fail(QStringLiteral("после ") + quoted(m_previous.text) + QStringLiteral(" нет числа"),
+                m_previous);
+        if (m_token.sign == Sign::End)
+            fail(QStringLiteral("не хватает закрывающей скобки"), m_previous);
+        if (m_token.sign == Sign::Close)
+            fail(QStringLiteral("лишняя закрывающая скобка"), m_token);
+        fail(QStringLiteral("перед ") + quoted(m_token.text) + QStringLiteral(" нет числа"),
+            m_token);
+    }
+
+    // Counts the rules that nest, so that a formula of thousands of brackets
+    // is said to be too deep instead of running the reader out of stack.
+    class Nesting
+    {
+    public:
+        Nesting(ExpressionReader &reader, const Token &at)
+            : m_reader(reader)
+        {
+            if (++m_reader.m_nesting > maximumNesting)
+                m_reader.fail(QStringLiteral("слишком много вложенных скобок и степеней"), at);
+        }
+        ~Nesting() { --m_reader.m_nesting; }
+        Nesting(const Nesting &) = delete;
+        Nesting &operator=(const Nesting &) = delete;
+
+    private:
+        ExpressionReader &m_reader;
+    };
+
+    QStringView m_text;
+    notation::Lexer m_lexer;
+    Token m_token;
+    Token m_previous;
+    int m_nesting = 0;
+    // The parts read and not yet taken into a larger one.
+    std::vector<Node> m_parts;
+    bool m_letters = false;
+};
+
+} // namespace notation
