@@ -40,6 +40,9 @@ struct PupilAnswer {
     std::vector<PupilNumber> numbers;
     RealSet set;
     std::vector<PupilPair> pairs;
+    // Every number written in the answer, whatever its kind: the roots, the
+    // ends of the stretches, the numbers of the pairs.
+    std::vector<PupilNumber> typed;
     // "бесконечно много решений: y = 5 − x": where the line stands in the
     // text; none when no line is written.
     qsizetype linePosition = -1;

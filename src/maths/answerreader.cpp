@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 
 namespace exact {
 
@@ -49,6 +50,22 @@ struct Value {
     qsizetype position = 0;
     qsizetype length = 0;
 };
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A whole number as typed, digits only.
+bool isWhole(const Token &token)
+{
+    return token.sign == T::Number && std::all_of(token.text.begin(), token.text.end(), isDigit);
+}
+
+numeric wholeOf(QStringView digits)
+{
+    return digits.isEmpty() ? numeric(0) : exactNumber(typedFromFormula(digits));
+}
 
 class Parser
 {
@@ -116,10 +133,73 @@ public:
         return value;
     }
 
+    // The next token stands right after the one before it, without a space.
+    bool glued() const
+    {
+        if (m_at == 0)
+            return false;
+        const Token &last = m_tokens[m_at - 1];
+        return peek().position == last.position + last.length;
+    }
+
     std::size_t position() const { return m_at; }
     void rewind(std::size_t to) { m_at = to; }
 
+    // Every number the pupil wrote, in the order written.
+    std::vector<PupilNumber> typed;
+
+    // A number of the answer, kept among those the pupil wrote.
+    Value number();
+
 private:
+    // A number the lexer read whole that is exact as written: a fraction
+    // sign, "3½", "⅔"; a repeating decimal, "2,(3)", "0,1(6)". None for a
+    // number written in digits, a decimal mark and an exponent.
+    std::optional<numeric> exactForm(const Token &token) const
+    {
+        const QString &text = token.text;
+        int denominator = 0;
+        const int numerator = notation::vulgarFraction(text.back(), &denominator);
+        const qsizetype open = text.indexOf(QLatin1Char('('));
+        if (numerator == 0 && open < 0)
+            return std::nullopt;
+        if (text.size() > largestExponent)
+            fail(QStringLiteral("слишком большое число ") + quoted(text), token);
+        if (numerator > 0)
+            return wholeOf(QStringView(text).chopped(1)) + numeric(numerator, denominator);
+        // 2,1(6) = 2 + (1 · (10 − 1) + 6) / (10 · (10 − 1)).
+        const qsizetype mark = text.indexOf(QRegularExpression(QStringLiteral("[,.]")));
+        const QStringView whole = QStringView(text).left(mark);
+        const QStringView fixed = QStringView(text).mid(mark + 1, open - mark - 1);
+        const QStringView period = QStringView(text).mid(open + 1, text.size() - open - 2);
+        const numeric nines = numeric(10).power(int(period.size())) - 1;
+        return wholeOf(whole)
+            + (wholeOf(fixed) * nines + wholeOf(period))
+            / (numeric(10).power(int(fixed.size())) * nines);
+    }
+
+    // "2 1/3": a whole number and a proper fraction after a space are one
+    // mixed number; "2; 1/3" is two numbers.
+    std::optional<Value> mixedNumber()
+    {
+        const Token &whole = peek();
+        const Token &top = peek(1);
+        const Token &bottom = peek(3);
+        if (!isWhole(whole) || !isWhole(top) || peek(2).sign != T::Divide || !isWhole(bottom)
+            || top.position <= whole.position + whole.length)
+            return std::nullopt;
+        const numeric w = wholeOf(whole.text);
+        const numeric n = wholeOf(top.text);
+        const numeric d = wholeOf(bottom.text);
+        if (w.is_zero() || n.is_zero() || n >= d)
+            return std::nullopt;
+        for (int i = 0; i < 4; ++i)
+            take();
+        Value value;
+        value.plus = value.minus = Surd::rational(w + n / d);
+        return value;
+    }
+
     Value term(bool first)
     {
         Value value;
@@ -133,7 +213,10 @@ private:
             value.decimals = right.decimals;
             return value;
         }
-        value = factor();
+        if (std::optional<Value> mixed = mixedNumber(); mixed)
+            value = *mixed;
+        else
+            value = factor();
         for (;;) {
             if (at(T::Times) || at(T::Divide)) {
                 const Token sign = take();
@@ -156,6 +239,10 @@ private:
         switch (token.sign) {
         case T::Number: {
             take();
+            if (const std::optional<numeric> whole = exactForm(token); whole) {
+                value.plus = value.minus = Surd::rational(*whole);
+                return value;
+            }
             QString text = token.text;
             text.replace(QLatin1Char('e'), QLatin1Char('E'));
             const TypedNumber typed = typedFromFormula(text);
@@ -267,6 +354,15 @@ PupilNumber numberOf(const Value &value, bool plus)
     return number;
 }
 
+Value Parser::number()
+{
+    const Value value = expression();
+    typed.push_back(numberOf(value, true));
+    if (value.both)
+        typed.push_back(numberOf(value, false));
+    return value;
+}
+
 void addValues(std::vector<PupilNumber> &numbers, const Value &value)
 {
     numbers.push_back(numberOf(value, true));
@@ -366,7 +462,7 @@ Part inequalityPart(Parser &parser)
     std::optional<Value> left;
     T leftSign = T::End;
     if (!parser.at(T::X)) {
-        left = parser.expression();
+        left = parser.number();
         if (left->both)
             parser.fail(QStringLiteral("знак «±» здесь не подходит"), parser.peek());
         if (!isRelation(parser.peek().sign) && !parser.at(T::Equal))
@@ -402,7 +498,7 @@ Part inequalityPart(Parser &parser)
         if (!isRelation(parser.peek().sign) && !parser.at(T::Equal))
             parser.fail(QStringLiteral("не хватает знака «<», «>» или «=»"), parser.peek());
         const Token sign = parser.take();
-        const Value right = parser.expression();
+        const Value right = parser.number();
         if (right.both)
             parser.fail(QStringLiteral("знак «±» здесь не подходит"), sign);
         const Surd b = right.plus;
@@ -456,7 +552,7 @@ std::optional<Surd> end(Parser &parser, bool lower)
     }
     (void)plus;
     parser.rewind(start);
-    const Value value = parser.expression();
+    const Value value = parser.number();
     if (value.both)
         parser.fail(QStringLiteral("знак «±» здесь не подходит"), parser.peek());
     return value.plus;
@@ -469,7 +565,7 @@ Part intervalPart(Parser &parser)
     const Token &open = parser.peek();
     if (parser.accept(T::OpenBrace)) {
         do {
-            const Value value = parser.expression();
+            const Value value = parser.number();
             for (const Surd &point : value.both ? std::vector<Surd> { value.plus, value.minus }
                                                 : std::vector<Surd> { value.plus })
                 part.push_back({ point, point, true, true });
@@ -531,19 +627,29 @@ bool startsWithInterval(const std::vector<Token> &list)
 void readPairs(Parser &parser, const std::vector<Token> &list, PupilAnswer &answer)
 {
     answer.kind = PupilAnswer::Kind::Pairs;
-    const bool assigned = std::any_of(
-        list.begin(), list.end(), [](const Token &token) { return token.sign == T::Y; });
+    // "(x; y) = (2; 3)", "(x; y) ∈ {(2; 3), (3; 2)}".
+    const auto at = [&parser](std::size_t ahead, std::initializer_list<T> kinds) {
+        return std::find(kinds.begin(), kinds.end(), parser.peek(ahead).sign) != kinds.end();
+    };
+    if (at(0, { T::Open }) && at(1, { T::X }) && at(2, { T::Semicolon, T::Comma })
+        && at(3, { T::Y }) && at(4, { T::Close }) && at(5, { T::Equal, T::In })) {
+        for (int i = 0; i < 6; ++i)
+            parser.take();
+    }
+    const bool assigned = std::any_of(list.begin() + std::ptrdiff_t(parser.position()), list.end(),
+        [](const Token &token) { return token.sign == T::Y; });
     if (assigned) {
-        // "x = 2, y = 3; x = 3, y = 2".
+        // "x = 2, y = 3; x = 3, y = 2", "x₁ = 2, y₁ = 3; …", "y = 3, x = 2".
         while (!parser.at(T::End)) {
             PupilPair pair;
-            for (const T letter : { T::X, T::Y }) {
+            const bool yFirst = parser.at(T::Y);
+            for (const T letter : yFirst ? std::array { T::Y, T::X } : std::array { T::X, T::Y }) {
                 if (!parser.accept(letter))
                     parser.fail(letter == T::X ? QStringLiteral("не хватает «x =»")
                                                : QStringLiteral("не хватает «y =»"),
                         parser.peek());
                 parser.expect(T::Equal, QStringLiteral("знака «=»"));
-                const Value value = parser.expression();
+                const Value value = parser.number();
                 if (value.both)
                     parser.fail(QStringLiteral("знак «±» здесь не подходит"), parser.peek());
                 (letter == T::X ? pair.x : pair.y) = numberOf(value, true);
@@ -554,15 +660,16 @@ void readPairs(Parser &parser, const std::vector<Token> &list, PupilAnswer &answ
         }
         return;
     }
-    while (!parser.at(T::End)) {
+    const bool braces = parser.accept(T::OpenBrace);
+    while (!parser.at(T::End) && !(braces && parser.at(T::CloseBrace))) {
         const Token &open = parser.peek();
         if (!parser.accept(T::Open))
             parser.fail(QStringLiteral("пару чисел пишут в скобках: (2; 3)"), open);
         PupilPair pair;
-        const Value x = parser.expression();
+        const Value x = parser.number();
         if (!parser.accept(T::Semicolon) && !parser.accept(T::Comma))
             parser.fail(QStringLiteral("числа пары пишут через «;»"), parser.peek());
-        const Value y = parser.expression();
+        const Value y = parser.number();
         parser.expect(T::Close, QStringLiteral("закрывающей скобки"));
         if (x.both || y.both)
             parser.fail(QStringLiteral("знак «±» здесь не подходит"), open);
@@ -572,15 +679,37 @@ void readPairs(Parser &parser, const std::vector<Token> &list, PupilAnswer &answ
         while (isSeparator(parser.peek().sign))
             parser.take();
     }
+    if (braces) {
+        parser.expect(T::CloseBrace, QStringLiteral("закрывающей скобки «}»"));
+        if (!parser.at(T::End))
+            parser.unexpected();
+    }
+}
+
+// "3x = 2", "−3x": a number glued to x is no root, whatever the pupil meant
+// by it.
+void refuseCoefficient(Parser &parser, const Value &number)
+{
+    const Token &x = parser.peek();
+    Token piece;
+    piece.position = number.position;
+    piece.length = x.position + x.length - number.position;
+    parser.fail(QStringLiteral("перед x стоит число: в ответе пишут x = …"), piece);
 }
 
 void readNumbers(Parser &parser, PupilAnswer &answer)
 {
     answer.kind = PupilAnswer::Kind::Numbers;
     while (!parser.at(T::End)) {
-        if (parser.accept(T::X))
+        bool named = false;
+        // "x₁ = x₂ = 3": one root under both names.
+        while (parser.at(T::X)) {
+            named = true;
+            parser.take();
             parser.expect(T::Equal, QStringLiteral("знака «=» после x"));
-        addValues(answer.numbers, parser.expression());
+        }
+        const Value value = parser.number();
+        addValues(answer.numbers, value);
         if (parser.at(T::End))
             break;
         if (isSeparator(parser.peek().sign)) {
@@ -588,7 +717,11 @@ void readNumbers(Parser &parser, PupilAnswer &answer)
                 parser.take();
             continue;
         }
-        // "x₁ = 2 x₂ = 3", "2 3": a new root without a separator.
+        // "x₁ = 2 x₂ = 3", "2 3": a new root without a separator. An x glued
+        // to a number starts a new root only after a root named by its x:
+        // "x₁=2x₂=3", never in "3x = 2".
+        if (parser.at(T::X) && parser.glued() && !named)
+            refuseCoefficient(parser, value);
         if (!parser.at(T::X) && !parser.at(T::Number))
             parser.unexpected();
     }
@@ -628,20 +761,49 @@ void readSet(Parser &parser, const std::vector<Token> &list, PupilAnswer &answer
     answer.set = setOf(parts, intersection || allExcept);
 }
 
+// The words of an answer, in lower case with "x" for the Cyrillic "х":
+// who has no solutions ("уравнение", "у системы", "x"), and the phrase.
+QString subject()
+{
+    return QStringLiteral(
+        "(?:(?:x|уравнение|неравенство|система(?:\\s+(?:уравнений|неравенств))?)\\s*[—–\\-−:,]?"
+        "\\s*|у\\s+(?:уравнения|неравенства|системы)\\s+)?");
+}
+
 const QRegularExpression &noSolutions()
 {
-    static const QRegularExpression expression(
-        QStringLiteral("^(x\\s*∈\\s*∅|∅|нет\\s+корней|корней\\s+нет|нет\\s+решений|решений\\s+нет|"
-                       "корней\\s+не\\s+существует|решений\\s+не\\s+существует|пустое\\s+"
-                       "множество|нет)$"));
+    // "нет корней", "корней не существует", "уравнение не имеет корней",
+    // "у системы нет решений", "неравенство решений не имеет", "∅".
+    static const QString none
+        = QStringLiteral("(?:нет|не\\s+имеет|не\\s+имеют|не\\s+существует|не\\s+существуют)");
+    static const QString roots
+        = QStringLiteral("(?:(?:действительных\\s+)?(?:корней|корня|решений|решения))");
+    static const QRegularExpression expression(QStringLiteral("^(?:") + subject()
+        + QStringLiteral("(?:") + none + QStringLiteral("\\s+") + roots + QStringLiteral("|")
+        + roots + QStringLiteral("\\s+") + none
+        + QStringLiteral(")|x\\s*∈\\s*∅|∅|пустое\\s+множество|нет)$"));
+    return expression;
+}
+
+// "бесконечно много решений", "система имеет бесконечное множество
+// решений"; a line may follow after ":".
+const QRegularExpression &infinitelyMany()
+{
+    static const QRegularExpression expression(QStringLiteral("^") + subject()
+        + QStringLiteral("(?:имеет\\s+)?(?:бесконечно\\s+много|бесконечное\\s+(?:множество|"
+                         "число|количество))(?:\\s+(?:решений|корней|пар))?|^(?:решений|корней)"
+                         "\\s+бесконечно\\s+много"));
     return expression;
 }
 
 const QRegularExpression &everyNumber()
 {
-    static const QRegularExpression expression(
-        QStringLiteral("^(x\\s*[—–\\-−:]?\\s*)?(любое(\\s+действительное)?(\\s+число)?|"
-                       "все\\s+числа|x\\s*∈\\s*[rℝ]|[rℝ])(\\s*,?\\s*кроме\\s+)?"));
+    // "x — любое число", "любое действительное число", "при любом x",
+    // "x ∈ R"; "кроме 3" may follow.
+    static const QRegularExpression expression(QStringLiteral(
+        "^(?:(?:x|уравнение|неравенство)\\s*[—–\\-−:]?\\s*)?(?:любое\\s+x|"
+        "любое(?:\\s+действительное)?(?:\\s+число)?|все\\s+(?:действительные\\s+)?числа|все\\s+x|"
+        "(?:верно\\s+)?при\\s+любом\\s+x|x\\s*∈\\s*[rℝ]|[rℝ])(?<except>\\s*,?\\s*кроме\\s+)?"));
     return expression;
 }
 
@@ -659,7 +821,14 @@ PupilAnswer readAnswer(QStringView text, bool pairs)
     // "Ответ: …" and a full stop at the end are no part of the answer.
     qsizetype start = 0;
     qsizetype stop = text.size();
-    const QString lower = text.toString().toLower().replace(QChar(0x0445), QLatin1Char('x'));
+    // The Cyrillic "х" standing alone is the pupil's x; inside a word
+    // ("действительных") it stays a letter.
+    QString lower = text.toString().toLower();
+    for (qsizetype i = 0; i < lower.size(); ++i) {
+        if (lower[i] == QChar(0x0445) && (i == 0 || !lower[i - 1].isLetter())
+            && (i + 1 == lower.size() || !lower[i + 1].isLetter()))
+            lower[i] = QLatin1Char('x');
+    }
     static const QRegularExpression prefix(QStringLiteral("^\\s*ответ\\s*:?"));
     const QRegularExpressionMatch prefixMatch = prefix.match(lower);
     if (prefixMatch.hasMatch())
@@ -680,14 +849,21 @@ PupilAnswer readAnswer(QStringView text, bool pairs)
             answer.kind = PupilAnswer::Kind::NoSolutions;
             return answer;
         }
-        if (core.contains(QStringLiteral("бесконечно много"))) {
+        if (const QRegularExpressionMatch many = infinitelyMany().match(core); many.hasMatch()) {
             if (!pairs)
                 throw ReadingFailure { QStringLiteral("запишите, какие x подходят"), start,
                     stop - start };
             answer.kind = PupilAnswer::Kind::Infinite;
-            const qsizetype colon = core.indexOf(QLatin1Char(':'));
-            if (colon >= 0) {
-                answer.linePosition = start + colon + 1;
+            // The line of the solutions after ":", "," or "—", if written.
+            qsizetype line = many.capturedEnd();
+            while (line < core.size() && core[line].isSpace())
+                ++line;
+            if (line < core.size() && QStringLiteral(":,—").contains(core[line]))
+                ++line;
+            while (line < core.size() && core[line].isSpace())
+                ++line;
+            if (line < core.size()) {
+                answer.linePosition = start + line;
                 answer.lineLength = stop - answer.linePosition;
             }
             return answer;
@@ -696,12 +872,13 @@ PupilAnswer readAnswer(QStringView text, bool pairs)
         if (every.hasMatch() && !pairs) {
             answer.kind = PupilAnswer::Kind::Set;
             std::vector<PupilNumber> except;
-            if (every.capturedLength(5) > 0) {
+            if (every.capturedLength(u"except") > 0) {
                 Parser parser(tokens(
                     text.mid(start + every.capturedEnd(), stop - start - every.capturedEnd()),
                     start + every.capturedEnd()));
                 readNumbers(parser, answer);
                 except = answer.numbers;
+                answer.typed = parser.typed;
                 answer.numbers.clear();
                 answer.kind = PupilAnswer::Kind::Set;
             } else if (every.capturedEnd() != core.size()) {
@@ -730,6 +907,7 @@ PupilAnswer readAnswer(QStringView text, bool pairs)
             readSet(parser, list, answer);
         else
             readNumbers(parser, answer);
+        answer.typed = parser.typed;
     } catch (const ReadingFailure &failure) {
         answer = PupilAnswer();
         answer.error = failure.error;

@@ -207,6 +207,32 @@ bool isDecimalSeparator(QChar c)
     return c == QLatin1Char(',') || c == QLatin1Char('.');
 }
 
+} // namespace
+
+int vulgarFraction(QChar c, int *denominator)
+{
+    struct Fraction {
+        char16_t sign;
+        int numerator;
+        int denominator;
+    };
+    static constexpr Fraction fractions[] = { { u'\u00BD', 1, 2 }, { u'\u2153', 1, 3 },
+        { u'\u2154', 2, 3 }, { u'\u00BC', 1, 4 }, { u'\u00BE', 3, 4 }, { u'\u2155', 1, 5 },
+        { u'\u2156', 2, 5 }, { u'\u2157', 3, 5 }, { u'\u2158', 4, 5 }, { u'\u2159', 1, 6 },
+        { u'\u215A', 5, 6 }, { u'\u2150', 1, 7 }, { u'\u215B', 1, 8 }, { u'\u215C', 3, 8 },
+        { u'\u215D', 5, 8 }, { u'\u215E', 7, 8 }, { u'\u2151', 1, 9 }, { u'\u2152', 1, 10 } };
+    for (const Fraction &fraction : fractions) {
+        if (c.unicode() == fraction.sign) {
+            if (denominator)
+                *denominator = fraction.denominator;
+            return fraction.numerator;
+        }
+    }
+    return 0;
+}
+
+namespace {
+
 bool isSubscriptDigit(QChar c)
 {
     return c.unicode() >= 0x2080 && c.unicode() <= 0x2089;
@@ -277,7 +303,7 @@ Token Lexer::next()
     }
     const QChar c = m_text[m_position];
     if (m_grammar == Grammar::Answer) {
-        const bool number = isDigit(c)
+        const bool number = isDigit(c) || vulgarFraction(c) > 0
             || (isDecimalSeparator(c) && m_position + 1 < m_text.size()
                 && isDigit(m_text[m_position + 1]));
         if (number)
@@ -453,12 +479,32 @@ Token Lexer::answerNumber()
     qsizetype i = m_position;
     while (i < size && isDigit(m_text[i]))
         ++i;
-    if (i + 1 < size && isDecimalSeparator(m_text[i]) && isDigit(m_text[i + 1])) {
+    // The period of a repeating decimal in brackets right after its digits:
+    // "2,(3)", "0,1(6)"; the bracket's end, or none.
+    const auto period = [this, size](qsizetype at) -> qsizetype {
+        if (at >= size || m_text[at] != QLatin1Char('('))
+            return -1;
+        qsizetype end = at + 1;
+        while (end < size && isDigit(m_text[end]))
+            ++end;
+        return end > at + 1 && end < size && m_text[end] == QLatin1Char(')') ? end + 1 : -1;
+    };
+    bool exact = false;
+    if (i < size && vulgarFraction(m_text[i]) > 0) {
+        // A whole number and a fraction sign: "3½"; or the sign alone.
+        ++i;
+        exact = true;
+    } else if (i + 1 < size && isDecimalSeparator(m_text[i])
+        && (isDigit(m_text[i + 1]) || period(i + 1) >= 0)) {
         ++i;
         while (i < size && isDigit(m_text[i]))
             ++i;
+        if (const qsizetype end = period(i); end >= 0) {
+            i = end;
+            exact = true;
+        }
     }
-    if (i < size && (m_text[i] == QLatin1Char('E') || m_text[i] == QLatin1Char('e'))) {
+    if (!exact && i < size && (m_text[i] == QLatin1Char('E') || m_text[i] == QLatin1Char('e'))) {
         qsizetype j = i + 1;
         if (j < size && (m_text[j] == QLatin1Char('+') || m_text[j] == QLatin1Char('-')))
             ++j;

@@ -80,6 +80,10 @@ struct ReadingFailure {
     qsizetype length;
 };
 
+// The numerator of a fraction written as one sign ("½", "⅔"), its
+// denominator put where denominator points; 0 for any other character.
+int vulgarFraction(QChar c, int *denominator = nullptr);
+
 // A piece of the text in a message, cut so that the message fits under the
 // box it is about.
 QString quoted(const QString &text, Grammar grammar);

@@ -77,6 +77,45 @@ void TestCheck::verdicts_data()
     row("infinitely many pairs on their line", "x + y = 5; 2x + 2y = 10",
         "бесконечно много решений: 2y = 10 - 2x");
 
+    // Right, as the textbooks of grades 7–9 write it.
+    row("no roots, a sentence", "x^2 + 1 = 0", "уравнение не имеет корней");
+    row("no roots, a sentence with the answer word", "x^2 + 1 = 0",
+        "Ответ: уравнение не имеет корней.");
+    row("no roots, x as the subject", "x^2 + 1 = 0", "x не имеет корней");
+    row("no roots, the equation's", "x^2 + 1 = 0", "у уравнения нет корней");
+    row("no real roots", "x^2 + 1 = 0", "действительных корней нет");
+    row("no roots in Cyrillic х", "x^2 + 1 = 0", "х — корней нет");
+    row("no solutions of an inequality, a sentence", "x^2 + 1 < 0", "неравенство не имеет решений");
+    row("no solutions, the words turned round", "x^2 + 1 < 0", "решений не имеет");
+    row("no solutions of a system, a sentence", "x + y = 5; x + y = 6", "система не имеет решений");
+    row("infinitely many pairs, a set", "x + y = 5; 2x + 2y = 10", "бесконечное множество решений");
+    row("infinitely many pairs, a sentence", "x + y = 5; 2x + 2y = 10",
+        "система имеет бесконечно много решений");
+    row("infinitely many pairs, the line after a comma", "x + y = 5; 2x + 2y = 10",
+        "бесконечно много решений, y = 5 − x");
+    row("equal roots", "x² − 6x + 9 = 0", "x₁ = x₂ = 3");
+    row("equal roots without spaces", "x^2 = 0", "x₁=x₂=0");
+    row("equal roots, indices typed", "x² − 8x + 16 = 0", "x1 = x2 = 4");
+    row("pairs with indices", "x^2 + y^2 = 13; x + y = 5", "x₁ = 2, y₁ = 3; x₂ = 3, y₂ = 2");
+    row("pairs named as (x; y)", "x^2 + y^2 = 13; x + y = 5", "(x; y) = (2; 3), (3; 2)");
+    row("pairs as a set", "x^2 + y^2 = 13; x + y = 5", "{(2; 3); (3; 2)}");
+    row("pairs with y first", "x^2 + y^2 = 13; x + y = 5", "y = 3, x = 2; y = 2, x = 3");
+    row("every x, at any x", "(x - 1)^2 = x^2 - 2x + 1", "при любом x");
+    row("every x, any x", "(x - 1)^2 = x^2 - 2x + 1", "любое x");
+    // A root named by its x ends where the next x begins, glued or not.
+    row("named roots glued", quadratic, "x₁=2x₂=3");
+    row("named roots glued, no indices", quadratic, "x=2x=3");
+    row("mixed number", "3x = 7", "2 1/3");
+    row("mixed number, negative", "3x = -7", "−2 1/3");
+    row("mixed number with a fraction sign", "3x = 7", "2⅓");
+    row("half as a sign", "2x = 7", "3½");
+    row("half typed", "2x = 7", "3 1/2");
+    row("a fraction sign alone", "4x = 3", "x = ¾");
+    row("repeating decimal", "3x = 7", "2,(3)");
+    row("repeating decimal after fixed places", "6x = 13", "2,1(6)");
+    row("repeating decimal with a point", "3x = 1", "0.(3)");
+    row("repeating decimal in an interval", "3x < 7", "(−∞; 2,(3))");
+
     // Roots.
     row("a root missing", quadratic, "2", { QStringLiteral("Не хватает корней: 1") });
     row("no roots said where there are", "x^2 - 1 = 0", "корней нет",
@@ -104,6 +143,13 @@ void TestCheck::verdicts_data()
         { QStringLiteral("Не хватает корней: их бесконечно много") });
     row("interval for an equation", "x^2 = 4", "(2; 3)",
         { QStringLiteral("Корни уравнения — отдельные числа, а не промежутки") });
+    row("a whole number and a fraction apart are two", "3x = 7", "2; 1/3",
+        { QStringLiteral("Не хватает корней: 1"),
+            QStringLiteral("Лишний корень: 2 — при подстановке получается 6 = 7"),
+            QStringLiteral("Лишний корень: 1/3 — при подстановке получается 1 = 7") });
+    row("an improper fraction after a number is no mixed number", "x^2 = 4", "2 5/2",
+        { QStringLiteral("Не хватает корней: 1"),
+            QStringLiteral("Лишний корень: 2,5 — при подстановке получается 6,25 = 4") });
 
     // Inequalities.
     row("pole taken into the answer", "(x − 2)/(x + 3) ≥ 0", "(−∞; −3] ∪ [2; +∞)",
@@ -197,6 +243,22 @@ void TestCheck::unreadable_data()
         << "3; 2" << QStringLiteral("пару чисел пишут в скобках: (2; 3)") << 0 << 1;
     QTest::newRow("division by zero") << "x^2 = 4"
                                       << "1/0" << QStringLiteral("деление на нуль") << 1 << 1;
+
+    // A number glued to x is no root, whatever the pupil meant by it.
+    const QString glued = QStringLiteral("перед x стоит число: в ответе пишут x = …");
+    QTest::newRow("glued coefficient") << "x² − 5x + 6 = 0"
+                                       << "3x = 2" << glued << 0 << 2;
+    QTest::newRow("glued coefficient of a named root") << "x² − 5x + 6 = 0"
+                                                       << "2x₁ = 3; x₂ = 2" << glued << 0 << 3;
+    QTest::newRow("glued coefficient of the second root") << "x² − 5x + 6 = 0"
+                                                          << "x₁ = 3; 2x₂ = 2" << glued << 8 << 3;
+    QTest::newRow("glued coefficient with a sign") << "x² = 9"
+                                                   << "−3x = 3" << glued << 0 << 3;
+    QTest::newRow("glued coefficient, the task itself") << "2x = 6"
+                                                        << "2x = 6" << glued << 0 << 2;
+    QTest::newRow("infinitely many for an equation")
+        << "(x - 1)^2 = x^2 - 2x + 1"
+        << "бесконечно много корней" << QStringLiteral("запишите, какие x подходят") << 0 << 23;
 }
 
 void TestCheck::unreadable()
@@ -246,6 +308,10 @@ void TestCheck::hostileAnswers_data()
                                                 << "√2 + √3";
     QTest::newRow("huge exponent") << "x^2 = 4"
                                    << "1E+99999999999";
+    QTest::newRow("repeating decimal with a long period")
+        << "x^2 = 4" << QStringLiteral("0,(") + QString(1990, QLatin1Char('7')) + u')';
+    QTest::newRow("fraction sign after a long number")
+        << "x^2 = 4" << QString(1990, QLatin1Char('7')) + QStringLiteral("½");
 }
 
 void TestCheck::hostileAnswers()

@@ -584,6 +584,8 @@ void TestEquationWindows::checksTheAnswerToTheBoxes_data()
         << QStringLiteral("Верно!");
     QTest::newRow("linear") << "frmLinee" << QStringList { "2", "-7" } << "3.5"
                             << QStringLiteral("Верно!");
+    QTest::newRow("linear, a mixed number")
+        << "frmLinee" << QStringList { "3", "-7" } << "2 1/3" << QStringLiteral("Верно!");
     QTest::newRow("biquadratic") << "frmBikvadro" << QStringList { "1", "-5", "4" } << "±1; ±2"
                                  << QStringLiteral("Верно!");
     QTest::newRow("biquadratic, an extra root")

@@ -51,6 +51,7 @@ private slots:
     void checksThePupilsAnswer_data();
     void checksThePupilsAnswer();
     void enterInTheAnswerChecksWithoutSolving();
+    void unreadableAnswerSelectsTheBadPiece_data();
     void unreadableAnswerSelectsTheBadPiece();
     void hintsShowTheSolutionStepByStep();
     void hintAfterTheWholeSolutionKeepsIt();
@@ -519,15 +520,35 @@ void TestFrmZadanie::enterInTheAnswerChecksWithoutSolving()
     m_window->hide();
 }
 
+void TestFrmZadanie::unreadableAnswerSelectsTheBadPiece_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("mine");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("unknown sign") << QStringLiteral("x² = 4") << QStringLiteral("2; #")
+                                  << QStringLiteral(
+                                         "Не удалось прочитать ответ: непонятный знак «#»")
+                                  << QStringLiteral("#");
+    QTest::newRow("number glued to x")
+        << QStringLiteral("x² − 5x + 6 = 0") << QStringLiteral("x₁ = 3; 2x₂ = 2")
+        << QStringLiteral("Не удалось прочитать ответ: перед x стоит число: в ответе пишут x = …")
+        << QStringLiteral("2x₂");
+}
+
 void TestFrmZadanie::unreadableAnswerSelectsTheBadPiece()
 {
+    QFETCH(QString, task);
+    QFETCH(QString, mine);
+    QFETCH(QString, verdict);
+    QFETCH(QString, selected);
     auto *check = m_window->findChild<AnswerCheck *>();
-    control<QLineEdit>(m_window, "txtTask")->setText(QStringLiteral("x² = 4"));
-    check->line()->setText(QStringLiteral("2; #"));
+    control<QLineEdit>(m_window, "txtTask")->setText(task);
+    check->line()->setText(mine);
     check->button()->click();
-    QCOMPARE(
-        check->verdictText(), QStringLiteral("Не удалось прочитать ответ: непонятный знак «#»"));
-    QCOMPARE(check->line()->selectedText(), QStringLiteral("#"));
+    QCOMPARE(check->verdictText(), verdict);
+    QCOMPARE(check->line()->selectedText(), selected);
 }
 
 void TestFrmZadanie::hintsShowTheSolutionStepByStep()
