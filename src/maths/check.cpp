@@ -56,6 +56,29 @@ int signOfSurd(const Surd &value)
     return signOf(value.p, value.q, value.m);
 }
 
+// A fraction whose decimal ends: its denominator is 2ᵃ5ᵇ.
+bool finiteDecimal(const numeric &value)
+{
+    numeric denominator = value.denom();
+    for (const int prime : { 2, 5 }) {
+        while (GiNaC::irem(denominator, prime).is_zero())
+            denominator = GiNaC::iquo(denominator, prime);
+    }
+    return denominator == 1;
+}
+
+// Whether a decimal the pupil wrote is the number x rounded: within one unit
+// of its last place.
+bool roundedFrom(const PupilNumber &number, const Surd &x)
+{
+    if (!number.decimal)
+        return false;
+    const numeric unit = numeric(1) / numeric(10).power(number.decimals);
+    const std::optional<Surd> difference = sum(x, negatedSurd(number.value));
+    return difference && signOf(difference->p - unit, difference->q, difference->m) < 0
+        && signOf(difference->p + unit, difference->q, difference->m) > 0;
+}
+
 class Checker
 {
 public:
@@ -238,6 +261,7 @@ void Checker::roots(const std::vector<Surd> &right, std::vector<PupilNumber> pup
     }
     std::vector<Reason> later;
     bool approximateSaid = false;
+    bool fractionSaid = false;
     for (const PupilNumber &number : distinct) {
         if (std::any_of(right.begin(), right.end(),
                 [&number](const Surd &root) { return equal(root, number.value); }))
@@ -246,20 +270,20 @@ void Checker::roots(const std::vector<Surd> &right, std::vector<PupilNumber> pup
         if (number.decimal) {
             // Within one unit of the last place written: the same root,
             // rounded.
-            const numeric unit = numeric(1) / numeric(10).power(number.decimals);
             for (std::size_t i = 0; i < right.size() && !close; ++i) {
                 if (found[i])
                     continue;
-                const std::optional<Surd> difference
-                    = sum(right[i], { -number.value.p, -number.value.q, number.value.m });
-                if (!difference)
-                    continue;
-                if (signOf(difference->p - unit, difference->q, difference->m) < 0
-                    && signOf(difference->p + unit, difference->q, difference->m) > 0) {
+                if (roundedFrom(number, right[i])) {
                     found[i] = true;
                     close = true;
-                    if (right[i].isRational()) {
+                    if (right[i].isRational() && finiteDecimal(right[i].p)) {
                         later.push_back(reasonOf(Reason::Kind::InexactRoot, number.value));
+                    } else if (right[i].isRational()) {
+                        if (!fractionSaid) {
+                            later.push_back(reasonOf(Reason::Kind::InexactRoot, number.value));
+                            later.back().fraction = true;
+                            fractionSaid = true;
+                        }
                     } else if (!approximateSaid) {
                         later.push_back(reasonOf(Reason::Kind::Approximate));
                         approximateSaid = true;
@@ -589,6 +613,206 @@ RealSet setOf(const PupilAnswer &pupil)
                                                    : emptySet();
 }
 
+// The one rule of every verdict: a reason names no number of the right
+// answer that the pupil did not write. It may name the pupil's own numbers,
+// a number outside the answer (where a substitution is tried), and a zero of
+// a denominator as such, which is a fact of the task. A stretch whose end
+// the pupil did not write is said by where to look; an end the pupil wrote
+// as a decimal near it, as written approximately. Every kind of task goes
+// through it, whatever reasons its check finds.
+class Withholding
+{
+public:
+    Withholding(const SolvedTask &solved, const std::vector<PupilNumber> &typed)
+        : m_typed(typed)
+    {
+        if (solved.kind == SolvedTask::Kind::EquationSystem) {
+            for (const Pair &pair : solved.pairs.values) {
+                m_answer.push_back(pair.x);
+                m_answer.push_back(pair.y);
+            }
+        } else if (solved.kind == SolvedTask::Kind::Equation && solved.roots) {
+            m_answer = *solved.roots;
+        } else {
+            m_answer = solved.set.points;
+        }
+    }
+
+    void apply(std::vector<Reason> &reasons) const
+    {
+        std::vector<Reason> said;
+        for (const Reason &reason : reasons) {
+            if (!hides(reason))
+                said.push_back(reason);
+            else if (!touching(said, withheld(reason)))
+                said.push_back(withheld(reason));
+        }
+        reasons.clear();
+        for (Reason &reason : said) {
+            if (reason.kind == Reason::Kind::Lacking || reason.kind == Reason::Kind::Surplus)
+                placeOf(reason);
+            if (!counted(reasons, reason))
+                reasons.push_back(reason);
+        }
+    }
+
+private:
+    bool typed(const Surd &x) const
+    {
+        return std::any_of(m_typed.begin(), m_typed.end(),
+            [&x](const PupilNumber &number) { return equal(number.value, x); });
+    }
+    bool secret(const Surd &x) const
+    {
+        return !typed(x) && std::any_of(m_answer.begin(), m_answer.end(), [&x](const Surd &number) {
+            return equal(number, x);
+        });
+    }
+    // Whether the reason names a number of the answer that the pupil did not
+    // write.
+    bool hides(const Reason &reason) const
+    {
+        const bool denominator = reason.why.kind == Why::Kind::DenominatorZero;
+        const auto point
+            = [&](const Surd &x) { return secret(x) && !(denominator && equal(x, reason.why.x)); };
+        switch (reason.kind) {
+        case Reason::Kind::Out:
+        case Reason::Kind::In:
+            if (reason.stretch)
+                return (reason.from && secret(*reason.from)) || (reason.to && secret(*reason.to));
+            return point(reason.value) || whyHides(reason.why);
+        case Reason::Kind::InexactRoot:
+        case Reason::Kind::ExtraRoot:
+        case Reason::Kind::InexactEnd:
+            return point(reason.value) || whyHides(reason.why);
+        case Reason::Kind::PairWrong:
+            return (secret(reason.value) && secret(reason.second)) || whyHides(reason.why);
+        case Reason::Kind::NotEveryX:
+            return whyHides(reason.why);
+        default:
+            return false;
+        }
+    }
+    bool whyHides(const Why &why) const
+    {
+        bool named = why.at == Why::At::Point;
+        switch (why.kind) {
+        case Why::Kind::HoldsAt:
+            break;
+        case Why::Kind::Sign:
+        case Why::Kind::InequalityFails:
+        case Why::Kind::AllHold:
+        case Why::Kind::Values:
+        case Why::Kind::NoValue:
+            if (named)
+                break;
+            [[fallthrough]];
+        default:
+            return false;
+        }
+        return secret(why.x);
+    }
+
+    // The reason said without the numbers it must not name.
+    Reason withheld(const Reason &reason) const
+    {
+        // An end written as a decimal near the end it stands for.
+        for (const std::optional<Surd> &end :
+            { reason.stretch ? reason.from : std::optional<Surd>(reason.value), reason.to }) {
+            if (!end || !secret(*end))
+                continue;
+            for (const PupilNumber &number : m_typed) {
+                if (roundedFrom(number, *end)) {
+                    Reason rounded;
+                    rounded.kind = Reason::Kind::InexactEnd;
+                    rounded.value = number.value;
+                    rounded.irrational = !end->isRational();
+                    return rounded;
+                }
+            }
+        }
+        Reason piece;
+        piece.kind
+            = reason.kind == Reason::Kind::In ? Reason::Kind::Lacking : Reason::Kind::Surplus;
+        piece.count = 1;
+        piece.stretch = reason.stretch;
+        piece.from = reason.stretch ? reason.from : std::optional<Surd>(reason.value);
+        piece.to = reason.stretch ? reason.to : std::optional<Surd>(reason.value);
+        piece.fromIn = !reason.stretch || reason.fromIn;
+        piece.toIn = !reason.stretch || reason.toIn;
+        return piece;
+    }
+
+    // Pieces said without their numbers that meet are one piece; two
+    // stretches with a point between them that is not theirs stay two.
+    static bool touching(std::vector<Reason> &said, const Reason &next)
+    {
+        if (next.kind == Reason::Kind::InexactEnd || said.empty())
+            return false;
+        Reason &last = said.back();
+        if (last.kind != next.kind || !last.to || !next.from || !equal(*last.to, *next.from)
+            || !(last.toIn || next.fromIn))
+            return false;
+        last.to = next.to;
+        last.toIn = next.toIn;
+        last.stretch = true;
+        return true;
+    }
+
+    // Where to look for a piece: beside an end the pupil wrote, or right of
+    // the nearest number of theirs on its left, or left of the nearest on
+    // its right; nowhere when the pupil wrote no number.
+    void placeOf(Reason &piece) const
+    {
+        if (piece.from && typed(*piece.from)) {
+            piece.place = piece.from;
+            piece.placeLeft = true;
+            return;
+        }
+        if (piece.to && typed(*piece.to)) {
+            piece.place = piece.to;
+            return;
+        }
+        for (const PupilNumber &number : m_typed) {
+            if (piece.from && compare(number.value, *piece.from) < 0
+                && (!piece.place || compare(*piece.place, number.value) < 0)) {
+                piece.place = number.value;
+                piece.placeLeft = true;
+            }
+        }
+        if (piece.place)
+            return;
+        for (const PupilNumber &number : m_typed) {
+            if (piece.to && compare(*piece.to, number.value) < 0
+                && (!piece.place || compare(number.value, *piece.place) < 0))
+                piece.place = number.value;
+        }
+    }
+
+    // Pieces with the same place to look are counted together; an
+    // approximate end is said once.
+    static bool counted(std::vector<Reason> &said, const Reason &next)
+    {
+        for (Reason &reason : said) {
+            if (reason.kind != next.kind)
+                continue;
+            if (next.kind == Reason::Kind::InexactEnd && equal(reason.value, next.value))
+                return true;
+            if ((next.kind == Reason::Kind::Lacking || next.kind == Reason::Kind::Surplus)
+                && reason.stretch == next.stretch && reason.placeLeft == next.placeLeft
+                && bool(reason.place) == bool(next.place)
+                && (!next.place || equal(*reason.place, *next.place))) {
+                reason.count += next.count;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<PupilNumber> m_typed;
+    std::vector<Surd> m_answer;
+};
+
 void Checker::equation(const PupilAnswer &pupil)
 {
     const bool written = pupil.kind != PupilAnswer::Kind::Set; // roots or words
@@ -674,6 +898,7 @@ AnswerVerdict verdictOn(const SolvedTask &solved, QStringView answer)
         return verdict;
     }
     std::vector<Reason> &reasons = checker.reasons;
+    Withholding(solved, pupil.typed).apply(reasons);
     verdict.right = reasons.empty();
     if (reasons.size() > listedReasons) {
         const std::size_t more = reasons.size() - (listedReasons - 1);

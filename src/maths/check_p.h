@@ -48,7 +48,8 @@ struct Why {
 struct Reason {
     enum class Kind : std::uint8_t {
         MissingRoots,      // count, or infinite
-        InexactRoot,       // value: a rational root rounded
+        InexactRoot,       // value: a rational root rounded; fraction: the root has no
+                           // finite decimal, so it is said once, without the number
         Approximate,       // an irrational root rounded
         ExtraRoot,         // value; why
         Out,               // a number (value) or a stretch (ends) taken that is not in the answer;
@@ -64,6 +65,12 @@ struct Reason {
                            // DenominatorZero or Values; swapped: (y; x) is a solution
         MissingPairs,      // count, or infinite
         More,              // count of the reasons not listed
+        // What a reason says where naming the piece would give the answer
+        // away (see Withholding in check.cpp):
+        InexactEnd, // value: the pupil's decimal for an end; irrational: the end is a root
+        Lacking,    // count pieces left out (stretch: stretches, or single numbers); place:
+                    // the pupil's number beside them, placeLeft: they lie right of it
+        Surplus,    // count pieces taken that are not in the answer; likewise
     };
 
     Kind kind = Kind::MissingRoots;
@@ -79,6 +86,10 @@ struct Reason {
     bool infinite = false;
     std::size_t line = 0;
     bool swapped = false;
+    bool fraction = false;
+    bool irrational = false;
+    std::optional<Surd> place;
+    bool placeLeft = false;
     Why why;
 };
 

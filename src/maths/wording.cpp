@@ -807,6 +807,8 @@ public:
 private:
     QString why(const Why &why) const;
     QString at(const Why &why) const;
+    // A piece of the line left out or taken too many, said by where to look.
+    QString piece(const Reason &reason) const;
 
     const SolvedTask &m_solved;
 };
@@ -882,6 +884,8 @@ QString Verdict::reason(const Reason &reason) const
             + (reason.infinite ? QStringLiteral("их бесконечно много")
                                : QString::number(reason.count));
     case Reason::Kind::InexactRoot:
+        if (reason.fraction)
+            return QStringLiteral("Корень записан неточно: запишите его обыкновенной дробью");
         return QStringLiteral("Корень ") + surdText(reason.value)
             + QStringLiteral(" записан неточно");
     case Reason::Kind::Approximate:
@@ -935,8 +939,43 @@ QString Verdict::reason(const Reason &reason) const
                                : QString::number(reason.count));
     case Reason::Kind::More:
         return QStringLiteral("И ещё ошибок: ") + QString::number(reason.count);
+    case Reason::Kind::InexactEnd:
+        return QStringLiteral("Число ") + surdText(reason.value)
+            + (reason.irrational ? QStringLiteral(
+                   " — приближённое значение конца промежутка; запишите его точно")
+                                 : QStringLiteral(" записано неточно"));
+    case Reason::Kind::Lacking:
+    case Reason::Kind::Surplus:
+        return piece(reason);
     }
     return QString();
+}
+
+QString Verdict::piece(const Reason &reason) const
+{
+    // "Не хватает промежутка", "Лишние числа: 2".
+    static const QString names[2][2][2] = {
+        { { QStringLiteral("Не хватает числа"), QStringLiteral("Не хватает чисел") },
+            { QStringLiteral("Не хватает промежутка"), QStringLiteral("Не хватает промежутков") } },
+        { { QStringLiteral("Лишнее число"), QStringLiteral("Лишние числа") },
+            { QStringLiteral("Лишний промежуток"), QStringLiteral("Лишние промежутки") } },
+    };
+    const bool many = reason.count > 1;
+    QString text = names[reason.kind == Reason::Kind::Surplus][reason.stretch][many]
+        + (many ? QStringLiteral(": ") + QString::number(reason.count) + QStringLiteral(" — ")
+                : QStringLiteral(": "));
+    if (m_solved.kind == SolvedTask::Kind::Equation)
+        text += QStringLiteral("проверьте равенство");
+    else if (m_solved.lines.size() > 1)
+        text += QStringLiteral("проверьте неравенства системы");
+    else if (m_solved.lines.front().size() > 2)
+        text += QStringLiteral("проверьте оба неравенства");
+    else
+        text += QStringLiteral("проверьте знак выражения");
+    if (reason.place)
+        text += (reason.placeLeft ? QStringLiteral(" правее x = ") : QStringLiteral(" левее x = "))
+            + surdText(*reason.place);
+    return text;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "common/givenaway.h"
 #include "maths/check.h"
 #include "maths/task.h"
 
@@ -16,6 +17,8 @@ private slots:
     void taskWithoutAnswer();
     void hostileAnswers_data();
     void hostileAnswers();
+    void givenAway_data();
+    void givenAway();
 };
 
 void TestCheck::initTestCase()
@@ -130,7 +133,13 @@ void TestCheck::verdicts_data()
     row("a root where there are none", "x^2 + 1 = 0", "2",
         { QStringLiteral("Лишний корень: 2 — при подстановке получается 5 = 0") });
     row("decimal close to a fraction", "3x + 7 = 0", "-2,33",
-        { QStringLiteral("Корень −2,33 записан неточно") });
+        { QStringLiteral("Корень записан неточно: запишите его обыкновенной дробью") });
+    row("the window's own decimal", "3x = 7", "2,33333333333333",
+        { QStringLiteral("Корень записан неточно: запишите его обыкновенной дробью") });
+    row("decimals close to fractions, said once", "(3x − 7)(3x + 1) = 0", "2,33; −0,33",
+        { QStringLiteral("Корень записан неточно: запишите его обыкновенной дробью") });
+    row("decimal close to a finite decimal", "8x = 17", "2,13",
+        { QStringLiteral("Корень 2,13 записан неточно") });
     row("approximate roots written with ≈", "x^2 - 5x + 3 = 0", "x₁ ≈ 0,7; x₂ ≈ 4,3",
         { QStringLiteral("Это приближённое значение. Запишите точный ответ через корень: …√…") });
     row("approximate irrational roots", "x^2 - 5x + 3 = 0", "0,697; 4,303",
@@ -158,23 +167,48 @@ void TestCheck::verdicts_data()
         { QStringLiteral("Число 2 должно входить в ответ: неравенство нестрогое") });
     row("strict end taken", "x^2 - 5x + 6 > 0", "(-∞; 2] ∪ (3; +∞)",
         { QStringLiteral("Число 2 не входит в ответ: неравенство строгое") });
-    row("an interval missing", "(x − 2)/(x + 3) ≥ 0", "[2; +∞)",
-        { QStringLiteral(
-            "Промежуток (−∞; −3) тоже входит в ответ: на нём выражение положительно") });
+    // A stretch or number of the answer that the pupil did not write is
+    // said by where to look, never by its ends; a zero of a denominator is a
+    // fact of the task.
+    row("an interval missing", "x² > 4", "(−∞; −2)",
+        { QStringLiteral("Не хватает промежутка: проверьте знак выражения правее x = −2") });
+    row("an interval up to a pole missing", "(x − 2)/(x + 3) ≥ 0", "[2; +∞)",
+        { QStringLiteral("Не хватает промежутка: проверьте знак выражения левее x = 2") });
+    row("two intervals missing", "x(x − 1)(x − 2)(x − 3) > 0", "(−∞; 0)",
+        { QStringLiteral("Не хватает промежутков: 2 — проверьте знак выражения правее x = 0") });
+    row("intervals missing, nothing written", "x² > 4", "решений нет",
+        { QStringLiteral("Не хватает промежутков: 2 — проверьте знак выражения") });
     row("an interval too many", "x^2 <= 4", "[-2; 3]",
+        { QStringLiteral("Лишний промежуток: проверьте знак выражения левее x = 3") });
+    row("an interval between the pupil's ends", "(x − 2)(x − 3) >= 0", "(-∞; 3] ∪ [3; +∞)",
+        { QStringLiteral("Лишний промежуток: проверьте знак выражения левее x = 3") });
+    row("an interval with both ends the pupil's", "x^2 > 4", "(−∞; −2) ∪ (2; 5)",
         { QStringLiteral(
-            "Промежуток (2; 3] не входит в ответ: на нём левая часть больше правой") });
-    row("an interval where the expression is negative", "(x − 2)(x − 3) >= 0", "(-∞; 3] ∪ [3; +∞)",
-        { QStringLiteral("Промежуток (2; 3) не входит в ответ: на нём выражение отрицательно") });
+            "Промежуток [5; +∞) тоже входит в ответ: на нём левая часть больше правой") });
+    row("an isolated number missing", "(x + 4)^2 <= 0", "решений нет",
+        { QStringLiteral("Не хватает числа: проверьте знак выражения") });
+    row("a number too many", "(x^2 − 4)^2 > 0", "x ≠ −2",
+        { QStringLiteral("Лишнее число: проверьте знак выражения правее x = −2") });
+    row("an end written approximately", "x² − 2x − 1 ≥ 0", "(−∞; −0,4] ∪ [1 + √2; +∞)",
+        { QStringLiteral(
+            "Число −0,4 — приближённое значение конца промежутка; запишите его точно") });
+    row("an end written approximately, strict", "x² − 7 < 0", "(−2,65; √7)",
+        { QStringLiteral(
+            "Число −2,65 — приближённое значение конца промежутка; запишите его точно") });
+    row("a rational end written approximately", "3 − 2(x + 1) > x", "x < 0,3",
+        { QStringLiteral("Число 0,3 записано неточно") });
+    row("every x but a few, stretches missing", "x/x = 1", "x > 5",
+        { QStringLiteral("Не хватает промежутков: 2 — проверьте равенство левее x = 5") });
     row("sign turned", "−2x + 4 ≤ 0", "x ≤ 2",
         { QStringLiteral(
             "Знак перевёрнут: в ответ взяты промежутки, на которых неравенство неверно") });
     row("double inequality overshoots", "−3 < 2x + 1 ≤ 5", "-2 < x < 3",
-        { QStringLiteral("Промежуток (2; 3) не входит в ответ: на нём не выполняется "
+        { QStringLiteral("Лишний промежуток: проверьте оба неравенства левее x = 3") });
+    row("double inequality overshoots the pupil's end", "−3 < 2x + 1 ≤ 5", "-2 < x ≤ 2; x = 3",
+        { QStringLiteral("Число 3 не входит в ответ: при x = 3 не выполняется "
                          "неравенство 2x + 1 ≤ 5") });
     row("system overshoots", "x > 1; x < 5", "(1; 6)",
-        { QStringLiteral("Промежуток [5; 6) не входит в ответ: на нём не выполняется "
-                         "второе неравенство системы") });
+        { QStringLiteral("Лишний промежуток: проверьте неравенства системы левее x = 6") });
 
     // Systems.
     row("a pair missing", "x^2 + y^2 = 13; x + y = 5", "(2; 3)",
@@ -202,6 +236,7 @@ void TestCheck::verdicts()
     QCOMPARE(verdict.readingError, QString());
     QCOMPARE(verdict.reasons, reasons);
     QCOMPARE(verdict.right, reasons.isEmpty());
+    QCOMPARE(GivenAway(task, answer, verdict.reasons), QStringList());
     // The same against the solution a window holds already.
     const AnswerVerdict held = CheckAnswer(SolveTask(task), answer);
     QCOMPARE(held.reasons, reasons);
@@ -322,6 +357,54 @@ void TestCheck::hostileAnswers()
     QVERIFY(!verdict.right);
     QVERIFY(!verdict.reasons.isEmpty() || !verdict.readingError.isEmpty());
     QVERIFY(verdict.reasons.size() <= 5);
+}
+
+// The search that every verdict above and the golden tables' verdicts pass
+// through finds a number of the right answer in the reasons the check gave
+// before it withheld them, and nothing in a reason that names only the
+// pupil's numbers, however they spelled them.
+void TestCheck::givenAway_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("found");
+    const auto row = [](const char *name, const char *task, const char *answer, const char *reason,
+                         QStringList found = {}) {
+        QTest::newRow(name) << QString::fromUtf8(task) << QString::fromUtf8(answer)
+                            << QString::fromUtf8(reason) << found;
+    };
+    row("a missing interval named", "x² > 4", "(−∞; −2)",
+        "Промежуток (2; +∞) тоже входит в ответ: на нём левая часть больше правой", { "2" });
+    row("an exact end beside the pupil's decimal", "x² − 2x − 1 ≥ 0", "(−∞; −0,4] ∪ [1 + √2; +∞)",
+        "Промежуток (1 − √2; −0,4] не входит в ответ: на нём выражение отрицательно", { "1 − √2" });
+    row("an exact end as a number", "x² − 7 < 0", "(−2,65; √7)",
+        "Число −√7 не входит в ответ: неравенство строгое", { "−√7" });
+    row("a fraction beside the pupil's decimal", "3 − 2(x + 1) > x", "x < 0,3",
+        "Промежуток [0,3; 1/3) тоже входит в ответ: на нём левая часть больше правой", { "1/3" });
+    row("a pair named", "x + y = 5; x - y = 1", "(1; 4)", "Пара (3; 2) подходит", { "3", "2" });
+    row("a zero of a denominator said as such", "(x − 2)/(x + 3) ≥ 0", "[2; +∞)",
+        "Число −3 не входит в ответ: при x = −3 знаменатель обращается в нуль");
+    row("values after a substitution", "x² − 5x + 6 = 0", "1",
+        "Лишний корень: 1 — при подстановке получается 2 = 0");
+    row("the pupil's own numbers, spelled their way", "x^2 - 2x - 2 >= 0",
+        "x <= 1-sqrt(3); x > 1 + √3", "Число 1 + √3 должно входить в ответ: неравенство нестрогое");
+    row("the pupil's numbers, plus-minus", "x^2 - 5x + 3 < 0", "x ∈ ((5 ± √13)/2)",
+        "Число (5 − √13)/2 не входит в ответ: неравенство строгое");
+    row("the pupil's mixed number", "3x ≥ 7", "x > 2 1/3",
+        "Число 7/3 должно входить в ответ: неравенство нестрогое");
+}
+
+void TestCheck::givenAway()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, answer);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, found);
+    QStringList expected;
+    for (const QString &number : found)
+        expected << QStringLiteral("«") + reason + QStringLiteral("»: ") + number;
+    QCOMPARE(GivenAway(task, answer, { reason }), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCheck)

@@ -586,6 +586,10 @@ void TestEquationWindows::checksTheAnswerToTheBoxes_data()
                             << QStringLiteral("Верно!");
     QTest::newRow("linear, a mixed number")
         << "frmLinee" << QStringList { "3", "-7" } << "2 1/3" << QStringLiteral("Верно!");
+    // The decimal the window itself prints for 7/3.
+    QTest::newRow("linear, the window's decimal")
+        << "frmLinee" << QStringList { "3", "-7" } << "2,33333333333333"
+        << QStringLiteral("Корень записан неточно: запишите его обыкновенной дробью");
     QTest::newRow("biquadratic") << "frmBikvadro" << QStringList { "1", "-5", "4" } << "±1; ±2"
                                  << QStringLiteral("Верно!");
     QTest::newRow("biquadratic, an extra root")
