@@ -829,7 +829,11 @@ PupilAnswer readAnswer(QStringView text, bool pairs)
             && (i + 1 == lower.size() || !lower[i + 1].isLetter()))
             lower[i] = QLatin1Char('x');
     }
-    static const QRegularExpression prefix(QStringLiteral("^\\s*ответ\\s*:?"));
+    // "Ответ:", and "корни:" or "корни уравнения" before the roots ("корень"
+    // only with its colon: "корень 5" is √5).
+    static const QRegularExpression prefix(
+        QStringLiteral("^\\s*(?:ответ\\s*:?)?\\s*(?:корни(?:\\s+уравнения)?\\s*:?|"
+                       "корень(?:\\s+уравнения)?\\s*:)?"));
     const QRegularExpressionMatch prefixMatch = prefix.match(lower);
     if (prefixMatch.hasMatch())
         start = prefixMatch.capturedEnd();

@@ -103,6 +103,9 @@ void TestCheck::verdicts_data()
     row("pairs named as (x; y)", "x^2 + y^2 = 13; x + y = 5", "(x; y) = (2; 3), (3; 2)");
     row("pairs as a set", "x^2 + y^2 = 13; x + y = 5", "{(2; 3); (3; 2)}");
     row("pairs with y first", "x^2 + y^2 = 13; x + y = 5", "y = 3, x = 2; y = 2, x = 3");
+    row("roots named as such", quadratic, "корни: 2 и 3");
+    row("roots of the equation named", quadratic, "Ответ: корни уравнения 2; 3");
+    row("a root named with its colon", "2x = 7", "корень: 3,5");
     row("every x, at any x", "(x - 1)^2 = x^2 - 2x + 1", "при любом x");
     row("every x, any x", "(x - 1)^2 = x^2 - 2x + 1", "любое x");
     // A root named by its x ends where the next x begins, glued or not.
