@@ -155,6 +155,10 @@ SolvedTask solveTaskExactly(QStringView text)
             solveRead(readings.front(), solved);
         else
             solveSystem(readings, solved);
+        // Every kind of task: an answer is shown only when it holds in the
+        // task as typed.
+        if (!confirmedBySubstitution(solved))
+            throw Refusal { QStringLiteral("проверка подстановкой не подтвердила ответ") };
     } catch (const Refusal &refusal) {
         solved = refused(text, refusal.reason);
     } catch (const Senseless &senseless) {

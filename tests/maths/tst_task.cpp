@@ -37,6 +37,8 @@ private slots:
     void readingErrors();
     void badInputs_data();
     void badInputs();
+    void answersHoldInTheTask_data();
+    void answersHoldInTheTask();
     void systems_data();
     void systems();
     void systemSteps_data();
@@ -228,6 +230,15 @@ void TestTask::answers_data()
     row("double inequality without x, true", "1 < 0x + 2 ≤ 3", "x — любое число");
     row("double inequality without x, false", "1 < 0x + 5 ≤ 3", "решений нет");
     row("two-character signs", "x >= 2", "x ∈ [2; +∞)");
+    // A factor that is a number once opened gives no root.
+    row("factor 0x + 1", "(x − 1)(0x + 1) = 0", "x = 1");
+    row("factor that opens to 1", "(x − 1)(x² − (x − 1)(x + 1)) = 0", "x = 1");
+    row("three factors, one a number", "(x − 2)(x − 3)(0x + 5) = 0", "x₁ = 2; x₂ = 3");
+    row("numerator with a factor 0x + 1", "(x − 1)(0x + 1)/(x + 2) = 0", "x = 1");
+    row("every factor a number", "(0x + 1)(0x + 2) = 0", "корней нет");
+    row("a factor that is 0", "(x − 1) · 0x = 0", "x — любое число");
+    row("a factor 0 in brackets", "(0x)(x + 1)(x − 5) = 0", "x — любое число");
+    row("power of a number factor", "(x − 4)(0x + 3)² = 0", "x = 4");
 }
 
 void TestTask::answers()
@@ -353,6 +364,38 @@ void TestTask::steps_data()
                               "на противоположные: 1 ≥ x > −2."),
                QStringLiteral("Запишем в порядке возрастания: −2 < x ≤ 1."),
                QStringLiteral("Ответ: x ∈ (−2; 1]") };
+    // A factor that is a number once opened is said in words, never as x = 0.
+    QTest::newRow("a factor that is a number")
+        << QStringLiteral("(x − 1)(x² − (x − 1)(x + 1)) = 0")
+        << QStringList { QStringLiteral(
+                             "Произведение равно нулю, когда хотя бы один из множителей "
+                             "равен нулю; множитель 1 не равен нулю, поэтому x − 1 = 0."),
+               QStringLiteral("x = 1."), QStringLiteral("Ответ: x = 1") };
+    QTest::newRow("two factors with x beside a number")
+        << QStringLiteral("(x − 2)(x − 3)(0x + 5) = 0")
+        << QStringList { QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей "
+                                        "равен нулю; множитель 5 не равен нулю, поэтому x − 2 = 0 "
+                                        "или x − 3 = 0."),
+               QStringLiteral("x₁ = 2, x₂ = 3."), QStringLiteral("Ответ: x₁ = 2; x₂ = 3") };
+    QTest::newRow("a number factor in a fraction's numerator")
+        << QStringLiteral("(x − 1)(0x + 1)/(x + 2) = 0")
+        << QStringList { QStringLiteral("ОДЗ: x + 2 ≠ 0, x ≠ −2."),
+               QStringLiteral("Дробь равна нулю, когда числитель равен нулю, а знаменатель не "
+                              "равен нулю: (x − 1)(0x + 1) = 0."),
+               QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей "
+                              "равен нулю; множитель 1 не равен нулю, поэтому x − 1 = 0."),
+               QStringLiteral("x = 1."), QStringLiteral("Ответ: x = 1") };
+    QTest::newRow("every factor a number")
+        << QStringLiteral("(0x + 1)(0x + 2) = 0")
+        << QStringList { QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей "
+                                        "равен нулю; множители 1 и 2 не равны нулю, поэтому "
+                                        "корней нет."),
+               QStringLiteral("Ответ: корней нет") };
+    QTest::newRow("a power of x times a number")
+        << QStringLiteral("2x³ = 0")
+        << QStringList { QStringLiteral("Разделим обе части уравнения на 2: x³ = 0."),
+               QStringLiteral("Степень равна нулю, только когда её основание равно нулю: x = 0."),
+               QStringLiteral("Ответ: x = 0") };
 }
 
 void TestTask::steps()
@@ -545,6 +588,142 @@ void TestTask::badInputs()
     // An answer, a refusal or a reading error: never nothing.
     QVERIFY(!solution.answer.isEmpty() || !solution.refusal.isEmpty()
         || !solution.readingError.isEmpty());
+}
+
+namespace {
+
+// Small whole numbers, the same at every run.
+class Numbers
+{
+public:
+    int next(int low, int high)
+    {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return low + int((m_state >> 33) % std::uint64_t(high - low + 1));
+    }
+    int nonZero(int low, int high)
+    {
+        const int value = next(low, high - 1);
+        return value >= 0 ? value + 1 : value;
+    }
+
+private:
+    std::uint64_t m_state = 20240611;
+};
+
+// "3x − 2", "−x", "4": a linear expression as a pupil types it.
+QString linear(int a, int b)
+{
+    QString text;
+    if (a != 0)
+        text = (a == 1           ? QString()
+                       : a == -1 ? QStringLiteral("−")
+                                 : QString::number(a))
+            + QStringLiteral("x");
+    else
+        text = QStringLiteral("0x");
+    if (b != 0)
+        text += (b > 0 ? QStringLiteral(" + ") : QStringLiteral(" − "))
+            + QString::number(std::abs(b));
+    return text.replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+const char *const relations[] = { "<", ">", "≤", "≥" };
+
+} // namespace
+
+// Every answer the solver gives holds when put into the task as typed: the
+// solver refuses an answer that fails that check, so no task of a table
+// generated from every kind it solves may be refused so.
+void TestTask::answersHoldInTheTask_data()
+{
+    QTest::addColumn<QString>("task");
+    Numbers n;
+    QSet<QString> seen;
+    const auto row = [&seen](const QString &task) {
+        if (!seen.contains(task)) {
+            seen.insert(task);
+            QTest::newRow(qPrintable(task)) << task;
+        }
+    };
+    for (int i = 0; i < 300; ++i) {
+        // Products of linear factors, some of them numbers.
+        QString product;
+        const int factors = n.next(2, 4);
+        for (int k = 0; k < factors; ++k)
+            product += QLatin1Char('(') + linear(n.next(-1, 3), n.next(-6, 6)) + QLatin1Char(')');
+        row(product + QStringLiteral(" = 0"));
+        // Quadratics, with radicals among their roots.
+        row(QStringLiteral("%1x² %2 %3x %4 %5 = 0")
+                .arg(n.nonZero(-5, 5))
+                .arg(QStringLiteral("+"))
+                .arg(n.next(0, 9))
+                .arg(QStringLiteral("−"))
+                .arg(n.next(0, 12)));
+        // Quadratic and rational inequalities.
+        row(QStringLiteral("(%1)(%2) %3 0")
+                .arg(linear(n.nonZero(-2, 2), n.next(-5, 5)), linear(1, n.next(-5, 5)),
+                    QString::fromUtf8(relations[n.next(0, 3)])));
+        row(QStringLiteral("(%1)/(%2) %3 %4")
+                .arg(linear(n.nonZero(-2, 2), n.next(-5, 5)), linear(1, n.next(-5, 5)),
+                    QString::fromUtf8(relations[n.next(0, 3)]))
+                .arg(n.next(-2, 2)));
+        // Rational equations, roots struck out by the domain among them.
+        row(QStringLiteral("(%1)/(%2) = (%3)/(%4)")
+                .arg(linear(1, n.next(-4, 4)), linear(1, n.next(-4, 4)), linear(1, n.next(-4, 4)),
+                    linear(n.nonZero(-2, 2), n.next(-4, 4))));
+        row(QStringLiteral("%1/(%2) + %3/(%4) = 1")
+                .arg(n.nonZero(-4, 4))
+                .arg(linear(1, n.next(-4, 4)))
+                .arg(n.nonZero(-4, 4))
+                .arg(linear(1, n.next(-4, 4))));
+        // Cubics and quartics with rational roots, opened.
+        const int r1 = n.next(-4, 4);
+        const int r2 = n.next(-4, 4);
+        const int r3 = n.next(-4, 4);
+        row(QStringLiteral("x³ %1 %2x² %3 %4x %5 %6 = 0")
+                .arg(-(r1 + r2 + r3) < 0 ? QStringLiteral("−") : QStringLiteral("+"))
+                .arg(std::abs(r1 + r2 + r3))
+                .arg(r1 * r2 + r1 * r3 + r2 * r3 < 0 ? QStringLiteral("−") : QStringLiteral("+"))
+                .arg(std::abs(r1 * r2 + r1 * r3 + r2 * r3))
+                .arg(-r1 * r2 * r3 < 0 ? QStringLiteral("−") : QStringLiteral("+"))
+                .arg(std::abs(r1 * r2 * r3)));
+        row(QStringLiteral("x^4 − %1x² + %2 = 0").arg(r1 * r1 + r2 * r2).arg(r1 * r1 * r2 * r2));
+        // Linear equations with fractions, double inequalities, systems.
+        row(QStringLiteral("(%1)/%2 − (%3)/%4 = %5")
+                .arg(linear(n.next(-3, 3), n.next(-5, 5)))
+                .arg(n.next(2, 6))
+                .arg(linear(n.next(-3, 3), n.next(-5, 5)))
+                .arg(n.next(2, 6))
+                .arg(n.next(-3, 3)));
+        row(QStringLiteral("%1 < %2 ≤ %3")
+                .arg(n.next(-9, 0))
+                .arg(linear(n.nonZero(-3, 3), n.next(-5, 5)))
+                .arg(n.next(0, 9)));
+        row(QStringLiteral("%1 = %2y + %3; %4 = %5")
+                .arg(linear(n.nonZero(-3, 3), 0))
+                .arg(n.nonZero(-3, 3))
+                .arg(n.next(-5, 5))
+                .arg(linear(n.nonZero(-3, 3), n.next(-5, 5)))
+                .arg(n.next(-5, 5))
+                .replace(QStringLiteral("+ -"), QStringLiteral("− ")));
+        row(QStringLiteral("x + y = %1; xy = %2").arg(n.next(-6, 6)).arg(n.next(-9, 9)));
+        row(QStringLiteral("{%1 %2 0; %3 %4 %5}")
+                .arg(linear(n.nonZero(-3, 3), n.next(-5, 5)),
+                    QString::fromUtf8(relations[n.next(0, 3)]),
+                    linear(n.nonZero(-3, 3), n.next(-5, 5)),
+                    QString::fromUtf8(relations[n.next(0, 3)]))
+                .arg(n.next(-5, 5)));
+    }
+}
+
+void TestTask::answersHoldInTheTask()
+{
+    QFETCH(QString, task);
+    const TaskSolution solution = SolveTask(task);
+    QCOMPARE(solution.readingError, QString());
+    QVERIFY2(!solution.refusal.contains(QStringLiteral("проверка подстановкой")),
+        qPrintable(solution.refusal));
 }
 
 void TestTask::systems_data()
