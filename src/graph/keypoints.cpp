@@ -202,7 +202,10 @@ std::optional<double> SignChangeBetween(
     double fc = fa;
     double d = b - a;
     double e = d;
-    for (int i = 0; i < 200; ++i) {
+    // Halving alone narrows a stretch as wide as the doubles reach down to
+    // neighbouring doubles in some 2100 steps.
+    bool converged = false;
+    for (int i = 0; i < 2200; ++i) {
         if ((fb < 0) == (fc < 0)) {
             c = a;
             fc = fa;
@@ -220,8 +223,10 @@ std::optional<double> SignChangeBetween(
         const double tolerance = std::numeric_limits<double>::epsilon() / 2 * std::fabs(b)
             + std::numeric_limits<double>::denorm_min();
         const double half = (c - b) / 2;
-        if (fb == 0 || b == c || std::nextafter(b, c) == c)
+        if (fb == 0 || b == c || std::nextafter(b, c) == c) {
+            converged = true;
             break;
+        }
         if (std::fabs(e) >= tolerance && std::fabs(fa) > std::fabs(fb)) {
             double p;
             double q;
@@ -261,8 +266,15 @@ std::optional<double> SignChangeBetween(
     }
     if (fb == 0)
         return b;
-    if (std::min(std::fabs(fb), std::fabs(fc)) > ends)
+    const double nearest = std::min(std::fabs(fb), std::fabs(fc));
+    if (nearest > ends)
         return std::nullopt; // a pole
+    // A change of sign between neighbouring doubles where the values are
+    // still far from 0 beside those at the ends is a jump (tg x far out,
+    // where its neighbouring doubles are π apart), not a zero; neither is a
+    // point where the narrowing stopped short.
+    if (!converged || nearest > 1e-6 * ends)
+        return std::nullopt;
     return std::fabs(fb) <= std::fabs(fc) ? b : c;
 }
 
@@ -401,12 +413,21 @@ KeyPoints FindKeyPoints(
             }),
         points.nearZeros.end());
 
-    if (x1 <= 0 && 0 <= x2) {
-        const GraphPoint crossing = PointOn(f, 0.0);
-        if (std::isfinite(crossing.y))
-            points.yIntercept = crossing;
-    }
+    if (x1 <= 0 && 0 <= x2)
+        points.yIntercept = YIntercept(f);
     return points;
+}
+
+std::optional<GraphPoint> YIntercept(const GraphFunction &f)
+{
+    std::feclearexcept(FE_DIVBYZERO);
+    GraphPoint crossing = PointOn(f, 0.0);
+    // atn(1/x) is π/2 at 0 in doubles, through a division by zero.
+    if (!std::isfinite(crossing.y) || std::fetestexcept(FE_DIVBYZERO) != 0)
+        return std::nullopt;
+    if (crossing.yText.isEmpty())
+        crossing.yText = KnownNumberText(crossing.y);
+    return crossing;
 }
 
 std::vector<GraphPoint> Intersections(
@@ -472,6 +493,22 @@ QString KeyPointNumber(double value)
     if (written.ec == std::errc())
         std::from_chars(std::begin(digits), written.ptr, rounded);
     return TextbookNumber(rounded == 0 ? 0.0 : rounded);
+}
+
+QString KnownNumberText(double value)
+{
+    // Below a millionth the ten decimals that KeyPointNumber keeps lose the
+    // value: four significant digits, in the exponent form of every result
+    // text.
+    if (value == 0 || !std::isfinite(value) || std::fabs(value) >= 1e-6)
+        return KeyPointNumber(value);
+    char digits[40];
+    const auto written = std::to_chars(
+        std::begin(digits), std::end(digits), value, std::chars_format::scientific, 3);
+    double rounded = value;
+    if (written.ec == std::errc())
+        std::from_chars(std::begin(digits), written.ptr, rounded);
+    return TextbookNumber(rounded);
 }
 
 QString KeyPointText(GraphPoint point)
