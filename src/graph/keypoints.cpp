@@ -107,6 +107,47 @@ QString listText(const std::vector<T> &items, const QString &separator, Text tex
     return result;
 }
 
+// A zero between samples of opposite signs where the root finder's point is
+// one: the value is 0 there, or it changes sign to a neighbouring double and
+// is close to 0 beside the values at the samples. A jump across the axis
+// (tg x far out, where neighbouring doubles are π apart) is none, nor a point
+// where the narrowing stopped short.
+std::optional<double> zeroBetween(const GraphFunction &f, double a, double fa, double b, double fb)
+{
+    const double ends = std::max(std::fabs(fa), std::fabs(fb));
+    // Each search narrows the stretch by some 200 steps; halving alone takes
+    // a stretch as wide as the doubles reach down to neighbouring doubles in
+    // some 2100.
+    for (int round = 0; round < 12; ++round) {
+        const std::optional<double> zero = SignChangeBetween(f, a, fa, b, fb);
+        if (!zero)
+            return std::nullopt;
+        const double y = f(*zero);
+        if (y == 0)
+            return zero;
+        if (!std::isfinite(y))
+            return std::nullopt;
+        const auto across = [y](double beside) {
+            return std::isfinite(beside) && (beside == 0 || (beside < 0) != (y < 0));
+        };
+        if (across(f(std::nextafter(*zero, -INFINITY)))
+            || across(f(std::nextafter(*zero, INFINITY))))
+            return std::fabs(y) <= 1e-6 * ends ? zero : std::nullopt;
+        // Not down to neighbouring doubles yet: on with the part that keeps
+        // the change of sign.
+        if (*zero == a || *zero == b)
+            return std::nullopt;
+        if ((y < 0) != (fa < 0)) {
+            b = *zero;
+            fb = y;
+        } else {
+            a = *zero;
+            fa = y;
+        }
+    }
+    return std::nullopt;
+}
+
 void addOnce(std::vector<GraphPoint> &points, const GraphPoint &point)
 {
     for (const GraphPoint &known : points) {
@@ -202,10 +243,7 @@ std::optional<double> SignChangeBetween(
     double fc = fa;
     double d = b - a;
     double e = d;
-    // Halving alone narrows a stretch as wide as the doubles reach down to
-    // neighbouring doubles in some 2100 steps.
-    bool converged = false;
-    for (int i = 0; i < 2200; ++i) {
+    for (int i = 0; i < 200; ++i) {
         if ((fb < 0) == (fc < 0)) {
             c = a;
             fc = fa;
@@ -223,10 +261,8 @@ std::optional<double> SignChangeBetween(
         const double tolerance = std::numeric_limits<double>::epsilon() / 2 * std::fabs(b)
             + std::numeric_limits<double>::denorm_min();
         const double half = (c - b) / 2;
-        if (fb == 0 || b == c || std::nextafter(b, c) == c) {
-            converged = true;
+        if (fb == 0 || b == c || std::nextafter(b, c) == c)
             break;
-        }
         if (std::fabs(e) >= tolerance && std::fabs(fa) > std::fabs(fb)) {
             double p;
             double q;
@@ -266,15 +302,8 @@ std::optional<double> SignChangeBetween(
     }
     if (fb == 0)
         return b;
-    const double nearest = std::min(std::fabs(fb), std::fabs(fc));
-    if (nearest > ends)
+    if (std::min(std::fabs(fb), std::fabs(fc)) > ends)
         return std::nullopt; // a pole
-    // A change of sign between neighbouring doubles where the values are
-    // still far from 0 beside those at the ends is a jump (tg x far out,
-    // where its neighbouring doubles are π apart), not a zero; neither is a
-    // point where the narrowing stopped short.
-    if (!converged || nearest > 1e-6 * ends)
-        return std::nullopt;
     return std::fabs(fb) <= std::fabs(fc) ? b : c;
 }
 
@@ -352,7 +381,7 @@ KeyPoints FindKeyPoints(
         const double b = ys[i + 1];
         if (!std::isfinite(a) || !std::isfinite(b) || !((a < 0 && b > 0) || (a > 0 && b < 0)))
             continue;
-        if (const auto zero = SignChangeBetween(f, xs[i], a, xs[i + 1], b))
+        if (const auto zero = zeroBetween(f, xs[i], a, xs[i + 1], b))
             addOnce(points.zeros, { *zero, 0.0 });
     }
     // Where the formula stops having values (the root of a number that turns
