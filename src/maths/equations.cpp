@@ -8,10 +8,6 @@ namespace {
 
 const GiNaC::symbol &x = unknown();
 
-// Polynomials of a higher degree than this are not factored: the work grows
-// fast, and no school task needs it.
-constexpr int highestFactoredDegree = 12;
-
 // The integer coefficients of a polynomial, made whole and primitive, with
 // the sentences that say so.
 std::vector<numeric> wholeCoefficients(

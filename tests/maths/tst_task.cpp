@@ -1,3 +1,4 @@
+#include "maths/check.h"
 #include "maths/formulareader.h"
 #include "maths/task.h"
 
@@ -484,6 +485,39 @@ void TestTask::refusals_data()
         "уравнения системы не сводятся к одному уравнению с одним неизвестным ни сложением, ни "
         "вычитанием");
 
+    // What no method finishes within a moment is refused, each with its
+    // reason.
+    row("a quintic with a number of ten thousand digits", "x⁵ + 1E+9999 = 0",
+        "числа в нём слишком длинные для многочлена такой степени");
+    QString brackets;
+    for (int i = 1; i <= 101; ++i)
+        brackets += QStringLiteral("(x − %1)").arg(i);
+    QTest::newRow("101 factors") << brackets + QStringLiteral(" = 0")
+                                 << QStringLiteral("Это задание пока не решается: в нём слишком "
+                                                   "много множителей (больше 100).")
+                                 << true;
+    QString fractions;
+    for (int i = 1; i <= 101; ++i)
+        fractions += QStringLiteral(" + 1/(x − 1)");
+    QTest::newRow("101 fractions with x")
+        << fractions.mid(3) + QStringLiteral(" = 1")
+        << QStringLiteral("Это задание пока не решается: в нём слишком много дробей с x.") << true;
+    fractions.clear();
+    for (int i = 1; i <= 13; ++i)
+        fractions += QStringLiteral(" + 1/(x − %1)").arg(i);
+    QTest::newRow("common denominator above the twelfth degree")
+        << fractions.mid(3) + QStringLiteral(" > 1")
+        << QStringLiteral("Это задание пока не решается: общий знаменатель его дробей слишком "
+                          "высокой степени.")
+        << true;
+    fractions.clear();
+    for (int i = 2; i <= 3000; ++i)
+        fractions += QStringLiteral(" + 1/%1").arg(i);
+    QTest::newRow("a sum of thousands of numeric fractions")
+        << QStringLiteral("x = ") + fractions.mid(3)
+        << QStringLiteral("Это задание пока не решается: в нём слишком длинная сумма дробей.")
+        << true;
+
     QTest::newRow("division by zero") << QStringLiteral("x/(x − x) = 1")
                                       << QStringLiteral("В задании есть деление на нуль.") << true;
     QTest::newRow("division by the number zero")
@@ -529,6 +563,12 @@ void TestTask::readingErrors_data()
         << QStringLiteral("x + y = 5;") << QStringLiteral("одна из строк системы пуста") << 9 << 1;
     QTest::newRow("second line of a system, piece selected in the whole text")
         << QStringLiteral("x + y = 5; x ^ = 2") << QStringLiteral("после «^» нет числа") << 13 << 1;
+    QTest::newRow("a chain of divisions deeper than the tree is built")
+        << QStringLiteral("x = 1") + QStringLiteral("/2").repeated(5000)
+        << QStringLiteral("слишком много делений подряд") << 2001 << 1;
+    QTest::newRow("more than ten thousand digits")
+        << QStringLiteral("x = 1") + QStringLiteral("0").repeated(10000)
+        << QStringLiteral("слишком длинное число «100000000000000…»") << 4 << 10001;
     QTest::newRow("exponent beyond ten thousand")
         << QStringLiteral("x = 1E+10001") << QStringLiteral("слишком большое число «1E+10001»") << 4
         << 8;
@@ -579,6 +619,27 @@ void TestTask::badInputs_data()
     QTest::newRow("system of 100 000 characters") << QStringLiteral("x+").repeated(24990)
             + QStringLiteral("y = 0; ") + QStringLiteral("x-").repeated(24990)
             + QStringLiteral("y = 1");
+    // The hostile shapes at the line's 200 000 characters.
+    QTest::newRow("chain of divisions")
+        << QStringLiteral("x = 1") + QStringLiteral("/2").repeated(99997);
+    QString sum = QStringLiteral("1/(x − 1)");
+    for (int i = 2; sum.size() < 199990; ++i)
+        sum += QStringLiteral(" + 1/(x − %1)").arg(i);
+    QTest::newRow("sum of fractions") << sum + QStringLiteral(" = 1");
+    QTest::newRow("run of letters")
+        << QStringLiteral("2") + QStringLiteral("x").repeated(199995) + QStringLiteral(" = 1");
+    QTest::newRow("sum of x") << QStringLiteral("x") + QStringLiteral(" + x").repeated(49997)
+            + QStringLiteral(" = 1");
+    sum = QStringLiteral("x = 1/2");
+    for (int i = 3; sum.size() < 199990; ++i)
+        sum += QStringLiteral(" + 1/%1").arg(i);
+    QTest::newRow("sum of numeric fractions") << sum;
+    QString brackets;
+    for (int i = 1; brackets.size() < 199990; ++i)
+        brackets += QStringLiteral("(x − %1)").arg(i);
+    QTest::newRow("product of brackets") << brackets + QStringLiteral(" = 0");
+    QTest::newRow("a number of 200 000 digits")
+        << QStringLiteral("x² = 2") + QStringLiteral("9").repeated(199994);
 }
 
 void TestTask::badInputs()
@@ -588,6 +649,11 @@ void TestTask::badInputs()
     // An answer, a refusal or a reading error: never nothing.
     QVERIFY(!solution.answer.isEmpty() || !solution.refusal.isEmpty()
         || !solution.readingError.isEmpty());
+    // «Показать решение» and «Проверить» say something of it too.
+    QCOMPARE(ShownSolution(solution).isEmpty(), solution.answer.isEmpty());
+    const AnswerVerdict verdict = CheckAnswer(solution, u"1");
+    QVERIFY(verdict.right || !verdict.reasons.isEmpty() || !verdict.taskProblem.isEmpty()
+        || !verdict.readingError.isEmpty());
 }
 
 namespace {
