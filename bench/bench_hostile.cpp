@@ -43,6 +43,14 @@ QString grown(const QString &start, const std::function<QString(int)> &piece, co
     return text + end;
 }
 
+// "x = 1/2 + 1/3 + …" of about the given length.
+QString fractionSum(qsizetype length)
+{
+    return grown(
+        QStringLiteral("x = 1/2"), [](int i) { return QStringLiteral(" + 1/%1").arg(i + 2); }, {},
+        length);
+}
+
 struct Shape {
     const char *name;
     std::function<QString(qsizetype)> text;
@@ -75,12 +83,7 @@ const std::vector<Shape> &shapes()
                     QStringLiteral("x"), [](int) { return QStringLiteral(" + x"); },
                     QStringLiteral(" = 1"), n);
             } },
-        { "sum of numeric fractions",
-            [](qsizetype n) {
-                return grown(
-                    QStringLiteral("x = 1/2"),
-                    [](int i) { return QStringLiteral(" + 1/%1").arg(i + 2); }, {}, n);
-            } },
+        { "sum of numeric fractions", [](qsizetype n) { return fractionSum(n); } },
         { "number",
             [](qsizetype n) {
                 return grown(

@@ -20,9 +20,11 @@ constexpr long long longestNumber = 200000;
 // (a thousand brackets took seconds).
 constexpr std::size_t mostFactors = 100;
 // The work of adding the numbers of a sum, in squared binary digits of the
-// common denominators: 1/2 + 1/3 + … + 1/1900 comes to it in about 0,1 s
-// (a sum of 16 000 such fractions took 18 s).
-constexpr double mostFractionWork = 5e9;
+// common denominators: 1/2 + 1/3 + … comes to it after some 1500 fractions
+// (10 000 characters, solved in 0,05 s and its solution shown in 0,3 s; a
+// sum of 16 000 such fractions took 18 s to solve, and an answer of
+// thousands of digits takes the longer to show the more it has).
+constexpr double mostFractionWork = 1.5e9;
 
 const QChar minusSign(0x2212);
 
