@@ -56,9 +56,7 @@ GraphStudy StudyGraphs(const std::vector<GraphFunction> &graphs, const std::vect
         if (kinds.yIntercept && known && known->yInterceptKnown) {
             points.yIntercept = known->yIntercept;
         } else if (kinds.yIntercept && std::min(x1, x2) <= 0 && 0 <= std::max(x1, x2)) {
-            const GraphPoint crossing = PointOn(f, 0.0);
-            if (std::isfinite(crossing.y))
-                points.yIntercept = crossing;
+            points.yIntercept = YIntercept(f);
         }
         study.points.push_back(std::move(points));
     }

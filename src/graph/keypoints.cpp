@@ -107,6 +107,47 @@ QString listText(const std::vector<T> &items, const QString &separator, Text tex
     return result;
 }
 
+// A zero between samples of opposite signs where the root finder's point is
+// one: the value is 0 there, or it changes sign to a neighbouring double and
+// is close to 0 beside the values at the samples. A jump across the axis
+// (tg x far out, where neighbouring doubles are π apart) is none, nor a point
+// where the narrowing stopped short.
+std::optional<double> zeroBetween(const GraphFunction &f, double a, double fa, double b, double fb)
+{
+    const double ends = std::max(std::fabs(fa), std::fabs(fb));
+    // Each search narrows the stretch by some 200 steps; halving alone takes
+    // a stretch as wide as the doubles reach down to neighbouring doubles in
+    // some 2100.
+    for (int round = 0; round < 12; ++round) {
+        const std::optional<double> zero = SignChangeBetween(f, a, fa, b, fb);
+        if (!zero)
+            return std::nullopt;
+        const double y = f(*zero);
+        if (y == 0)
+            return zero;
+        if (!std::isfinite(y))
+            return std::nullopt;
+        const auto across = [y](double beside) {
+            return std::isfinite(beside) && (beside == 0 || (beside < 0) != (y < 0));
+        };
+        if (across(f(std::nextafter(*zero, -INFINITY)))
+            || across(f(std::nextafter(*zero, INFINITY))))
+            return std::fabs(y) <= 1e-6 * ends ? zero : std::nullopt;
+        // Not down to neighbouring doubles yet: on with the part that keeps
+        // the change of sign.
+        if (*zero == a || *zero == b)
+            return std::nullopt;
+        if ((y < 0) != (fa < 0)) {
+            b = *zero;
+            fb = y;
+        } else {
+            a = *zero;
+            fa = y;
+        }
+    }
+    return std::nullopt;
+}
+
 void addOnce(std::vector<GraphPoint> &points, const GraphPoint &point)
 {
     for (const GraphPoint &known : points) {
@@ -340,7 +381,7 @@ KeyPoints FindKeyPoints(
         const double b = ys[i + 1];
         if (!std::isfinite(a) || !std::isfinite(b) || !((a < 0 && b > 0) || (a > 0 && b < 0)))
             continue;
-        if (const auto zero = SignChangeBetween(f, xs[i], a, xs[i + 1], b))
+        if (const auto zero = zeroBetween(f, xs[i], a, xs[i + 1], b))
             addOnce(points.zeros, { *zero, 0.0 });
     }
     // Where the formula stops having values (the root of a number that turns
@@ -401,12 +442,21 @@ KeyPoints FindKeyPoints(
             }),
         points.nearZeros.end());
 
-    if (x1 <= 0 && 0 <= x2) {
-        const GraphPoint crossing = PointOn(f, 0.0);
-        if (std::isfinite(crossing.y))
-            points.yIntercept = crossing;
-    }
+    if (x1 <= 0 && 0 <= x2)
+        points.yIntercept = YIntercept(f);
     return points;
+}
+
+std::optional<GraphPoint> YIntercept(const GraphFunction &f)
+{
+    std::feclearexcept(FE_DIVBYZERO);
+    GraphPoint crossing = PointOn(f, 0.0);
+    // atn(1/x) is π/2 at 0 in doubles, through a division by zero.
+    if (!std::isfinite(crossing.y) || std::fetestexcept(FE_DIVBYZERO) != 0)
+        return std::nullopt;
+    if (crossing.yText.isEmpty())
+        crossing.yText = KnownNumberText(crossing.y);
+    return crossing;
 }
 
 std::vector<GraphPoint> Intersections(
@@ -472,6 +522,22 @@ QString KeyPointNumber(double value)
     if (written.ec == std::errc())
         std::from_chars(std::begin(digits), written.ptr, rounded);
     return TextbookNumber(rounded == 0 ? 0.0 : rounded);
+}
+
+QString KnownNumberText(double value)
+{
+    // Below a millionth the ten decimals that KeyPointNumber keeps lose the
+    // value: four significant digits, in the exponent form of every result
+    // text.
+    if (value == 0 || !std::isfinite(value) || std::fabs(value) >= 1e-6)
+        return KeyPointNumber(value);
+    char digits[40];
+    const auto written = std::to_chars(
+        std::begin(digits), std::end(digits), value, std::chars_format::scientific, 3);
+    double rounded = value;
+    if (written.ec == std::errc())
+        std::from_chars(std::begin(digits), written.ptr, rounded);
+    return TextbookNumber(rounded);
 }
 
 QString KeyPointText(GraphPoint point)

@@ -105,6 +105,16 @@ std::vector<GraphPoint> Intersections(const GraphFunction &f, const GraphFunctio
 // (0,9545, 0,009545, 123,4568), trailing zeros dropped, the real minus sign.
 QString KeyPointNumber(double value);
 
+// A value known to be what it is (the formula's value at x = 0, an exact
+// point's value): as KeyPointNumber writes it, but never "0" for a value
+// that is not zero: below a millionth in the exponent form with four
+// significant digits ("1E−11", "−1,481E−22").
+QString KnownNumberText(double value);
+
+// The crossing with the y axis: none where the formula has no value at 0,
+// a division by zero included (atn(1/x)); its value written as known.
+std::optional<GraphPoint> YIntercept(const GraphFunction &f);
+
 // "(−1; 1)": a point as the panel's lines and the marks write it, exact
 // texts where the point has them.
 QString KeyPointText(GraphPoint point);

@@ -1,8 +1,36 @@
 #include "maths/domain_p.h"
 
 #include "maths/factoring_p.h"
+#include "maths/polynomial_p.h"
 
 namespace exact {
+
+namespace {
+
+// More denominators with x than this are no school task; a sum of
+// thousands of fractions took seconds to bring to its common denominator.
+constexpr std::size_t mostDenominators = 100;
+
+} // namespace
+
+void requireCommonDenominator(const std::vector<Excluded> &domain)
+{
+    if (domain.size() > mostDenominators)
+        throw Refusal { QStringLiteral("в нём слишком много дробей с x") };
+    // The common multiple grows one denominator at a time and is given up
+    // as soon as it is too high: each step stays small.
+    const GiNaC::symbol &x = unknown();
+    ex common = 1;
+    for (const Excluded &denominator : domain) {
+        if (!GiNaC::is_polynomial(denominator.value, x))
+            continue;
+        requireExpandable(denominator.value);
+        common = GiNaC::lcm(common, denominator.value.expand());
+        if (common.degree(x) > highestFactoredDegree)
+            throw Refusal { QStringLiteral(
+                "общий знаменатель его дробей слишком высокой степени") };
+    }
+}
 
 Roots excludedValues(const std::vector<Excluded> &domain)
 {

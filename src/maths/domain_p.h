@@ -19,6 +19,11 @@ struct Excluded {
 // The values that the denominators exclude, in increasing order.
 Roots excludedValues(const std::vector<Excluded> &domain);
 
+// Refuses denominators that no method takes within a moment: more of them
+// than a task holds, or a common denominator of a degree that is not
+// factored.
+void requireCommonDenominator(const std::vector<Excluded> &domain);
+
 // The denominator of the task that is zero at x, if any.
 const Excluded *zeroDenominator(const std::vector<Excluded> &domain, const Surd &x);
 

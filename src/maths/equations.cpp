@@ -8,10 +8,6 @@ namespace {
 
 const GiNaC::symbol &x = unknown();
 
-// Polynomials of a higher degree than this are not factored: the work grows
-// fast, and no school task needs it.
-constexpr int highestFactoredDegree = 12;
-
 // The integer coefficients of a polynomial, made whole and primitive, with
 // the sentences that say so.
 std::vector<numeric> wholeCoefficients(
@@ -80,6 +76,22 @@ Roots bySquareRoot(const std::vector<numeric> &coefficients, Steps &steps, const
     return roots;
 }
 
+// a·xᵏ = 0 (k above 2): xᵏ = 0, so x = 0.
+Roots byPowerIsZero(const std::vector<numeric> &coefficients, Steps &steps, const QString &name)
+{
+    const numeric &a = coefficients.back();
+    if (a != 1) {
+        Step &divided = steps.add(Move::DivideBoth);
+        divided.numbers = { a };
+        divided.sides = { Expression::polynomial(polynomialOf(coefficients) / a, name),
+            Expression::ofNumber(0) };
+    }
+    steps.add(Move::PowerIsZero).parts = { Expression::written(name) };
+    Roots roots;
+    roots.add(Surd::rational(0));
+    return roots;
+}
+
 // One factor = 0 among several: a linear one is solved at once.
 Roots solveFactor(const ex &factor, Steps &steps, const QString &name)
 {
@@ -113,14 +125,25 @@ bool saysRoots(const Step &step, const Roots &roots, const QString &name)
     return named && step.letter == name && sameRoots(step.roots, roots.values);
 }
 
+// A factor that is a number once opened, not zero, gives no root: it is
+// named apart from the factors with x.
 Roots productIsZero(const std::vector<ex> &factors, Steps &steps, const QString &name)
 {
     Step &said = steps.add(Move::ZeroProduct);
     said.letter = name;
-    for (const ex &factor : factors)
-        said.parts.push_back(Expression::polynomial(factor, name));
+    std::vector<ex> withUnknown;
+    for (const ex &factor : factors) {
+        if (GiNaC::is_a<numeric>(factor)) {
+            said.numbers.push_back(GiNaC::ex_to<numeric>(factor));
+        } else {
+            said.parts.push_back(Expression::polynomial(factor, name));
+            withUnknown.push_back(factor);
+        }
+    }
     Roots roots;
-    for (const ex &factor : factors)
+    if (withUnknown.empty()) // said: "поэтому корней нет"
+        return roots;
+    for (const ex &factor : withUnknown)
         roots.add(solveFactor(factor, steps, name));
     // A last factor that found every root has said them already.
     if (!saysRoots(steps.back(), roots, name)) {
@@ -392,6 +415,11 @@ Roots solvePolynomial(const ex &polynomial, Steps &steps, const QString &name)
         }
         return roots;
     }
+    if (degree == 2 && coefficients[1].is_zero())
+        return bySquareRoot(coefficients, steps, name);
+    if (std::all_of(coefficients.begin(), coefficients.end() - 1,
+            [](const numeric &c) { return c.is_zero(); }))
+        return byPowerIsZero(coefficients, steps, name);
     if (coefficients[0].is_zero())
         return byCommonFactor(coefficients, steps, name);
     if (degree == 2)
@@ -493,11 +521,14 @@ std::optional<Roots> byZeroProduct(const Written &left, const Written &right, St
         return std::nullopt;
     std::vector<ex> factors;
     for (const Written &part : left.parts) {
-        if (part.hasUnknown) {
-            requireExpandable(part.value);
+        requireExpandable(part.value);
+        // A factor that is 0 (0x, or the number 0) makes the product 0 at
+        // every x: said by the equation opened as a whole.
+        if (part.value.expand().is_zero())
+            return std::nullopt;
+        if (part.hasUnknown)
             factors.push_back(part.kind == Written::Kind::Power ? part.parts[0].value.expand()
                                                                 : part.value.expand());
-        }
     }
     if (factors.size() < 2)
         return std::nullopt;

@@ -5,8 +5,12 @@
 #include "maths/textbook_p.h"
 #include "maths/written_p.h"
 
+#include "core/numbertext.h"
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -146,10 +150,25 @@ Surd valueOf(const Ratio &ratio, const Surd &root)
     return value;
 }
 
+// The exact text where it is short; a value below a millionth that is not
+// zero in the exponent form with four significant digits ("−1,481E−22"),
+// where the panel's decimals would round it to 0; otherwise none, for the
+// panel's decimals.
 QString shortText(const Surd &value)
 {
     const QString text = surdText(value);
-    return text.size() <= longestText ? text : QString();
+    if (text.size() <= longestText)
+        return text;
+    const double drawn = drawingValue(value);
+    if (drawn == 0 || !std::isfinite(drawn) || std::fabs(drawn) >= 1e-6)
+        return QString();
+    char digits[40];
+    const auto written = std::to_chars(
+        std::begin(digits), std::end(digits), drawn, std::chars_format::scientific, 3);
+    double rounded = drawn;
+    if (written.ec == std::errc())
+        std::from_chars(std::begin(digits), written.ptr, rounded);
+    return TextbookNumber(rounded);
 }
 
 // The point (root; value) as the panel shows it; none where the value lies

@@ -7,6 +7,7 @@
 #include "maths/formulareader.h"
 #include "maths/notation_p.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -16,6 +17,11 @@ namespace notation {
 // Brackets, powers and function arguments nested deeper than this are not
 // read: no pupil writes them, and the reader's own nesting stays small.
 inline constexpr int maximumNesting = 100;
+
+// A task's tree is not built deeper than this: a chain of divisions
+// 1/2/2/…/2 nests as deep as it is long, and the exact engine walks its
+// trees by recursion. The graph's tree takes any depth.
+inline constexpr int deepestTask = 1000;
 
 // The formula's "e", rounded to six decimals as it always was.
 inline constexpr double formulaE = 2.718282;
@@ -81,6 +87,7 @@ public:
         , m_lexer(text, grammar)
     {
         m_parts.reserve(8);
+        m_depths.reserve(8);
     }
 
     // One formula: its tree; ReadingFailure for what cannot be read.
@@ -147,6 +154,7 @@ private:
     {
         Node top = std::move(m_parts.back());
         m_parts.pop_back();
+        m_depths.pop_back();
         return top;
     }
 
@@ -185,6 +193,7 @@ private:
         if constexpr (std::is_same_v<Node, FormulaTree>)
             node.number = number;
         m_parts.push_back(std::move(node));
+        m_depths.push_back(1);
     }
 
     // The last part becomes the first part of a new one, of one or two.
@@ -194,11 +203,14 @@ private:
         node.parts.reserve(kind == Kind::Negative || kind == Kind::Function ? 1 : 2);
         node.parts.push_back(std::move(m_parts.back()));
         m_parts.back() = std::move(node);
+        ++m_depths.back();
     }
 
     void addOperator(Sign sign)
     {
+        const int rightDepth = m_depths.back();
         Node right = pop();
+        m_depths.back() = std::max(m_depths.back(), rightDepth + 1);
         Node &left = m_parts.back();
         switch (sign) {
         case Sign::Plus:
@@ -211,6 +223,7 @@ private:
                 sum.parts.push_back(negative ? std::move(left.parts.front()) : std::move(left));
                 sum.subtracted.push_back(negative);
                 left = std::move(sum);
+                ++m_depths.back();
             }
             left.parts.push_back(std::move(right));
             left.subtracted.push_back(sign == Sign::Minus);
@@ -250,10 +263,14 @@ private:
         for (;;) {
             if (m_token.sign == Sign::Times || m_token.sign == Sign::Divide
                 || m_token.sign == Sign::Remainder) {
-                const Sign op = m_token.sign;
+                const Token op = m_token;
                 next();
                 signedPower();
-                addOperator(op);
+                addOperator(op.sign);
+                if constexpr (!std::is_same_v<Node, FormulaTree>) {
+                    if (m_depths.back() > deepestTask)
+                        fail(QStringLiteral("слишком много делений подряд"), op);
+                }
             } else if (!implicitProduct()) {
                 return;
             }
@@ -425,6 +442,8 @@ private:
     int m_nesting = 0;
     // The parts read and not yet taken into a larger one.
     std::vector<Node> m_parts;
+    // How deep the tree of each of them is.
+    std::vector<int> m_depths;
     bool m_letters = false;
 };
 

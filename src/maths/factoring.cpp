@@ -4,6 +4,7 @@
 #include "maths/textbook_p.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace exact {
 
@@ -11,9 +12,6 @@ namespace {
 
 const GiNaC::symbol &x = unknown();
 
-// Polynomials of a higher degree than this are not factored: the work grows
-// fast, and no school task needs it.
-constexpr int highestFactoredDegree = 12;
 // Above this degree (once the power of x is taken out) the real roots are
 // not looked for: GiNaC's factoring may take long.
 constexpr int highestSplitDegree = 24;
@@ -23,6 +21,27 @@ struct Piece {
     std::vector<numeric> coefficients;
     int power;
 };
+
+// GiNaC's factoring of a polynomial above the second degree slows down
+// steeply with the length of its numbers (measured on this machine:
+// x⁵ + 10⁹⁹⁹⁹ about 10 s; degree 4 or 5 with numbers of 1000 digits about
+// 0,25 s; degree 8 to 12 with numbers of 100 digits up to 0,7 s, of 60
+// digits below 0,1 s). The longest number, in binary digits, that each
+// degree is factored with.
+constexpr int longestFactoredBits(int degree)
+{
+    return degree <= 2 ? std::numeric_limits<int>::max() : degree <= 4 ? 3300 : 200;
+}
+
+// Whether a polynomial's numbers are short enough for its degree.
+bool factorable(const std::vector<numeric> &coefficients)
+{
+    const int degree = int(coefficients.size()) - 1;
+    long long longest = 0;
+    for (const numeric &c : coefficients)
+        longest = std::max<long long>(longest, c.numer().int_length() + c.denom().int_length());
+    return longest <= longestFactoredBits(degree);
+}
 
 int signToPower(int sign, int power)
 {
@@ -67,6 +86,9 @@ std::vector<Factor> factorList(const ex &polynomial, numeric &content)
     }
     if (expanded.degree(x) > highestFactoredDegree)
         throw Refusal { QStringLiteral("степень слишком высока") };
+    if (!factorable(coefficientsOf(expanded)))
+        throw Refusal { QStringLiteral(
+            "числа в нём слишком длинные для многочлена такой степени") };
     for (const Factor &factor : factorsOfProduct(GiNaC::factor(expanded), content)) {
         std::vector<numeric> coefficients = coefficientsOf(factor.polynomial);
         const numeric scale = contentOf(coefficients);
@@ -139,7 +161,7 @@ std::optional<std::vector<SignedRoot>> signedRoots(const std::vector<numeric> &c
         coefficients.begin() + std::ptrdiff_t(lowest), coefficients.end());
     if (rest.size() == 1) {
         content = rest.front();
-    } else if (int(rest.size()) - 1 <= highestSplitDegree) {
+    } else if (int(rest.size()) - 1 <= highestSplitDegree && factorable(rest)) {
         for (const Factor &factor : factorsOfProduct(GiNaC::factor(polynomialOf(rest)), content))
             pieces.push_back({ coefficientsOf(factor.polynomial), factor.power });
     } else {

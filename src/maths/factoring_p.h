@@ -9,6 +9,10 @@
 
 namespace exact {
 
+// Polynomials of a higher degree than this are not factored: the work grows
+// fast, and no school task needs it.
+inline constexpr int highestFactoredDegree = 12;
+
 struct Factor {
     ex polynomial;
     int power;

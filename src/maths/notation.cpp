@@ -447,11 +447,16 @@ Token Lexer::formulaNumber()
 
 // A task keeps its numbers as typed, whatever their size, but a power of ten
 // beyond ten thousand places is no school number, and its digits would take
-// the exact arithmetic too long.
+// the exact arithmetic too long; so are more than ten thousand digits
+// typed (x² = 299…9 of 200 000 digits took over a second).
 void Lexer::checkTaskExponent(const char *begin, const char *end, const Token &token) const
 {
     constexpr long long largestExponent = 10000;
     const char *const e = std::find(begin, end, 'e');
+    if (std::count_if(begin, e, [](char c) { return c >= '0' && c <= '9'; }) > largestExponent)
+        throw ReadingFailure { QStringLiteral("слишком длинное число ")
+                + quoted(token.text, m_grammar),
+            token.position, token.length };
     if (e == end)
         return;
     const char *digitsStart = e + 1;

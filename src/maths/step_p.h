@@ -135,7 +135,7 @@ enum class Move : std::uint8_t {
     Discriminant,        // numbers: a, b, c, D; roots
     SquareRoot,          // numbers: a, c of a·x² + c = 0 and −c/a; roots
     CommonFactor,        // parts: the product, and the factor named when it is said; roots
-    ZeroProduct,         // parts: the factors
+    ZeroProduct,         // parts: the factors with x; numbers: those that are numbers
     SolveFactor,         // parts: the factor
     PowerIsZero,         // parts: the base as written
     SquaredBracket,      // parts: the bracket; numbers: its square k; roots: the root when k = 0,

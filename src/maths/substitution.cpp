@@ -62,7 +62,101 @@ std::optional<CheckedEquality> equalityAt(
     return checked;
 }
 
+// What the task says at a value of x (or a pair): it holds, it does not
+// or has no value there, or the exact arithmetic cannot say.
+enum class Verdict : std::uint8_t { Holds, Fails, Unknown };
+
+Verdict taskAt(const SolvedTask &solved, const Arguments &at)
+{
+    for (const Excluded &denominator : solved.domain) {
+        const std::optional<Surd> value = valueAt(denominator.value, at);
+        if (!value)
+            return Verdict::Unknown;
+        if (value->p.is_zero() && value->q.is_zero())
+            return Verdict::Fails;
+    }
+    Verdict verdict = Verdict::Holds;
+    for (std::size_t line = 0; line < solved.lines.size(); ++line) {
+        const std::vector<Written> &sides = solved.lines[line];
+        const std::vector<FormulaRelation> &relations = solved.relations[line];
+        for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
+            const std::optional<Surd> left = valueAt(sides[i].value, at);
+            const std::optional<Surd> right = valueAt(sides[i + 1].value, at);
+            if (!left || !right)
+                return Verdict::Unknown;
+            if (!holdsFor(compare(*left, *right), relations[i]))
+                verdict = Verdict::Fails;
+        }
+    }
+    return verdict;
+}
+
+Surd scaled(const Surd &value, const numeric &by)
+{
+    return { value.p * by, value.q * by, value.m };
+}
+
+// A rational number strictly between two exact numbers, below < above.
+numeric rationalBetween(const Surd &below, const Surd &above)
+{
+    if (below.isRational() && above.isRational())
+        return (below.p + above.p) / 2;
+    // ⌊below·2ᵏ + 1⌋/2ᵏ for a k so large that it stays under above; k
+    // doubles, so that a narrow stretch costs few tries.
+    for (numeric k = 1;; k *= 2) {
+        const numeric scale = numeric(2).power(k);
+        const numeric candidate = (floorOf(scaled(below, scale)) + 1) / scale;
+        if (compare(Surd::rational(candidate), above) < 0)
+            return candidate;
+    }
+}
+
+bool wholeLineHolds(const SolvedTask &solved, const RealSet &set)
+{
+    const std::vector<Surd> &points = set.points;
+    const auto agrees = [&solved](const Surd &x, bool in) {
+        const Verdict verdict = taskAt(solved, { x, Surd::rational(0) });
+        return verdict != Verdict::Unknown && (verdict == Verdict::Holds) == in;
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!agrees(points[i], set.pointIn[i]))
+            return false;
+    }
+    for (std::size_t i = 0; i <= points.size(); ++i) {
+        numeric sample = 0;
+        if (points.empty())
+            sample = 0;
+        else if (i == 0)
+            sample = floorOf(points.front()) - 1;
+        else if (i == points.size())
+            sample = floorOf(points.back()) + 1;
+        else
+            sample = rationalBetween(points[i - 1], points[i]);
+        if (!agrees(Surd::rational(sample), set.stretchIn[i]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool confirmedBySubstitution(const SolvedTask &solved)
+{
+    switch (solved.kind) {
+    case SolvedTask::Kind::None:
+        return true;
+    case SolvedTask::Kind::Equation:
+    case SolvedTask::Kind::Inequality:
+        return wholeLineHolds(solved, solved.set);
+    case SolvedTask::Kind::EquationSystem:
+        // Infinitely many pairs (a line) are not substituted one by one.
+        return std::all_of(
+            solved.pairs.values.begin(), solved.pairs.values.end(), [&solved](const Pair &pair) {
+                return taskAt(solved, { pair.x, pair.y }) == Verdict::Holds;
+            });
+    }
+    return false;
+}
 
 QString substituted(const Written &side, const Arguments &at)
 {

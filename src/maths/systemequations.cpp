@@ -146,7 +146,7 @@ Step solveShortly(const ex &polynomial, const GiNaC::symbol &variable, const QSt
     const numeric a = c[2];
     const numeric b = c[1];
     const numeric free = c[0];
-    if (free.is_zero()) {
+    if (free.is_zero() && !b.is_zero()) {
         Step step(Move::CommonFactor);
         step.letter = name;
         step.parts = { Expression::product(a, { { x, 1 }, { (x + b / a).expand(), 1 } }, name) };
@@ -160,7 +160,9 @@ Step solveShortly(const ex &polynomial, const GiNaC::symbol &variable, const QSt
         Step step(Move::SquareRoot);
         step.letter = name;
         step.numbers = { a, free, -free / a };
-        if (!step.numbers[2].is_negative())
+        if (free.is_zero())
+            step.roots = { Surd::rational(0) };
+        else if (step.numbers[2].is_positive())
             step.roots = quadraticRoots(a, b, free);
         return step;
     }

@@ -39,6 +39,7 @@ void solveRead(TaskLine &reading, SolvedTask &solved)
     std::vector<Written> &sides = solved.lines.emplace_back(std::move(reading.sides));
     std::vector<Excluded> &domain = solved.domain;
     evaluate(sides, domain);
+    requireCommonDenominator(domain);
     const std::vector<FormulaRelation> &relations = reading.relations;
     solved.relations.push_back(relations);
     Steps &steps = solved.steps;
@@ -77,6 +78,7 @@ void solveSystem(const std::vector<TaskLine> &readings, SolvedTask &solved)
             equations = equations && relation == FormulaRelation::Equal;
             inequalities = inequalities && relation != FormulaRelation::Equal;
         }
+        requireCommonDenominator(domain);
         solved.lines.push_back(sides);
         solved.domain.insert(solved.domain.end(), domain.begin(), domain.end());
         parts.push_back(std::move(sides));
@@ -155,6 +157,10 @@ SolvedTask solveTaskExactly(QStringView text)
             solveRead(readings.front(), solved);
         else
             solveSystem(readings, solved);
+        // Every kind of task: an answer is shown only when it holds in the
+        // task as typed.
+        if (!confirmedBySubstitution(solved))
+            throw Refusal { QStringLiteral("проверка подстановкой не подтвердила ответ") };
     } catch (const Refusal &refusal) {
         solved = refused(text, refusal.reason);
     } catch (const Senseless &senseless) {

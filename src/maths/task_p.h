@@ -87,4 +87,10 @@ std::vector<CheckedRoot> checkedRoots(const SolvedTask &solved);
 // The pairs of a system of equations; none where one cannot be written.
 std::vector<CheckedRoot> checkedPairs(const SolvedTask &solved);
 
+// Whether the answer holds when put into the task as typed, exactly: every
+// root and pair makes each equation true, a point of an inequality's answer
+// is in it exactly when the task holds there, and so is a rational point of
+// each stretch between them. An answer that fails it is never shown.
+bool confirmedBySubstitution(const SolvedTask &solved);
+
 } // namespace exact

@@ -311,9 +311,25 @@ void Wording::say(const Step &step, QStringList &lines) const
         QStringList equations;
         for (const Expression &factor : step.parts)
             equations << factorEquation(factor);
-        add(QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей равен "
-                           "нулю: ")
-            + equations.join(QStringLiteral(" или ")) + QLatin1Char('.'));
+        const QString rule = QStringLiteral(
+            "Произведение равно нулю, когда хотя бы один из множителей равен нулю");
+        if (step.numbers.empty()) {
+            add(rule + QStringLiteral(": ") + equations.join(QStringLiteral(" или "))
+                + QLatin1Char('.'));
+            return;
+        }
+        // A factor that is a number gives no root: "множитель 1 не равен нулю".
+        QStringList numbers;
+        for (const numeric &factor : step.numbers)
+            numbers << numberText(factor);
+        add(rule
+            + (numbers.size() == 1 ? QStringLiteral("; множитель ") + numbers.front()
+                        + QStringLiteral(" не равен нулю, поэтому ")
+                                   : QStringLiteral("; множители ") + listText(numbers)
+                        + QStringLiteral(" не равны нулю, поэтому "))
+            + (equations.isEmpty() ? QStringLiteral("корней нет")
+                                   : equations.join(QStringLiteral(" или ")))
+            + QLatin1Char('.'));
         return;
     }
     case Move::SolveFactor:
@@ -669,6 +685,9 @@ QString Wording::clause(const Step &step) const
     case Move::CommonFactor:
         return expression(step.parts[0]) + QStringLiteral(" = 0, ") + roots(step.roots, letter);
     case Move::SquareRoot: {
+        // a·x² = 0 stands written before the clause: x = 0 follows at once.
+        if (step.numbers[2].is_zero())
+            return roots(step.roots, letter);
         const QString square = letter + QStringLiteral("² = ") + numberText(step.numbers[2]);
         return step.roots.empty() ? square + QStringLiteral(" — корней нет")
                                   : square + QStringLiteral(", ") + roots(step.roots, letter);

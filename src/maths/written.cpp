@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace exact {
 
 namespace {
@@ -12,6 +14,17 @@ namespace {
 constexpr long long highestPower = 1000;
 // Numbers of more binary digits than this are not computed.
 constexpr long long longestNumber = 200000;
+// A product of more factors with the unknown than this is no school task:
+// a product equal to zero is solved factor by factor and each root checked
+// in the whole product, work growing with the square of their number
+// (a thousand brackets took seconds).
+constexpr std::size_t mostFactors = 100;
+// The work of adding the numbers of a sum, in squared binary digits of the
+// common denominators: 1/2 + 1/3 + … comes to it after some 1500 fractions
+// (10 000 characters, solved in 0,05 s and its solution shown in 0,3 s; a
+// sum of 16 000 such fractions took 18 s to solve, and an answer of
+// thousands of digits takes the longer to show the more it has).
+constexpr double mostFractionWork = 1.5e9;
 
 const QChar minusSign(0x2212);
 
@@ -81,25 +94,51 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY)
         throw Refusal { QStringLiteral("в нём есть функция ") + written.text };
     case Kind::Remainder:
         throw Refusal { QStringLiteral("в нём есть остаток от деления («%»)") };
+    // A sum or product is built at once from all its parts: adding them one
+    // by one would copy the growing sum at each sign.
     case Kind::Sum: {
-        ex sum = 0;
+        GiNaC::exvector terms;
+        terms.reserve(written.parts.size());
         long long degree = 0;
+        // The numbers are added here, one by one, the work measured as it
+        // goes: bringing fractions to a common denominator costs about the
+        // square of its length at each one.
+        numeric numbers = 0;
+        double work = 0;
         for (std::size_t i = 0; i < written.parts.size(); ++i) {
-            sum += written.subtracted[i] ? -written.parts[i].value : written.parts[i].value;
+            const ex term
+                = written.subtracted[i] ? -written.parts[i].value : written.parts[i].value;
             degree = std::max(degree, written.parts[i].degree);
+            if (!GiNaC::is_a<numeric>(term)) {
+                terms.push_back(term);
+                continue;
+            }
+            numbers += GiNaC::ex_to<numeric>(term);
+            const double length = double(numbers.denom().int_length());
+            work += length * length;
+            if (work > mostFractionWork)
+                throw Refusal { QStringLiteral("в нём слишком длинная сумма дробей") };
         }
-        written.value = sum;
+        terms.push_back(numbers);
+        written.value = GiNaC::dynallocate<GiNaC::add>(terms);
         written.degree = degree;
         return;
     }
     case Kind::Product: {
-        ex product = 1;
+        GiNaC::exvector factors;
+        factors.reserve(written.parts.size());
         long long degree = 0;
         for (const Written &part : written.parts) {
-            product *= part.value;
+            factors.push_back(part.value);
             degree = saturated(degree + part.degree);
         }
-        written.value = product;
+        if (std::count_if(written.parts.begin(), written.parts.end(),
+                [](const Written &part) { return part.hasUnknown; })
+            > std::ptrdiff_t(mostFactors))
+            throw Refusal {
+                QStringLiteral("в нём слишком много множителей (больше %1)").arg(mostFactors)
+            };
+        written.value = GiNaC::dynallocate<GiNaC::mul>(factors);
         written.degree = degree;
         return;
     }

@@ -146,6 +146,8 @@ void TestKeyPoints::onlyTruePoints_data()
     QTest::newRow("x² − 1 on a huge range") << "x^2-1" << -9e9 << 9e9 << 2 << 1 << 0;
     QTest::newRow("a corner") << "abs(x)-2" << -10.0 << 10.0 << 2 << 1 << 0;
     QTest::newRow("tangent") << "tg(x)" << -10.0 << 10.0 << 7 << 0 << 0;
+    // A zero at 2,8E+36 was listed where the narrowing stopped short.
+    QTest::newRow("sin(1/x) on a huge range") << "sin(1/x)" << -10.0 << 9e99 << -1 << -1 << 0;
 }
 
 void TestKeyPoints::onlyTruePoints()
@@ -192,16 +194,22 @@ void TestKeyPoints::onlyTrueMeetings_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<int>("meetings");
+    QTest::addColumn<double>("x2");    // from −x2 to x2
+    QTest::addColumn<int>("meetings"); // -1: not counted
 
     // Their difference has minima far above 0 next to values of 1E+100:
     // those minima were taken for meetings.
     QTest::newRow("x^100 and abs(x) − 2") << "x^100"
-                                          << "abs(x)-2" << 0;
+                                          << "abs(x)-2" << 10.0 << 0;
     QTest::newRow("x^100 and abs(x) + 1") << "x^100"
-                                          << "abs(x)+1" << 2;
+                                          << "abs(x)+1" << 10.0 << 2;
     QTest::newRow("sine and a line") << "sin(x)"
-                                     << "x/5" << 3;
+                                     << "x/5" << 10.0 << 3;
+    // Far out the neighbouring doubles are π apart and more: tg x jumps
+    // across the axis between them where 1/x is 1E−94, and no meeting is
+    // there.
+    QTest::newRow("tg x and 1/x on a huge range") << "tg(x)"
+                                                  << "1/x" << 9e99 << -1;
 }
 
 void TestKeyPoints::onlyTrueMeetings()
@@ -210,18 +218,24 @@ void TestKeyPoints::onlyTrueMeetings()
     QFETCH(QString, second);
     QFETCH(int, meetings);
 
+    QFETCH(double, x2);
     const GraphFunction f = read(first);
     const GraphFunction g = read(second);
-    const std::vector<GraphPoint> found = Intersections(f, g, -10, 10);
+    const std::vector<GraphPoint> found = Intersections(f, g, -x2, x2);
     for (const GraphPoint &meeting : found) {
         const auto apart = [&](double x) { return f(x) - g(x); };
         const double below = apart(std::nextafter(meeting.x, -INFINITY));
         const double above = apart(std::nextafter(meeting.x, INFINITY));
         QVERIFY2((below < 0 && above > 0) || (below > 0 && above < 0) || apart(meeting.x) == 0,
             qPrintable(pointsText(found)));
+        // And close to 0 beside the values of the graphs.
+        QVERIFY2(std::fabs(apart(meeting.x))
+                <= 1e-6 * std::max({ 1.0, std::fabs(f(meeting.x)), std::fabs(g(meeting.x)) }),
+            qPrintable(pointsText(found)));
         QCOMPARE(meeting.y, f(meeting.x));
     }
-    QVERIFY2(int(found.size()) == meetings, qPrintable(pointsText(found)));
+    if (meetings >= 0)
+        QVERIFY2(int(found.size()) == meetings, qPrintable(pointsText(found)));
 }
 
 // The root finder on fixed brackets: the zero to a unit in the last place,
@@ -292,6 +306,11 @@ void TestKeyPoints::lines_data()
         << "sqrt(x)+0,000001" << QStringList { "Пересечение с осью Y: (0; 1E−06)" };
     // No value at 0 alone: a gap, not an end on the axis.
     QTest::newRow("a gap of one point") << "x^2/x" << QStringList { "Нули: нет" };
+    // A value that is not 0 is not written as 0.
+    QTest::newRow("a tiny crossing with the axis")
+        << "1E-11*(x+5)" << QStringList { "Нули: x = −5", "Пересечение с осью Y: (0; 5E−11)" };
+    // atn(1/x) is π/2 at 0 only through a division by zero.
+    QTest::newRow("no value at 0: no crossing") << "atn(1/x)" << QStringList { "Нули: нет" };
 }
 
 void TestKeyPoints::lines()

@@ -104,6 +104,13 @@ void TestExactPoints::keyPoints_data()
                                 << ""
                                 << ""
                                 << "";
+    // The minimum is −1/6750000000000000000000: not 0, though its decimals
+    // would round it so.
+    QTest::newRow("a tiny value written as not 0")
+        << "(x − 1)^2(x − 1,0000001)" << -10.0 << 10.0 << "(1; 0), (1,0000001; 0)"
+        << "(15000001/15000000; −1,481E−22)"
+        << "(1; 0)"
+        << "(0; −1,0000001)";
     QTest::newRow("a vertex where the slope touches zero is none")
         << "x^3" << -10.0 << 10.0 << "(0; 0)"
         << ""

@@ -1,3 +1,4 @@
+#include "maths/check.h"
 #include "maths/formulareader.h"
 #include "maths/task.h"
 
@@ -37,6 +38,8 @@ private slots:
     void readingErrors();
     void badInputs_data();
     void badInputs();
+    void answersHoldInTheTask_data();
+    void answersHoldInTheTask();
     void systems_data();
     void systems();
     void systemSteps_data();
@@ -228,6 +231,15 @@ void TestTask::answers_data()
     row("double inequality without x, true", "1 < 0x + 2 ≤ 3", "x — любое число");
     row("double inequality without x, false", "1 < 0x + 5 ≤ 3", "решений нет");
     row("two-character signs", "x >= 2", "x ∈ [2; +∞)");
+    // A factor that is a number once opened gives no root.
+    row("factor 0x + 1", "(x − 1)(0x + 1) = 0", "x = 1");
+    row("factor that opens to 1", "(x − 1)(x² − (x − 1)(x + 1)) = 0", "x = 1");
+    row("three factors, one a number", "(x − 2)(x − 3)(0x + 5) = 0", "x₁ = 2; x₂ = 3");
+    row("numerator with a factor 0x + 1", "(x − 1)(0x + 1)/(x + 2) = 0", "x = 1");
+    row("every factor a number", "(0x + 1)(0x + 2) = 0", "корней нет");
+    row("a factor that is 0", "(x − 1) · 0x = 0", "x — любое число");
+    row("a factor 0 in brackets", "(0x)(x + 1)(x − 5) = 0", "x — любое число");
+    row("power of a number factor", "(x − 4)(0x + 3)² = 0", "x = 4");
 }
 
 void TestTask::answers()
@@ -353,6 +365,38 @@ void TestTask::steps_data()
                               "на противоположные: 1 ≥ x > −2."),
                QStringLiteral("Запишем в порядке возрастания: −2 < x ≤ 1."),
                QStringLiteral("Ответ: x ∈ (−2; 1]") };
+    // A factor that is a number once opened is said in words, never as x = 0.
+    QTest::newRow("a factor that is a number")
+        << QStringLiteral("(x − 1)(x² − (x − 1)(x + 1)) = 0")
+        << QStringList { QStringLiteral(
+                             "Произведение равно нулю, когда хотя бы один из множителей "
+                             "равен нулю; множитель 1 не равен нулю, поэтому x − 1 = 0."),
+               QStringLiteral("x = 1."), QStringLiteral("Ответ: x = 1") };
+    QTest::newRow("two factors with x beside a number")
+        << QStringLiteral("(x − 2)(x − 3)(0x + 5) = 0")
+        << QStringList { QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей "
+                                        "равен нулю; множитель 5 не равен нулю, поэтому x − 2 = 0 "
+                                        "или x − 3 = 0."),
+               QStringLiteral("x₁ = 2, x₂ = 3."), QStringLiteral("Ответ: x₁ = 2; x₂ = 3") };
+    QTest::newRow("a number factor in a fraction's numerator")
+        << QStringLiteral("(x − 1)(0x + 1)/(x + 2) = 0")
+        << QStringList { QStringLiteral("ОДЗ: x + 2 ≠ 0, x ≠ −2."),
+               QStringLiteral("Дробь равна нулю, когда числитель равен нулю, а знаменатель не "
+                              "равен нулю: (x − 1)(0x + 1) = 0."),
+               QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей "
+                              "равен нулю; множитель 1 не равен нулю, поэтому x − 1 = 0."),
+               QStringLiteral("x = 1."), QStringLiteral("Ответ: x = 1") };
+    QTest::newRow("every factor a number")
+        << QStringLiteral("(0x + 1)(0x + 2) = 0")
+        << QStringList { QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей "
+                                        "равен нулю; множители 1 и 2 не равны нулю, поэтому "
+                                        "корней нет."),
+               QStringLiteral("Ответ: корней нет") };
+    QTest::newRow("a power of x times a number")
+        << QStringLiteral("2x³ = 0")
+        << QStringList { QStringLiteral("Разделим обе части уравнения на 2: x³ = 0."),
+               QStringLiteral("Степень равна нулю, только когда её основание равно нулю: x = 0."),
+               QStringLiteral("Ответ: x = 0") };
 }
 
 void TestTask::steps()
@@ -441,6 +485,39 @@ void TestTask::refusals_data()
         "уравнения системы не сводятся к одному уравнению с одним неизвестным ни сложением, ни "
         "вычитанием");
 
+    // What no method finishes within a moment is refused, each with its
+    // reason.
+    row("a quintic with a number of ten thousand digits", "x⁵ + 1E+9999 = 0",
+        "числа в нём слишком длинные для многочлена такой степени");
+    QString brackets;
+    for (int i = 1; i <= 101; ++i)
+        brackets += QStringLiteral("(x − %1)").arg(i);
+    QTest::newRow("101 factors") << brackets + QStringLiteral(" = 0")
+                                 << QStringLiteral("Это задание пока не решается: в нём слишком "
+                                                   "много множителей (больше 100).")
+                                 << true;
+    QString fractions;
+    for (int i = 1; i <= 101; ++i)
+        fractions += QStringLiteral(" + 1/(x − 1)");
+    QTest::newRow("101 fractions with x")
+        << fractions.mid(3) + QStringLiteral(" = 1")
+        << QStringLiteral("Это задание пока не решается: в нём слишком много дробей с x.") << true;
+    fractions.clear();
+    for (int i = 1; i <= 13; ++i)
+        fractions += QStringLiteral(" + 1/(x − %1)").arg(i);
+    QTest::newRow("common denominator above the twelfth degree")
+        << fractions.mid(3) + QStringLiteral(" > 1")
+        << QStringLiteral("Это задание пока не решается: общий знаменатель его дробей слишком "
+                          "высокой степени.")
+        << true;
+    fractions.clear();
+    for (int i = 2; i <= 3000; ++i)
+        fractions += QStringLiteral(" + 1/%1").arg(i);
+    QTest::newRow("a sum of thousands of numeric fractions")
+        << QStringLiteral("x = ") + fractions.mid(3)
+        << QStringLiteral("Это задание пока не решается: в нём слишком длинная сумма дробей.")
+        << true;
+
     QTest::newRow("division by zero") << QStringLiteral("x/(x − x) = 1")
                                       << QStringLiteral("В задании есть деление на нуль.") << true;
     QTest::newRow("division by the number zero")
@@ -486,6 +563,12 @@ void TestTask::readingErrors_data()
         << QStringLiteral("x + y = 5;") << QStringLiteral("одна из строк системы пуста") << 9 << 1;
     QTest::newRow("second line of a system, piece selected in the whole text")
         << QStringLiteral("x + y = 5; x ^ = 2") << QStringLiteral("после «^» нет числа") << 13 << 1;
+    QTest::newRow("a chain of divisions deeper than the tree is built")
+        << QStringLiteral("x = 1") + QStringLiteral("/2").repeated(5000)
+        << QStringLiteral("слишком много делений подряд") << 2001 << 1;
+    QTest::newRow("more than ten thousand digits")
+        << QStringLiteral("x = 1") + QStringLiteral("0").repeated(10000)
+        << QStringLiteral("слишком длинное число «100000000000000…»") << 4 << 10001;
     QTest::newRow("exponent beyond ten thousand")
         << QStringLiteral("x = 1E+10001") << QStringLiteral("слишком большое число «1E+10001»") << 4
         << 8;
@@ -536,6 +619,27 @@ void TestTask::badInputs_data()
     QTest::newRow("system of 100 000 characters") << QStringLiteral("x+").repeated(24990)
             + QStringLiteral("y = 0; ") + QStringLiteral("x-").repeated(24990)
             + QStringLiteral("y = 1");
+    // The hostile shapes at the line's 200 000 characters.
+    QTest::newRow("chain of divisions")
+        << QStringLiteral("x = 1") + QStringLiteral("/2").repeated(99997);
+    QString sum = QStringLiteral("1/(x − 1)");
+    for (int i = 2; sum.size() < 199990; ++i)
+        sum += QStringLiteral(" + 1/(x − %1)").arg(i);
+    QTest::newRow("sum of fractions") << sum + QStringLiteral(" = 1");
+    QTest::newRow("run of letters")
+        << QStringLiteral("2") + QStringLiteral("x").repeated(199995) + QStringLiteral(" = 1");
+    QTest::newRow("sum of x") << QStringLiteral("x") + QStringLiteral(" + x").repeated(49997)
+            + QStringLiteral(" = 1");
+    sum = QStringLiteral("x = 1/2");
+    for (int i = 3; sum.size() < 199990; ++i)
+        sum += QStringLiteral(" + 1/%1").arg(i);
+    QTest::newRow("sum of numeric fractions") << sum;
+    QString brackets;
+    for (int i = 1; brackets.size() < 199990; ++i)
+        brackets += QStringLiteral("(x − %1)").arg(i);
+    QTest::newRow("product of brackets") << brackets + QStringLiteral(" = 0");
+    QTest::newRow("a number of 200 000 digits")
+        << QStringLiteral("x² = 2") + QStringLiteral("9").repeated(199994);
 }
 
 void TestTask::badInputs()
@@ -545,6 +649,147 @@ void TestTask::badInputs()
     // An answer, a refusal or a reading error: never nothing.
     QVERIFY(!solution.answer.isEmpty() || !solution.refusal.isEmpty()
         || !solution.readingError.isEmpty());
+    // «Показать решение» and «Проверить» say something of it too.
+    QCOMPARE(ShownSolution(solution).isEmpty(), solution.answer.isEmpty());
+    const AnswerVerdict verdict = CheckAnswer(solution, u"1");
+    QVERIFY(verdict.right || !verdict.reasons.isEmpty() || !verdict.taskProblem.isEmpty()
+        || !verdict.readingError.isEmpty());
+}
+
+namespace {
+
+// Small whole numbers, the same at every run.
+class Numbers
+{
+public:
+    int next(int low, int high)
+    {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return low + int((m_state >> 33) % std::uint64_t(high - low + 1));
+    }
+    int nonZero(int low, int high)
+    {
+        const int value = next(low, high - 1);
+        return value >= 0 ? value + 1 : value;
+    }
+
+private:
+    std::uint64_t m_state = 20240611;
+};
+
+// "3x − 2", "−x", "4": a linear expression as a pupil types it.
+QString linear(int a, int b)
+{
+    QString text;
+    if (a != 0)
+        text = (a == 1           ? QString()
+                       : a == -1 ? QStringLiteral("−")
+                                 : QString::number(a))
+            + QStringLiteral("x");
+    else
+        text = QStringLiteral("0x");
+    if (b != 0)
+        text += (b > 0 ? QStringLiteral(" + ") : QStringLiteral(" − "))
+            + QString::number(std::abs(b));
+    return text.replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+const char *const relations[] = { "<", ">", "≤", "≥" };
+
+} // namespace
+
+// Every answer the solver gives holds when put into the task as typed: the
+// solver refuses an answer that fails that check, so no task of a table
+// generated from every kind it solves may be refused so.
+void TestTask::answersHoldInTheTask_data()
+{
+    QTest::addColumn<QString>("task");
+    Numbers n;
+    QSet<QString> seen;
+    const auto row = [&seen](const QString &task) {
+        if (!seen.contains(task)) {
+            seen.insert(task);
+            QTest::newRow(qPrintable(task)) << task;
+        }
+    };
+    for (int i = 0; i < 300; ++i) {
+        // Products of linear factors, some of them numbers.
+        QString product;
+        const int factors = n.next(2, 4);
+        for (int k = 0; k < factors; ++k)
+            product += QLatin1Char('(') + linear(n.next(-1, 3), n.next(-6, 6)) + QLatin1Char(')');
+        row(product + QStringLiteral(" = 0"));
+        // Quadratics, with radicals among their roots.
+        row(QStringLiteral("%1x² %2 %3x %4 %5 = 0")
+                .arg(n.nonZero(-5, 5))
+                .arg(QStringLiteral("+"))
+                .arg(n.next(0, 9))
+                .arg(QStringLiteral("−"))
+                .arg(n.next(0, 12)));
+        // Quadratic and rational inequalities.
+        row(QStringLiteral("(%1)(%2) %3 0")
+                .arg(linear(n.nonZero(-2, 2), n.next(-5, 5)), linear(1, n.next(-5, 5)),
+                    QString::fromUtf8(relations[n.next(0, 3)])));
+        row(QStringLiteral("(%1)/(%2) %3 %4")
+                .arg(linear(n.nonZero(-2, 2), n.next(-5, 5)), linear(1, n.next(-5, 5)),
+                    QString::fromUtf8(relations[n.next(0, 3)]))
+                .arg(n.next(-2, 2)));
+        // Rational equations, roots struck out by the domain among them.
+        row(QStringLiteral("(%1)/(%2) = (%3)/(%4)")
+                .arg(linear(1, n.next(-4, 4)), linear(1, n.next(-4, 4)), linear(1, n.next(-4, 4)),
+                    linear(n.nonZero(-2, 2), n.next(-4, 4))));
+        row(QStringLiteral("%1/(%2) + %3/(%4) = 1")
+                .arg(n.nonZero(-4, 4))
+                .arg(linear(1, n.next(-4, 4)))
+                .arg(n.nonZero(-4, 4))
+                .arg(linear(1, n.next(-4, 4))));
+        // Cubics and quartics with rational roots, opened.
+        const int r1 = n.next(-4, 4);
+        const int r2 = n.next(-4, 4);
+        const int r3 = n.next(-4, 4);
+        row(QStringLiteral("x³ %1 %2x² %3 %4x %5 %6 = 0")
+                .arg(-(r1 + r2 + r3) < 0 ? QStringLiteral("−") : QStringLiteral("+"))
+                .arg(std::abs(r1 + r2 + r3))
+                .arg(r1 * r2 + r1 * r3 + r2 * r3 < 0 ? QStringLiteral("−") : QStringLiteral("+"))
+                .arg(std::abs(r1 * r2 + r1 * r3 + r2 * r3))
+                .arg(-r1 * r2 * r3 < 0 ? QStringLiteral("−") : QStringLiteral("+"))
+                .arg(std::abs(r1 * r2 * r3)));
+        row(QStringLiteral("x^4 − %1x² + %2 = 0").arg(r1 * r1 + r2 * r2).arg(r1 * r1 * r2 * r2));
+        // Linear equations with fractions, double inequalities, systems.
+        row(QStringLiteral("(%1)/%2 − (%3)/%4 = %5")
+                .arg(linear(n.next(-3, 3), n.next(-5, 5)))
+                .arg(n.next(2, 6))
+                .arg(linear(n.next(-3, 3), n.next(-5, 5)))
+                .arg(n.next(2, 6))
+                .arg(n.next(-3, 3)));
+        row(QStringLiteral("%1 < %2 ≤ %3")
+                .arg(n.next(-9, 0))
+                .arg(linear(n.nonZero(-3, 3), n.next(-5, 5)))
+                .arg(n.next(0, 9)));
+        row(QStringLiteral("%1 = %2y + %3; %4 = %5")
+                .arg(linear(n.nonZero(-3, 3), 0))
+                .arg(n.nonZero(-3, 3))
+                .arg(n.next(-5, 5))
+                .arg(linear(n.nonZero(-3, 3), n.next(-5, 5)))
+                .arg(n.next(-5, 5))
+                .replace(QStringLiteral("+ -"), QStringLiteral("− ")));
+        row(QStringLiteral("x + y = %1; xy = %2").arg(n.next(-6, 6)).arg(n.next(-9, 9)));
+        row(QStringLiteral("{%1 %2 0; %3 %4 %5}")
+                .arg(linear(n.nonZero(-3, 3), n.next(-5, 5)),
+                    QString::fromUtf8(relations[n.next(0, 3)]),
+                    linear(n.nonZero(-3, 3), n.next(-5, 5)),
+                    QString::fromUtf8(relations[n.next(0, 3)]))
+                .arg(n.next(-5, 5)));
+    }
+}
+
+void TestTask::answersHoldInTheTask()
+{
+    QFETCH(QString, task);
+    const TaskSolution solution = SolveTask(task);
+    QCOMPARE(solution.readingError, QString());
+    QVERIFY2(!solution.refusal.contains(QStringLiteral("проверка подстановкой")),
+        qPrintable(solution.refusal));
 }
 
 void TestTask::systems_data()

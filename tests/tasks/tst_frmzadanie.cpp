@@ -35,6 +35,7 @@ private slots:
     void aChangedLineTakesTheAnswerAway();
     void unreadableTaskSelectsTheBadPiece();
     void refusalSaysWhy();
+    void aLongerPasteIsSaidNotCut();
     void keysTypeWhatTheKeyboardLacks();
     void squareKeyTypesWhatIsMeant_data();
     void squareKeyTypesWhatIsMeant();
@@ -178,6 +179,31 @@ void TestFrmZadanie::refusalSaysWhy()
     QCOMPARE(answer(), QStringLiteral("Это задание пока не решается: в нём есть функция sin."));
     QVERIFY(!control<QPushButton>(m_window, "cmdShow")->isEnabled());
     QVERIFY(!control<NumberLineView>(m_window, "picNumberLine")->line());
+}
+
+void TestFrmZadanie::aLongerPasteIsSaidNotCut()
+{
+    QLineEdit *line = control<QLineEdit>(m_window, "txtTask");
+    line->setText(QStringLiteral("2x = 1"));
+    line->setFocus();
+    line->end(false);
+    // 200 001 characters: one more than the line holds.
+    const QString longer = QStringLiteral(" + 0x").repeated(40000) + QLatin1Char('1');
+    QGuiApplication::clipboard()->setText(longer);
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(answer(),
+        QStringLiteral("В строке не больше 200 000 знаков: вставленный текст длиннее, он не "
+                       "вставлен."));
+    QCOMPARE(line->text(), QStringLiteral("2x = 1"));
+
+    // What fits is pasted whole.
+    line->clear();
+    QGuiApplication::clipboard()->setText(longer.left(199995) + QStringLiteral(" = 1"));
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(line->text().size(), 199999);
+    control<QPushButton>(m_window, "cmdMath")->click();
+    QVERIFY(answer().startsWith(QStringLiteral("Ответ: "))
+        || answer().startsWith(QStringLiteral("Это задание")));
 }
 
 void TestFrmZadanie::keysTypeWhatTheKeyboardLacks()

@@ -12,6 +12,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
+
+#include <limits>
 
 namespace {
 
@@ -54,6 +57,15 @@ QStringList systemLinesOf(const QString &text)
     }
     lines << inside.mid(from).trimmed();
     return lines;
+}
+
+// "200 000": a count with its thousands apart, as a textbook prints it.
+QString formatted(int count)
+{
+    QString digits = QString::number(count);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char(' '));
+    return digits;
 }
 
 // A curve of the second degree in y (a circle) comes to the graph as its two
@@ -208,6 +220,29 @@ frmZadanie::frmZadanie(FormRegistry &forms)
     m_typedLine = ui.txtTask;
     for (QLineEdit *line : m_lines)
         line->installEventFilter(this);
+    // A line holds as many characters as the form gives it; a longer text
+    // pasted is not cut silently: it is taken back, and the answer's place
+    // says why. The line itself takes any length, so that every way of
+    // pasting comes here.
+    for (QLineEdit *line : m_lines) {
+        const int longest = line->maxLength();
+        line->setMaxLength(std::numeric_limits<int>::max());
+        connect(line, &QLineEdit::textEdited, this, [this, line, longest] {
+            if (line->text().size() <= longest)
+                return;
+            // Once the line has finished its edit (and the change has put the
+            // last answer away).
+            QTimer::singleShot(0, this, [this, line, longest] {
+                if (line->text().size() <= longest)
+                    return;
+                line->undo();
+                if (line->text().size() > longest)
+                    line->setText(line->text().left(longest));
+                ui.lblMath->setText(QStringLiteral("В строке не больше ") + formatted(longest)
+                    + QStringLiteral(" знаков: вставленный текст длиннее, он не вставлен."));
+            });
+        });
+    }
     // The answer, the steps and the number line belong to the text that was
     // solved: the first change of a line takes them away.
     for (QLineEdit *line : m_lines) {
