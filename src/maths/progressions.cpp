@@ -598,7 +598,7 @@ void Solver::fromListed()
 {
     std::vector<numeric> listed;
     for (const auto &[index, value] : m_terms) {
-        if (index.to_int() == int(listed.size() + 1) && listed.size() < m_reading.listed.size())
+        if (index == numeric(int(listed.size() + 1)) && listed.size() < m_reading.listed.size())
             listed.push_back(value);
     }
     if (listed.size() < 2)
@@ -652,24 +652,28 @@ void Solver::fromListed()
     answer(p, steps, true);
 }
 
+// ⌊ᵏ√n⌋ for a whole n ≥ 0, by Newton's steps in whole numbers.
+numeric wholeRootFloor(const numeric &n, int k)
+{
+    if (n < 2)
+        return n;
+    numeric x = numeric(2).power(numeric(n.int_length() / k + 1));
+    for (;;) {
+        const numeric y = GiNaC::iquo((k - 1) * x + GiNaC::iquo(n, x.power(k - 1)), numeric(k));
+        if (y >= x)
+            return x;
+        x = y;
+    }
+}
+
 // A whole number r with r^k = value, or none.
 std::optional<numeric> wholeRoot(const numeric &value, int k)
 {
-    if (value.is_zero())
-        return numeric(0);
-    if (!value.is_integer())
-        return std::nullopt;
     const numeric size = GiNaC::abs(value);
-    // Near the root in doubles, then checked exactly around it.
-    const double guess = std::pow(size.to_double(), 1.0 / k);
-    if (!std::isfinite(guess))
+    const numeric root = wholeRootFloor(size, k);
+    if (root.power(k) != size || (value.is_negative() && k % 2 == 0))
         return std::nullopt;
-    const numeric near(static_cast<long>(std::llround(guess)));
-    for (numeric r = std::max(numeric(0), near - 2); r <= near + 2; r += 1) {
-        if (GiNaC::pow(r, k) == size)
-            return value.is_negative() ? -r : r;
-    }
-    return std::nullopt;
+    return value.is_negative() ? -root : root;
 }
 
 // A rational r with r^k = value, or none.

@@ -158,6 +158,9 @@ void TestProgression::forms_data()
     row("ratio", "геометрическая прогрессия: b₂ = 6; b₃ = 18; найдите знаменатель прогрессии", "3");
     row("first term", "b₂ = 4, b₅ = 32, геометрическая прогрессия, найдите b₁", "2");
     row("first term in words", "a₃ = 7, d = 2, найдите первый член", "3");
+    row("cube root of a negative", "геометрическая прогрессия: b₁ = 1, b₄ = −8, найдите b₂", "−2");
+    row("square root of a long number",
+        "геометрическая прогрессия: b₁ = 1, b₃ = 1E+300, найдите b₂", "1E+150 или −1E+150");
     // Formulas, recurrences and lists.
     row("formula", "aₙ = 2n − 5, найдите a₁₀", "15");
     row("formula with a_n", "a_n = 2n − 5, найдите S₂₀", "320");
