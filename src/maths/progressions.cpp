@@ -46,11 +46,6 @@ QString indexText(const numeric &index)
     return text;
 }
 
-QString givenText(const numeric &value)
-{
-    return numberText(value);
-}
-
 // Decimal digits a number is written with, near enough to hold answers to
 // the limit.
 double digitsOf(const numeric &value)
@@ -316,8 +311,8 @@ void Solver::readGiven()
             const numeric value = numberOf(given);
             if (found && *found != value)
                 throw Senseless { QStringLiteral("Условия противоречат друг другу: ") + letter
-                    + QStringLiteral(" = ") + givenText(*found) + QStringLiteral(" и ") + letter
-                    + QStringLiteral(" = ") + givenText(value) + QLatin1Char('.') };
+                    + QStringLiteral(" = ") + numberText(*found) + QStringLiteral(" и ") + letter
+                    + QStringLiteral(" = ") + numberText(value) + QLatin1Char('.') };
             found = value;
         }
         return found;
@@ -346,9 +341,9 @@ void Solver::readGiven()
         for (const auto &[index, known] : m_terms) {
             if (index == term.index && known != value)
                 throw Senseless { QStringLiteral("Условия противоречат друг другу: ") + m_name
-                    + indexText(index) + QStringLiteral(" = ") + givenText(known)
+                    + indexText(index) + QStringLiteral(" = ") + numberText(known)
                     + QStringLiteral(" и ") + m_name + indexText(index) + QStringLiteral(" = ")
-                    + givenText(value) + QLatin1Char('.') };
+                    + numberText(value) + QLatin1Char('.') };
         }
         m_terms.emplace_back(term.index, value);
     }
@@ -381,11 +376,11 @@ void Solver::checkTerms(const Progression &p) const
         const numeric expected = termAt(p, index);
         if (expected != value)
             throw Senseless { QStringLiteral("Условия противоречат друг другу: при ") + m_name
-                + QStringLiteral("₁ = ") + givenText(p.first)
+                + QStringLiteral("₁ = ") + numberText(p.first)
                 + (geometric(p.kind) ? QStringLiteral(" и q = ") : QStringLiteral(" и d = "))
-                + givenText(p.step) + QStringLiteral(" получается ") + m_name + indexText(index)
-                + QStringLiteral(" = ") + givenText(expected) + QStringLiteral(", а дано ")
-                + givenText(value) + QLatin1Char('.') };
+                + numberText(p.step) + QStringLiteral(" получается ") + m_name + indexText(index)
+                + QStringLiteral(" = ") + numberText(expected) + QStringLiteral(", а дано ")
+                + numberText(value) + QLatin1Char('.') };
     }
 }
 
@@ -551,8 +546,8 @@ void Solver::fromRecurrence()
     if (m_step && *m_step != step)
         throw Senseless { QStringLiteral(
                               "Условия противоречат друг другу: по рекуррентной формуле ")
-            + (geometric(kind) ? QStringLiteral("q = ") : QStringLiteral("d = ")) + givenText(step)
-            + QStringLiteral(", а дано ") + givenText(*m_step) + QLatin1Char('.') };
+            + (geometric(kind) ? QStringLiteral("q = ") : QStringLiteral("d = ")) + numberText(step)
+            + QStringLiteral(", а дано ") + numberText(*m_step) + QLatin1Char('.') };
     Steps &steps = m_solved.steps;
     add(steps, Move::RecurrenceDecidesKind).numbers = { step };
     if (m_terms.empty())
@@ -626,7 +621,7 @@ void Solver::fromListed()
         || (!geometric(kind) && !arithmetic)) {
         QStringList items;
         for (const numeric &value : listed)
-            items << givenText(value);
+            items << numberText(value);
         throw Senseless { QStringLiteral("Числа ") + items.join(QStringLiteral("; "))
             + (kind == ProgressionKind::Unknown ? QStringLiteral(
                    " не образуют ни арифметической, ни геометрической прогрессии.")
@@ -638,7 +633,7 @@ void Solver::fromListed()
     if (m_step && *m_step != p.step)
         throw Senseless { QStringLiteral("Условия противоречат друг другу: по выписанным членам ")
             + (geometric(kind) ? QStringLiteral("q = ") : QStringLiteral("d = "))
-            + givenText(p.step) + QStringLiteral(", а дано ") + givenText(*m_step)
+            + numberText(p.step) + QStringLiteral(", а дано ") + numberText(*m_step)
             + QLatin1Char('.') };
     Steps &steps = m_solved.steps;
     Step &step = add(steps, listed.size() > 2 ? Move::TermsDecideKind : Move::StepFromFirstTwo);
@@ -722,7 +717,7 @@ void Solver::fromTerms()
             throw Senseless { QStringLiteral("Не хватает данных: ")
                 + (geometricKind ? QStringLiteral("известен только знаменатель q = ")
                                  : QStringLiteral("известна только разность d = "))
-                + givenText(*m_step)
+                + numberText(*m_step)
                 + QStringLiteral(", нужен ещё хотя бы один член прогрессии.") };
         const auto known = std::min_element(distinct.begin(), distinct.end(),
             [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -745,7 +740,7 @@ void Solver::fromTerms()
                 + (geometricKind ? QStringLiteral("знаменатель q.") : QStringLiteral("разность d."))
             };
         throw Senseless { QStringLiteral("Не хватает данных: известен только ") + m_name
-            + indexText(distinct[0].first) + QStringLiteral(" = ") + givenText(distinct[0].second)
+            + indexText(distinct[0].first) + QStringLiteral(" = ") + numberText(distinct[0].second)
             + QStringLiteral(", нужен ещё ")
             + (geometricKind ? QStringLiteral("знаменатель q") : QStringLiteral("разность d"))
             + QStringLiteral(" или другой член.") };
@@ -767,12 +762,12 @@ void Solver::fromTerms()
         const numeric power = high.second / low.second;
         if (k % 2 == 0 && power.is_negative())
             throw Senseless { QStringLiteral("Условия противоречат друг другу: q") + superscript(k)
-                + QStringLiteral(" = ") + givenText(power)
+                + QStringLiteral(" = ") + numberText(power)
                 + QStringLiteral(", а чётная степень числа не бывает отрицательной.") };
         const std::optional<numeric> root = rationalRoot(power, k);
         if (!root)
             throw Refusal { QStringLiteral("знаменатель q, для которого q") + superscript(k)
-                + QStringLiteral(" = ") + givenText(power)
+                + QStringLiteral(" = ") + numberText(power)
                 + QStringLiteral(", не записывается точно дробью") };
         steppings.push_back(GiNaC::abs(*root));
         if (k % 2 == 0)
