@@ -875,6 +875,8 @@ AnswerVerdict verdictOn(const SolvedTask &solved, QStringView answer)
         verdict.taskProblem = taskProblemSentence(solved);
         return verdict;
     }
+    if (solved.kind == SolvedTask::Kind::Progression)
+        return progressionVerdict(solved, answer);
     const PupilAnswer pupil = readAnswer(answer, solved.kind == SolvedTask::Kind::EquationSystem);
     if (!pupil.error.isEmpty()) {
         verdict.readingError = pupil.error;

@@ -184,6 +184,23 @@ enum class Move : std::uint8_t {
     CombineEquations,   // turns: subtracted, not added; parts: the result
     OtherUnknownAt,     // roots and letter: the first unknown's value; parts: the equation
                         // left; substeps: it solved in one sentence
+    // Progressions. The letter is the progression's name; which is 0 for an
+    // arithmetic progression, 1 for a geometric one; d below stands for its
+    // difference or ratio, n for a term's number.
+    TermsDecideKind,       // numbers: d, then the terms listed
+    RecurrenceDecidesKind, // numbers: d
+    StepFromFirstTwo,      // numbers: a₁, a₂, d
+    StepFromTwoTerms,      // numbers: i, j, aᵢ, aⱼ, then each value d may take
+    FirstFromTerm,         // numbers: k, aₖ, d, a₁
+    NthTermRule,           //
+    NthTermAt,             // numbers: a₁, d, n, aₙ: the rule with the numbers put in
+    TermFromFirst,         // numbers: a₁, d, n, aₙ: said shortly, "a₁ + 14d"
+    TermsWrittenOut,       // numbers: d, k, then the terms from aₖ on
+    FormulaAt,             // parts: the formula of the n-th term with n put in; numbers: n, aₙ
+    SumRule,               // turns: through aₙ, not d; holds: q = 1
+    SumAt,                 // numbers: a₁, aₙ (turns) or d, n, Sₙ; holds: q = 1
+    TwoRatios,             // numbers: the two values of q
+    ForRatio,              // numbers: q; substeps: the solution with it
 };
 
 struct Step {

@@ -130,9 +130,48 @@ SolvedTask refused(QStringView text, const QString &reason)
     return solved;
 }
 
+// A progression task, "a₁ = 3, d = 4, найдите a₁₀", is no equation: it is
+// read as one only when the equation's reading fails, so that every task
+// read as an equation stays as it was.
+std::optional<SolvedTask> progressionTask(QStringView text)
+{
+    const std::optional<ProgressionReading> reading = readProgression(text);
+    if (!reading)
+        return std::nullopt;
+    SolvedTask solved;
+    solved.text = text.toString();
+    if (!reading->error.isEmpty()) {
+        solved.readingError = reading->error;
+        solved.errorPosition = reading->errorPosition;
+        solved.errorLength = reading->errorLength;
+        return solved;
+    }
+    try {
+        solveProgression(*reading, solved);
+    } catch (const Refusal &refusal) {
+        solved = refused(text, refusal.reason);
+    } catch (const Senseless &senseless) {
+        solved = refused(text, senseless.sentence);
+        solved.senseless = true;
+    } catch (const std::exception &) {
+        solved = refused(text, QStringLiteral("его не удалось вычислить точно"));
+    }
+    return solved;
+}
+
 } // namespace
 
 SolvedTask solveTaskExactly(QStringView text)
+{
+    SolvedTask solved = solveEquationTask(text);
+    if (!solved.readingError.isEmpty() || !solved.refusal.isEmpty()) {
+        if (std::optional<SolvedTask> progression = progressionTask(text))
+            return std::move(*progression);
+    }
+    return solved;
+}
+
+SolvedTask solveEquationTask(QStringView text)
 {
     SolvedTask solved;
     solved.text = text.toString();

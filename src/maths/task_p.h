@@ -4,6 +4,7 @@
 // against it, for checking the roots by substitution and for the wording
 // that says the solution when it is shown.
 
+#include "maths/progression_p.h"
 #include "maths/solver_p.h"
 #include "maths/task.h"
 
@@ -21,7 +22,7 @@ struct RealSet {
 };
 
 struct SolvedTask {
-    enum class Kind : std::uint8_t { None, Equation, Inequality, EquationSystem };
+    enum class Kind : std::uint8_t { None, Equation, Inequality, EquationSystem, Progression };
     Kind kind = Kind::None;
     // The answer of an equation or inequality (or a system of inequalities).
     RealSet set;
@@ -36,6 +37,8 @@ struct SolvedTask {
     std::vector<ExactLine> systemLines;
     // The answer of a system of equations.
     Pairs pairs;
+    // The answer of a progression task.
+    ProgressionAnswer progression;
     // How the task was solved.
     Steps steps;
 
@@ -60,6 +63,8 @@ struct SolvedTask {
 };
 
 SolvedTask solveTaskExactly(QStringView text);
+// The same for an equation, an inequality or a system only.
+SolvedTask solveEquationTask(QStringView text);
 
 // A side with the letter written as a value: "3(8 − 1)", "(−2)²".
 QString substituted(const Written &side, const Arguments &at);

@@ -70,6 +70,8 @@ public:
     void say(const Step &step, QStringList &lines) const;
     // A step of a system's solution in one clause, without its full stop.
     QString clause(const Step &step) const;
+    // The sentences of a step of a progression task.
+    void progression(const Step &step, QStringList &lines) const;
 
     QString answer(const SolvedTask &solved) const;
     QString pairs(const Pairs &pairs) const;
@@ -664,6 +666,22 @@ void Wording::say(const Step &step, QStringList &lines) const
             + QStringLiteral(" из первого уравнения: ") + expression(step.parts[0])
             + QStringLiteral(" = 0, ") + clause(step.substeps.front()) + QLatin1Char('.'));
         return;
+    case Move::TermsDecideKind:
+    case Move::RecurrenceDecidesKind:
+    case Move::StepFromFirstTwo:
+    case Move::StepFromTwoTerms:
+    case Move::FirstFromTerm:
+    case Move::NthTermRule:
+    case Move::NthTermAt:
+    case Move::TermFromFirst:
+    case Move::TermsWrittenOut:
+    case Move::FormulaAt:
+    case Move::SumRule:
+    case Move::SumAt:
+    case Move::TwoRatios:
+    case Move::ForRatio:
+        progression(step, lines);
+        return;
     }
 }
 
@@ -702,6 +720,269 @@ QString Wording::clause(const Step &step) const
     QStringList lines;
     say(step, lines);
     return lines.join(QLatin1Char(' '));
+}
+
+// Progressions: the textbook's formulas and the numbers put into them.
+
+// A term's number as an index: "₁₀".
+QString indexOf(const numeric &number)
+{
+    QString text;
+    for (const QChar c : numberText(number))
+        text += c.isDigit() ? QChar(u'₀' + (c.unicode() - u'0')) : c;
+    return text;
+}
+
+// "a + b", or "a − |b|" for a negative b.
+QString sumOf(const numeric &a, const numeric &b)
+{
+    return numberText(a)
+        + (b.is_negative() ? QStringLiteral(" − ") + numberText(-b)
+                           : QStringLiteral(" + ") + numberText(b));
+}
+
+// "a − b", b in brackets when negative.
+QString differenceOf(const numeric &a, const numeric &b)
+{
+    return numberText(a) + QStringLiteral(" − ") + bracketedIfNegative(b);
+}
+
+// A number that a fraction bar or a power takes: in brackets when it is
+// negative or a fraction itself.
+QString operandOf(const numeric &value)
+{
+    const QString text = numberText(value);
+    return value.is_negative() || text.contains(QLatin1Char('/'))
+        ? QLatin1Char('(') + text + QLatin1Char(')')
+        : text;
+}
+
+QString quotientOf(const numeric &a, const numeric &b)
+{
+    const QString top = numberText(a);
+    return (top.contains(QLatin1Char('/')) ? QLatin1Char('(') + top + QLatin1Char(')') : top)
+        + QLatin1Char('/') + operandOf(b);
+}
+
+// A whole exponent of any size in superscript digits.
+QString exponentOf(const numeric &exponent)
+{
+    static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString power;
+    for (const QChar c : numberText(exponent))
+        power += c.isDigit() ? QChar(digits[c.unicode() - u'0']) : c;
+    return power;
+}
+
+// "3⁶", "(−3)⁶", "(1/2)⁶"; the number alone for the power 1.
+QString powerOf(const numeric &base, const numeric &exponent)
+{
+    return exponent == 1 ? numberText(base) : operandOf(base) + exponentOf(exponent);
+}
+
+// "q⁴", "q" for the power 1.
+QString letterPower(const QString &letter, const numeric &exponent)
+{
+    return exponent == 1 ? letter : letter + exponentOf(exponent);
+}
+
+// "= b = c." with a link that says nothing new left out.
+QString equalities(const QStringList &texts)
+{
+    QStringList shown;
+    for (const QString &text : texts) {
+        if (shown.isEmpty() || shown.back() != text)
+            shown << text;
+    }
+    return shown.join(QStringLiteral(" = ")) + QLatin1Char('.');
+}
+
+void Wording::progression(const Step &step, QStringList &lines) const
+{
+    const auto add = [&lines](const QString &sentence) { lines << sentence; };
+    const QString &a = step.letter;
+    const bool geometric = step.which == 1;
+    const QString d = geometric ? QStringLiteral("q") : QStringLiteral("d");
+    const std::vector<numeric> &numbers = step.numbers;
+    switch (step.move) {
+    case Move::TermsDecideKind: {
+        QStringList terms;
+        for (std::size_t i = 1; i < numbers.size(); ++i)
+            terms << numberText(numbers[i]);
+        add(terms.join(QStringLiteral("; "))
+            + (geometric ? QStringLiteral(": отношение соседних членов одно и то же, q = ")
+                         : QStringLiteral(": разность соседних членов одна и та же, d = "))
+            + numberText(numbers[0])
+            + (geometric ? QStringLiteral(" — прогрессия геометрическая.")
+                         : QStringLiteral(" — прогрессия арифметическая.")));
+        return;
+    }
+    case Move::RecurrenceDecidesKind:
+        add((geometric
+                    ? QStringLiteral("Каждый член получается из предыдущего умножением на ")
+                    : QStringLiteral("Каждый член получается из предыдущего прибавлением числа "))
+            + numberText(numbers[0])
+            + (geometric ? QStringLiteral(": прогрессия геометрическая, q = ")
+                         : QStringLiteral(": прогрессия арифметическая, d = "))
+            + numberText(numbers[0]) + QLatin1Char('.'));
+        return;
+    case Move::StepFromFirstTwo:
+        add(equalities({ geometric
+                ? d + QStringLiteral(" = ") + a + QStringLiteral("₂/") + a + QStringLiteral("₁")
+                : d + QStringLiteral(" = ") + a + QStringLiteral("₂ − ") + a + QStringLiteral("₁"),
+            geometric ? quotientOf(numbers[1], numbers[0]) : differenceOf(numbers[1], numbers[0]),
+            numberText(numbers[2]) }));
+        return;
+    case Move::StepFromTwoTerms: {
+        const numeric gap = numbers[1] - numbers[0];
+        const QString low = a + indexOf(numbers[0]);
+        const QString high = a + indexOf(numbers[1]);
+        QStringList values;
+        for (std::size_t i = 4; i < numbers.size(); ++i)
+            values << d + QStringLiteral(" = ") + numberText(numbers[i]);
+        if (!geometric) {
+            const QString times = gap == 1 ? d : numberText(gap) + d;
+            add(high + QStringLiteral(" − ") + low + QStringLiteral(" = ") + times
+                + QStringLiteral(", ") + differenceOf(numbers[3], numbers[2])
+                + QStringLiteral(" = ") + times + QStringLiteral(", ") + values.join(QString())
+                + QLatin1Char('.'));
+            return;
+        }
+        const QString power = letterPower(d, gap);
+        add(high + QLatin1Char('/') + low + QStringLiteral(" = ") + power + QStringLiteral(", ")
+            + quotientOf(numbers[3], numbers[2]) + QStringLiteral(" = ") + power
+            + (gap == 1 ? QString()
+                        : QStringLiteral(", ") + power + QStringLiteral(" = ")
+                        + numberText(numbers[3] / numbers[2]))
+            + QStringLiteral(", ") + values.join(QStringLiteral(" или ")) + QLatin1Char('.'));
+        return;
+    }
+    case Move::FirstFromTerm: {
+        const numeric before = numbers[0] - 1;
+        const QString from = a + QStringLiteral("₁ = ") + a + indexOf(numbers[0]);
+        if (!geometric) {
+            add(equalities(
+                { from + QStringLiteral(" − ") + (before == 1 ? d : numberText(before) + d),
+                    differenceOf(numbers[1], before * numbers[2]), numberText(numbers[3]) }));
+            return;
+        }
+        const numeric power = GiNaC::pow(numbers[2], before);
+        add(equalities({ from + QLatin1Char('/') + letterPower(d, before),
+            quotientOf(numbers[1], power), numberText(numbers[3]) }));
+        return;
+    }
+    case Move::NthTermRule:
+        add(geometric ? a + QStringLiteral("ₙ = ") + a + QStringLiteral("₁ · qⁿ⁻¹.")
+                      : a + QStringLiteral("ₙ = ") + a + QStringLiteral("₁ + (n − 1)d."));
+        return;
+    case Move::NthTermAt: {
+        const numeric &n = numbers[2];
+        const QString term = a + indexOf(n);
+        if (!geometric) {
+            add(equalities({ term,
+                numberText(numbers[0]) + QStringLiteral(" + (") + numberText(n)
+                    + QStringLiteral(" − 1) · ") + bracketedIfNegative(numbers[1]),
+                sumOf(numbers[0], (n - 1) * numbers[1]), numberText(numbers[3]) }));
+            return;
+        }
+        add(equalities(
+            { term, numberText(numbers[0]) + QStringLiteral(" · ") + powerOf(numbers[1], n - 1),
+                numberText(numbers[0]) + QStringLiteral(" · ") + bracketedIfNegative(numbers[4]),
+                numberText(numbers[3]) }));
+        return;
+    }
+    case Move::TermFromFirst: {
+        const numeric &n = numbers[2];
+        const numeric before = n - 1;
+        const QString term = a + indexOf(n);
+        if (!geometric) {
+            add(equalities(
+                { term, a + QStringLiteral("₁ + ") + (before == 1 ? d : numberText(before) + d),
+                    sumOf(numbers[0], before * numbers[1]), numberText(numbers[3]) }));
+            return;
+        }
+        add(equalities({ term, a + QStringLiteral("₁ · ") + letterPower(d, before),
+            numberText(numbers[0]) + QStringLiteral(" · ") + bracketedIfNegative(numbers[4]),
+            numberText(numbers[3]) }));
+        return;
+    }
+    case Move::TermsWrittenOut: {
+        QStringList terms;
+        numeric index = numbers[1];
+        for (std::size_t i = 3; i < numbers.size(); ++i) {
+            index += 1;
+            const numeric &before = numbers[i - 1];
+            terms << a + indexOf(index) + QStringLiteral(" = ")
+                    + (geometric ? numberText(before) + QStringLiteral(" · ")
+                                + bracketedIfNegative(numbers[0])
+                                 : sumOf(before, numbers[0]))
+                    + QStringLiteral(" = ") + numberText(numbers[i]);
+        }
+        add(QStringLiteral("Выпишем члены по порядку: ") + terms.join(QStringLiteral(", "))
+            + QLatin1Char('.'));
+        return;
+    }
+    case Move::FormulaAt:
+        add(equalities(
+            { a + indexOf(numbers[0]), expression(step.parts[0]), numberText(numbers[1]) }));
+        return;
+    case Move::SumRule:
+        if (geometric && step.holds)
+            add(QStringLiteral("При q = 1 все члены равны ") + a
+                + QStringLiteral("₁, поэтому Sₙ = n · ") + a + QStringLiteral("₁."));
+        else if (geometric)
+            add(QStringLiteral("Sₙ = ") + a + QStringLiteral("₁(qⁿ − 1)/(q − 1)."));
+        else if (step.turns)
+            add(QStringLiteral("Sₙ = (") + a + QStringLiteral("₁ + ") + a
+                + QStringLiteral("ₙ)/2 · n."));
+        else
+            add(QStringLiteral("Sₙ = (2") + a + QStringLiteral("₁ + (n − 1)d)/2 · n."));
+        return;
+    case Move::SumAt: {
+        const numeric &first = numbers[0];
+        const numeric &n = numbers[2];
+        const QString sum = QStringLiteral("S") + indexOf(n);
+        if (geometric && step.holds) {
+            add(equalities(
+                { sum, numberText(n) + QStringLiteral(" · ") + bracketedIfNegative(first),
+                    numberText(numbers[3]) }));
+        } else if (geometric) {
+            const numeric &q = numbers[1];
+            add(equalities({ sum,
+                numberText(first) + QStringLiteral(" · (") + powerOf(q, n)
+                    + QStringLiteral(" − 1)/(") + numberText(q) + QStringLiteral(" − 1)"),
+                numberText(first) + QStringLiteral(" · ") + operandOf(numbers[4] - 1)
+                    + (q - 1 == 1 ? QString() : QLatin1Char('/') + operandOf(q - 1)),
+                numberText(numbers[3]) }));
+        } else {
+            const numeric top = step.turns ? first + numbers[1] : 2 * first + (n - 1) * numbers[1];
+            const QString written = step.turns
+                ? sumOf(first, numbers[1])
+                : QStringLiteral("2 · ") + bracketedIfNegative(first) + QStringLiteral(" + (")
+                    + numberText(n) + QStringLiteral(" − 1) · ") + bracketedIfNegative(numbers[1]);
+            const QString topText = numberText(top);
+            add(equalities({ sum,
+                QLatin1Char('(') + written + QStringLiteral(")/2 · ") + numberText(n),
+                (topText.contains(QLatin1Char('/')) ? QLatin1Char('(') + topText + QLatin1Char(')')
+                                                    : topText)
+                    + QStringLiteral("/2 · ") + numberText(n),
+                numberText(numbers[3]) }));
+        }
+        return;
+    }
+    case Move::TwoRatios:
+        add(QStringLiteral("Знаменатель может быть равен ") + numberText(numbers[0])
+            + QStringLiteral(" или ") + numberText(numbers[1])
+            + QStringLiteral(": условию отвечают две прогрессии."));
+        return;
+    case Move::ForRatio:
+        add(QStringLiteral("При q = ") + numberText(numbers[0]) + QLatin1Char(':'));
+        for (const Step &substep : step.substeps)
+            say(substep, lines);
+        return;
+    default:
+        return;
+    }
 }
 
 // The common part as a textbook writes it: "2 < x ≤ 4", "x > 2", "x = 3".
@@ -768,6 +1049,13 @@ QString Wording::answer(const SolvedTask &solved) const
     case SolvedTask::Kind::EquationSystem:
         answer = pairs(solved.pairs);
         break;
+    case SolvedTask::Kind::Progression: {
+        QStringList values;
+        for (const numeric &value : solved.progression.values)
+            values << numberText(value);
+        answer = values.join(QStringLiteral(" или "));
+        break;
+    }
     case SolvedTask::Kind::None:
         return QString();
     }
@@ -998,6 +1286,30 @@ QString Verdict::piece(const Reason &reason) const
 }
 
 } // namespace
+
+QString progressionSlipSentence(const ProgressionAnswer &answer, ProgressionSlip slip)
+{
+    const QString &a = answer.name;
+    switch (slip) {
+    case ProgressionSlip::None:
+        return QString();
+    case ProgressionSlip::ShiftedIndex:
+        return QStringLiteral("Похоже, номер члена сдвинут на единицу: ")
+            + (answer.kind == ProgressionKind::Geometric
+                    ? a + QStringLiteral("ₙ = ") + a + QStringLiteral("₁ · qⁿ⁻¹")
+                    : a + QStringLiteral("ₙ = ") + a + QStringLiteral("₁ + (n − 1)d"));
+    case ProgressionSlip::ShiftedCount:
+        return QStringLiteral("Похоже, число членов сдвинуто на единицу: в сумму Sₙ входят n "
+                              "членов, от ")
+            + a + QStringLiteral("₁ до ") + a + QStringLiteral("ₙ");
+    case ProgressionSlip::OneOfTwo:
+        return QStringLiteral("Ответов два: знаменатель q может быть и положительным, и "
+                              "отрицательным");
+    case ProgressionSlip::Wrong:
+        break;
+    }
+    return QStringLiteral("Неверно");
+}
 
 QString refusalSentence(const SolvedTask &solved)
 {

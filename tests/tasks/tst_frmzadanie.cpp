@@ -112,6 +112,8 @@ void TestFrmZadanie::solvesWhatIsTyped_data()
         << -1;
     QTest::newRow("system of inequalities: the common part")
         << QStringLiteral("2x − 4 > 0; 3 − x ≥ −1") << QStringLiteral("Ответ: x ∈ (2; 4]") << 2;
+    QTest::newRow("progression") << QStringLiteral("a₁ = 3, d = 4, найдите a₁₀")
+                                 << QStringLiteral("Ответ: 39") << -1;
 }
 
 void TestFrmZadanie::solvesWhatIsTyped()
