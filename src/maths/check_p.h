@@ -64,6 +64,10 @@ struct Reason {
                            // DenominatorZero or Values; swapped: (y; x) is a solution
         MissingPairs,      // count, or infinite
         More,              // count of the reasons not listed
+        // The value of an expression.
+        OneValue,     // the answer is no single number
+        InexactValue, // a rational value rounded
+        WrongValue,   // slip: the common slip that gives the pupil's number
     };
 
     Kind kind = Kind::MissingRoots;
@@ -79,7 +83,13 @@ struct Reason {
     bool infinite = false;
     std::size_t line = 0;
     bool swapped = false;
+    Slip slip = Slip::None;
     Why why;
 };
+
+struct PupilAnswer;
+// The pupil's answer to an expression: what is wrong with it, nothing when
+// it is the value.
+void checkValue(const SolvedTask &solved, const PupilAnswer &pupil, std::vector<Reason> &reasons);
 
 } // namespace exact

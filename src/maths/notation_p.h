@@ -69,6 +69,9 @@ struct Token {
     QString text;
     // A formula's number; a task keeps its numbers as typed only.
     double number = 0;
+    // A power typed in superscript digits (x²): its "^" and its number,
+    // both quoted in messages as the digits typed.
+    bool superscript = false;
     FormulaFunction function = FormulaFunction::Sin;
 };
 
@@ -110,6 +113,9 @@ private:
     qsizetype m_position = 0;
     // The digits of a superscript power, read with its "^" and given next.
     int m_pendingPower = -1;
+    // A task's superscript power with its minus, x⁻³: the minus comes
+    // before the digits.
+    bool m_pendingMinus = false;
     Token m_powerToken;
     // A task's run of x and y ("xyx") is read once, then given a letter at
     // a time; the run ends here.

@@ -174,7 +174,8 @@ enum class Move : std::uint8_t {
     Express,            // expressed; which: the equation, 0 or 1, or 2 for the one just found
     Substitute,         // parts: the equation with the expression put in; which
     CollectSubstituted, // parts: the polynomial, and its whole form when that differs; none:
-                        // no unknown is left, holds: then for every value
+                        // no unknown is left, holds: then for every value; brackets: the
+                        // equation put in had brackets to open
     SolvedShortly,      // substeps: the equation solved in one sentence
     BackSubstitute,     // expressed; roots: the values found for its letter
     ExpressedValue,     // expressed; roots: the value found
@@ -184,6 +185,9 @@ enum class Move : std::uint8_t {
     CombineEquations,   // turns: subtracted, not added; parts: the result
     OtherUnknownAt,     // roots and letter: the first unknown's value; parts: the equation
                         // left; substeps: it solved in one sentence
+    // The value of an expression.
+    Action, // parts: what the action takes, the forms it goes through and what it gives,
+            // each equal to the next; which: its number in order, 0 for the only one
 };
 
 struct Step {
@@ -202,6 +206,7 @@ struct Step {
     bool turns = false;
     bool holds = false;
     bool none = false;
+    bool brackets = false;
     int which = 0;
     Expressed expressed;
     ExactLine line;

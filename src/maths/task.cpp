@@ -34,8 +34,39 @@ RealSet setOf(const Roots &roots, const Roots &excluded)
     return set;
 }
 
+// Whether a number is typed with a decimal mark, and none is a fraction
+// of two whole numbers.
+void decimalsIn(const Written &written, bool &decimals, bool &fractions)
+{
+    if (written.kind == Written::Kind::Number)
+        decimals = decimals || written.text.contains(QLatin1Char(','))
+            || written.text.contains(QLatin1Char('.'));
+    if (written.kind == Written::Kind::Quotient && written.text == u"/"
+        && written.parts[0].kind == Written::Kind::Number
+        && written.parts[1].kind == Written::Kind::Number)
+        fractions = true;
+    for (const Written &part : written.parts)
+        decimalsIn(part, decimals, fractions);
+}
+
+void solveExpressionRead(TaskLine &reading, SolvedTask &solved)
+{
+    std::vector<Written> &sides = solved.lines.emplace_back(std::move(reading.sides));
+    solved.relations.emplace_back();
+    bool decimals = false;
+    bool fractions = false;
+    decimalsIn(sides.front(), decimals, fractions);
+    solved.decimals = decimals && !fractions;
+    solved.value = solveExpression(sides.front(), solved.decimals, solved.steps);
+    solved.kind = SolvedTask::Kind::Expression;
+}
+
 void solveRead(TaskLine &reading, SolvedTask &solved)
 {
+    if (reading.relations.empty()) {
+        solveExpressionRead(reading, solved);
+        return;
+    }
     std::vector<Written> &sides = solved.lines.emplace_back(std::move(reading.sides));
     std::vector<Excluded> &domain = solved.domain;
     evaluate(sides, domain);
@@ -147,8 +178,10 @@ SolvedTask solveTaskExactly(QStringView text)
     for (const TaskLine &reading : readings) {
         for (const auto &[sideStart, sideEnd] : reading.sideSpans)
             formulas << text.mid(sideStart, sideEnd - sideStart).toString();
-        // The graph draws formulas in x only.
-        withOtherLetters = withOtherLetters || reading.otherLetters;
+        // The graph draws formulas in x only, without √, and no expression's
+        // value.
+        withOtherLetters = withOtherLetters || reading.otherLetters || reading.relations.empty()
+            || text.contains(QChar(0x221A));
     }
     try {
         if (readings.size() == 1)

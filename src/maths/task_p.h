@@ -21,7 +21,7 @@ struct RealSet {
 };
 
 struct SolvedTask {
-    enum class Kind : std::uint8_t { None, Equation, Inequality, EquationSystem };
+    enum class Kind : std::uint8_t { None, Equation, Inequality, EquationSystem, Expression };
     Kind kind = Kind::None;
     // The answer of an equation or inequality (or a system of inequalities).
     RealSet set;
@@ -36,6 +36,9 @@ struct SolvedTask {
     std::vector<ExactLine> systemLines;
     // The answer of a system of equations.
     Pairs pairs;
+    // The value of an expression, and whether it is written in decimals.
+    std::optional<RootSum> value;
+    bool decimals = false;
     // How the task was solved.
     Steps steps;
 

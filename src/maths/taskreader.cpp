@@ -14,6 +14,13 @@ std::vector<std::pair<qsizetype, qsizetype>> linesOf(QStringView text)
     qsizetype end = text.size();
     while (start < end && text[start].isSpace())
         ++start;
+    // The words of a textbook's task before its expression are read past.
+    static const QString findTheValue = QStringLiteral("найдите значение выражения");
+    if (text.mid(start).startsWith(findTheValue, Qt::CaseInsensitive)) {
+        start += findTheValue.size();
+        while (start < end && (text[start].isSpace() || text[start] == QLatin1Char(':')))
+            ++start;
+    }
     while (end > start && text[end - 1].isSpace())
         --end;
     if (end - start >= 2 && text[start] == QLatin1Char('{') && text[end - 1] == QLatin1Char('}')) {
@@ -60,6 +67,13 @@ TaskReading readTask(QStringView text)
     for (const auto &[start, end] : lines) {
         const QStringView piece = text.mid(start, end - start);
         TaskLine line = readTaskLine(piece);
+        if (lines.size() > 1 && line.error.isEmpty() && line.relations.empty()) {
+            // A line of a system is no expression.
+            const QStringView trimmed = piece.trimmed();
+            line.error = QStringLiteral("нет знака «=», «<» или «>»");
+            line.errorPosition = trimmed.data() - piece.data();
+            line.errorLength = trimmed.size();
+        }
         if (lines.size() > 1 && piece.trimmed().isEmpty()) {
             line.error = QStringLiteral("одна из строк системы пуста");
             line.errorPosition = start > 0 ? -1 : 0;

@@ -27,6 +27,22 @@ QString listText(QStringList items)
     return items.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
 }
 
+// A formula stays whole when a step is wrapped on the screen: the spaces
+// around its signs do not break.
+QString bound(QString line)
+{
+    static const QString signs = QStringLiteral("−+=·±<>≤≥≠≈:/");
+    const QChar space(QLatin1Char(' '));
+    const QChar noBreak(0x00A0);
+    for (qsizetype i = 0; i + 2 < line.size(); ++i) {
+        if (line[i] == space && line[i + 2] == space && signs.contains(line[i + 1])) {
+            line[i] = noBreak;
+            line[i + 2] = noBreak;
+        }
+    }
+    return line;
+}
+
 bool needsBracket(const Surd &value)
 {
     return value.p.is_negative() || !value.isRational();
@@ -38,6 +54,7 @@ const QString addEquations = QStringLiteral("Сложим уравнения: ")
 const QString multiplyPrefix = QStringLiteral("Умножим ");
 const QString everyNumber = QStringLiteral("x — любое число");
 const QString noSolutions = QStringLiteral("решений нет");
+const QString collectLikeTerms = QStringLiteral("Приведём подобные слагаемые: ");
 
 // "Решим неравенство методом интервалов.", with the task named or without.
 QString letUsSolve(const QString &task, bool byIntervals)
@@ -173,14 +190,14 @@ QString factorEquation(const Expression &factor)
 
 void Wording::say(const Step &step, QStringList &lines) const
 {
-    const auto add = [&lines](const QString &sentence) { lines << sentence; };
+    const auto add = [&lines](const QString &sentence) { lines << bound(sentence); };
     const QString &letter = step.letter;
     switch (step.move) {
     case Move::OpenBrackets:
         add(QStringLiteral("Раскроем скобки: ") + sides(step) + QLatin1Char('.'));
         return;
     case Move::CollectLikeTerms:
-        add(QStringLiteral("Приведём подобные слагаемые: ") + sides(step) + QLatin1Char('.'));
+        add(collectLikeTerms + sides(step) + QLatin1Char('.'));
         return;
     case Move::Restated:
         add(sides(step) + QLatin1Char('.'));
@@ -568,7 +585,9 @@ void Wording::say(const Step &step, QStringList &lines) const
             + QStringLiteral(": ") + expression(step.parts[0]) + QLatin1Char('.'));
         return;
     case Move::CollectSubstituted: {
-        QString text = QStringLiteral("Раскроем скобки и приведём подобные слагаемые: ")
+        QString text = (step.brackets ? QStringLiteral("Раскроем скобки и приведём подобные "
+                                                       "слагаемые: ")
+                                      : collectLikeTerms)
             + expression(step.parts[0]) + QStringLiteral(" = 0");
         if (step.parts.size() > 1)
             text += QStringLiteral(", ") + expression(step.parts[1]) + QStringLiteral(" = 0");
@@ -643,6 +662,14 @@ void Wording::say(const Step &step, QStringList &lines) const
         add((step.turns ? QStringLiteral("Вычтем из первого уравнения второе: ") : addEquations)
             + expression(step.parts[0]) + QStringLiteral(" = 0."));
         return;
+    case Move::Action: {
+        QStringList forms;
+        for (const Expression &form : step.parts)
+            forms << expression(form);
+        add((step.which > 0 ? QString::number(step.which) + QStringLiteral(") ") : QString())
+            + forms.join(QStringLiteral(" = ")) + QLatin1Char('.'));
+        return;
+    }
     case Move::OtherUnknownAt:
         add(QStringLiteral("При ") + letter + QStringLiteral(" = ") + surd(step.roots[0])
             + QStringLiteral(" из первого уравнения: ") + expression(step.parts[0])
@@ -749,6 +776,9 @@ QString Wording::answer(const SolvedTask &solved) const
     case SolvedTask::Kind::EquationSystem:
         answer = pairs(solved.pairs);
         break;
+    case SolvedTask::Kind::Expression:
+        answer = rootSumText(*solved.value, solved.decimals);
+        break;
     case SolvedTask::Kind::None:
         return QString();
     }
@@ -773,20 +803,20 @@ QStringList Wording::check(const SolvedTask &solved) const
         for (const CheckedRoot &root : checkedRoots(solved)) {
             const QString at = QStringLiteral("Проверка: при x = ") + surd(root.at.x);
             if (root.zeroDenominator)
-                lines << at + QStringLiteral(" знаменатель ") + root.zeroDenominator->text
-                        + QStringLiteral(" обращается в нуль — это не корень");
+                lines << bound(at + QStringLiteral(" знаменатель ") + root.zeroDenominator->text
+                    + QStringLiteral(" обращается в нуль — это не корень"));
             else
-                lines << at + QStringLiteral(": ") + equality(root.equalities.front())
-                        + verdict(root.holds);
+                lines << bound(at + QStringLiteral(": ") + equality(root.equalities.front())
+                    + verdict(root.holds));
         }
     } else if (solved.kind == SolvedTask::Kind::EquationSystem) {
         for (const CheckedRoot &pair : checkedPairs(solved)) {
             QStringList equalities;
             for (const CheckedEquality &checked : pair.equalities)
                 equalities << equality(checked);
-            lines << QStringLiteral("Проверка: при x = ") + surd(pair.at.x)
-                    + QStringLiteral(", y = ") + surd(pair.at.y) + QStringLiteral(": ")
-                    + equalities.join(QStringLiteral("; ")) + verdict(pair.holds);
+            lines << bound(QStringLiteral("Проверка: при x = ") + surd(pair.at.x)
+                + QStringLiteral(", y = ") + surd(pair.at.y) + QStringLiteral(": ")
+                + equalities.join(QStringLiteral("; ")) + verdict(pair.holds));
         }
     }
     return lines;
@@ -935,6 +965,24 @@ QString Verdict::reason(const Reason &reason) const
                                : QString::number(reason.count));
     case Reason::Kind::More:
         return QStringLiteral("И ещё ошибок: ") + QString::number(reason.count);
+    case Reason::Kind::OneValue:
+        return QStringLiteral("Значение выражения — одно число");
+    case Reason::Kind::InexactValue:
+        return QStringLiteral("Значение записано неточно");
+    case Reason::Kind::WrongValue:
+        switch (reason.slip) {
+        case Slip::DivisionAfterProduct:
+            return QStringLiteral("Неверно: «:» и «·» выполняются по порядку, слева направо");
+        case Slip::SquareSign:
+            return QStringLiteral("Неверно: −a² = −(a²), а (−a)² = a²");
+        case Slip::PowerRules:
+            return QStringLiteral("Неверно: при умножении степеней показатели складывают, при "
+                                  "делении вычитают, при возведении степени в степень "
+                                  "перемножают");
+        case Slip::None:
+            break;
+        }
+        return QStringLiteral("Неверно");
     }
     return QString();
 }
@@ -975,14 +1023,14 @@ QStringList wordedSteps(const SolvedTask &solved, const WordingForm &form, qsize
     const std::vector<Step> &steps = solved.steps.list();
     auto step = steps.begin();
     if (form.zeroLeadingCoefficient)
-        lines << QStringLiteral("Так как a = 0, неравенство ") + solved.text
-                + QStringLiteral(" не квадратное, а линейное.");
+        lines << bound(QStringLiteral("Так как a = 0, неравенство ") + solved.text
+            + QStringLiteral(" не квадратное, а линейное."));
     if (form.namingTheTask) {
         if (step != steps.end() && step->move == Move::IntervalMethod) {
-            lines << letUsSolve(solved.text, true);
+            lines << bound(letUsSolve(solved.text, true));
             ++step;
         } else if (!form.zeroLeadingCoefficient) {
-            lines << letUsSolve(solved.text, false);
+            lines << bound(letUsSolve(solved.text, false));
         }
     }
     const Wording wording(form);

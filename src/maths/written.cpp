@@ -74,7 +74,7 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY)
         throw Refusal { written.text == u"pi" ? QStringLiteral("в нём есть число π")
                                               : QStringLiteral("в нём есть число e") };
     case Kind::Function:
-        if (written.text == u"sqrt")
+        if (written.text == u"sqrt" || written.text == u"√")
             throw Refusal { written.hasUnknown
                     ? QStringLiteral("в нём есть корень из выражения с x")
                     : QStringLiteral("в нём есть корень из числа") };
@@ -199,8 +199,14 @@ QString writtenText(const Written &written, const QString &letter, const QString
         return !letter.isEmpty() && written.text == letter ? letterText : written.text;
     case Kind::Constant:
         return written.text == u"pi" ? QStringLiteral("π") : written.text;
-    case Kind::Function:
-        return written.text + bracketed(shown(written.parts.front()));
+    case Kind::Function: {
+        const Written &argument = written.parts.front();
+        if (written.text != u"√")
+            return written.text + bracketed(shown(argument));
+        const bool bare = argument.kind == Kind::Number || argument.kind == Kind::Unknown
+            || argument.kind == Kind::Letter || argument.kind == Kind::Constant;
+        return written.text + (bare ? shown(argument) : bracketed(shown(argument)));
+    }
     case Kind::Sum: {
         QString text;
         for (std::size_t i = 0; i < written.parts.size(); ++i) {
@@ -249,11 +255,15 @@ QString writtenText(const Written &written, const QString &letter, const QString
         if (base.kind != Kind::Unknown && base.kind != Kind::Letter && base.kind != Kind::Function
             && !(base.kind == Kind::Number && !text.contains(QLocale().decimalPoint())))
             text = bracketed(text);
-        bool whole = exponent.kind == Kind::Number;
-        for (const QChar c : exponent.text)
+        // A whole exponent, or its negative, as a superscript: x², 10⁻³.
+        const bool negative
+            = exponent.kind == Kind::Negative && exponent.parts.front().kind == Kind::Number;
+        const Written &digits = negative ? exponent.parts.front() : exponent;
+        bool whole = digits.kind == Kind::Number && digits.text.size() <= 6;
+        for (const QChar c : digits.text)
             whole = whole && c.isDigit();
         if (whole)
-            return text + superscript(exponent.text.toLongLong());
+            return text + superscript((negative ? -1 : 1) * digits.text.toLongLong());
         return text + QStringLiteral("^") + bracketed(shown(exponent));
     }
     case Kind::Negative: {

@@ -131,8 +131,9 @@ void TestFrmZadanie::showsTheStepsInAGrownWindow()
     const int designHeight = m_window->height();
     solve(QStringLiteral("x² = 4x"));
     control<QPushButton>(m_window, "cmdShow")->click();
-    QCOMPARE(
-        listed().first(), QStringLiteral("Перенесём все слагаемые в левую часть: x² − 4x = 0."));
+    // A formula stays whole where the list wraps the step.
+    QCOMPARE(listed().first(),
+        QStringLiteral("Перенесём все слагаемые в левую часть: x²\u00A0−\u00A04x\u00A0=\u00A00."));
     QCOMPARE(listed().last(), QStringLiteral("Ответ: x₁ = 0; x₂ = 4"));
     QVERIFY(m_window->height() > designHeight);
 
