@@ -84,6 +84,13 @@ public:
         m_parts.reserve(8);
     }
 
+    // An expression whose letters are given values: "2ab" is 2·a·b.
+    ExpressionReader &withLetterRuns()
+    {
+        m_lexer.readLetterRuns();
+        return *this;
+    }
+
     // One formula: its tree; ReadingFailure for what cannot be read.
     Node formula()
     {
@@ -149,7 +156,8 @@ private:
     QString powerHint(const Token &letter, const Token &number) const
     {
         const bool glued = letter.position + letter.length == number.position;
-        if (m_grammar != Grammar::Task || !glued || number.superscript
+        // x1 is rather the first of the roots than x to the first power.
+        if (m_grammar != Grammar::Task || !glued || number.superscript || number.text == u"1"
             || (letter.sign != Sign::X && letter.sign != Sign::Letter))
             return QString();
         static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";

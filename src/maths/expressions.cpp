@@ -88,6 +88,14 @@ public:
     // Whether the slip asked for had its place in the expression.
     bool slipped() const { return m_slipped; }
 
+    // The letters' values, and how the sentence that names them writes them
+    // ("a = −3, b = 2").
+    void give(const std::vector<std::pair<QString, RootSum>> &letters, const QString &at)
+    {
+        m_letters = letters;
+        m_at = at;
+    }
+
     Valued value(const Written &written);
     // A power kept as printed worked out, in the action that made it when
     // there was one: 6¹² : 6¹⁰ = 6² = 36.
@@ -121,6 +129,8 @@ private:
     Steps &m_steps;
     Slip m_slip;
     bool m_slipped = false;
+    std::vector<std::pair<QString, RootSum>> m_letters;
+    QString m_at;
 };
 
 void Evaluation::checkSize(const RootSum &value)
@@ -159,9 +169,10 @@ Valued Evaluation::powerOf(const numeric &base, long long exponent) const
     // The digits of the result, before it is worked out.
     const numeric size = GiNaC::abs(base);
     if (size != 1 && !size.is_zero()) {
-        const double digits = double(size.numer().int_length() + size.denom().int_length())
-            * double(std::llabs(exponent));
-        if (digits > double(longestResult) * 3.4)
+        // At least this many decimal digits, before the power is worked out.
+        const double bits
+            = double(size.numer().int_length() - 1) + double(size.denom().int_length() - 1);
+        if (bits * 0.30103 * double(std::llabs(exponent)) > double(longestResult) + 10)
             throw Refusal { tooLong };
     }
     Valued valued = result(RootSum::rational(GiNaC::pow(base, numeric(exponent))));
@@ -264,6 +275,10 @@ Valued Evaluation::value(const Written &written)
         throw Refusal { QStringLiteral("в нём есть остаток от деления («%»)") };
     case Kind::Unknown:
     case Kind::Letter:
+        for (const auto &[letter, given] : m_letters) {
+            if (letter == written.text)
+                return result(given);
+        }
         break;
     }
     throw Refusal { QStringLiteral("в выражении не дано значение буквы ") + written.text };
@@ -580,6 +595,9 @@ Valued Evaluation::quotient(const Written &written)
     const bool fraction = written.text == u"/" && isWhole(top) && isWhole(bottom);
     Valued a = value(top);
     Valued b = value(bottom);
+    if (b.value.isZero() && !m_at.isEmpty())
+        throw Senseless { QStringLiteral("При ") + m_at
+            + QStringLiteral(" знаменатель обращается в нуль: выражение не имеет смысла.") };
     if (b.value.isZero())
         throw Senseless { QStringLiteral("В задании есть деление на нуль.") };
     if (a.power && b.power && a.base == b.base) {
@@ -693,6 +711,9 @@ Valued Evaluation::power(const Written &written)
         return printed;
     }
     settle(b);
+    if (b.value.isZero() && k < 0 && !m_at.isEmpty())
+        throw Senseless { QStringLiteral("При ") + m_at
+            + QStringLiteral(" знаменатель обращается в нуль: выражение не имеет смысла.") };
     if (b.value.isZero() && k <= 0)
         powerOf(0, k);
     if (m_slip == Slip::SquareSign && base.kind == Kind::Negative && k % 2 == 0
@@ -730,7 +751,275 @@ Valued Evaluation::power(const Written &written)
     return found;
 }
 
+// A number put in place of a letter: in brackets where it is negative, a
+// fraction, a decimal under a power or a sum.
+QString putIn(const QString &value, bool first, bool powered)
+{
+    const bool plain = !value.contains(QLatin1Char(' ')) && !value.contains(QLatin1Char('/'))
+        && (!value.startsWith(minusSign) || (first && !powered))
+        && (!powered || (!value.contains(QLocale().decimalPoint()) && !value.contains(rootSign)));
+    return plain ? value : bracketed(value);
+}
+
+// A polynomial in the letter with a number in its place: "−20 · (−1/20) + 25".
+QString polynomialAt(const ex &polynomial, const QString &value)
+{
+    const Terms terms = termsOf(polynomial);
+    QString text;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const Monomial &term = terms[i];
+        const numeric size = GiNaC::abs(term.coefficient);
+        QString piece;
+        if (term.power == 0) {
+            piece = fractionText(size);
+        } else {
+            const bool first = i == 0 && size == 1 && !term.coefficient.is_negative();
+            piece = (size == 1 ? QString() : fractionText(size) + QStringLiteral(" · "))
+                + putIn(value, first, term.power > 1)
+                + (term.power > 1 ? superscript(term.power) : QString());
+        }
+        if (i == 0)
+            text = (term.coefficient.is_negative() ? QString(minusSign) : QString()) + piece;
+        else
+            text += (term.coefficient.is_negative() ? QStringLiteral(" − ") : QStringLiteral(" + "))
+                + piece;
+    }
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+RootSum polynomialValue(const ex &polynomial, const RootSum &at)
+{
+    RootSum total;
+    for (const Monomial &term : termsOf(polynomial)) {
+        RootSum power = RootSum::rational(term.coefficient);
+        for (int k = 0; k < term.power; ++k)
+            power = power * at;
+        total = total + power;
+    }
+    return total;
+}
+
+Written withLetterAsX(const Written &written, const QString &letter)
+{
+    Written copy;
+    copy.kind = written.kind;
+    copy.text = written.text;
+    copy.subtracted = written.subtracted;
+    if ((written.kind == Kind::Letter || written.kind == Kind::Unknown) && written.text == letter) {
+        copy.kind = Kind::Unknown;
+        copy.text = QStringLiteral("x");
+    }
+    for (const Written &part : written.parts)
+        copy.parts.push_back(withLetterAsX(part, letter));
+    return copy;
+}
+
+// a² − b² = (a − b)(a + b), as the formula writes it.
+std::vector<Factor> differenceFirst(std::vector<Factor> factors)
+{
+    if (factors.size() != 2 || factors[0].power != 1 || factors[1].power != 1)
+        return factors;
+    const ex sum = (factors[0].polynomial + factors[1].polynomial).expand();
+    const ex difference = (factors[0].polynomial - factors[1].polynomial).expand();
+    if (sum.subs(unknown() == 0).is_zero() && GiNaC::is_a<numeric>(difference)
+        && GiNaC::ex_to<numeric>(difference).is_positive())
+        std::swap(factors[0], factors[1]);
+    return factors;
+}
+
+// Whether factoring a polynomial shows more than the polynomial itself.
+bool split(const std::vector<Factor> &factors, const numeric &content)
+{
+    return factors.size() > 1 || (factors.size() == 1 && factors.front().power > 1) || content != 1;
+}
+
+bool hasBrackets(const QString &text)
+{
+    return text.contains(QLatin1Char('('));
+}
+
+// The textbook's simplification of an expression in one letter before its
+// value is found: a fraction factored and cancelled, brackets opened and
+// like terms collected. The steps go into steps; the value of what is left
+// at the given number, none where nothing is simplified or the simplified
+// form cannot be worked out at it.
+std::optional<RootSum> simplified(const Written &expression, const QString &letter,
+    const QString &valueText, const RootSum &value, const QString &at, Steps &steps)
+{
+    Written inX = withLetterAsX(expression, letter);
+    std::vector<Excluded> domain;
+    evaluate(inX, domain);
+    const GiNaC::symbol &x = unknown();
+    Steps found;
+    if (inX.kind == Kind::Quotient && inX.parts[0].value.is_polynomial(x)
+        && inX.parts[1].value.is_polynomial(x) && inX.parts[1].hasUnknown) {
+        const ex top = inX.parts[0].value.expand();
+        const ex bottom = inX.parts[1].value.expand();
+        numeric topContent;
+        numeric bottomContent;
+        std::vector<Factor> topFactors = factorList(top, topContent);
+        std::vector<Factor> bottomFactors = factorList(bottom, bottomContent);
+        std::vector<Factor> common;
+        for (Factor &b : bottomFactors) {
+            for (Factor &t : topFactors) {
+                if (!(t.polynomial - b.polynomial).expand().is_zero())
+                    continue;
+                const int power = std::min(t.power, b.power);
+                common.push_back({ b.polynomial, power });
+                t.power -= power;
+                b.power -= power;
+            }
+        }
+        if (common.empty())
+            return std::nullopt;
+        const auto kept = [](std::vector<Factor> factors) {
+            factors.erase(std::remove_if(factors.begin(), factors.end(),
+                              [](const Factor &f) { return f.power == 0; }),
+                factors.end());
+            return factors;
+        };
+        numeric c1;
+        numeric c2;
+        const std::vector<Factor> wholeTop = factorList(top, c1);
+        const std::vector<Factor> wholeBottom = factorList(bottom, c2);
+        const QString topText = productText(c1, differenceFirst(wholeTop), letter);
+        const QString bottomText = productText(c2, differenceFirst(wholeBottom), letter);
+        const QString typedTop = writtenText(expression.parts[0]);
+        const QString typedBottom = writtenText(expression.parts[1]);
+        if (split(wholeTop, c1) && topText != typedTop) {
+            Step &step = found.add(Move::FactorPart);
+            step.parts = { Expression::written(typedTop), Expression::written(topText) };
+        }
+        if (split(wholeBottom, c2) && bottomText != typedBottom) {
+            Step &step = found.add(Move::FactorPart);
+            step.which = 1;
+            step.parts = { Expression::written(typedBottom), Expression::written(bottomText) };
+        }
+        const auto asDenominator = [](const QString &text, std::size_t factors, const numeric &c) {
+            return factors > 1 || c != 1 ? bracketed(text) : text;
+        };
+        const std::vector<Factor> leftTop = kept(topFactors);
+        const std::vector<Factor> leftBottom = kept(bottomFactors);
+        const numeric ratio = c1 / c2;
+        QString result;
+        ex rest;
+        if (leftBottom.empty()) {
+            rest = (ratio * GiNaC::ex(1)).expand();
+            for (const Factor &f : leftTop)
+                rest = (rest * GiNaC::pow(f.polynomial, f.power)).expand();
+            result = polynomialText(rest, letter);
+        } else {
+            ex restTop = c1;
+            for (const Factor &f : leftTop)
+                restTop = restTop * GiNaC::pow(f.polynomial, f.power);
+            ex restBottom = c2;
+            for (const Factor &f : leftBottom)
+                restBottom = restBottom * GiNaC::pow(f.polynomial, f.power);
+            rest = restTop / restBottom;
+            const QString a = productText(c1, leftTop, letter);
+            result = (leftTop.size() + (c1 != 1 ? 1 : 0) > 1 ? bracketed(a) : a) + QLatin1Char('/')
+                + asDenominator(productText(c2, leftBottom, letter), leftBottom.size(), c2);
+        }
+        const QString commonText = common.size() == 1 && common.front().power == 1
+            ? polynomialText(common.front().polynomial, letter)
+            : productText(1, common, letter);
+        Step &cancel = found.add(Move::CancelFraction);
+        cancel.parts = { Expression::written(commonText),
+            Expression::written(
+                topText + QLatin1Char('/') + asDenominator(bottomText, wholeBottom.size(), c2)),
+            Expression::written(result), Expression::written(at) };
+        // The value of what is left.
+        std::optional<RootSum> left;
+        QString shown;
+        if (rest.is_polynomial(x)) {
+            left = polynomialValue(rest, value);
+            shown = polynomialAt(rest, valueText);
+        } else {
+            const ex n = GiNaC::numer(rest).expand();
+            const ex d = GiNaC::denom(rest).expand();
+            const std::optional<RootSum> inverse = polynomialValue(d, value).reciprocal();
+            if (!inverse)
+                return std::nullopt;
+            left = polynomialValue(n, value) * *inverse;
+            const QString nt = polynomialAt(n, valueText);
+            const QString dt = polynomialAt(d, valueText);
+            shown = (termsOf(n).size() > 1 ? bracketed(nt) : nt) + QLatin1Char('/')
+                + (termsOf(d).size() > 1 || dt.contains(QLatin1Char(' ')) ? bracketed(dt) : dt);
+        }
+        Step &put = found.add(Move::ValueAt);
+        put.parts = { Expression::written(at), Expression::written(shown) };
+        for (const Step &step : found.list())
+            steps.add(step);
+        return left;
+    }
+    if (!domain.empty() || !inX.value.is_polynomial(x))
+        return std::nullopt;
+    const ex polynomial = inX.value.expand();
+    const QString typed = writtenText(expression);
+    const QString collected = polynomialText(polynomial, letter);
+    if (collected != typed) {
+        Step &step = found.add(Move::Simplify);
+        step.which = hasBrackets(typed) ? 0 : 1;
+        step.parts = { Expression::written(typed), Expression::written(collected) };
+    }
+    Step &put = found.add(Move::ValueAt);
+    put.parts
+        = { Expression::written(at), Expression::written(polynomialAt(polynomial, valueText)) };
+    for (const Step &step : found.list())
+        steps.add(step);
+    return polynomialValue(polynomial, value);
+}
+
 } // namespace
+
+RootSum solveExpressionAt(
+    const Written &expression, const std::vector<GivenValue> &given, bool decimals, Steps &steps)
+{
+    std::vector<std::pair<QString, RootSum>> letters;
+    QStringList named;
+    for (const GivenValue &each : given) {
+        Steps unused;
+        Evaluation evaluation(decimals, unused);
+        Valued found = evaluation.value(each.value);
+        evaluation.settle(found);
+        letters.emplace_back(each.letter, found.value);
+        named << each.letter + QStringLiteral(" = ") + each.text;
+    }
+    const QString at = named.join(QStringLiteral(", "));
+    Steps unused;
+    Evaluation evaluation(decimals, unused);
+    evaluation.give(letters, at);
+    Valued total = evaluation.value(expression);
+    evaluation.settle(total);
+
+    Steps shown;
+    std::optional<RootSum> left;
+    if (given.size() == 1) {
+        try {
+            left = simplified(expression, given.front().letter, given.front().text,
+                letters.front().second, at, shown);
+        } catch (const Refusal &) {
+        } catch (const Senseless &) {
+        } catch (const std::exception &) {
+        }
+    }
+    if (!left || !(*left == total.value)) {
+        // Put in as written.
+        std::vector<std::pair<QString, QString>> values;
+        for (const GivenValue &each : given)
+            values.emplace_back(each.letter, putIn(each.text, false, false));
+        shown = Steps();
+        Step &put = shown.add(Move::ValueAt);
+        put.parts
+            = { Expression::written(at), Expression::written(writtenText(expression, values)) };
+    }
+    for (Step step : shown.list()) {
+        if (step.move == Move::ValueAt)
+            step.parts.push_back(Expression::written(rootSumText(total.value, decimals)));
+        steps.add(std::move(step));
+    }
+    return total.value;
+}
 
 std::optional<RootSum> valueWithSlip(const Written &expression, Slip slip)
 {

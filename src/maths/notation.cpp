@@ -544,6 +544,15 @@ Token Lexer::word()
     const QString typed
         = quoted(m_text.mid(token.position - m_offset, token.length).toString(), m_grammar);
     const QString hint = gluedNameHint(lower);
+    const bool latin
+        = std::all_of(lower.begin(), lower.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+    if (task && m_letterRuns && hint.isEmpty() && latin) {
+        // 2ab is 2·a·b in an expression with its letters' values: a run of
+        // Latin letters that is no word is read a letter at a time.
+        m_position = token.position - m_offset;
+        m_unknownsEnd = i;
+        return word();
+    }
     throw ReadingFailure { hint.isEmpty() ? QStringLiteral("неизвестное слово ") + typed
                                           : typed + QStringLiteral(". ") + hint,
         token.position, token.length };

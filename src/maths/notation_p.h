@@ -97,6 +97,9 @@ public:
     // The next token; ReadingFailure for what no token of the grammar is.
     Token next();
 
+    // A task's run of Latin letters that is no word, "ab", read as letters.
+    void readLetterRuns() { m_letterRuns = true; }
+
 private:
     [[noreturn]] void fail(const QString &error, qsizetype position, qsizetype length) const;
     Token sign();
@@ -120,6 +123,7 @@ private:
     // A task's run of x and y ("xyx") is read once, then given a letter at
     // a time; the run ends here.
     qsizetype m_unknownsEnd = -1;
+    bool m_letterRuns = false;
 };
 
 } // namespace notation

@@ -97,11 +97,16 @@ std::optional<int> RootSum::sign() const
 
 long long RootSum::digits() const
 {
-    long long digits = 0;
+    // int_length() counts binary digits; a number of n of them has about
+    // n · lg 2 decimal ones.
+    const auto decimal = [](const numeric &whole) {
+        return whole == 1 ? 0.0 : double(GiNaC::abs(whole).int_length()) * 0.30103;
+    };
+    double digits = 0;
     for (const Term &term : m_terms)
-        digits += term.coefficient.numer().int_length() + term.coefficient.denom().int_length()
-            + term.radicand.int_length();
-    return digits;
+        digits += decimal(term.coefficient.numer()) + decimal(term.coefficient.denom())
+            + decimal(term.radicand);
+    return static_cast<long long>(digits) + 1;
 }
 
 RootSum RootSum::operator+(const RootSum &other) const

@@ -100,6 +100,11 @@ SystemLines solveInequalitySystem(const std::vector<std::vector<Written>> &parts
 // Refusal for what it does not compute and Senseless for an expression
 // without a value (a division by zero, a root of a negative number).
 RootSum solveExpression(const Written &expression, bool decimals, Steps &steps);
+// The value of an expression with letters at the values given: simplified
+// first where it is in one letter, then the values put in. Throws
+// Senseless where the expression as written has no value there.
+RootSum solveExpressionAt(
+    const Written &expression, const std::vector<GivenValue> &given, bool decimals, Steps &steps);
 // A common slip in working out an expression.
 enum class Slip : std::uint8_t {
     None,

@@ -186,8 +186,13 @@ enum class Move : std::uint8_t {
     OtherUnknownAt,     // roots and letter: the first unknown's value; parts: the equation
                         // left; substeps: it solved in one sentence
     // The value of an expression.
-    Action, // parts: what the action takes, the forms it goes through and what it gives,
-            // each equal to the next; which: its number in order, 0 for the only one
+    Action,         // parts: what the action takes, the forms it goes through and what it
+                    // gives, each equal to the next; which: its number in order, 0 for the
+                    // only one
+    FactorPart,     // which: 0 the numerator, 1 the denominator; parts: as written, factored
+    CancelFraction, // parts: the common factor, the fraction, what is left, the letters' values
+    Simplify,       // which: 0 with brackets opened, 1 like terms only; parts: before, after
+    ValueAt,        // parts: the letters' values, the expression with them put in, its value
 };
 
 struct Step {

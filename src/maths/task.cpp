@@ -49,22 +49,27 @@ void decimalsIn(const Written &written, bool &decimals, bool &fractions)
         decimalsIn(part, decimals, fractions);
 }
 
-void solveExpressionRead(TaskLine &reading, SolvedTask &solved)
+void solveExpressionRead(
+    TaskLine &reading, const std::vector<GivenValue> &given, SolvedTask &solved)
 {
     std::vector<Written> &sides = solved.lines.emplace_back(std::move(reading.sides));
     solved.relations.emplace_back();
     bool decimals = false;
     bool fractions = false;
     decimalsIn(sides.front(), decimals, fractions);
+    for (const GivenValue &each : given)
+        decimalsIn(each.value, decimals, fractions);
     solved.decimals = decimals && !fractions;
-    solved.value = solveExpression(sides.front(), solved.decimals, solved.steps);
+    solved.value = given.empty()
+        ? solveExpression(sides.front(), solved.decimals, solved.steps)
+        : solveExpressionAt(sides.front(), given, solved.decimals, solved.steps);
     solved.kind = SolvedTask::Kind::Expression;
 }
 
-void solveRead(TaskLine &reading, SolvedTask &solved)
+void solveRead(TaskLine &reading, const std::vector<GivenValue> &given, SolvedTask &solved)
 {
     if (reading.relations.empty()) {
-        solveExpressionRead(reading, solved);
+        solveExpressionRead(reading, given, solved);
         return;
     }
     std::vector<Written> &sides = solved.lines.emplace_back(std::move(reading.sides));
@@ -185,7 +190,7 @@ SolvedTask solveTaskExactly(QStringView text)
     }
     try {
         if (readings.size() == 1)
-            solveRead(readings.front(), solved);
+            solveRead(readings.front(), task.given, solved);
         else
             solveSystem(readings, solved);
     } catch (const Refusal &refusal) {

@@ -55,6 +55,7 @@ const QString multiplyPrefix = QStringLiteral("Умножим ");
 const QString everyNumber = QStringLiteral("x — любое число");
 const QString noSolutions = QStringLiteral("решений нет");
 const QString collectLikeTerms = QStringLiteral("Приведём подобные слагаемые: ");
+const QString openAndCollect = QStringLiteral("Раскроем скобки и приведём подобные слагаемые: ");
 
 // "Решим неравенство методом интервалов.", with the task named or without.
 QString letUsSolve(const QString &task, bool byIntervals)
@@ -585,9 +586,7 @@ void Wording::say(const Step &step, QStringList &lines) const
             + QStringLiteral(": ") + expression(step.parts[0]) + QLatin1Char('.'));
         return;
     case Move::CollectSubstituted: {
-        QString text = (step.brackets ? QStringLiteral("Раскроем скобки и приведём подобные "
-                                                       "слагаемые: ")
-                                      : collectLikeTerms)
+        QString text = (step.brackets ? openAndCollect : collectLikeTerms)
             + expression(step.parts[0]) + QStringLiteral(" = 0");
         if (step.parts.size() > 1)
             text += QStringLiteral(", ") + expression(step.parts[1]) + QStringLiteral(" = 0");
@@ -668,6 +667,29 @@ void Wording::say(const Step &step, QStringList &lines) const
             forms << expression(form);
         add((step.which > 0 ? QString::number(step.which) + QStringLiteral(") ") : QString())
             + forms.join(QStringLiteral(" = ")) + QLatin1Char('.'));
+        return;
+    }
+    case Move::FactorPart:
+        add((step.which == 0 ? QStringLiteral("Разложим числитель на множители: ")
+                             : QStringLiteral("Разложим знаменатель на множители: "))
+            + expression(step.parts[0]) + QStringLiteral(" = ") + expression(step.parts[1])
+            + QLatin1Char('.'));
+        return;
+    case Move::CancelFraction:
+        add(QStringLiteral("Сократим дробь на ") + expression(step.parts[0])
+            + QStringLiteral(" (при ") + expression(step.parts[3])
+            + QStringLiteral(" это выражение не равно нулю): ") + expression(step.parts[1])
+            + QStringLiteral(" = ") + expression(step.parts[2]) + QLatin1Char('.'));
+        return;
+    case Move::Simplify:
+        add((step.which == 0 ? openAndCollect : collectLikeTerms) + expression(step.parts[0])
+            + QStringLiteral(" = ") + expression(step.parts[1]) + QLatin1Char('.'));
+        return;
+    case Move::ValueAt: {
+        const QString put = expression(step.parts[1]);
+        const QString value = expression(step.parts[2]);
+        add(QStringLiteral("При ") + expression(step.parts[0]) + QStringLiteral(": ") + put
+            + (put == value ? QString() : QStringLiteral(" = ") + value) + QLatin1Char('.'));
         return;
     }
     case Move::OtherUnknownAt:

@@ -188,15 +188,23 @@ QString numberAsTyped(const QString &text)
 
 QString writtenText(const Written &written, const QString &letter, const QString &letterText)
 {
+    return writtenText(written, { { letter, letterText } });
+}
+
+QString writtenText(const Written &written, const std::vector<std::pair<QString, QString>> &letters)
+{
     using Kind = Written::Kind;
-    const auto shown = [&letter, &letterText](
-                           const Written &part) { return writtenText(part, letter, letterText); };
+    const auto shown = [&letters](const Written &part) { return writtenText(part, letters); };
     switch (written.kind) {
     case Kind::Number:
         return numberAsTyped(written.text);
     case Kind::Unknown:
     case Kind::Letter:
-        return !letter.isEmpty() && written.text == letter ? letterText : written.text;
+        for (const auto &[letter, letterText] : letters) {
+            if (!letter.isEmpty() && written.text == letter)
+                return letterText;
+        }
+        return written.text;
     case Kind::Constant:
         return written.text == u"pi" ? QStringLiteral("π") : written.text;
     case Kind::Function: {
@@ -230,7 +238,10 @@ QString writtenText(const Written &written, const QString &letter, const QString
             if (part.kind == Kind::Sum || part.kind == Kind::Quotient
                 || (i > 0 && part.kind == Kind::Negative))
                 piece = bracketed(piece);
-            if (i > 0 && !startsWithLetterOrBracket(piece))
+            // A number put in place of a letter keeps its sign: 2 · (−3).
+            const bool put = (part.kind == Kind::Letter || part.kind == Kind::Unknown)
+                && piece.startsWith(QStringLiteral("(−"));
+            if (i > 0 && (put || !startsWithLetterOrBracket(piece)))
                 text += QStringLiteral(" · ");
             text += piece;
         }

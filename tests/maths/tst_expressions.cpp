@@ -34,6 +34,8 @@ private slots:
     void withoutValue();
     void badInputs_data();
     void badInputs();
+    void readingErrors_data();
+    void readingErrors();
     void checkMyAnswer_data();
     void checkMyAnswer();
 };
@@ -58,6 +60,31 @@ void TestExpressions::workedExamples_data()
         << QStringLiteral("Найдите значение выражения: 3/4 : 3/8 + 1/2")
         << QStringList { QStringLiteral("1) 3/4 : 3/8 = 3/4 · 8/3 = 2."),
                QStringLiteral("2) 2 + 1/2 = 4/2 + 1/2 = 5/2."), QStringLiteral("Ответ: 5/2") };
+    QTest::newRow("a fraction cancelled before the value is put in")
+        << QStringLiteral("(a² − 9)/(a + 3) при a = −2,5")
+        << QStringList { QStringLiteral(
+                             "Разложим числитель на множители: a² − 9 = (a − 3)(a + 3)."),
+               QStringLiteral("Сократим дробь на a + 3 (при a = −2,5 это выражение не равно "
+                              "нулю): (a − 3)(a + 3)/(a + 3) = a − 3."),
+               QStringLiteral("При a = −2,5: −2,5 − 3 = −5,5."), QStringLiteral("Ответ: −5,5") };
+    QTest::newRow("brackets opened before the value is put in")
+        << QStringLiteral("(x − 5)² − x(x + 10) при x = −1/20")
+        << QStringList { QStringLiteral("Раскроем скобки и приведём подобные слагаемые: (x − 5)² − "
+                                        "x(x + 10) = −20x + 25."),
+               QStringLiteral("При x = −1/20: −20 · (−1/20) + 25 = 26."),
+               QStringLiteral("Ответ: 26") };
+    QTest::newRow("both parts of a fraction factored")
+        << QStringLiteral("(x² − 4)/(x² + 4x + 4) при x = 3")
+        << QStringList { QStringLiteral(
+                             "Разложим числитель на множители: x² − 4 = (x − 2)(x + 2)."),
+               QStringLiteral("Разложим знаменатель на множители: x² + 4x + 4 = (x + 2)²."),
+               QStringLiteral("Сократим дробь на x + 2 (при x = 3 это выражение не равно нулю): "
+                              "(x − 2)(x + 2)/(x + 2)² = (x − 2)/(x + 2)."),
+               QStringLiteral("При x = 3: (3 − 2)/(3 + 2) = 1/5."), QStringLiteral("Ответ: 1/5") };
+    QTest::newRow("several letters put in as written")
+        << QStringLiteral("2ab − b при a = 3,7, b = −2")
+        << QStringList { QStringLiteral("При a = 3,7, b = −2: 2 · 3,7 · (−2) − (−2) = −12,8."),
+               QStringLiteral("Ответ: −12,8") };
     QTest::newRow("a negative power") << QStringLiteral(
         "2⁻³") << QStringList { QStringLiteral("2⁻³ = 1/2³ = 1/8."), QStringLiteral("Ответ: 1/8") };
 }
@@ -104,6 +131,11 @@ void TestExpressions::answers_data()
     row("square brackets are no task's brackets, round ones are", "((2 + 3) · 4)", "Ответ: 20");
     row("words in capitals", "НАЙДИТЕ ЗНАЧЕНИЕ ВЫРАЖЕНИЯ 2 + 2", "Ответ: 4");
     row("whole division", "1080 : 40", "Ответ: 27");
+    row("a root as the value", "x² + 1 при x = √5", "Ответ: 6");
+    row("Cyrillic letter", "(а + 1)² при а = 2", "Ответ: 9");
+    row("values after a semicolon", "a · b при a = 2; b = 3", "Ответ: 6");
+    row("powers of a letter", "a⁻⁵ · a³ при a = 0,25", "Ответ: 16");
+    row("a value with a fraction", "x + 1 при x = 1/3", "Ответ: 4/3");
 }
 
 void TestExpressions::answers()
@@ -127,6 +159,15 @@ void TestExpressions::withoutValue_data()
         << QStringLiteral("5 : (3 − 3)") << QStringLiteral("В задании есть деление на нуль.");
     QTest::newRow("zero to the zero") << QStringLiteral(
         "0⁰") << QStringLiteral("В задании есть 0⁰, а такое выражение не имеет смысла.");
+    QTest::newRow("a denominator zero at the value")
+        << QStringLiteral("(a² − 9)/(a + 3) при a = −3")
+        << QStringLiteral("При a = −3 знаменатель обращается в нуль: выражение не имеет смысла.");
+    QTest::newRow("a cancelled factor zero at the value")
+        << QStringLiteral("(x² − 1)/(x − 1) при x = 1")
+        << QStringLiteral("При x = 1 знаменатель обращается в нуль: выражение не имеет смысла.");
+    QTest::newRow("a letter given no value")
+        << QStringLiteral("2a + b при a = 1")
+        << QStringLiteral("Это задание пока не решается: в выражении не дано значение буквы b.");
     QTest::newRow("a letter without its value")
         << QStringLiteral("2a + 1")
         << QStringLiteral("Это задание пока не решается: в выражении не дано значение буквы a.");
@@ -153,6 +194,8 @@ void TestExpressions::badInputs_data()
     QTest::newRow("ten to a large negative power") << QStringLiteral("10⁻¹⁰⁰⁰⁰") << tooLong;
     QTest::newRow("a long sum") << QStringLiteral("1+").repeated(49999) + QStringLiteral("1")
                                 << QString();
+    QTest::newRow("a long product of roots")
+        << QStringLiteral("√2·").repeated(33333) + QStringLiteral("1") << QString();
 }
 
 void TestExpressions::badInputs()
@@ -162,6 +205,40 @@ void TestExpressions::badInputs()
     const TaskSolution solution = SolveTask(task);
     QCOMPARE(solution.refusal, refusal);
     QCOMPARE(solution.answer.isEmpty(), !refusal.isEmpty());
+}
+
+void TestExpressions::readingErrors_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("values of an equation")
+        << QStringLiteral("3 = x при x = 2")
+        << QStringLiteral("значения букв после «при» даются только выражению") << 6 << 3;
+    QTest::newRow("no letter before the sign")
+        << QStringLiteral("a + 1 при 2 = a")
+        << QStringLiteral("после «при» пишут значения букв, например: при a = 2") << 10 << 5;
+    QTest::newRow("a letter given twice")
+        << QStringLiteral("a + 1 при a = 1, a = 2")
+        << QStringLiteral("значение буквы a дано дважды") << 17 << 5;
+    QTest::newRow("the minus of a power with no digits")
+        << QStringLiteral("2⁻ + 1") << QStringLiteral("после «⁻» нет числа") << 1 << 1;
+    QTest::newRow("a root with nothing under it")
+        << QStringLiteral("2 + √") << QStringLiteral("после «√» нет числа") << 4 << 1;
+}
+
+void TestExpressions::readingErrors()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, error);
+    QFETCH(int, position);
+    QFETCH(int, length);
+    const TaskSolution solution = SolveTask(task);
+    QCOMPARE(solution.readingError, error);
+    QCOMPARE(int(solution.errorPosition), position);
+    QCOMPARE(int(solution.errorLength), length);
 }
 
 void TestExpressions::checkMyAnswer_data()
@@ -198,6 +275,7 @@ void TestExpressions::checkMyAnswer_data()
         "возведении степени в степень перемножают");
     row("another number", "2 + 2", "5", "Неверно");
     row("two numbers", "2 + 2", "4; 5", "Значение выражения — одно число");
+    row("the value at the letters' values", "(a² − 9)/(a + 3) при a = −2,5", "−11/2", "");
 }
 
 void TestExpressions::checkMyAnswer()
