@@ -63,6 +63,7 @@ const std::vector<Task> &tasks()
         { "product of roots", QStringLiteral("√50 · √2") },
         { "standard form", QStringLiteral("2,7·10⁻³ · 4·10⁵") },
         { "square of a sum with a root", QStringLiteral("(√11 − 2)² + 4√11") },
+        { "value at a letter's value", QStringLiteral("(a² − 9)/(a + 3) при a = −2,5") },
         // Hostile input: 1 s.
         { "value: 10⁻¹⁰⁰⁰⁰", QStringLiteral("10⁻¹⁰⁰⁰⁰") },
         { "value: tower of powers", QStringLiteral("2^2^2^2^2") },

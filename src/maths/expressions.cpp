@@ -121,7 +121,6 @@ private:
     QString square(const Valued &valued) const;
     void action(QStringList forms);
     static QString factor(const Valued &valued);
-    static QString baseText(const Valued &valued);
     static void checkSize(const RootSum &value);
     [[noreturn]] static void noSense(const QString &root);
 
@@ -204,7 +203,7 @@ void Evaluation::settle(Valued &valued)
         return;
     QStringList forms { valued.text };
     if (valued.exponent < 0)
-        forms << QStringLiteral("1/") + baseText(powerOf(valued.base, 0 - valued.exponent));
+        forms << QStringLiteral("1/") + powerOf(valued.base, 0 - valued.exponent).text;
     const Valued found = result(valued.value);
     forms << found.text;
     const std::vector<Step> &list = m_steps.list();
@@ -228,11 +227,6 @@ void Evaluation::settle(Valued &valued)
 QString Evaluation::factor(const Valued &valued)
 {
     return valued.sum || valued.text.startsWith(minusSign) ? bracketed(valued.text) : valued.text;
-}
-
-QString Evaluation::baseText(const Valued &valued)
-{
-    return valued.text;
 }
 
 // a² as a formula writes it: 3², (√7)², (2/3)².
