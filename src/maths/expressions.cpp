@@ -827,6 +827,34 @@ bool split(const std::vector<Factor> &factors, const numeric &content)
     return factors.size() > 1 || (factors.size() == 1 && factors.front().power > 1) || content != 1;
 }
 
+// c · x^k with a whole k below zero, as GiNaC keeps a product of powers of
+// x; none for anything else.
+std::optional<std::pair<numeric, long long>> negativePower(const ex &value)
+{
+    const GiNaC::symbol &x = unknown();
+    const auto powerOfX = [&x](const ex &part) -> std::optional<long long> {
+        if (!GiNaC::is_a<GiNaC::power>(part) || !part.op(0).is_equal(x)
+            || !GiNaC::is_a<numeric>(part.op(1)))
+            return std::nullopt;
+        const numeric k = GiNaC::ex_to<numeric>(part.op(1));
+        if (!k.is_integer() || !k.is_negative() || k < -1000)
+            return std::nullopt;
+        return k.to_long();
+    };
+    if (const std::optional<long long> k = powerOfX(value))
+        return std::make_pair(numeric(1), *k);
+    if (!GiNaC::is_a<GiNaC::mul>(value) || value.nops() != 2)
+        return std::nullopt;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const ex other = value.op(1 - i);
+        const std::optional<long long> k = powerOfX(value.op(i));
+        if (k && GiNaC::is_a<numeric>(other) && GiNaC::ex_to<numeric>(other).is_rational()
+            && GiNaC::ex_to<numeric>(other).is_positive())
+            return std::make_pair(GiNaC::ex_to<numeric>(other), *k);
+    }
+    return std::nullopt;
+}
+
 bool hasBrackets(const QString &text)
 {
     return text.contains(QLatin1Char('('));
@@ -945,6 +973,31 @@ std::optional<RootSum> simplified(const Written &expression, const QString &lett
         for (const Step &step : found.list())
             steps.add(step);
         return left;
+    }
+    if (const std::optional<std::pair<numeric, long long>> power = negativePower(inX.value)) {
+        // a⁻⁵ · a³ = a⁻² by the rules of powers.
+        const auto &[coefficient, exponent] = *power;
+        const QString typed = writtenText(expression);
+        const QString size = coefficient == 1 ? QString() : fractionText(coefficient);
+        const QString rule = size + letter + superscript(exponent);
+        if (rule != typed) {
+            Step &step = found.add(Move::Simplify);
+            step.which = 2;
+            step.parts = { Expression::written(typed), Expression::written(rule) };
+        }
+        RootSum raised = RootSum::rational(1);
+        for (long long k = 0; k < -exponent; ++k)
+            raised = raised * value;
+        const std::optional<RootSum> inverse = raised.reciprocal();
+        if (!inverse)
+            return std::nullopt;
+        Step &put = found.add(Move::ValueAt);
+        put.parts = { Expression::written(at),
+            Expression::written((size.isEmpty() ? QString() : size + QStringLiteral(" · "))
+                + putIn(valueText, false, true) + superscript(exponent)) };
+        for (const Step &step : found.list())
+            steps.add(step);
+        return RootSum::rational(coefficient) * *inverse;
     }
     if (!domain.empty() || !inX.value.is_polynomial(x))
         return std::nullopt;

@@ -191,7 +191,8 @@ enum class Move : std::uint8_t {
                     // only one
     FactorPart,     // which: 0 the numerator, 1 the denominator; parts: as written, factored
     CancelFraction, // parts: the common factor, the fraction, what is left, the letters' values
-    Simplify,       // which: 0 with brackets opened, 1 like terms only; parts: before, after
+    Simplify,       // which: 0 with brackets opened, 1 like terms only, 2 by the rules of
+                    // powers; parts: before, after
     ValueAt,        // parts: the letters' values, the expression with them put in, its value
 };
 

@@ -682,8 +682,11 @@ void Wording::say(const Step &step, QStringList &lines) const
             + QStringLiteral(" = ") + expression(step.parts[2]) + QLatin1Char('.'));
         return;
     case Move::Simplify:
-        add((step.which == 0 ? openAndCollect : collectLikeTerms) + expression(step.parts[0])
-            + QStringLiteral(" = ") + expression(step.parts[1]) + QLatin1Char('.'));
+        add((step.which == 0          ? openAndCollect
+                    : step.which == 1 ? collectLikeTerms
+                                      : QStringLiteral("Применим свойства степеней: "))
+            + expression(step.parts[0]) + QStringLiteral(" = ") + expression(step.parts[1])
+            + QLatin1Char('.'));
         return;
     case Move::ValueAt: {
         const QString put = expression(step.parts[1]);

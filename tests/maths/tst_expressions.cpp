@@ -81,6 +81,10 @@ void TestExpressions::workedExamples_data()
                QStringLiteral("Сократим дробь на x + 2 (при x = 3 это выражение не равно нулю): "
                               "(x − 2)(x + 2)/(x + 2)² = (x − 2)/(x + 2)."),
                QStringLiteral("При x = 3: (3 − 2)/(3 + 2) = 1/5."), QStringLiteral("Ответ: 1/5") };
+    QTest::newRow("powers of a letter by their rules")
+        << QStringLiteral("a⁻⁵ · a³ при a = 0,25")
+        << QStringList { QStringLiteral("Применим свойства степеней: a⁻⁵a³ = a⁻²."),
+               QStringLiteral("При a = 0,25: (0,25)⁻² = 16."), QStringLiteral("Ответ: 16") };
     QTest::newRow("several letters put in as written")
         << QStringLiteral("2ab − b при a = 3,7, b = −2")
         << QStringList { QStringLiteral("При a = 3,7, b = −2: 2 · 3,7 · (−2) − (−2) = −12,8."),
