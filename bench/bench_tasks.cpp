@@ -1,9 +1,11 @@
 // The task typed as printed, in the real window «Задание как в учебнике»:
 // from a click on «Решить» to the answer shown and painted. Targets: a
-// median of at most 10 ms for the worked examples (of systems too) and a
+// median of at most 10 ms for the worked examples (of systems and of values
+// of expressions too) and a
 // quartic with a rational root; at most 1 s for every hostile input (100 000 characters,
 // brackets 10 000 deep, x^100000, 1E-400 and 1E+400 coefficients, a
-// product of 50 factors). All the exact arithmetic runs on this one thread,
+// product of 50 factors; for a value 10⁻¹⁰⁰⁰⁰, 2^2^2^2^2, 9^9^9). All the
+// exact arithmetic runs on this one thread,
 // as in the program.
 // «Проверить» under «Мой ответ:», from the click to the verdict painted:
 // a median of at most 5 ms for answers to the worked examples, at most
@@ -56,7 +58,19 @@ const std::vector<Task> &tasks()
         // The worked systems: 10 ms.
         { "system: line and circle", QStringLiteral("{x + y = 5; x² + y² = 13}") },
         { "system of inequalities", QStringLiteral("{2x − 4 > 0; 3 − x ≥ −1}") },
+        // The worked examples of a value: 10 ms.
+        { "value of fractions", QStringLiteral("(1/2 + 3/4) : 5/8") },
+        { "product of roots", QStringLiteral("√50 · √2") },
+        { "standard form", QStringLiteral("2,7·10⁻³ · 4·10⁵") },
+        { "square of a sum with a root", QStringLiteral("(√11 − 2)² + 4√11") },
+        { "value at a letter's value", QStringLiteral("(a² − 9)/(a + 3) при a = −2,5") },
         // Hostile input: 1 s.
+        { "value: 10⁻¹⁰⁰⁰⁰", QStringLiteral("10⁻¹⁰⁰⁰⁰") },
+        { "value: tower of powers", QStringLiteral("2^2^2^2^2") },
+        { "value: 9^9^9", QStringLiteral("9^9^9") },
+        { "value: 100 000 characters", QStringLiteral("1+").repeated(49999) + QStringLiteral("1") },
+        { "value: 100 000 characters of roots",
+            QStringLiteral("√2·").repeated(33333) + QStringLiteral("1") },
         { "100 000 characters", QStringLiteral("x+").repeated(49990) + QStringLiteral("1 = 0") },
         { "brackets 10 000 deep",
             QStringLiteral("(").repeated(10000) + QStringLiteral("x")

@@ -886,7 +886,9 @@ AnswerVerdict verdictOn(const SolvedTask &solved, QStringView answer)
     }
     Checker checker(solved);
     try {
-        if (solved.kind == SolvedTask::Kind::EquationSystem)
+        if (solved.kind == SolvedTask::Kind::Expression)
+            checkValue(solved, pupil, checker.reasons);
+        else if (solved.kind == SolvedTask::Kind::EquationSystem)
             checker.pairs(solved.pairs, pupil, answer);
         else if (solved.kind == SolvedTask::Kind::Equation)
             checker.equation(pupil);

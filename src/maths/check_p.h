@@ -71,6 +71,10 @@ struct Reason {
         Lacking,    // count pieces left out (stretch: stretches, or single numbers); place:
                     // the pupil's number beside them, placeLeft: they lie right of it
         Surplus,    // count pieces taken that are not in the answer; likewise
+        // The value of an expression.
+        OneValue,     // the answer is no single number
+        InexactValue, // a rational value rounded
+        WrongValue,   // slip: the common slip that gives the pupil's number
     };
 
     Kind kind = Kind::MissingRoots;
@@ -90,7 +94,13 @@ struct Reason {
     bool irrational = false;
     std::optional<Surd> place;
     bool placeLeft = false;
+    Slip slip = Slip::None;
     Why why;
 };
+
+struct PupilAnswer;
+// The pupil's answer to an expression: what is wrong with it, nothing when
+// it is the value.
+void checkValue(const SolvedTask &solved, const PupilAnswer &pupil, std::vector<Reason> &reasons);
 
 } // namespace exact

@@ -85,9 +85,17 @@ public:
     ExpressionReader(QStringView text, Grammar grammar)
         : m_text(text)
         , m_lexer(text, grammar)
+        , m_grammar(grammar)
     {
         m_parts.reserve(8);
         m_depths.reserve(8);
+    }
+
+    // An expression whose letters are given values: "2ab" is 2·a·b.
+    ExpressionReader &withLetterRuns()
+    {
+        m_lexer.readLetterRuns();
+        return *this;
     }
 
     // One formula: its tree; ReadingFailure for what cannot be read.
@@ -123,7 +131,8 @@ public:
             line.relations.push_back(relationOf(m_token.sign));
             next();
         }
-        if (line.relations.empty())
+        // A task's line without a sign is an expression to find the value of.
+        if (line.relations.empty() && (m_grammar != Grammar::Task || line.sides.size() != 1))
             fail(QStringLiteral("нет знака «=», «<» или «>»"), 0, m_text.size());
         line.otherLetters = m_letters;
         return line;
@@ -141,6 +150,34 @@ private:
     }
 
     QString quoted(const QString &text) const { return notation::quoted(text, Grammar::Formula); }
+
+    // A token in a message as the pupil typed it: a superscript power as
+    // its digits ("²"), not the "^" and the number it is read as.
+    QString quoted(const Token &token) const
+    {
+        return quoted(
+            token.superscript ? m_text.mid(token.position, token.length).toString() : token.text);
+    }
+
+    // Under the message about "x2": how to write the power it may mean.
+    QString powerHint(const Token &letter, const Token &number) const
+    {
+        const bool glued = letter.position + letter.length == number.position;
+        // x1 is rather the first of the roots than x to the first power.
+        if (m_grammar != Grammar::Task || !glued || number.superscript || number.text == u"1"
+            || (letter.sign != Sign::X && letter.sign != Sign::Letter))
+            return QString();
+        static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+        QString raised;
+        for (const QChar c : number.text) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return QString();
+            raised += QChar(digits[c.unicode() - '0']);
+        }
+        const QString power = letter.text + raised;
+        return QStringLiteral("\nЕсли это ") + power + QStringLiteral(", напишите ") + letter.text
+            + QLatin1Char('^') + number.text + QStringLiteral(" или ") + power;
+    }
 
     void next()
     {
@@ -264,9 +301,12 @@ private:
             if (m_token.sign == Sign::Times || m_token.sign == Sign::Divide
                 || m_token.sign == Sign::Remainder) {
                 const Token op = m_token;
+                const QString typed = typedSign(m_token);
                 next();
                 signedPower();
                 addOperator(op.sign);
+                if (op.sign == Sign::Divide)
+                    m_parts.back().text = typed;
                 if constexpr (!std::is_same_v<Node, FormulaTree>) {
                     if (m_depths.back() > deepestTask)
                         fail(QStringLiteral("слишком много делений подряд"), op);
@@ -287,13 +327,15 @@ private:
         case Sign::Pi:
         case Sign::E:
         case Sign::Function:
+        case Sign::Root:
         case Sign::Open:
             power();
             addOperator(Sign::Times);
             return true;
         case Sign::Number:
-            fail(QStringLiteral("между ") + quoted(m_previous.text) + QStringLiteral(" и ")
-                    + quoted(m_token.text) + QStringLiteral(" нет знака"),
+            fail(QStringLiteral("между ") + quoted(m_previous) + QStringLiteral(" и ")
+                    + quoted(m_token) + QStringLiteral(" нет знака")
+                    + powerHint(m_previous, m_token),
                 m_token);
         default:
             return false;
@@ -326,7 +368,9 @@ private:
         next();
         // The exponent, with its own sign, groups from the right.
         Nesting nesting(*this, op);
+        ++m_exponents;
         signedPower();
+        --m_exponents;
         addOperator(Sign::Power);
     }
 
@@ -334,6 +378,11 @@ private:
     {
         switch (m_token.sign) {
         case Sign::Number:
+            next();
+            addOperand(m_previous);
+            if (m_grammar == Grammar::Task)
+                fractionBar();
+            return;
         case Sign::X:
         case Sign::Letter:
         case Sign::Pi:
@@ -347,9 +396,53 @@ private:
         case Sign::Function:
             function();
             return;
+        case Sign::Root:
+            root();
+            return;
         default:
             missingOperand();
         }
+    }
+
+    // The sign as the pupil typed it: ":" or "/" for a division.
+    QString typedSign(const Token &token) const
+    {
+        return m_text.mid(token.position, token.length).toString();
+    }
+
+    // A fraction bar between two numbers, 3/4, binds them tighter than
+    // "·" and ":", as a fraction printed on two lines: 3/4 : 3/8 is
+    // (3/4) : (3/8). A power of the second number stays its own: 1/2².
+    void fractionBar()
+    {
+        // An exponent is no fraction's top: 2^3/4 is 2³ divided by 4.
+        if (m_exponents > 0 || m_token.sign != Sign::Divide || typedSign(m_token) != u"/")
+            return;
+        notation::Lexer ahead = m_lexer;
+        const Token bottom = ahead.next();
+        if (bottom.sign != Sign::Number || ahead.next().sign == Sign::Power)
+            return;
+        next();
+        next();
+        addOperand(m_previous);
+        addOperator(Sign::Divide);
+        m_parts.back().text = QStringLiteral("/");
+    }
+
+    // √ of the power that follows: √50, √(13² − 12²).
+    void root()
+    {
+        const Token sign = m_token;
+        Nesting nesting(*this, sign);
+        next();
+        if (m_token.sign != Sign::Number && m_token.sign != Sign::Open && m_token.sign != Sign::X
+            && m_token.sign != Sign::Letter && m_token.sign != Sign::Root)
+            fail(QStringLiteral("после ") + quoted(sign.text) + QStringLiteral(" нет числа"), sign);
+        power();
+        wrapLast(Kind::Function);
+        m_parts.back().text = QStringLiteral("√");
+        if constexpr (std::is_same_v<Node, FormulaTree>)
+            m_parts.back().function = FormulaFunction::Sqrt;
     }
 
     void group()
@@ -406,14 +499,13 @@ private:
         const bool afterOperator
             = (isOperator(m_previous.sign) || isRelation(m_previous.sign)) && m_previous.length > 0;
         if (afterOperator)
-            fail(QStringLiteral("после ") + quoted(m_previous.text) + QStringLiteral(" нет числа"),
+            fail(QStringLiteral("после ") + quoted(m_previous) + QStringLiteral(" нет числа"),
                 m_previous);
         if (m_token.sign == Sign::End)
             fail(QStringLiteral("не хватает закрывающей скобки"), m_previous);
         if (m_token.sign == Sign::Close)
             fail(QStringLiteral("лишняя закрывающая скобка"), m_token);
-        fail(QStringLiteral("перед ") + quoted(m_token.text) + QStringLiteral(" нет числа"),
-            m_token);
+        fail(QStringLiteral("перед ") + quoted(m_token) + QStringLiteral(" нет числа"), m_token);
     }
 
     // Counts the rules that nest, so that a formula of thousands of brackets
@@ -437,9 +529,12 @@ private:
 
     QStringView m_text;
     notation::Lexer m_lexer;
+    Grammar m_grammar;
     Token m_token;
     Token m_previous;
     int m_nesting = 0;
+    // Exponents being read, one inside another.
+    int m_exponents = 0;
     // The parts read and not yet taken into a larger one.
     std::vector<Node> m_parts;
     // How deep the tree of each of them is.

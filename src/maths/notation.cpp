@@ -38,11 +38,9 @@ struct SignEntry {
 // The table of signs. A sign a grammar does not take is «непонятный знак»
 // there, a word «неизвестное слово» (formula, task) or «непонятное слово»
 // (answer). Widening a grammar is one line here plus its rule in the
-// grammar: for the task line to take √, say, its row becomes
-//     { u"√", Sign::Root, InTaskAndAnswer },
-// and the task grammar's operand reads Sign::Root as the square root of the
-// power that follows; |…| would be a new sign with its rows likewise, and
-// subscripts a row of their own for the task's letters.
+// grammar: the task line takes √ so, its operand reading Sign::Root as the
+// square root of the power that follows; |…| would be a new sign with its
+// rows likewise, and subscripts a row of their own for the task's letters.
 constexpr SignEntry signs[] = {
     // Two characters, found before the one they begin with.
     { u"+-", Sign::PlusMinus, InAnswer },
@@ -86,7 +84,7 @@ constexpr SignEntry signs[] = {
     { u"⩾", Sign::GreaterOrEqual, InAnswer },
     { u"≠", Sign::NotEqual, InAnswer },
     { u"∈", Sign::In, InAnswer },
-    { u"√", Sign::Root, InAnswer },
+    { u"√", Sign::Root, InTaskAndAnswer },
     { u"∞", Sign::Infinity, InAnswer },
     { u"π", Sign::Pi, InFormulaAndTask, u"pi" },
 };
@@ -254,6 +252,9 @@ int superscriptDigit(QChar c)
     }
 }
 
+// The minus of a superscript power, x⁻³.
+constexpr QChar superscriptMinus(0x207B);
+
 // x and y, in Latin or Cyrillic letters.
 bool isUnknown(QChar c)
 {
@@ -285,6 +286,13 @@ void Lexer::fail(const QString &error, qsizetype position, qsizetype length) con
 
 Token Lexer::next()
 {
+    if (m_pendingMinus) {
+        Token token = m_powerToken;
+        token.sign = Sign::Minus;
+        token.text = QStringLiteral("-");
+        m_pendingMinus = false;
+        return token;
+    }
     if (m_pendingPower >= 0) {
         // The digits of a superscript, after its "^".
         Token token = m_powerToken;
@@ -324,7 +332,8 @@ Token Lexer::sign()
     Token token;
     token.position = m_position + m_offset;
     const QChar c = m_text[m_position];
-    if (m_grammar != Grammar::Answer && superscriptDigit(c) >= 0) {
+    if (m_grammar != Grammar::Answer
+        && (superscriptDigit(c) >= 0 || (m_grammar == Grammar::Task && c == superscriptMinus))) {
         superscriptPower(token);
         return token;
     }
@@ -369,7 +378,16 @@ void Lexer::superscriptPower(Token &token)
     constexpr int largest = 1000000;
     token.sign = Sign::Power;
     token.text = QStringLiteral("^");
+    token.superscript = true;
     const qsizetype start = m_position;
+    if (m_text[m_position] == superscriptMinus) {
+        ++m_position;
+        if (m_position >= m_text.size() || superscriptDigit(m_text[m_position]) < 0)
+            fail(QStringLiteral("после ") + quoted(QString(superscriptMinus), m_grammar)
+                    + QStringLiteral(" нет числа"),
+                start, 1);
+        m_pendingMinus = true;
+    }
     long power = 0;
     while (m_position < m_text.size()) {
         const int digit = superscriptDigit(m_text[m_position]);
@@ -577,6 +595,15 @@ Token Lexer::word()
     const QString typed
         = quoted(m_text.mid(token.position - m_offset, token.length).toString(), m_grammar);
     const QString hint = gluedNameHint(lower);
+    const bool latin
+        = std::all_of(lower.begin(), lower.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+    if (task && m_letterRuns && hint.isEmpty() && latin) {
+        // 2ab is 2·a·b in an expression with its letters' values: a run of
+        // Latin letters that is no word is read a letter at a time.
+        m_position = token.position - m_offset;
+        m_unknownsEnd = i;
+        return word();
+    }
     throw ReadingFailure { hint.isEmpty() ? QStringLiteral("неизвестное слово ") + typed
                                           : typed + QStringLiteral(". ") + hint,
         token.position, token.length };

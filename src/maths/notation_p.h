@@ -69,6 +69,9 @@ struct Token {
     QString text;
     // A formula's number; a task keeps its numbers as typed only.
     double number = 0;
+    // A power typed in superscript digits (x²): its "^" and its number,
+    // both quoted in messages as the digits typed.
+    bool superscript = false;
     FormulaFunction function = FormulaFunction::Sin;
 };
 
@@ -98,6 +101,9 @@ public:
     // The next token; ReadingFailure for what no token of the grammar is.
     Token next();
 
+    // A task's run of Latin letters that is no word, "ab", read as letters.
+    void readLetterRuns() { m_letterRuns = true; }
+
 private:
     [[noreturn]] void fail(const QString &error, qsizetype position, qsizetype length) const;
     Token sign();
@@ -114,10 +120,14 @@ private:
     qsizetype m_position = 0;
     // The digits of a superscript power, read with its "^" and given next.
     int m_pendingPower = -1;
+    // A task's superscript power with its minus, x⁻³: the minus comes
+    // before the digits.
+    bool m_pendingMinus = false;
     Token m_powerToken;
     // A task's run of x and y ("xyx") is read once, then given a letter at
     // a time; the run ends here.
     qsizetype m_unknownsEnd = -1;
+    bool m_letterRuns = false;
 };
 
 } // namespace notation

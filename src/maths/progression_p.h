@@ -24,7 +24,7 @@ struct SolvedTask;
 enum class ProgressionKind : std::uint8_t { Unknown, Arithmetic, Geometric };
 
 // A value of the «Дано» as written, and where it stands in the text.
-struct GivenValue {
+struct GivenTerm {
     Written written;
     QString text;
     qsizetype position = 0;
@@ -40,17 +40,17 @@ struct ProgressionReading {
     // "a₃ = 7": the term's number, as a whole number, and its value.
     struct Term {
         numeric index;
-        GivenValue value;
+        GivenTerm value;
     };
     std::vector<Term> terms;
-    std::vector<GivenValue> differences; // d = …
-    std::vector<GivenValue> ratios;      // q = …
+    std::vector<GivenTerm> differences; // d = …
+    std::vector<GivenTerm> ratios;      // q = …
     // "aₙ = 2n − 5": the right side with n as the unknown.
-    std::optional<GivenValue> formula;
+    std::optional<GivenTerm> formula;
     // "aₙ₊₁ = 3aₙ": the right side with aₙ as the unknown.
-    std::optional<GivenValue> recurrence;
+    std::optional<GivenTerm> recurrence;
     // "(aₙ): −6; −2; 2; …": the first terms in order.
-    std::vector<GivenValue> listed;
+    std::vector<GivenTerm> listed;
     // "S₅ = 40": a sum is given.
     bool sumGiven = false;
 

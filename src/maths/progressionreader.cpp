@@ -213,9 +213,9 @@ private:
     void given(qsizetype i, qsizetype end);
     void question(qsizetype i, qsizetype end);
     qsizetype sumCount(qsizetype i, qsizetype end);
-    GivenValue value(qsizetype start, qsizetype end) const;
-    GivenValue formulaValue(qsizetype start, qsizetype end) const;
-    GivenValue recurrenceValue(qsizetype start, qsizetype end, const TermAt &left) const;
+    GivenTerm value(qsizetype start, qsizetype end) const;
+    GivenTerm formulaValue(qsizetype start, qsizetype end) const;
+    GivenTerm recurrenceValue(qsizetype start, qsizetype end, const TermAt &left) const;
     void noteName(QChar name);
     void asked(ProgressionReading::Asked what, const numeric &index = 0);
 
@@ -361,12 +361,12 @@ void Reader::asked(ProgressionReading::Asked what, const numeric &index)
     m_reading.askedIndex = index;
 }
 
-GivenValue Reader::value(qsizetype start, qsizetype end) const
+GivenTerm Reader::value(qsizetype start, qsizetype end) const
 {
     skipSpaces(start, end);
     while (end > start && m_text[end - 1].isSpace())
         --end;
-    GivenValue given;
+    GivenTerm given;
     given.position = start;
     given.text = m_text.mid(start, end - start).toString();
     if (start == end)
@@ -382,12 +382,12 @@ GivenValue Reader::value(qsizetype start, qsizetype end) const
 
 // The formula of the n-th term; a power typed in superscripts (2ⁿ, 3ⁿ⁻¹) is
 // read as "^(n − 1)".
-GivenValue Reader::formulaValue(qsizetype start, qsizetype end) const
+GivenTerm Reader::formulaValue(qsizetype start, qsizetype end) const
 {
     skipSpaces(start, end);
     while (end > start && m_text[end - 1].isSpace())
         --end;
-    GivenValue given;
+    GivenTerm given;
     given.position = start;
     given.text = m_text.mid(start, end - start).toString();
     QString read;
@@ -442,12 +442,12 @@ GivenValue Reader::formulaValue(qsizetype start, qsizetype end) const
 
 // The right side of a recurrence with each term of the number before
 // written as x in its place: "3bₙ" is read as "3x".
-GivenValue Reader::recurrenceValue(qsizetype start, qsizetype end, const TermAt &left) const
+GivenTerm Reader::recurrenceValue(qsizetype start, qsizetype end, const TermAt &left) const
 {
     skipSpaces(start, end);
     while (end > start && m_text[end - 1].isSpace())
         --end;
-    GivenValue given;
+    GivenTerm given;
     given.position = start;
     given.text = m_text.mid(start, end - start).toString();
     QString read = given.text;
@@ -488,7 +488,7 @@ void Reader::given(qsizetype i, qsizetype end)
         && (i + 1 >= end || !m_text[i + 1].isLetter())) {
         const std::optional<TermAt> term = termAt(i, end);
         if (!term) {
-            const GivenValue given = value(equalsAfter(i + 1), end);
+            const GivenTerm given = value(equalsAfter(i + 1), end);
             (letter == QLatin1Char('d') ? m_reading.differences : m_reading.ratios)
                 .push_back(given);
             return;

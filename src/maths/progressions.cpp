@@ -75,7 +75,7 @@ numeric checkedPower(const numeric &base, const numeric &exponent)
 }
 
 // A number of the «Дано»: its value, exactly.
-numeric numberOf(const GivenValue &given)
+numeric numberOf(const GivenTerm &given)
 {
     Written written = given.written;
     std::vector<Excluded> domain;
@@ -92,7 +92,7 @@ numeric numberOf(const GivenValue &given)
 
 // The formula of the n-th term with n as the unknown; letters other than n
 // are refused.
-Written formulaTree(const GivenValue &given, const QString &name)
+Written formulaTree(const GivenTerm &given, const QString &name)
 {
     Written tree = given.written;
     std::function<void(Written &)> mark = [&](Written &part) {
@@ -305,9 +305,9 @@ void Solver::checkAsked(ProgressionKind kind) const
 
 void Solver::readGiven()
 {
-    const auto same = [](const std::vector<GivenValue> &values, const QString &letter) {
+    const auto same = [](const std::vector<GivenTerm> &values, const QString &letter) {
         std::optional<numeric> found;
-        for (const GivenValue &given : values) {
+        for (const GivenTerm &given : values) {
             const numeric value = numberOf(given);
             if (found && *found != value)
                 throw Senseless { QStringLiteral("Условия противоречат друг другу: ") + letter
@@ -459,7 +459,7 @@ void Solver::answer(
 
 void Solver::fromFormula()
 {
-    const GivenValue &given = *m_reading.formula;
+    const GivenTerm &given = *m_reading.formula;
     const Written tree = formulaTree(given, m_name);
     Steps &steps = m_solved.steps;
     const auto at = [&](const numeric &n) {
@@ -514,7 +514,7 @@ void Solver::fromFormula()
 
 void Solver::fromRecurrence()
 {
-    const GivenValue &given = *m_reading.recurrence;
+    const GivenTerm &given = *m_reading.recurrence;
     Written written = given.written;
     std::vector<Excluded> domain;
     evaluate(written, domain);

@@ -9,6 +9,7 @@
 #include "maths/formulareader.h"
 #include "maths/numberline.h"
 #include "maths/polynomial_p.h"
+#include "maths/radicals_p.h"
 #include "maths/relation_p.h"
 #include "maths/step_p.h"
 #include "maths/surd_p.h"
@@ -93,6 +94,27 @@ struct SystemLines {
 SystemLines solveInequalitySystem(const std::vector<std::vector<Written>> &parts,
     const std::vector<std::vector<FormulaRelation>> &relations,
     const std::vector<std::vector<Excluded>> &domains, Steps &steps);
+
+// The value of a numeric expression, exactly, by actions in their order:
+// its rational numbers written as decimals where decimals is set. Throws
+// Refusal for what it does not compute and Senseless for an expression
+// without a value (a division by zero, a root of a negative number).
+RootSum solveExpression(const Written &expression, bool decimals, Steps &steps);
+// The value of an expression with letters at the values given: simplified
+// first where it is in one letter, then the values put in. Throws
+// Senseless where the expression as written has no value there.
+RootSum solveExpressionAt(
+    const Written &expression, const std::vector<GivenValue> &given, bool decimals, Steps &steps);
+// A common slip in working out an expression.
+enum class Slip : std::uint8_t {
+    None,
+    DivisionAfterProduct, // 24 : 4 · 2 worked out as 24 : (4 · 2)
+    SquareSign,           // −3² as (−3)², or (−3)² as −3²
+    PowerRules, // aᵐ · aⁿ as aᵐⁿ, aᵐ : aⁿ as aᵐ⸍ⁿ, (aᵐ)ⁿ as aᵐ⁺ⁿ
+};
+// The value the expression takes with the slip made; none where the slip
+// has no place in it or gives no value.
+std::optional<RootSum> valueWithSlip(const Written &expression, Slip slip);
 
 // An exact pair (x; y).
 struct Pair {

@@ -174,7 +174,8 @@ enum class Move : std::uint8_t {
     Express,            // expressed; which: the equation, 0 or 1, or 2 for the one just found
     Substitute,         // parts: the equation with the expression put in; which
     CollectSubstituted, // parts: the polynomial, and its whole form when that differs; none:
-                        // no unknown is left, holds: then for every value
+                        // no unknown is left, holds: then for every value; brackets: the
+                        // equation put in had brackets to open
     SolvedShortly,      // substeps: the equation solved in one sentence
     BackSubstitute,     // expressed; roots: the values found for its letter
     ExpressedValue,     // expressed; roots: the value found
@@ -201,6 +202,15 @@ enum class Move : std::uint8_t {
     SumAt,                 // numbers: a₁, aₙ (turns) or d, n, Sₙ; holds: q = 1
     TwoRatios,             // numbers: the two values of q
     ForRatio,              // numbers: q; substeps: the solution with it
+    // The value of an expression.
+    Action,         // parts: what the action takes, the forms it goes through and what it
+                    // gives, each equal to the next; which: its number in order, 0 for the
+                    // only one
+    FactorPart,     // which: 0 the numerator, 1 the denominator; parts: as written, factored
+    CancelFraction, // parts: the common factor, the fraction, what is left, the letters' values
+    Simplify,       // which: 0 with brackets opened, 1 like terms only, 2 by the rules of
+                    // powers; parts: before, after
+    ValueAt,        // parts: the letters' values, the expression with them put in, its value
 };
 
 struct Step {
@@ -219,6 +229,7 @@ struct Step {
     bool turns = false;
     bool holds = false;
     bool none = false;
+    bool brackets = false;
     int which = 0;
     Expressed expressed;
     ExactLine line;

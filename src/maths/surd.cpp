@@ -90,16 +90,18 @@ int compare(const Surd &left, const Surd &right)
     return aAbove > 0 ? sa : aAbove < 0 ? sumSign : 0;
 }
 
-void takeOutSquares(const numeric &n, numeric &k, numeric &m)
+bool takeOutSquares(const numeric &n, numeric &k, numeric &m)
 {
+    constexpr long largestDivisor = 20000;
     k = 1;
     m = n;
     if (isSquare(m)) {
         k = GiNaC::isqrt(m);
         m = 1;
-        return;
+        return true;
     }
-    for (long p = 2; p < 20000; ++p) {
+    long p = 2;
+    for (; p < largestDivisor; ++p) {
         const numeric square = numeric(p) * p;
         if (square * p > m)
             break;
@@ -111,7 +113,20 @@ void takeOutSquares(const numeric &n, numeric &k, numeric &m)
     if (isSquare(m)) {
         k *= GiNaC::isqrt(m);
         m = 1;
+        return true;
     }
+    if (p == largestDivisor)
+        return false;
+    // Every p with p³ ≤ m was tried: a square left in m is q² of a prime q
+    // above them, and what stands beside it is below p.
+    for (long r = 2; r < p; ++r) {
+        if (GiNaC::irem(m, r).is_zero() && isSquare(m / r)) {
+            k *= GiNaC::isqrt(m / r);
+            m = r;
+            break;
+        }
+    }
+    return true;
 }
 
 // √value for a rational value > 0 as an exact root.

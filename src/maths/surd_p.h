@@ -25,8 +25,9 @@ struct Surd {
 int signOf(const numeric &a, const numeric &b, const numeric &m);
 // −1, 0 or 1 as left is below, equal to or above right.
 int compare(const Surd &left, const Surd &right);
-// √n = k√m with the square factors that trial division finds taken out.
-void takeOutSquares(const numeric &n, numeric &k, numeric &m);
+// √n = k√m with the square factors that trial division finds taken out;
+// false when n is too large for it to be sure that m has none left.
+bool takeOutSquares(const numeric &n, numeric &k, numeric &m);
 // √value for a rational value > 0 as an exact root.
 Surd squareRoot(const numeric &value);
 Surd negatedSurd(const Surd &root);

@@ -225,6 +225,12 @@ void expressedAndPut(
         = { Expression::written(equationText(other, expressed.name, substitutionText(expressed))) };
 }
 
+// Whether the equation just put in has brackets to open.
+bool bracketsPutIn(const Steps &steps)
+{
+    return steps.back().parts.front().text.contains(QLatin1Char('('));
+}
+
 // Substitutes the expression into the other equation and solves it.
 Pairs bySubstitution(
     const Expressed &expressed, int from, const std::vector<Written> &other, int into, Steps &steps)
@@ -236,7 +242,9 @@ Pairs bySubstitution(
                            .subs(symbolOf(expressed.name) == valueOf(expressed))
                            .expand();
     const ex whole = primitive(reduced, through);
+    const bool brackets = bracketsPutIn(steps);
     Step &collected = steps.add(Move::CollectSubstituted);
+    collected.brackets = brackets;
     collected.letter = name;
     collected.parts = { oneVariable(reduced, through) };
     if (!(whole - reduced).expand().is_zero() && !reduced.is_zero())

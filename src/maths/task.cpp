@@ -34,8 +34,44 @@ RealSet setOf(const Roots &roots, const Roots &excluded)
     return set;
 }
 
-void solveRead(TaskLine &reading, SolvedTask &solved)
+// Whether a number is typed with a decimal mark, and none is a fraction
+// of two whole numbers.
+void decimalsIn(const Written &written, bool &decimals, bool &fractions)
 {
+    if (written.kind == Written::Kind::Number)
+        decimals = decimals || written.text.contains(QLatin1Char(','))
+            || written.text.contains(QLatin1Char('.'));
+    if (written.kind == Written::Kind::Quotient && written.text == u"/"
+        && written.parts[0].kind == Written::Kind::Number
+        && written.parts[1].kind == Written::Kind::Number)
+        fractions = true;
+    for (const Written &part : written.parts)
+        decimalsIn(part, decimals, fractions);
+}
+
+void solveExpressionRead(
+    TaskLine &reading, const std::vector<GivenValue> &given, SolvedTask &solved)
+{
+    std::vector<Written> &sides = solved.lines.emplace_back(std::move(reading.sides));
+    solved.relations.emplace_back();
+    bool decimals = false;
+    bool fractions = false;
+    decimalsIn(sides.front(), decimals, fractions);
+    for (const GivenValue &each : given)
+        decimalsIn(each.value, decimals, fractions);
+    solved.decimals = decimals && !fractions;
+    solved.value = given.empty()
+        ? solveExpression(sides.front(), solved.decimals, solved.steps)
+        : solveExpressionAt(sides.front(), given, solved.decimals, solved.steps);
+    solved.kind = SolvedTask::Kind::Expression;
+}
+
+void solveRead(TaskLine &reading, const std::vector<GivenValue> &given, SolvedTask &solved)
+{
+    if (reading.relations.empty()) {
+        solveExpressionRead(reading, given, solved);
+        return;
+    }
     std::vector<Written> &sides = solved.lines.emplace_back(std::move(reading.sides));
     std::vector<Excluded> &domain = solved.domain;
     evaluate(sides, domain);
@@ -188,12 +224,14 @@ SolvedTask solveEquationTask(QStringView text)
     for (const TaskLine &reading : readings) {
         for (const auto &[sideStart, sideEnd] : reading.sideSpans)
             formulas << text.mid(sideStart, sideEnd - sideStart).toString();
-        // The graph draws formulas in x only.
-        withOtherLetters = withOtherLetters || reading.otherLetters;
+        // The graph draws formulas in x only, without √, and no expression's
+        // value.
+        withOtherLetters = withOtherLetters || reading.otherLetters || reading.relations.empty()
+            || text.contains(QChar(0x221A));
     }
     try {
         if (readings.size() == 1)
-            solveRead(readings.front(), solved);
+            solveRead(readings.front(), task.given, solved);
         else
             solveSystem(readings, solved);
         // Every kind of task: an answer is shown only when it holds in the

@@ -22,7 +22,14 @@ struct RealSet {
 };
 
 struct SolvedTask {
-    enum class Kind : std::uint8_t { None, Equation, Inequality, EquationSystem, Progression };
+    enum class Kind : std::uint8_t {
+        None,
+        Equation,
+        Inequality,
+        EquationSystem,
+        Progression,
+        Expression
+    };
     Kind kind = Kind::None;
     // The answer of an equation or inequality (or a system of inequalities).
     RealSet set;
@@ -39,6 +46,9 @@ struct SolvedTask {
     Pairs pairs;
     // The answer of a progression task.
     ProgressionAnswer progression;
+    // The value of an expression, and whether it is written in decimals.
+    std::optional<RootSum> value;
+    bool decimals = false;
     // How the task was solved.
     Steps steps;
 

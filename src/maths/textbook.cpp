@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 #include <sstream>
 
 namespace exact {
@@ -95,6 +97,49 @@ QString numberText(const numeric &value)
     const QString powerDigits = QString::number(std::llabs(power));
     return text + QLatin1Char('E') + (power < 0 ? QLatin1Char('-') : QLatin1Char('+'))
         + (powerDigits.size() < 2 ? QStringLiteral("0") : QString()) + powerDigits;
+}
+
+QString fractionText(const numeric &value)
+{
+    if (value.is_integer())
+        return wholeText(value);
+    return wholeText(value.numer()) + QLatin1Char('/') + wholeDigits(value.denom());
+}
+
+QString rootSumText(const RootSum &value, bool decimals)
+{
+    if (value.isRational()) {
+        const numeric number = value.rationalValue();
+        numeric mantissa;
+        long long exponent = 0;
+        if (decimals && !number.is_integer() && asDecimal(number, mantissa, exponent))
+            return numberText(number);
+        return fractionText(number);
+    }
+    numeric denominator = 1;
+    std::vector<RootSum::Term> terms = value.terms();
+    for (const RootSum::Term &term : terms)
+        denominator = GiNaC::lcm(denominator, term.coefficient.denom());
+    // √7 − 3 rather than −3 + √7.
+    if (terms.front().radicand == 1 && terms.front().coefficient.is_negative()
+        && terms[1].coefficient.is_positive())
+        std::rotate(terms.begin(), terms.begin() + 1, terms.end());
+    QString text;
+    for (const RootSum::Term &term : terms) {
+        const numeric k = term.coefficient * denominator;
+        const QString size = GiNaC::abs(k) == 1 && term.radicand != 1 ? QString() : wholeDigits(k);
+        const QString root
+            = term.radicand == 1 ? QString() : QStringLiteral("√") + wholeDigits(term.radicand);
+        if (text.isEmpty())
+            text = (k.is_negative() ? QString(minusSign) : QString()) + size + root;
+        else
+            text += (k.is_negative() ? QStringLiteral(" − ") : QStringLiteral(" + ")) + size + root;
+    }
+    if (denominator == 1)
+        return text;
+    if (terms.size() > 1)
+        text = QLatin1Char('(') + text + QLatin1Char(')');
+    return text + QLatin1Char('/') + wholeDigits(denominator);
 }
 
 QString bracketedIfNegative(const numeric &value)

@@ -5,6 +5,7 @@
 
 #include "maths/factoring_p.h"
 #include "maths/polynomial_p.h"
+#include "maths/radicals_p.h"
 #include "maths/surd_p.h"
 
 #include <QString>
@@ -18,6 +19,13 @@ struct Expressed;
 // "16", "3,5", "−1/3", "1E-400": a finite decimal as a decimal, another
 // fraction reduced.
 QString numberText(const numeric &value);
+// "5/4", "−1/3", "12": a rational number as a reduced fraction, a whole
+// number with all its digits.
+QString fractionText(const numeric &value);
+// The value of a numeric expression: "5√2", "2 − √3", "(1 + √5)/2"; its
+// rational numbers as fractionText, or as decimals where decimals is set
+// and they are finite.
+QString rootSumText(const RootSum &value, bool decimals);
 // A number as a factor of a product: a negative one in brackets.
 QString bracketedIfNegative(const numeric &value);
 // "²", "¹⁰", "⁻¹".

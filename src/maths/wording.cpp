@@ -27,6 +27,22 @@ QString listText(QStringList items)
     return items.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
 }
 
+// A formula stays whole when a step is wrapped on the screen: the spaces
+// around its signs do not break.
+QString bound(QString line)
+{
+    static const QString signs = QStringLiteral("−+=·±<>≤≥≠≈:/");
+    const QChar space(QLatin1Char(' '));
+    const QChar noBreak(0x00A0);
+    for (qsizetype i = 0; i + 2 < line.size(); ++i) {
+        if (line[i] == space && line[i + 2] == space && signs.contains(line[i + 1])) {
+            line[i] = noBreak;
+            line[i + 2] = noBreak;
+        }
+    }
+    return line;
+}
+
 bool needsBracket(const Surd &value)
 {
     return value.p.is_negative() || !value.isRational();
@@ -38,6 +54,8 @@ const QString addEquations = QStringLiteral("Сложим уравнения: ")
 const QString multiplyPrefix = QStringLiteral("Умножим ");
 const QString everyNumber = QStringLiteral("x — любое число");
 const QString noSolutions = QStringLiteral("решений нет");
+const QString collectLikeTerms = QStringLiteral("Приведём подобные слагаемые: ");
+const QString openAndCollect = QStringLiteral("Раскроем скобки и приведём подобные слагаемые: ");
 
 // "Решим неравенство методом интервалов.", with the task named or without.
 QString letUsSolve(const QString &task, bool byIntervals)
@@ -175,14 +193,14 @@ QString factorEquation(const Expression &factor)
 
 void Wording::say(const Step &step, QStringList &lines) const
 {
-    const auto add = [&lines](const QString &sentence) { lines << sentence; };
+    const auto add = [&lines](const QString &sentence) { lines << bound(sentence); };
     const QString &letter = step.letter;
     switch (step.move) {
     case Move::OpenBrackets:
         add(QStringLiteral("Раскроем скобки: ") + sides(step) + QLatin1Char('.'));
         return;
     case Move::CollectLikeTerms:
-        add(QStringLiteral("Приведём подобные слагаемые: ") + sides(step) + QLatin1Char('.'));
+        add(collectLikeTerms + sides(step) + QLatin1Char('.'));
         return;
     case Move::Restated:
         add(sides(step) + QLatin1Char('.'));
@@ -586,7 +604,7 @@ void Wording::say(const Step &step, QStringList &lines) const
             + QStringLiteral(": ") + expression(step.parts[0]) + QLatin1Char('.'));
         return;
     case Move::CollectSubstituted: {
-        QString text = QStringLiteral("Раскроем скобки и приведём подобные слагаемые: ")
+        QString text = (step.brackets ? openAndCollect : collectLikeTerms)
             + expression(step.parts[0]) + QStringLiteral(" = 0");
         if (step.parts.size() > 1)
             text += QStringLiteral(", ") + expression(step.parts[1]) + QStringLiteral(" = 0");
@@ -661,6 +679,40 @@ void Wording::say(const Step &step, QStringList &lines) const
         add((step.turns ? QStringLiteral("Вычтем из первого уравнения второе: ") : addEquations)
             + expression(step.parts[0]) + QStringLiteral(" = 0."));
         return;
+    case Move::Action: {
+        QStringList forms;
+        for (const Expression &form : step.parts)
+            forms << expression(form);
+        add((step.which > 0 ? QString::number(step.which) + QStringLiteral(") ") : QString())
+            + forms.join(QStringLiteral(" = ")) + QLatin1Char('.'));
+        return;
+    }
+    case Move::FactorPart:
+        add((step.which == 0 ? QStringLiteral("Разложим числитель на множители: ")
+                             : QStringLiteral("Разложим знаменатель на множители: "))
+            + expression(step.parts[0]) + QStringLiteral(" = ") + expression(step.parts[1])
+            + QLatin1Char('.'));
+        return;
+    case Move::CancelFraction:
+        add(QStringLiteral("Сократим дробь на ") + expression(step.parts[0])
+            + QStringLiteral(" (при ") + expression(step.parts[3])
+            + QStringLiteral(" это выражение не равно нулю): ") + expression(step.parts[1])
+            + QStringLiteral(" = ") + expression(step.parts[2]) + QLatin1Char('.'));
+        return;
+    case Move::Simplify:
+        add((step.which == 0          ? openAndCollect
+                    : step.which == 1 ? collectLikeTerms
+                                      : QStringLiteral("Применим свойства степеней: "))
+            + expression(step.parts[0]) + QStringLiteral(" = ") + expression(step.parts[1])
+            + QLatin1Char('.'));
+        return;
+    case Move::ValueAt: {
+        const QString put = expression(step.parts[1]);
+        const QString value = expression(step.parts[2]);
+        add(QStringLiteral("При ") + expression(step.parts[0]) + QStringLiteral(": ") + put
+            + (put == value ? QString() : QStringLiteral(" = ") + value) + QLatin1Char('.'));
+        return;
+    }
     case Move::OtherUnknownAt:
         add(QStringLiteral("При ") + letter + QStringLiteral(" = ") + surd(step.roots[0])
             + QStringLiteral(" из первого уравнения: ") + expression(step.parts[0])
@@ -1056,6 +1108,9 @@ QString Wording::answer(const SolvedTask &solved) const
         answer = values.join(QStringLiteral(" или "));
         break;
     }
+    case SolvedTask::Kind::Expression:
+        answer = rootSumText(*solved.value, solved.decimals);
+        break;
     case SolvedTask::Kind::None:
         return QString();
     }
@@ -1080,20 +1135,20 @@ QStringList Wording::check(const SolvedTask &solved) const
         for (const CheckedRoot &root : checkedRoots(solved)) {
             const QString at = QStringLiteral("Проверка: при x = ") + surd(root.at.x);
             if (root.zeroDenominator)
-                lines << at + QStringLiteral(" знаменатель ") + root.zeroDenominator->text
-                        + QStringLiteral(" обращается в нуль — это не корень");
+                lines << bound(at + QStringLiteral(" знаменатель ") + root.zeroDenominator->text
+                    + QStringLiteral(" обращается в нуль — это не корень"));
             else
-                lines << at + QStringLiteral(": ") + equality(root.equalities.front())
-                        + verdict(root.holds);
+                lines << bound(at + QStringLiteral(": ") + equality(root.equalities.front())
+                    + verdict(root.holds));
         }
     } else if (solved.kind == SolvedTask::Kind::EquationSystem) {
         for (const CheckedRoot &pair : checkedPairs(solved)) {
             QStringList equalities;
             for (const CheckedEquality &checked : pair.equalities)
                 equalities << equality(checked);
-            lines << QStringLiteral("Проверка: при x = ") + surd(pair.at.x)
-                    + QStringLiteral(", y = ") + surd(pair.at.y) + QStringLiteral(": ")
-                    + equalities.join(QStringLiteral("; ")) + verdict(pair.holds);
+            lines << bound(QStringLiteral("Проверка: при x = ") + surd(pair.at.x)
+                + QStringLiteral(", y = ") + surd(pair.at.y) + QStringLiteral(": ")
+                + equalities.join(QStringLiteral("; ")) + verdict(pair.holds));
         }
     }
     return lines;
@@ -1254,6 +1309,24 @@ QString Verdict::reason(const Reason &reason) const
     case Reason::Kind::Lacking:
     case Reason::Kind::Surplus:
         return piece(reason);
+    case Reason::Kind::OneValue:
+        return QStringLiteral("Значение выражения — одно число");
+    case Reason::Kind::InexactValue:
+        return QStringLiteral("Значение записано неточно");
+    case Reason::Kind::WrongValue:
+        switch (reason.slip) {
+        case Slip::DivisionAfterProduct:
+            return QStringLiteral("Неверно: «:» и «·» выполняются по порядку, слева направо");
+        case Slip::SquareSign:
+            return QStringLiteral("Неверно: −a² = −(a²), а (−a)² = a²");
+        case Slip::PowerRules:
+            return QStringLiteral("Неверно: при умножении степеней показатели складывают, при "
+                                  "делении вычитают, при возведении степени в степень "
+                                  "перемножают");
+        case Slip::None:
+            break;
+        }
+        return QStringLiteral("Неверно");
     }
     return QString();
 }
@@ -1345,14 +1418,14 @@ QStringList wordedSteps(const SolvedTask &solved, const WordingForm &form, qsize
     const std::vector<Step> &steps = solved.steps.list();
     auto step = steps.begin();
     if (form.zeroLeadingCoefficient)
-        lines << QStringLiteral("Так как a = 0, неравенство ") + solved.text
-                + QStringLiteral(" не квадратное, а линейное.");
+        lines << bound(QStringLiteral("Так как a = 0, неравенство ") + solved.text
+            + QStringLiteral(" не квадратное, а линейное."));
     if (form.namingTheTask) {
         if (step != steps.end() && step->move == Move::IntervalMethod) {
-            lines << letUsSolve(solved.text, true);
+            lines << bound(letUsSolve(solved.text, true));
             ++step;
         } else if (!form.zeroLeadingCoefficient) {
-            lines << letUsSolve(solved.text, false);
+            lines << bound(letUsSolve(solved.text, false));
         }
     }
     const Wording wording(form);

@@ -87,7 +87,7 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY)
         throw Refusal { written.text == u"pi" ? QStringLiteral("в нём есть число π")
                                               : QStringLiteral("в нём есть число e") };
     case Kind::Function:
-        if (written.text == u"sqrt")
+        if (written.text == u"sqrt" || written.text == u"√")
             throw Refusal { written.hasUnknown
                     ? QStringLiteral("в нём есть корень из выражения с x")
                     : QStringLiteral("в нём есть корень из числа") };
@@ -227,19 +227,33 @@ QString numberAsTyped(const QString &text)
 
 QString writtenText(const Written &written, const QString &letter, const QString &letterText)
 {
+    return writtenText(written, { { letter, letterText } });
+}
+
+QString writtenText(const Written &written, const std::vector<std::pair<QString, QString>> &letters)
+{
     using Kind = Written::Kind;
-    const auto shown = [&letter, &letterText](
-                           const Written &part) { return writtenText(part, letter, letterText); };
+    const auto shown = [&letters](const Written &part) { return writtenText(part, letters); };
     switch (written.kind) {
     case Kind::Number:
         return numberAsTyped(written.text);
     case Kind::Unknown:
     case Kind::Letter:
-        return !letter.isEmpty() && written.text == letter ? letterText : written.text;
+        for (const auto &[letter, letterText] : letters) {
+            if (!letter.isEmpty() && written.text == letter)
+                return letterText;
+        }
+        return written.text;
     case Kind::Constant:
         return written.text == u"pi" ? QStringLiteral("π") : written.text;
-    case Kind::Function:
-        return written.text + bracketed(shown(written.parts.front()));
+    case Kind::Function: {
+        const Written &argument = written.parts.front();
+        if (written.text != u"√")
+            return written.text + bracketed(shown(argument));
+        const bool bare = argument.kind == Kind::Number || argument.kind == Kind::Unknown
+            || argument.kind == Kind::Letter || argument.kind == Kind::Constant;
+        return written.text + (bare ? shown(argument) : bracketed(shown(argument)));
+    }
     case Kind::Sum: {
         QString text;
         for (std::size_t i = 0; i < written.parts.size(); ++i) {
@@ -263,7 +277,10 @@ QString writtenText(const Written &written, const QString &letter, const QString
             if (part.kind == Kind::Sum || part.kind == Kind::Quotient
                 || (i > 0 && part.kind == Kind::Negative))
                 piece = bracketed(piece);
-            if (i > 0 && !startsWithLetterOrBracket(piece))
+            // A number put in place of a letter keeps its sign: 2 · (−3).
+            const bool put = (part.kind == Kind::Letter || part.kind == Kind::Unknown)
+                && piece.startsWith(QStringLiteral("(−"));
+            if (i > 0 && (put || !startsWithLetterOrBracket(piece)))
                 text += QStringLiteral(" · ");
             text += piece;
         }
@@ -288,11 +305,15 @@ QString writtenText(const Written &written, const QString &letter, const QString
         if (base.kind != Kind::Unknown && base.kind != Kind::Letter && base.kind != Kind::Function
             && !(base.kind == Kind::Number && !text.contains(QLocale().decimalPoint())))
             text = bracketed(text);
-        bool whole = exponent.kind == Kind::Number;
-        for (const QChar c : exponent.text)
+        // A whole exponent, or its negative, as a superscript: x², 10⁻³.
+        const bool negative
+            = exponent.kind == Kind::Negative && exponent.parts.front().kind == Kind::Number;
+        const Written &digits = negative ? exponent.parts.front() : exponent;
+        bool whole = digits.kind == Kind::Number && digits.text.size() <= 6;
+        for (const QChar c : digits.text)
             whole = whole && c.isDigit();
         if (whole)
-            return text + superscript(exponent.text.toLongLong());
+            return text + superscript((negative ? -1 : 1) * digits.text.toLongLong());
         return text + QStringLiteral("^") + bracketed(shown(exponent));
     }
     case Kind::Negative: {

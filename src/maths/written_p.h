@@ -75,13 +75,24 @@ struct TaskLine {
 // within ten thousand decimal places. Letters other than x are read as
 // letters (y, a; the Cyrillic у is y), so that the task can say which letter
 // it does not solve for; "xy" is x·y.
-TaskLine readTaskLine(QStringView line);
+// With letterRuns, an expression whose letters are given values, "2ab" is
+// read as 2·a·b.
+TaskLine readTaskLine(QStringView line, bool letterRuns = false);
 
 // A task as read: its line, or the lines of a system (split at ";" outside
 // brackets, the braces around it taken away), with the sides' spans within
 // the whole text; or what could not be read, within the whole text.
+// A letter's value given after «при»: «при a = −2,5».
+struct GivenValue {
+    QString letter;
+    Written value;
+    QString text; // the value as typed, in textbook notation
+};
+
 struct TaskReading {
     std::vector<TaskLine> lines;
+    // The values of an expression's letters.
+    std::vector<GivenValue> given;
 
     QString error;
     qsizetype errorPosition = 0;
@@ -107,5 +118,8 @@ void evaluate(std::vector<Written> &sides, std::vector<Excluded> &domain, bool w
 // with a letter's text given, that letter is written as it ("(5 − x)" for y).
 QString writtenText(const Written &written, const QString &letter = QString(),
     const QString &letterText = QString());
+// The same with several letters written as values.
+QString writtenText(
+    const Written &written, const std::vector<std::pair<QString, QString>> &letters);
 
 } // namespace exact

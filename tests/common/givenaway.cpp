@@ -87,6 +87,24 @@ QString canonical(QString text)
     text.replace(dash, QString(minus));
     text.replace(point, QStringLiteral("\\1,\\2"));
     text.replace(root, QStringLiteral("√\\1\\2"));
+    // A root with a square factor as the program writes it: √18 is 3√2.
+    static const QRegularExpression bareRoot(QStringLiteral("(?<![\\d,])√(\\d+)"));
+    for (QRegularExpressionMatchIterator it = bareRoot.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        long long inside = match.captured(1).toLongLong();
+        long long outside = 1;
+        for (long long k = 2; k * k <= inside; ++k) {
+            while (inside % (k * k) == 0) {
+                inside /= k * k;
+                outside *= k;
+            }
+        }
+        if (outside == 1)
+            continue;
+        text.replace(match.capturedStart(), match.capturedLength(),
+            QString::number(outside) + (inside == 1 ? QString() : u'√' + QString::number(inside)));
+        it = bareRoot.globalMatch(text);
+    }
     static const QRegularExpression mixed(QStringLiteral("(\\d+)\\s+(\\d+)/(\\d+)"));
     for (QRegularExpressionMatch match = mixed.match(text); match.hasMatch();
          match = mixed.match(text)) {

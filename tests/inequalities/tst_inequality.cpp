@@ -174,10 +174,14 @@ void TestInequality::steps()
     QFETCH(QStringList, coefficients);
     QFETCH(InequalitySign, sign);
     QFETCH(QStringList, steps);
-    QCOMPARE(SolveInequality(quadratic, coefficients.value(0), coefficients.value(1),
-                 coefficients.value(2), sign)
-                 .steps,
-        steps);
+    // The words and formulas of the steps; the spaces that keep a formula
+    // whole are the task solver's own test.
+    QStringList shown = SolveInequality(
+        quadratic, coefficients.value(0), coefficients.value(1), coefficients.value(2), sign)
+                            .steps;
+    for (QString &step : shown)
+        step.replace(QChar(0x00A0), QLatin1Char(' '));
+    QCOMPARE(shown, steps);
 }
 
 // Filled and hollow points, shaded intervals and the signs over them.

@@ -6,13 +6,23 @@
 
 namespace {
 
+// Lines with the spaces that keep a formula whole written as plain ones:
+// the tables below check the words and the formulas, formulasStayWhole
+// where the lines may break.
+QStringList plain(QStringList lines)
+{
+    for (QString &line : lines)
+        line.replace(QChar(0x00A0), QLatin1Char(' '));
+    return lines;
+}
+
 // The steps as the solution says them, the answer last.
 QStringList stepsAndAnswer(const TaskSolution &solution)
 {
     QStringList steps = solution.steps();
     if (!solution.answer.isEmpty())
         steps << solution.answer;
-    return steps;
+    return plain(steps);
 }
 
 } // namespace
@@ -45,6 +55,8 @@ private slots:
     void systemSteps_data();
     void systemSteps();
     void systemLines();
+    void formulasStayWhole_data();
+    void formulasStayWhole();
     void graphFormulas_data();
     void graphFormulas();
     void decimalPointLocale();
@@ -137,12 +149,12 @@ void TestTask::checkLines()
     QFETCH(QString, task);
     QFETCH(QStringList, check);
     const TaskSolution solution = SolveTask(task);
-    QCOMPARE(solution.check(), check);
+    QCOMPARE(plain(solution.check()), check);
     // Shown between the solution and its answer.
     const QStringList shown = ShownSolution(solution);
     const QStringList steps = solution.steps();
     QCOMPARE(shown.mid(0, steps.size()), steps);
-    QCOMPARE(shown.mid(steps.size(), check.size()), check);
+    QCOMPARE(plain(shown.mid(steps.size(), check.size())), check);
     QCOMPARE(shown.back(), solution.answer);
 }
 
@@ -444,6 +456,42 @@ void TestTask::numberLine()
     QCOMPARE(shownSigns.join(QLatin1Char(' ')), signs);
 }
 
+void TestTask::formulasStayWhole_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<int>("line");
+    // "_" for a space that does not break.
+    QTest::addColumn<QString>("shown");
+
+    const auto row = [](const char *name, const char *task, int line, const char *shown) {
+        QTest::newRow(name) << QString::fromUtf8(task) << line << QString::fromUtf8(shown);
+    };
+    row("a step's formula", "3(x − 1) − 2(x + 4) = 5", 0, "Раскроем скобки: 3x_−_3_−_2x_−_8_=_5.");
+    row("words between formulas break", "x² = 4x", 2,
+        "Произведение равно нулю, когда хотя бы один из множителей равен нулю: x_=_0 или "
+        "x_−_4_=_0.");
+    row("roots apart", "x² = 4x", 3, "x₁_=_0, x₂_=_4.");
+    row("the discriminant", "x² − 5x + 6 = 0", 0, "D_=_b²_−_4ac_=_(−5)²_−_4_·_1_·_6_=_1.");
+    row("the check", "x² = 4x", 4, "Проверка: при x_=_0: 0²_=_4_·_0; 0_=_0 — верно");
+    row("the dash stays a place to break", "x² = 4x", 5,
+        "Проверка: при x_=_4: 4²_=_4_·_4; 16_=_16 — верно");
+    row("a value's actions", "(1/2 + 3/4) : 5/8", 1, "2) 5/4_:_5/8_=_5/4_·_8/5_=_2.");
+}
+
+// A wrapped step never breaks inside a formula: the spaces around its signs
+// do not break, those between words and after a colon or comma do.
+void TestTask::formulasStayWhole()
+{
+    QFETCH(QString, task);
+    QFETCH(int, line);
+    QFETCH(QString, shown);
+    const TaskSolution solution = SolveTask(task);
+    QString text = ShownSolution(solution).value(line);
+    QVERIFY(!text.contains(QLatin1Char('_')));
+    text.replace(QChar(0x00A0), QLatin1Char('_'));
+    QCOMPARE(text, shown);
+}
+
 void TestTask::refusals_data()
 {
     QTest::addColumn<QString>("task");
@@ -546,8 +594,9 @@ void TestTask::readingErrors_data()
     QTest::addColumn<int>("length");
 
     QTest::newRow("empty") << QString() << QStringLiteral("формула пуста") << 0 << 0;
-    QTest::newRow("no relation") << QStringLiteral("2x + 1")
-                                 << QStringLiteral("нет знака «=», «<» или «>»") << 0 << 6;
+    QTest::newRow("line of a system without a relation")
+        << QStringLiteral("x + y = 5; 2x + 1") << QStringLiteral("нет знака «=», «<» или «>»") << 11
+        << 6;
     QTest::newRow("nothing after the sign")
         << QStringLiteral("x =") << QStringLiteral("после «=» нет числа") << 2 << 1;
     QTest::newRow("nothing before the sign")
@@ -565,10 +614,24 @@ void TestTask::readingErrors_data()
         << QStringLiteral("x + y = 5; x ^ = 2") << QStringLiteral("после «^» нет числа") << 13 << 1;
     QTest::newRow("a chain of divisions deeper than the tree is built")
         << QStringLiteral("x = 1") + QStringLiteral("/2").repeated(5000)
-        << QStringLiteral("слишком много делений подряд") << 2001 << 1;
+        << QStringLiteral("слишком много делений подряд") << 3991 << 1;
     QTest::newRow("more than ten thousand digits")
         << QStringLiteral("x = 1") + QStringLiteral("0").repeated(10000)
         << QStringLiteral("слишком длинное число «100000000000000…»") << 4 << 10001;
+    QTest::newRow("a superscript quoted as typed")
+        << QStringLiteral("x²3 = 1") << QStringLiteral("между «²» и «3» нет знака") << 2 << 1;
+    QTest::newRow("a superscript with nothing before it")
+        << QStringLiteral("²x = 1") << QStringLiteral("перед «²» нет числа") << 0 << 1;
+    QTest::newRow("x2 for x²") << QStringLiteral("x2 − 4 = 0")
+                               << QStringLiteral(
+                                      "между «x» и «2» нет знака\nЕсли это x², напишите x^2 или x²")
+                               << 1 << 1;
+    QTest::newRow("a letter and a power of ten")
+        << QStringLiteral("y = a10")
+        << QStringLiteral("между «a» и «10» нет знака\nЕсли это a¹⁰, напишите a^10 или a¹⁰") << 5
+        << 2;
+    QTest::newRow("no power hint with a space between")
+        << QStringLiteral("x 2 = 4") << QStringLiteral("между «x» и «2» нет знака") << 2 << 1;
     QTest::newRow("exponent beyond ten thousand")
         << QStringLiteral("x = 1E+10001") << QStringLiteral("слишком большое число «1E+10001»") << 4
         << 8;
@@ -850,6 +913,14 @@ void TestTask::systemSteps_data()
                QStringLiteral("D = (−5)² − 4 · 1 · 6 = 1, x₁ = 2, x₂ = 3."),
                QStringLiteral("Если x = 2, то y = 5 − 2 = 3; если x = 3, то y = 5 − 3 = 2."),
                QStringLiteral("Ответ: (2; 3), (3; 2)") };
+    QTest::newRow("no brackets to open after the substitution")
+        << QStringLiteral("y = x²; y = x + 2")
+        << QStringList { QStringLiteral("Выразим y из второго уравнения: y = x + 2."),
+               QStringLiteral("Подставим в первое уравнение: x + 2 = x²."),
+               QStringLiteral("Приведём подобные слагаемые: −x² + x + 2 = 0, x² − x − 2 = 0."),
+               QStringLiteral("D = (−1)² − 4 · 1 · (−2) = 9, x₁ = −1, x₂ = 2."),
+               QStringLiteral("Если x = −1, то y = 2 + (−1) = 1; если x = 2, то y = 2 + 2 = 4."),
+               QStringLiteral("Ответ: (−1; 1), (2; 4)") };
     QTest::newRow("inequalities") << QStringLiteral("{2x − 4 > 0; 3 − x ≥ −1}")
                                   << QStringList { QStringLiteral(
                                                        "Решим каждое неравенство системы."),

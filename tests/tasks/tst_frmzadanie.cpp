@@ -114,6 +114,11 @@ void TestFrmZadanie::solvesWhatIsTyped_data()
         << QStringLiteral("2x − 4 > 0; 3 − x ≥ −1") << QStringLiteral("Ответ: x ∈ (2; 4]") << 2;
     QTest::newRow("progression") << QStringLiteral("a₁ = 3, d = 4, найдите a₁₀")
                                  << QStringLiteral("Ответ: 39") << -1;
+    QTest::newRow("value of an expression")
+        << QStringLiteral("Найдите значение выражения: (1/2 + 3/4) : 5/8")
+        << QStringLiteral("Ответ: 2") << -1;
+    QTest::newRow("value at a letter's value")
+        << QStringLiteral("(a² − 9)/(a + 3) при a = −2,5") << QStringLiteral("Ответ: −5,5") << -1;
 }
 
 void TestFrmZadanie::solvesWhatIsTyped()
@@ -135,8 +140,9 @@ void TestFrmZadanie::showsTheStepsInAGrownWindow()
     const int designHeight = m_window->height();
     solve(QStringLiteral("x² = 4x"));
     control<QPushButton>(m_window, "cmdShow")->click();
-    QCOMPARE(
-        listed().first(), QStringLiteral("Перенесём все слагаемые в левую часть: x² − 4x = 0."));
+    // A formula stays whole where the list wraps the step.
+    QCOMPARE(listed().first(),
+        QStringLiteral("Перенесём все слагаемые в левую часть: x²\u00A0−\u00A04x\u00A0=\u00A00."));
     QCOMPARE(listed().last(), QStringLiteral("Ответ: x₁ = 0; x₂ = 4"));
     QVERIFY(m_window->height() > designHeight);
 
@@ -169,6 +175,13 @@ void TestFrmZadanie::unreadableTaskSelectsTheBadPiece()
     QLineEdit *line = control<QLineEdit>(m_window, "txtTask");
     QCOMPARE(line->selectedText(), QStringLiteral("sinx"));
     QVERIFY(!control<QPushButton>(m_window, "cmdShow")->isEnabled());
+
+    // The way to write a power goes under the message.
+    solve(QStringLiteral("x2 − 4 = 0"));
+    QCOMPARE(answer(),
+        QStringLiteral("Не удалось прочитать задание: между «x» и «2» нет знака\nЕсли это x², "
+                       "напишите x^2 или x²"));
+    QCOMPARE(line->selectedText(), QStringLiteral("2"));
 
     solve(QString());
     QCOMPARE(answer(), QStringLiteral("Введите задание, например: 3(x − 1) = 2x + 5"));
