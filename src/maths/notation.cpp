@@ -236,6 +236,8 @@ bool isSubscriptDigit(QChar c)
     return c.unicode() >= 0x2080 && c.unicode() <= 0x2089;
 }
 
+} // namespace
+
 int superscriptDigit(QChar c)
 {
     switch (c.unicode()) {
@@ -251,6 +253,8 @@ int superscriptDigit(QChar c)
         return c.unicode() >= 0x2074 && c.unicode() <= 0x2079 ? c.unicode() - 0x2070 : -1;
     }
 }
+
+namespace {
 
 // The minus of a superscript power, x⁻³.
 constexpr QChar superscriptMinus(0x207B);

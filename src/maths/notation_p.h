@@ -91,6 +91,9 @@ int vulgarFraction(QChar c, int *denominator = nullptr);
 // box it is about.
 QString quoted(const QString &text, Grammar grammar);
 
+// The digit a superscript stands for (⁰ to ⁹), −1 for any other character.
+int superscriptDigit(QChar c);
+
 class Lexer
 {
 public:

@@ -400,18 +400,10 @@ GivenTerm Reader::formulaValue(qsizetype start, qsizetype end) const
             return QLatin1Char('+');
         case 0x207B:
             return QLatin1Char('-');
-        case 0x00B9:
-            return QLatin1Char('1');
-        case 0x00B2:
-            return QLatin1Char('2');
-        case 0x00B3:
-            return QLatin1Char('3');
-        case 0x2070:
-            return QLatin1Char('0');
-        default:
-            return c.unicode() >= 0x2074 && c.unicode() <= 0x2079
-                ? QChar(u'0' + (c.unicode() - 0x2070))
-                : QChar();
+        default: {
+            const int digit = notation::superscriptDigit(c);
+            return digit >= 0 ? QChar(u'0' + digit) : QChar();
+        }
         }
     };
     for (qsizetype i = start; i < end;) {
