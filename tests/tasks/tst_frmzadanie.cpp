@@ -5,6 +5,7 @@
 #include "graph/ui/frmgraph.h"
 #include "solution/ui/answercheck.h"
 #include "solution/ui/numberlineview.h"
+#include "solution/ui/solutionview.h"
 #include "tasks/ui/frmzadanie.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QtTest>
 
 #include <cmath>
@@ -35,6 +37,8 @@ private slots:
     void aChangedLineTakesTheAnswerAway();
     void unreadableTaskSelectsTheBadPiece();
     void refusalSaysWhy();
+    void aLongMessageIsShownWhole();
+    void aStepWrapsBetweenWordsOnly();
     void aLongerPasteIsSaidNotCut();
     void keysTypeWhatTheKeyboardLacks();
     void squareKeyTypesWhatIsMeant_data();
@@ -194,6 +198,45 @@ void TestFrmZadanie::refusalSaysWhy()
     QCOMPARE(answer(), QStringLiteral("Это задание пока не решается: в нём есть функция sin."));
     QVERIFY(!control<QPushButton>(m_window, "cmdShow")->isEnabled());
     QVERIFY(!control<NumberLineView>(m_window, "picNumberLine")->line());
+}
+
+void TestFrmZadanie::aLongMessageIsShownWhole()
+{
+    m_window->show();
+    auto *label = control<QLabel>(m_window, "lblMath");
+    const int twoLines = label->height();
+    // Three lines of a refusal: the label takes the empty number line's room.
+    solve(QStringLiteral("x^4 + 12345x^3 - 67890x^2 + 13579x - 24680 = 0"));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(answer().contains(QStringLiteral("другие способы")));
+    QVERIFY(label->height() > twoLines);
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    QVERIFY(label->toolTip().isEmpty());
+    // An inequality's answer keeps its two lines above its number line.
+    solve(QStringLiteral("(x − 2)/(x + 3) ≥ 0"));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(control<NumberLineView>(m_window, "picNumberLine")->line());
+    QCOMPARE(label->height(), twoLines);
+}
+
+void TestFrmZadanie::aStepWrapsBetweenWordsOnly()
+{
+    // As drawn, no break is left inside a formula; the words keep theirs.
+    const QString drawn
+        = joinedFormulas(QStringLiteral("Сократим: (a − 3)(a + 3)/(a + 3) = a − 3."));
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, drawn);
+    QStringList pieces;
+    for (qsizetype at = 0, next = lines.toNextBoundary(); next >= 0;
+         at = next, next = lines.toNextBoundary())
+        pieces << drawn.mid(at, next - at).remove(QChar(0x2060));
+    QCOMPARE(pieces,
+        QStringList({ QStringLiteral("Сократим: "), QStringLiteral("(a "),
+            QStringLiteral("− 3)(a "), QStringLiteral("+ 3)/(a "), QStringLiteral("+ 3) "),
+            QStringLiteral("= "), QStringLiteral("a "), QStringLiteral("− 3.") }));
+    // What the list holds is the step as written.
+    solve(QStringLiteral("x² = 4x"));
+    control<QPushButton>(m_window, "cmdShow")->click();
+    QVERIFY(!listed().join(QString()).contains(QChar(0x2060)));
 }
 
 void TestFrmZadanie::aLongerPasteIsSaidNotCut()

@@ -47,8 +47,10 @@ void ExerciseForm::setUpExercise(
 
     // The solution list lies below the window until it is shown: no Tab stop
     // there before.
-    if (controls.solution)
+    if (controls.solution) {
         controls.solution->setFocusPolicy(Qt::NoFocus);
+        wrapAtSpacesOnly(controls.solution);
+    }
 
     connect(controls.cmdMath, &QAbstractButton::clicked, this, &ExerciseForm::cmdMath_Click);
     if (controls.cmdShow)

@@ -5,8 +5,50 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
+
+namespace {
+
+bool isSign(QChar c)
+{
+    return !c.isLetterOrNumber() && !c.isSpace();
+}
+
+class SpacesOnlyDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = joinedFormulas(option->text);
+    }
+};
+
+} // namespace
+
+QString joinedFormulas(const QString &line)
+{
+    const QChar joiner(0x2060);
+    QString joined;
+    joined.reserve(line.size() + line.size() / 4);
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (i > 0 && !line[i - 1].isSpace() && !line[i].isSpace()
+            && (isSign(line[i - 1]) || isSign(line[i])) && !line[i - 1].isHighSurrogate())
+            joined += joiner;
+        joined += line[i];
+    }
+    return joined;
+}
+
+void wrapAtSpacesOnly(QListWidget *list)
+{
+    list->setItemDelegate(new SpacesOnlyDelegate(list));
+}
 
 int availableWindowHeight(const QWidget *window)
 {

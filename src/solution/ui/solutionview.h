@@ -1,6 +1,7 @@
 #pragma once
 
 class QListWidget;
+class QString;
 class QWidget;
 
 // The height a window may take on its screen: the screen's available height
@@ -18,3 +19,12 @@ int growWindowTo(QWidget *window, int wanted, int least);
 // shownHeight high. Where the screen is too low, the list scrolls to its last
 // line, the answer.
 void showWholeList(QWidget *window, QListWidget *list, int shownHeight);
+
+// A wrapped line of the list breaks only at a space between words, never
+// inside a formula such as «(a − 3)(a + 3)/(a + 3)». What the list holds stays
+// as written; only the drawing and the measure of its lines change.
+void wrapAtSpacesOnly(QListWidget *list);
+
+// The text as drawn by a list that wraps at spaces only: a word joiner
+// between two neighbouring characters where either is a sign.
+QString joinedFormulas(const QString &line);

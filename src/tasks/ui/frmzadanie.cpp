@@ -98,6 +98,7 @@ frmZadanie::frmZadanie(FormRegistry &forms)
     ui.setupUi(this);
     setFixedSize(size());
     m_designHeight = height();
+    m_answerHeight = ui.lblMath->height();
     m_lines = { ui.txtTask, ui.txtTask_1, ui.txtTask_2 };
     m_lineGeometry = ui.txtTask->geometry();
     m_check = new AnswerCheck(this);
@@ -379,6 +380,30 @@ void frmZadanie::cmdAdd_Click()
 {
     showLines(3);
     ui.txtTask_2->setFocus();
+}
+
+bool frmZadanie::event(QEvent *event)
+{
+    // A label whose text changed asks its window to lay it out again.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+        fitAnswer();
+    return ExerciseForm::event(event);
+}
+
+void frmZadanie::fitAnswer()
+{
+    QLabel *answer = ui.lblMath;
+    const NumberLineView *line = ui.picNumberLine;
+    const bool lineDrawn = line->line().has_value() || !line->rows().empty();
+    const int room = lineDrawn ? m_answerHeight : line->geometry().bottom() + 1 - answer->y();
+    const int needed = answer->heightForWidth(answer->width());
+    const int height = std::max(m_answerHeight, std::min(needed, room));
+    if (answer->height() != height)
+        answer->resize(answer->width(), height);
+    if (height > m_answerHeight)
+        answer->raise();
+    // What does not fit even so is read whole in the tooltip.
+    answer->setToolTip(needed > room ? answer->text() : QString());
 }
 
 void frmZadanie::paintEvent(QPaintEvent *event)

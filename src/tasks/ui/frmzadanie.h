@@ -43,11 +43,15 @@ public slots:
     void cmdAdd_Click();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void solutionPutAway() override;
 
 private:
+    // A message longer than the answer line's two lines takes the room of
+    // the number line below when no line is drawn there.
+    void fitAnswer();
     // What the line holds now is no longer what was solved: nothing of the
     // last solution stays beside it.
     void forgetSolution();
@@ -75,6 +79,8 @@ private:
     // What the line held when it was solved.
     QString m_solvedText;
     int m_designHeight = 0;
+    // The answer line's own height: two lines of text.
+    int m_answerHeight = 0;
     // How many lines of the solution the hints have shown; −1 when the list
     // shows it whole.
     int m_hintCount = -1;
