@@ -27,22 +27,6 @@ QString listText(QStringList items)
     return items.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
 }
 
-// A formula stays whole when a step is wrapped on the screen: the spaces
-// around its signs do not break.
-QString bound(QString line)
-{
-    static const QString signs = QStringLiteral("−+=·±<>≤≥≠≈:/");
-    const QChar space(QLatin1Char(' '));
-    const QChar noBreak(0x00A0);
-    for (qsizetype i = 0; i + 2 < line.size(); ++i) {
-        if (line[i] == space && line[i + 2] == space && signs.contains(line[i + 1])) {
-            line[i] = noBreak;
-            line[i + 2] = noBreak;
-        }
-    }
-    return line;
-}
-
 bool needsBracket(const Surd &value)
 {
     return value.p.is_negative() || !value.isRational();
@@ -193,7 +177,7 @@ QString factorEquation(const Expression &factor)
 
 void Wording::say(const Step &step, QStringList &lines) const
 {
-    const auto add = [&lines](const QString &sentence) { lines << bound(sentence); };
+    const auto add = [&lines](const QString &sentence) { lines << sentence; };
     const QString &letter = step.letter;
     switch (step.move) {
     case Move::OpenBrackets:
@@ -1135,10 +1119,10 @@ QStringList Wording::check(const SolvedTask &solved) const
         for (const CheckedRoot &root : checkedRoots(solved)) {
             const QString at = QStringLiteral("Проверка: при x = ") + surd(root.at.x);
             if (root.zeroDenominator)
-                lines << bound(at + QStringLiteral(" знаменатель ") + root.zeroDenominator->text
+                lines << (at + QStringLiteral(" знаменатель ") + root.zeroDenominator->text
                     + QStringLiteral(" обращается в нуль — это не корень"));
             else
-                lines << bound(at + QStringLiteral(": ") + equality(root.equalities.front())
+                lines << (at + QStringLiteral(": ") + equality(root.equalities.front())
                     + verdict(root.holds));
         }
     } else if (solved.kind == SolvedTask::Kind::EquationSystem) {
@@ -1146,7 +1130,7 @@ QStringList Wording::check(const SolvedTask &solved) const
             QStringList equalities;
             for (const CheckedEquality &checked : pair.equalities)
                 equalities << equality(checked);
-            lines << bound(QStringLiteral("Проверка: при x = ") + surd(pair.at.x)
+            lines << (QStringLiteral("Проверка: при x = ") + surd(pair.at.x)
                 + QStringLiteral(", y = ") + surd(pair.at.y) + QStringLiteral(": ")
                 + equalities.join(QStringLiteral("; ")) + verdict(pair.holds));
         }
@@ -1418,14 +1402,14 @@ QStringList wordedSteps(const SolvedTask &solved, const WordingForm &form, qsize
     const std::vector<Step> &steps = solved.steps.list();
     auto step = steps.begin();
     if (form.zeroLeadingCoefficient)
-        lines << bound(QStringLiteral("Так как a = 0, неравенство ") + solved.text
+        lines << (QStringLiteral("Так как a = 0, неравенство ") + solved.text
             + QStringLiteral(" не квадратное, а линейное."));
     if (form.namingTheTask) {
         if (step != steps.end() && step->move == Move::IntervalMethod) {
-            lines << bound(letUsSolve(solved.text, true));
+            lines << letUsSolve(solved.text, true);
             ++step;
         } else if (!form.zeroLeadingCoefficient) {
-            lines << bound(letUsSolve(solved.text, false));
+            lines << letUsSolve(solved.text, false);
         }
     }
     const Wording wording(form);

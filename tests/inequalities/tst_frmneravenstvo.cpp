@@ -100,9 +100,8 @@ void TestFrmNeravenstvo::showsTheStepsInAGrownWindow()
     QStringList shown;
     for (int i = 0; i < list->count(); ++i)
         shown << list->item(i)->text();
-    QCOMPARE(shown.first(),
-        QStringLiteral(
-            "Решим неравенство x²\u00A0−\u00A05x\u00A0+\u00A06\u00A0>\u00A00 методом интервалов."));
+    QCOMPARE(
+        shown.first(), QStringLiteral("Решим неравенство x² − 5x + 6 > 0 методом интервалов."));
     QCOMPARE(shown.last(), QStringLiteral("Ответ: x ∈ (−∞; 2) ∪ (3; +∞)"));
     QVERIFY(m_window->height() > designHeight);
     QVERIFY(list->geometry().bottom() < m_window->height());

@@ -174,13 +174,9 @@ void TestInequality::steps()
     QFETCH(QStringList, coefficients);
     QFETCH(InequalitySign, sign);
     QFETCH(QStringList, steps);
-    // The words and formulas of the steps; the spaces that keep a formula
-    // whole are the task solver's own test.
-    QStringList shown = SolveInequality(
+    const QStringList shown = SolveInequality(
         quadratic, coefficients.value(0), coefficients.value(1), coefficients.value(2), sign)
-                            .steps;
-    for (QString &step : shown)
-        step.replace(QChar(0x00A0), QLatin1Char(' '));
+                                  .steps;
     QCOMPARE(shown, steps);
 }
 

@@ -7,15 +7,12 @@
 
 namespace {
 
-// The steps as the solution says them, the answer last, with the spaces
-// that keep a formula whole written as plain ones.
+// The steps as the solution says them, the answer last.
 QStringList stepsAndAnswer(const TaskSolution &solution)
 {
     QStringList steps = solution.steps();
     if (!solution.answer.isEmpty())
         steps << solution.answer;
-    for (QString &step : steps)
-        step.replace(QChar(0x00A0), QLatin1Char(' '));
     return steps;
 }
 

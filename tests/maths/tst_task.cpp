@@ -6,23 +6,13 @@
 
 namespace {
 
-// Lines with the spaces that keep a formula whole written as plain ones:
-// the tables below check the words and the formulas, formulasStayWhole
-// where the lines may break.
-QStringList plain(QStringList lines)
-{
-    for (QString &line : lines)
-        line.replace(QChar(0x00A0), QLatin1Char(' '));
-    return lines;
-}
-
 // The steps as the solution says them, the answer last.
 QStringList stepsAndAnswer(const TaskSolution &solution)
 {
     QStringList steps = solution.steps();
     if (!solution.answer.isEmpty())
         steps << solution.answer;
-    return plain(steps);
+    return steps;
 }
 
 } // namespace
@@ -55,8 +45,6 @@ private slots:
     void systemSteps_data();
     void systemSteps();
     void systemLines();
-    void formulasStayWhole_data();
-    void formulasStayWhole();
     void graphFormulas_data();
     void graphFormulas();
     void decimalPointLocale();
@@ -149,12 +137,12 @@ void TestTask::checkLines()
     QFETCH(QString, task);
     QFETCH(QStringList, check);
     const TaskSolution solution = SolveTask(task);
-    QCOMPARE(plain(solution.check()), check);
+    QCOMPARE(solution.check(), check);
     // Shown between the solution and its answer.
     const QStringList shown = ShownSolution(solution);
     const QStringList steps = solution.steps();
     QCOMPARE(shown.mid(0, steps.size()), steps);
-    QCOMPARE(plain(shown.mid(steps.size(), check.size())), check);
+    QCOMPARE(shown.mid(steps.size(), check.size()), check);
     QCOMPARE(shown.back(), solution.answer);
 }
 
@@ -454,42 +442,6 @@ void TestTask::numberLine()
     }
     QCOMPARE(shownPoints, points);
     QCOMPARE(shownSigns.join(QLatin1Char(' ')), signs);
-}
-
-void TestTask::formulasStayWhole_data()
-{
-    QTest::addColumn<QString>("task");
-    QTest::addColumn<int>("line");
-    // "_" for a space that does not break.
-    QTest::addColumn<QString>("shown");
-
-    const auto row = [](const char *name, const char *task, int line, const char *shown) {
-        QTest::newRow(name) << QString::fromUtf8(task) << line << QString::fromUtf8(shown);
-    };
-    row("a step's formula", "3(x − 1) − 2(x + 4) = 5", 0, "Раскроем скобки: 3x_−_3_−_2x_−_8_=_5.");
-    row("words between formulas break", "x² = 4x", 2,
-        "Произведение равно нулю, когда хотя бы один из множителей равен нулю: x_=_0 или "
-        "x_−_4_=_0.");
-    row("roots apart", "x² = 4x", 3, "x₁_=_0, x₂_=_4.");
-    row("the discriminant", "x² − 5x + 6 = 0", 0, "D_=_b²_−_4ac_=_(−5)²_−_4_·_1_·_6_=_1.");
-    row("the check", "x² = 4x", 4, "Проверка: при x_=_0: 0²_=_4_·_0; 0_=_0 — верно");
-    row("the dash stays a place to break", "x² = 4x", 5,
-        "Проверка: при x_=_4: 4²_=_4_·_4; 16_=_16 — верно");
-    row("a value's actions", "(1/2 + 3/4) : 5/8", 1, "2) 5/4_:_5/8_=_5/4_·_8/5_=_2.");
-}
-
-// A wrapped step never breaks inside a formula: the spaces around its signs
-// do not break, those between words and after a colon or comma do.
-void TestTask::formulasStayWhole()
-{
-    QFETCH(QString, task);
-    QFETCH(int, line);
-    QFETCH(QString, shown);
-    const TaskSolution solution = SolveTask(task);
-    QString text = ShownSolution(solution).value(line);
-    QVERIFY(!text.contains(QLatin1Char('_')));
-    text.replace(QChar(0x00A0), QLatin1Char('_'));
-    QCOMPARE(text, shown);
 }
 
 void TestTask::refusals_data()

@@ -38,6 +38,7 @@ private slots:
     void unreadableTaskSelectsTheBadPiece();
     void refusalSaysWhy();
     void aLongMessageIsShownWhole();
+    void aStepWrapsBetweenWordsOnly_data();
     void aStepWrapsBetweenWordsOnly();
     void aLongerPasteIsSaidNotCut();
     void keysTypeWhatTheKeyboardLacks();
@@ -144,9 +145,8 @@ void TestFrmZadanie::showsTheStepsInAGrownWindow()
     const int designHeight = m_window->height();
     solve(QStringLiteral("x² = 4x"));
     control<QPushButton>(m_window, "cmdShow")->click();
-    // A formula stays whole where the list wraps the step.
-    QCOMPARE(listed().first(),
-        QStringLiteral("Перенесём все слагаемые в левую часть: x²\u00A0−\u00A04x\u00A0=\u00A00."));
+    QCOMPARE(
+        listed().first(), QStringLiteral("Перенесём все слагаемые в левую часть: x² − 4x = 0."));
     QCOMPARE(listed().last(), QStringLiteral("Ответ: x₁ = 0; x₂ = 4"));
     QVERIFY(m_window->height() > designHeight);
 
@@ -219,24 +219,48 @@ void TestFrmZadanie::aLongMessageIsShownWhole()
     QCOMPARE(label->height(), twoLines);
 }
 
+void TestFrmZadanie::aStepWrapsBetweenWordsOnly_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<int>("line");
+    // The step as drawn, "_" for a space that does not break.
+    QTest::addColumn<QString>("drawn");
+
+    const auto row = [](const char *name, const char *task, int line, const char *drawn) {
+        QTest::newRow(name) << QString::fromUtf8(task) << line << QString::fromUtf8(drawn);
+    };
+    row("a step's formula", "3(x − 1) − 2(x + 4) = 5", 0, "Раскроем скобки: 3x_−_3_−_2x_−_8_=_5.");
+    row("words between formulas break", "x² = 4x", 2,
+        "Произведение равно нулю, когда хотя бы один из множителей равен нулю: x_=_0 или "
+        "x_−_4_=_0.");
+    row("roots apart", "x² = 4x", 3, "x₁_=_0, x₂_=_4.");
+    row("the discriminant", "x² − 5x + 6 = 0", 0, "D_=_b²_−_4ac_=_(−5)²_−_4_·_1_·_6_=_1.");
+    row("the check", "x² = 4x", 4, "Проверка: при x_=_0: 0²_=_4_·_0; 0_=_0 — верно");
+    row("the dash stays a place to break", "x² = 4x", 5,
+        "Проверка: при x_=_4: 4²_=_4_·_4; 16_=_16 — верно");
+    row("a value's actions", "(1/2 + 3/4) : 5/8", 1, "2) 5/4_:_5/8_=_5/4_·_8/5_=_2.");
+    row("brackets and a fraction bar", "(a² − 9)/(a + 3) при a = −2,5", 1,
+        "Сократим дробь на a_+_3 (при a_=_−2,5 это выражение не равно нулю): "
+        "(a_−_3)(a_+_3)/(a_+_3)_=_a_−_3.");
+}
+
+// The list keeps the steps as written; as it draws them, a line breaks
+// only at a space between words, never inside a formula.
 void TestFrmZadanie::aStepWrapsBetweenWordsOnly()
 {
-    // As drawn, no break is left inside a formula; the words keep theirs.
-    const QString drawn
-        = joinedFormulas(QStringLiteral("Сократим: (a − 3)(a + 3)/(a + 3) = a − 3."));
-    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, drawn);
-    QStringList pieces;
-    for (qsizetype at = 0, next = lines.toNextBoundary(); next >= 0;
-         at = next, next = lines.toNextBoundary())
-        pieces << drawn.mid(at, next - at).remove(QChar(0x2060));
-    QCOMPARE(pieces,
-        QStringList({ QStringLiteral("Сократим: "), QStringLiteral("(a "),
-            QStringLiteral("− 3)(a "), QStringLiteral("+ 3)/(a "), QStringLiteral("+ 3) "),
-            QStringLiteral("= "), QStringLiteral("a "), QStringLiteral("− 3.") }));
-    // What the list holds is the step as written.
-    solve(QStringLiteral("x² = 4x"));
+    QFETCH(QString, task);
+    QFETCH(int, line);
+    QFETCH(QString, drawn);
+    solve(task);
     control<QPushButton>(m_window, "cmdShow")->click();
-    QVERIFY(!listed().join(QString()).contains(QChar(0x2060)));
+    const QString step = listed().value(line);
+    QVERIFY(!step.contains(QChar(0x00A0)) && !step.contains(QChar(0x2060)));
+    const QString shown = drawnStep(step);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
+    for (qsizetype at = breaks.toNextBoundary(); at >= 0 && at < shown.size();
+         at = breaks.toNextBoundary())
+        QCOMPARE(shown.at(at - 1), QLatin1Char(' '));
+    QCOMPARE(QString(shown).remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char('_')), drawn);
 }
 
 void TestFrmZadanie::aLongerPasteIsSaidNotCut()

@@ -25,24 +25,36 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->text = joinedFormulas(option->text);
+        option->text = drawnStep(option->text);
     }
 };
 
 } // namespace
 
-QString joinedFormulas(const QString &line)
+QString drawnStep(const QString &step)
 {
+    // The signs between the terms and sides of a formula, written with a
+    // space either side.
+    static const QString spacedSigns = QStringLiteral("−+=·±<>≤≥≠≈:/");
+    const QChar space(QLatin1Char(' '));
+    const QChar noBreak(0x00A0);
     const QChar joiner(0x2060);
-    QString joined;
-    joined.reserve(line.size() + line.size() / 4);
+    QString line = step;
+    for (qsizetype i = 0; i + 2 < line.size(); ++i) {
+        if (line[i] == space && line[i + 2] == space && spacedSigns.contains(line[i + 1])) {
+            line[i] = noBreak;
+            line[i + 2] = noBreak;
+        }
+    }
+    QString drawn;
+    drawn.reserve(line.size() + line.size() / 4);
     for (qsizetype i = 0; i < line.size(); ++i) {
         if (i > 0 && !line[i - 1].isSpace() && !line[i].isSpace()
             && (isSign(line[i - 1]) || isSign(line[i])) && !line[i - 1].isHighSurrogate())
-            joined += joiner;
-        joined += line[i];
+            drawn += joiner;
+        drawn += line[i];
     }
-    return joined;
+    return drawn;
 }
 
 void wrapAtSpacesOnly(QListWidget *list)

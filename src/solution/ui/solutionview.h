@@ -25,6 +25,7 @@ void showWholeList(QWidget *window, QListWidget *list, int shownHeight);
 // as written; only the drawing and the measure of its lines change.
 void wrapAtSpacesOnly(QListWidget *list);
 
-// The text as drawn by a list that wraps at spaces only: a word joiner
-// between two neighbouring characters where either is a sign.
-QString joinedFormulas(const QString &line);
+// A step as such a list draws it: the spaces around a formula's signs
+// («x − 4 = 0») do not break, and a word joiner keeps together two
+// neighbouring characters where either is a sign («3)/(a»).
+QString drawnStep(const QString &step);
