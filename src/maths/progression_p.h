@@ -70,6 +70,13 @@ struct ProgressionReading {
 // equation.
 std::optional<ProgressionReading> readProgression(QStringView text);
 
+// A progression found: its kind, first term, and d or q.
+struct FoundProgression {
+    ProgressionKind kind = ProgressionKind::Unknown;
+    numeric first;
+    numeric step;
+};
+
 // The answer of a progression task: one value, or two where the ratio may
 // be either of two numbers; and the values a pupil gets who shifts the
 // term's number by one (aₙ = a₁ + nd, the sum of n ± 1 terms).
@@ -78,8 +85,23 @@ struct ProgressionAnswer {
     ProgressionKind kind = ProgressionKind::Unknown;
     ProgressionReading::Asked asked = ProgressionReading::Asked::Nothing;
     std::vector<numeric> values;
+    // The progression each value belongs to.
+    std::vector<FoundProgression> found;
     std::vector<numeric> shifted;
 };
+
+// A number of the «Дано», exactly; refused when it has a letter or is not
+// a number.
+numeric givenNumber(const GivenTerm &given);
+// The formula of the n-th term of the progression called name at n.
+ex formulaAt(const GivenTerm &formula, const QString &name, const numeric &n);
+// The right side of a recurrence with aₙ put in.
+ex recurrenceAt(const GivenTerm &recurrence, const numeric &previous);
+
+// The answer found holds by the conditions as typed: each progression
+// found, worked out term by term, gives every term, difference, ratio,
+// formula and recurrence of the «Дано», and the value asked.
+bool progressionConfirmed(const SolvedTask &solved);
 
 // Solves the task read into solved, its kind Progression; throws Refusal
 // or Senseless for what cannot be answered.

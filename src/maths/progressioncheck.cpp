@@ -31,7 +31,112 @@ qsizetype valueStart(QStringView answer)
     return i < answer.size() && answer[i] == QLatin1Char('=') ? i + 1 : 0;
 }
 
+// Terms up to this number are worked out one by one from the first;
+// further ones by the formula of the n-th term.
+constexpr int steppedUpTo = 1000;
+
+bool isGeometric(const FoundProgression &p)
+{
+    return p.kind == ProgressionKind::Geometric;
+}
+
+numeric nextTerm(const FoundProgression &p, const numeric &term)
+{
+    return isGeometric(p) ? term * p.step : term + p.step;
+}
+
+numeric termOf(const FoundProgression &p, const numeric &n)
+{
+    if (n > steppedUpTo)
+        return isGeometric(p) ? p.first * GiNaC::pow(p.step, n - 1) : p.first + (n - 1) * p.step;
+    numeric term = p.first;
+    for (numeric k = 1; k < n; ++k)
+        term = nextTerm(p, term);
+    return term;
+}
+
+numeric sumOf(const FoundProgression &p, const numeric &n)
+{
+    if (n > steppedUpTo) {
+        if (!isGeometric(p))
+            return (p.first + termOf(p, n)) * n / 2;
+        return p.step == 1 ? p.first * n : (termOf(p, n) * p.step - p.first) / (p.step - 1);
+    }
+    numeric sum = 0;
+    numeric term = p.first;
+    for (numeric k = 1; k <= n; ++k) {
+        sum += term;
+        term = nextTerm(p, term);
+    }
+    return sum;
+}
+
+bool holdsFor(const ProgressionReading &reading, const QString &name, const FoundProgression &p,
+    const numeric &value)
+{
+    for (const ProgressionReading::Term &term : reading.terms) {
+        if (termOf(p, term.index) != givenNumber(term.value))
+            return false;
+    }
+    for (std::size_t i = 0; i < reading.listed.size(); ++i) {
+        if (termOf(p, numeric(int(i + 1))) != givenNumber(reading.listed[i]))
+            return false;
+    }
+    for (const GivenTerm &d : reading.differences) {
+        if (isGeometric(p) || givenNumber(d) != p.step)
+            return false;
+    }
+    for (const GivenTerm &q : reading.ratios) {
+        if (!isGeometric(p) || givenNumber(q) != p.step)
+            return false;
+    }
+    numeric term = p.first;
+    for (int n = 1; n <= 3; ++n) {
+        if (reading.formula && formulaAt(*reading.formula, name, n) != term)
+            return false;
+        const numeric next = nextTerm(p, term);
+        if (reading.recurrence && recurrenceAt(*reading.recurrence, term) != next)
+            return false;
+        term = next;
+    }
+    using Asked = ProgressionReading::Asked;
+    switch (reading.asked) {
+    case Asked::Term:
+        return termOf(p, reading.askedIndex) == value;
+    case Asked::Sum:
+        return sumOf(p, reading.askedIndex) == value;
+    case Asked::Difference:
+        return !isGeometric(p) && p.step == value;
+    case Asked::Ratio:
+        return isGeometric(p) && p.step == value;
+    case Asked::Nothing:
+        break;
+    }
+    return false;
+}
+
 } // namespace
+
+bool progressionConfirmed(const SolvedTask &solved)
+{
+    const ProgressionAnswer &answer = solved.progression;
+    const std::optional<ProgressionReading> reading = readProgression(solved.text);
+    if (!reading || answer.values.empty())
+        return false;
+    // A term by the formula of the n-th term is that formula's value, whether
+    // or not the formula makes a progression.
+    if (answer.found.empty() && reading->formula
+        && reading->asked == ProgressionReading::Asked::Term)
+        return answer.values.size() == 1
+            && formulaAt(*reading->formula, answer.name, reading->askedIndex) == answer.values[0];
+    if (answer.found.size() != answer.values.size())
+        return false;
+    for (std::size_t i = 0; i < answer.values.size(); ++i) {
+        if (!holdsFor(*reading, answer.name, answer.found[i], answer.values[i]))
+            return false;
+    }
+    return true;
+}
 
 AnswerVerdict progressionVerdict(const SolvedTask &solved, QStringView answer)
 {

@@ -22,11 +22,7 @@ constexpr double longestAnswer = 10000;
 // Terms of a recurrence up to this number are written out one by one.
 constexpr int writtenOutUpTo = 10;
 
-struct Progression {
-    ProgressionKind kind = ProgressionKind::Unknown;
-    numeric first;
-    numeric step; // d or q
-};
+using Progression = FoundProgression;
 
 bool geometric(ProgressionKind kind)
 {
@@ -74,8 +70,9 @@ numeric checkedPower(const numeric &base, const numeric &exponent)
     return GiNaC::pow(base, exponent);
 }
 
-// A number of the «Дано»: its value, exactly.
-numeric numberOf(const GivenTerm &given)
+} // namespace
+
+numeric givenNumber(const GivenTerm &given)
 {
     Written written = given.written;
     std::vector<Excluded> domain;
@@ -89,6 +86,8 @@ numeric numberOf(const GivenTerm &given)
             + QStringLiteral(" не вычислить точно") };
     return GiNaC::ex_to<numeric>(value);
 }
+
+namespace {
 
 // The formula of the n-th term with n as the unknown; letters other than n
 // are refused.
@@ -308,7 +307,7 @@ void Solver::readGiven()
     const auto same = [](const std::vector<GivenTerm> &values, const QString &letter) {
         std::optional<numeric> found;
         for (const GivenTerm &given : values) {
-            const numeric value = numberOf(given);
+            const numeric value = givenNumber(given);
             if (found && *found != value)
                 throw Senseless { QStringLiteral("Условия противоречат друг другу: ") + letter
                     + QStringLiteral(" = ") + numberText(*found) + QStringLiteral(" и ") + letter
@@ -335,9 +334,9 @@ void Solver::readGiven()
         m_step = q;
     }
     for (std::size_t i = 0; i < m_reading.listed.size(); ++i)
-        m_terms.emplace_back(numeric(int(i + 1)), numberOf(m_reading.listed[i]));
+        m_terms.emplace_back(numeric(int(i + 1)), givenNumber(m_reading.listed[i]));
     for (const ProgressionReading::Term &term : m_reading.terms) {
-        const numeric value = numberOf(term.value);
+        const numeric value = givenNumber(term.value);
         for (const auto &[index, known] : m_terms) {
             if (index == term.index && known != value)
                 throw Senseless { QStringLiteral("Условия противоречат друг другу: ") + m_name
@@ -387,8 +386,10 @@ void Solver::checkTerms(const Progression &p) const
 void Solver::addAnswer(const Progression &p, const numeric &value)
 {
     ProgressionAnswer &answer = answerOf();
-    if (std::find(answer.values.begin(), answer.values.end(), value) == answer.values.end())
+    if (std::find(answer.values.begin(), answer.values.end(), value) == answer.values.end()) {
         answer.values.push_back(value);
+        answer.found.push_back(p);
+    }
     // What a pupil gets who takes the term or the count one off.
     const numeric &n = m_reading.askedIndex;
     try {
@@ -838,6 +839,19 @@ void Solver::solve()
 }
 
 } // namespace
+
+ex formulaAt(const GivenTerm &formula, const QString &name, const numeric &n)
+{
+    return formulaValue(formulaTree(formula, name), n).expand();
+}
+
+ex recurrenceAt(const GivenTerm &recurrence, const numeric &previous)
+{
+    Written written = recurrence.written;
+    std::vector<Excluded> domain;
+    evaluate(written, domain);
+    return written.value.subs(unknown() == previous).expand();
+}
 
 void solveProgression(const ProgressionReading &reading, SolvedTask &solved)
 {

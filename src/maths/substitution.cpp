@@ -1,3 +1,4 @@
+#include "maths/progression_p.h"
 #include "maths/task_p.h"
 
 #include <algorithm>
@@ -154,10 +155,10 @@ bool confirmedBySubstitution(const SolvedTask &solved)
             solved.pairs.values.begin(), solved.pairs.values.end(), [&solved](const Pair &pair) {
                 return taskAt(solved, { pair.x, pair.y }) == Verdict::Holds;
             });
-    case SolvedTask::Kind::Expression:
     case SolvedTask::Kind::Progression:
-        // No unknown to put into the task: a value and a progression's term
-        // are not substituted (yet).
+        return progressionConfirmed(solved);
+    case SolvedTask::Kind::Expression:
+        // No unknown to put into the task: a value is not substituted (yet).
         return true;
     }
     return false;

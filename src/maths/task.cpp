@@ -184,6 +184,8 @@ std::optional<SolvedTask> progressionTask(QStringView text)
     }
     try {
         solveProgression(*reading, solved);
+        if (!confirmedBySubstitution(solved))
+            throw Refusal { QStringLiteral("проверка не подтвердила ответ") };
     } catch (const Refusal &refusal) {
         solved = refused(text, refusal.reason);
     } catch (const Senseless &senseless) {
