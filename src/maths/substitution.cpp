@@ -139,6 +139,79 @@ bool wholeLineHolds(const SolvedTask &solved, const RealSet &set)
     return true;
 }
 
+// Above this degree the count of roots below is not worth its time.
+constexpr int largestCountedDegree = 60;
+
+bool isRationalPolynomial(const ex &value)
+{
+    const GiNaC::symbol &x = unknown();
+    if (!value.is_polynomial(x) || value.degree(x) > largestCountedDegree)
+        return false;
+    for (int k = value.ldegree(x); k <= value.degree(x); ++k) {
+        const ex coefficient = value.coeff(x, k);
+        if (!GiNaC::is_a<numeric>(coefficient) || !GiNaC::ex_to<numeric>(coefficient).is_rational())
+            return false;
+    }
+    return true;
+}
+
+// The sign of a nonzero polynomial far to the right or far to the left.
+int signAtInfinity(const ex &polynomial, bool right)
+{
+    const GiNaC::symbol &x = unknown();
+    const int sign = GiNaC::csgn(GiNaC::ex_to<numeric>(polynomial.lcoeff(x)));
+    return right || polynomial.degree(x) % 2 == 0 ? sign : -sign;
+}
+
+// How many different real roots a polynomial without repeated factors has,
+// by the changes of sign along its Sturm chain.
+int realRootsOf(const ex &squareFree)
+{
+    const GiNaC::symbol &x = unknown();
+    std::vector<ex> chain { squareFree, squareFree.diff(x).expand() };
+    while (!chain.back().is_zero() && chain.back().degree(x) > 0)
+        chain.push_back((-GiNaC::rem(chain[chain.size() - 2], chain.back(), x)).expand());
+    if (chain.back().is_zero())
+        chain.pop_back();
+    const auto changes = [&chain](bool right) {
+        int count = 0;
+        int last = 0;
+        for (const ex &member : chain) {
+            const int sign = signAtInfinity(member, right);
+            if (sign != 0 && last != 0 && sign != last)
+                ++count;
+            if (sign != 0)
+                last = sign;
+        }
+        return count;
+    };
+    return changes(false) - changes(true);
+}
+
+// An equation that comes to a polynomial with rational coefficients has as
+// many roots in its answer as the polynomial has real roots where every
+// denominator of the task is defined: no root is lost. Any other equation
+// is taken as its substitution found it.
+bool noRootLost(const SolvedTask &solved)
+{
+    if (solved.lines.size() != 1 || solved.lines.front().size() != 2)
+        return true;
+    const GiNaC::symbol &x = unknown();
+    const std::vector<Written> &sides = solved.lines.front();
+    const ex difference = GiNaC::normal(sides[0].value - sides[1].value);
+    const ex numerator = GiNaC::numer(difference).expand();
+    ex denominators = GiNaC::denom(difference).expand();
+    for (const Excluded &denominator : solved.domain)
+        denominators = (denominators * denominator.value).expand();
+    if (numerator.is_zero() || !isRationalPolynomial(numerator)
+        || !isRationalPolynomial(denominators))
+        return true;
+    ex squareFree = GiNaC::quo(numerator, GiNaC::gcd(numerator, numerator.diff(x)), x).expand();
+    squareFree = GiNaC::quo(squareFree, GiNaC::gcd(squareFree, denominators), x).expand();
+    const int roots = int(std::count(solved.set.pointIn.begin(), solved.set.pointIn.end(), true));
+    return realRootsOf(squareFree) == roots;
+}
+
 } // namespace
 
 bool confirmedBySubstitution(const SolvedTask &solved)
@@ -147,6 +220,7 @@ bool confirmedBySubstitution(const SolvedTask &solved)
     case SolvedTask::Kind::None:
         return true;
     case SolvedTask::Kind::Equation:
+        return wholeLineHolds(solved, solved.set) && noRootLost(solved);
     case SolvedTask::Kind::Inequality:
         return wholeLineHolds(solved, solved.set);
     case SolvedTask::Kind::EquationSystem:
