@@ -212,6 +212,130 @@ bool noRootLost(const SolvedTask &solved)
     return realRootsOf(squareFree) == roots;
 }
 
+// A value worked out with no step written and no rule of the textbook
+// applied: the numbers as typed, the letters' given values put in, each
+// action done as it stands. None where an action has no value, or one
+// that these plain rules cannot find.
+class PlainValue
+{
+public:
+    explicit PlainValue(const std::vector<GivenValue> &given)
+        : m_given(given)
+    {
+    }
+
+    std::optional<RootSum> of(const Written &written, int depth = 0) const
+    {
+        using Kind = Written::Kind;
+        if (depth > largestDepth)
+            return std::nullopt;
+        switch (written.kind) {
+        case Kind::Number:
+            return RootSum::rational(exactNumber(typedFromFormula(written.text)));
+        case Kind::Unknown:
+        case Kind::Letter:
+            for (const GivenValue &given : m_given) {
+                if (given.letter == written.text)
+                    return of(given.value, depth + 1);
+            }
+            return std::nullopt;
+        case Kind::Negative:
+            return negated(of(written.parts.front(), depth + 1));
+        case Kind::Sum: {
+            RootSum sum;
+            for (std::size_t i = 0; i < written.parts.size(); ++i) {
+                const std::optional<RootSum> term = of(written.parts[i], depth + 1);
+                if (!term)
+                    return std::nullopt;
+                sum = written.subtracted[i] ? sum - *term : sum + *term;
+            }
+            return sum;
+        }
+        case Kind::Product: {
+            RootSum product = RootSum::rational(1);
+            for (const Written &part : written.parts) {
+                const std::optional<RootSum> factor = of(part, depth + 1);
+                if (!factor || tooLong(product = product * *factor))
+                    return std::nullopt;
+            }
+            return product;
+        }
+        case Kind::Quotient: {
+            const std::optional<RootSum> top = of(written.parts[0], depth + 1);
+            const std::optional<RootSum> bottom = of(written.parts[1], depth + 1);
+            if (!top || !bottom)
+                return std::nullopt;
+            const std::optional<RootSum> reciprocal = bottom->reciprocal();
+            if (!reciprocal)
+                return std::nullopt;
+            return *top * *reciprocal;
+        }
+        case Kind::Power:
+            return power(written, depth);
+        case Kind::Function:
+            if (written.text == u"√" || written.text == u"sqrt")
+                return root(written.parts.front(), depth);
+            return std::nullopt;
+        case Kind::Constant:
+        case Kind::Remainder:
+            break;
+        }
+        return std::nullopt;
+    }
+
+private:
+    static constexpr int largestDepth = 400;
+    static constexpr long long longestValue = 40000;
+
+    static bool tooLong(const RootSum &value) { return value.digits() > longestValue; }
+
+    static std::optional<RootSum> negated(const std::optional<RootSum> &value)
+    {
+        return value ? std::optional<RootSum>(-*value) : std::nullopt;
+    }
+
+    std::optional<RootSum> power(const Written &written, int depth) const
+    {
+        const std::optional<RootSum> base = of(written.parts[0], depth + 1);
+        const std::optional<RootSum> exponent = of(written.parts[1], depth + 1);
+        if (!base || !exponent || !exponent->isRational())
+            return std::nullopt;
+        const numeric n = exponent->rationalValue();
+        if (!n.is_integer() || GiNaC::abs(n) > 100000)
+            return std::nullopt;
+        RootSum result = RootSum::rational(1);
+        RootSum square = *base;
+        for (numeric left = GiNaC::abs(n); left > 0; left = GiNaC::iquo(left, numeric(2))) {
+            if (GiNaC::irem(left, numeric(2)) == 1 && tooLong(result = result * square))
+                return std::nullopt;
+            if (left > 1 && tooLong(square = square * square))
+                return std::nullopt;
+        }
+        if (!n.is_negative())
+            return result;
+        return result.reciprocal();
+    }
+
+    // √ of a rational number; √(a²) = |a| for any a.
+    std::optional<RootSum> root(const Written &under, int depth) const
+    {
+        if (under.kind == Written::Kind::Power && under.parts[1].kind == Written::Kind::Number
+            && under.parts[1].text == u"2") {
+            const std::optional<RootSum> base = of(under.parts[0], depth + 1);
+            const std::optional<int> sign = base ? base->sign() : std::nullopt;
+            if (!sign)
+                return std::nullopt;
+            return *sign < 0 ? -*base : *base;
+        }
+        const std::optional<RootSum> value = of(under, depth + 1);
+        if (!value || !value->isRational() || value->rationalValue().is_negative())
+            return std::nullopt;
+        return RootSum::rootOf(value->rationalValue());
+    }
+
+    const std::vector<GivenValue> &m_given;
+};
+
 } // namespace
 
 bool confirmedBySubstitution(const SolvedTask &solved)
@@ -231,9 +355,15 @@ bool confirmedBySubstitution(const SolvedTask &solved)
             });
     case SolvedTask::Kind::Progression:
         return progressionConfirmed(solved);
-    case SolvedTask::Kind::Expression:
-        // No unknown to put into the task: a value is not substituted (yet).
-        return true;
+    case SolvedTask::Kind::Expression: {
+        // The value found with the textbook's steps is the one the
+        // expression takes as typed.
+        if (!solved.value || solved.lines.size() != 1 || solved.lines.front().empty())
+            return false;
+        const std::optional<RootSum> plain
+            = PlainValue(solved.given).of(solved.lines.front().front());
+        return plain && *plain == *solved.value;
+    }
     }
     return false;
 }

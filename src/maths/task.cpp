@@ -63,6 +63,7 @@ void solveExpressionRead(
     solved.value = given.empty()
         ? solveExpression(sides.front(), solved.decimals, solved.steps)
         : solveExpressionAt(sides.front(), given, solved.decimals, solved.steps);
+    solved.given = given;
     solved.kind = SolvedTask::Kind::Expression;
 }
 

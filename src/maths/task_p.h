@@ -49,6 +49,8 @@ struct SolvedTask {
     // The value of an expression, and whether it is written in decimals.
     std::optional<RootSum> value;
     bool decimals = false;
+    // The values given to the expression's letters («при a = −2,5»).
+    std::vector<GivenValue> given;
     // How the task was solved.
     Steps steps;
 
