@@ -1,3 +1,4 @@
+#include "maths/expressionreader_p.h"
 #include "maths/progression_p.h"
 #include "maths/task_p.h"
 
@@ -284,7 +285,8 @@ public:
     }
 
 private:
-    static constexpr int largestDepth = 400;
+    // A task as deep as the reader takes, with values as deep put in.
+    static constexpr int largestDepth = 2 * notation::deepestTask + 2;
     static constexpr long long longestValue = 40000;
 
     static bool tooLong(const RootSum &value) { return value.digits() > longestValue; }
