@@ -104,8 +104,21 @@ QColor Form::backColor() const
 
 void Form::setBackgroundPicture(const QPixmap &picture)
 {
+    m_backgroundImage = QImage();
     m_backgroundPicture = picture;
     update();
+}
+
+void Form::setBackgroundPicture(const QImage &picture)
+{
+    m_backgroundImage = picture;
+    m_backgroundPicture = QPixmap();
+    update();
+}
+
+QPixmap Form::backgroundPicture() const
+{
+    return m_backgroundImage.isNull() ? m_backgroundPicture : QPixmap::fromImage(m_backgroundImage);
 }
 
 void Form::cmdClear_Click()
@@ -245,6 +258,14 @@ void Form::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
+    if (!m_backgroundImage.isNull()) {
+        // The part of the picture the window shows; again when it grows.
+        const QSize shown = m_backgroundImage.size().boundedTo(size());
+        if (m_backgroundPicture.width() < shown.width()
+            || m_backgroundPicture.height() < shown.height())
+            m_backgroundPicture
+                = QPixmap::fromImage(m_backgroundImage.copy(QRect(QPoint(), shown)));
+    }
     if (!m_backgroundPicture.isNull())
         painter.drawPixmap(0, 0, m_backgroundPicture);
     if (m_frame == Frame::Thin) {

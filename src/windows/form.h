@@ -3,6 +3,7 @@
 #include "windows/skinrows.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
@@ -70,7 +71,10 @@ public:
     QColor backColor() const;
     // Drawn at its own size from the window's top-left corner.
     void setBackgroundPicture(const QPixmap &picture);
-    QPixmap backgroundPicture() const { return m_backgroundPicture; }
+    // The same, made ready for the screen only as far as the window shows
+    // it, when it is first drawn.
+    void setBackgroundPicture(const QImage &picture);
+    QPixmap backgroundPicture() const;
     QLabel *titlePicture() const { return m_members.titlePicture; }
 
     // Called by the registry once the window is created and registered.
@@ -127,6 +131,7 @@ private:
     Frame m_frame;
     Members m_members;
     QPixmap m_backgroundPicture;
+    QImage m_backgroundImage;
     // The box whose next focus keeps its text.
     QPointer<QLineEdit> m_keepsTextOnFocus;
     bool m_centreOnFirstShow = true;

@@ -98,6 +98,7 @@ private slots:
     void closeHidesAndEndsModalDisplay();
     void enterAndEscPressTheirButtons();
     void registryCreatesOnceAndUnloads();
+    void backgroundCoversTheGrownWindow();
 
 private:
     std::unique_ptr<TestForms> m_env;
@@ -295,4 +296,23 @@ void TestForm::registryCreatesOnceAndUnloads()
 }
 
 SOLVIKA_TEST_MAIN(TestForm)
+// A background read but made ready for the screen only as far as the
+// window shows it: a window that grows shows the rest too.
+void TestForm::backgroundCoversTheGrownWindow()
+{
+    QImage picture(500, 400, QImage::Format_Indexed8);
+    picture.setColorTable({ qRgb(0, 0, 255), qRgb(255, 0, 0) });
+    picture.fill(0);
+    for (int y = 300; y < 400; ++y)
+        std::fill(picture.scanLine(y), picture.scanLine(y) + 500, uchar(1));
+    m_form->setBackgroundPicture(picture);
+    const auto colorAt = [this](QPoint at) {
+        return m_form->grab().toImage().pixelColor(at * m_form->devicePixelRatio());
+    };
+    QCOMPARE(colorAt(QPoint(250, 150)), QColor(0, 0, 255));
+    m_form->resize(300, 380);
+    QCOMPARE(colorAt(QPoint(250, 350)), QColor(255, 0, 0));
+    QCOMPARE(m_form->backgroundPicture().size(), QSize(500, 400));
+}
+
 #include "tst_form.moc"

@@ -137,9 +137,9 @@ public:
     void window(Form *form)
     {
         form->setBackColor(colorFromBgr(quint32(state.BackColor)));
-        QPixmap loaded;
-        if (load(state.imgFon, loaded))
-            form->setBackgroundPicture(loaded);
+        QImage background;
+        if (loadImage(state.imgFon, background))
+            form->setBackgroundPicture(background);
         if (form->titlePicture())
             picture(form->titlePicture(), state.imgMain);
     }
@@ -185,7 +185,25 @@ private:
         return true;
     }
 
+    // The background as read: each window makes a picture of the part it
+    // shows, so that the first window does not wait for the whole of a
+    // large background to be made ready for the screen.
+    bool loadImage(const QString &path, QImage &image)
+    {
+        auto known = m_images.find(path);
+        if (known == m_images.end()) {
+            QImage loaded;
+            const bool ok = mdlSkin::LoadSkinImage(path, loaded);
+            known = m_images.insert(path, ok ? std::optional<QImage>(loaded) : std::nullopt);
+        }
+        if (!known.value())
+            return false;
+        image = *known.value();
+        return true;
+    }
+
     QHash<QString, std::optional<QPixmap>> m_pictures;
+    QHash<QString, std::optional<QImage>> m_images;
 };
 
 } // namespace
@@ -204,8 +222,17 @@ void setBackColor(QWidget *control, qint32 color)
 
 bool LoadSkinPicture(const QString &path, QPixmap &picture)
 {
+    QImage image;
+    if (!LoadSkinImage(path, image))
+        return false;
+    picture = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+    return path.isEmpty() || !picture.isNull();
+}
+
+bool LoadSkinImage(const QString &path, QImage &image)
+{
     if (path.isEmpty()) {
-        picture = QPixmap();
+        image = QImage();
         return true;
     }
     // The path of a key the skin lacks ends in the missing-value text.
@@ -216,11 +243,7 @@ bool LoadSkinPicture(const QString &path, QPixmap &picture)
     if (!QFileInfo(local).isFile())
         return false;
     QFile file(local);
-    QImage image;
-    if (!readSkinPicture(file, image))
-        return false;
-    picture = QPixmap::fromImage(std::move(image));
-    return !picture.isNull();
+    return readSkinPicture(file, image) && !image.isNull();
 }
 
 bool IsSkinPicture(const QByteArray &bytes)

@@ -8,6 +8,7 @@
 class FormRegistry;
 class QListWidget;
 class QListWidgetItem;
+class QImage;
 class QPixmap;
 class QWidget;
 class SkinRegistry;
@@ -56,6 +57,8 @@ QString skinName(const QListWidgetItem *item);
 // null); a path that does not name a readable picture of a sensible size
 // gives false and leaves the picture alone. "\" and "/" both separate folders.
 bool LoadSkinPicture(const QString &path, QPixmap &picture);
+// The same, read but not yet made ready for the screen.
+bool LoadSkinImage(const QString &path, QImage &image);
 // Whether the bytes of a file are a picture LoadSkinPicture would load.
 bool IsSkinPicture(const QByteArray &bytes);
 
