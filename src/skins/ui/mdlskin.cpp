@@ -85,8 +85,10 @@ bool readPlainBitmap(QIODevice &device, QImage &image)
             || (stride > used && device.skip(stride - used) != stride - used))
             return false;
     }
-    image = std::move(rows).convertToFormat(QImage::Format_RGB32);
-    return !image.isNull();
+    // Made ready for the screen where it is shown: a background only as far
+    // as a window shows it.
+    image = std::move(rows);
+    return true;
 }
 
 // Decodes a skin picture of a known format and a sensible size; the size is
