@@ -73,20 +73,23 @@ bool readPlainBitmap(QIODevice &device, QImage &image)
         return false;
     if (!device.seek(offset))
         return false;
-    QImage rows(width, height, QImage::Format_BGR888);
+    QImage rows(width, height, QImage::Format_RGB32);
     if (rows.isNull())
         return false;
     // Stored from the bottom row up, unless the height is negative; each row
-    // padded to four bytes.
-    const qint64 used = qint64(width) * 3;
+    // padded to four bytes; a pixel's bytes blue, green, red. Widened here to
+    // the screen's form in one pass.
+    QByteArray stored(stride, Qt::Uninitialized);
+    char *const buffer = stored.data();
+    const auto *source = reinterpret_cast<const uchar *>(buffer);
     for (int y = 0; y < height; ++y) {
-        const int row = signedHeight > 0 ? height - 1 - y : y;
-        if (device.read(reinterpret_cast<char *>(rows.scanLine(row)), used) != used
-            || (stride > used && device.skip(stride - used) != stride - used))
+        if (device.read(buffer, stride) != stride)
             return false;
+        auto *target
+            = reinterpret_cast<QRgb *>(rows.scanLine(signedHeight > 0 ? height - 1 - y : y));
+        for (int x = 0; x < width; ++x)
+            target[x] = qRgb(source[3 * x + 2], source[3 * x + 1], source[3 * x]);
     }
-    // Made ready for the screen where it is shown: a background only as far
-    // as a window shows it.
     image = std::move(rows);
     return true;
 }
