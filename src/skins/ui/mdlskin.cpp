@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QtEndian>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -77,18 +79,21 @@ bool readPlainBitmap(QIODevice &device, QImage &image)
     if (rows.isNull())
         return false;
     // Stored from the bottom row up, unless the height is negative; each row
-    // padded to four bytes; a pixel's bytes blue, green, red. Widened here to
-    // the screen's form in one pass.
-    QByteArray stored(stride, Qt::Uninitialized);
+    // padded to four bytes; a pixel's bytes blue, green, red, as the screen's
+    // form has them but for its fourth byte. Widened here in one pass: four
+    // bytes read at each pixel (one spare at the row's end), the fourth set.
+    QByteArray stored(stride + 1, '\0');
     char *const buffer = stored.data();
-    const auto *source = reinterpret_cast<const uchar *>(buffer);
     for (int y = 0; y < height; ++y) {
         if (device.read(buffer, stride) != stride)
             return false;
         auto *target
             = reinterpret_cast<QRgb *>(rows.scanLine(signedHeight > 0 ? height - 1 - y : y));
-        for (int x = 0; x < width; ++x)
-            target[x] = qRgb(source[3 * x + 2], source[3 * x + 1], source[3 * x]);
+        for (int x = 0; x < width; ++x) {
+            quint32 pixel;
+            std::memcpy(&pixel, buffer + 3 * qsizetype(x), sizeof pixel);
+            target[x] = qFromLittleEndian(pixel) | 0xFF000000U;
+        }
     }
     image = std::move(rows);
     return true;
