@@ -22,6 +22,17 @@ const GiNaC::symbol &x = unknown();
 // More points than this cut the line only for a task no pupil writes: the
 // work grows with their number at each modulus.
 constexpr std::size_t mostPoints = 200;
+// Nor does a pupil write more moduli than this; each one is opened on every
+// range the others leave, so that the work grows with their square.
+constexpr std::size_t mostModuli = 30;
+
+std::size_t moduliIn(const Written &written)
+{
+    std::size_t count = written.isModulus() && written.hasUnknown ? 1 : 0;
+    for (const Written &part : written.parts)
+        count += moduliIn(part);
+    return count;
+}
 
 bool holdsModulus(const Written &written)
 {
@@ -32,7 +43,7 @@ bool holdsModulus(const Written &written)
 
 bool holdsModulusValue(const ex &value)
 {
-    if (GiNaC::is_the_function<GiNaC::abs_SERIAL>(value) && value.op(0).has(x))
+    if (GiNaC::is_the_function<modulus_SERIAL>(value) && value.op(0).has(x))
         return true;
     for (std::size_t i = 0; i < value.nops(); ++i) {
         if (holdsModulusValue(value.op(i)))
@@ -41,10 +52,10 @@ bool holdsModulusValue(const ex &value)
     return false;
 }
 
-// An abs(f) with x whose f holds no modulus.
+// A |f| with x whose f holds no modulus.
 std::optional<ex> innermostModulus(const ex &value)
 {
-    if (GiNaC::is_the_function<GiNaC::abs_SERIAL>(value) && value.op(0).has(x)) {
+    if (GiNaC::is_the_function<modulus_SERIAL>(value) && value.op(0).has(x)) {
         if (std::optional<ex> inner = innermostModulus(value.op(0)))
             return inner;
         return value;
@@ -413,7 +424,7 @@ std::optional<Claim> ModulusSolver::byNewUnknown(const Written &left, const Writ
     if (!onlyModuliOfX(left) || !onlyModuliOfX(right))
         return std::nullopt;
     const GiNaC::symbol t;
-    const ex inT = (left.value - right.value).subs(GiNaC::abs(x) == t).expand();
+    const ex inT = (left.value - right.value).subs(modulus(x) == t).expand();
     if (!inT.is_polynomial(GiNaC::lst { x, t }))
         return std::nullopt;
     const int degree = inT.degree(x);
@@ -722,6 +733,11 @@ bool hasModulus(const std::vector<Written> &sides)
 ModulusAnswer solveModulusTask(
     const std::vector<Written> &sides, const std::vector<FormulaRelation> &relations, Steps &steps)
 {
+    std::size_t count = 0;
+    for (const Written &side : sides)
+        count += moduliIn(side);
+    if (count > mostModuli)
+        throw Refusal { QStringLiteral("в нём слишком много модулей") };
     // The answer: the points where the task may change, tried exactly.
     std::vector<Surd> points;
     for (std::size_t i = 0; i + 1 < sides.size(); ++i)

@@ -268,7 +268,7 @@ std::optional<Surd> valueAt(const ex &value, const Arguments &at)
         }
         return result;
     }
-    if (GiNaC::is_the_function<GiNaC::abs_SERIAL>(value)) {
+    if (GiNaC::is_the_function<modulus_SERIAL>(value)) {
         const std::optional<Surd> inner = valueAt(value.op(0), at);
         if (!inner || signOf(inner->p, inner->q, inner->m) >= 0)
             return inner;

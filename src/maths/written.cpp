@@ -88,7 +88,7 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY)
                                               : QStringLiteral("в нём есть число e") };
     case Kind::Function:
         if (written.isModulus()) {
-            written.value = GiNaC::abs(written.parts.front().value);
+            written.value = modulus(written.parts.front().value);
             written.degree = written.parts.front().degree;
             return;
         }

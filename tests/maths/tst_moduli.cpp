@@ -96,6 +96,10 @@ void TestModuli::answers_data()
     row("difference of moduli", "|x + 3| − |x − 1| = 2", "x = 0");
     row("a factor beside the modulus", "2|x − 1| = 6", "x₁ = −2; x₂ = 4");
     row("x times its modulus", "x|x| = 4", "x = 2");
+    // GiNaC's abs() would write |x|·|x| as x times its conjugate.
+    row("a modulus squared", "|x| · |x| = 4", "x₁ = −2; x₂ = 2");
+    row("square of a modulus", "|x|² − 3|x| + 2 ≥ 0", "x ∈ (−∞; −2] ∪ [−1; 1] ∪ [2; +∞)");
+    row("irrational zeros under the modulus", "|x² − 2| < 1", "x ∈ (−√3; −1) ∪ (1; √3)");
     row("two moduli multiplied", "|x − 1||x + 1| = 3", "x₁ = −2; x₂ = 2");
     row("ten moduli",
         "|x − 1| + |x − 2| + |x − 3| + |x − 4| + |x − 5| + |x − 6| + |x − 7| + "
@@ -331,6 +335,16 @@ void TestModuli::refusals_data()
         "у многочлена x³ + x + 1 нет рационального корня, а другие способы к нему не подходят");
     row("root of a number", "|x − √2| = 1", "в нём есть корень из числа");
     row("two equals signs", "|x| = 1 = |x|", "в нём два знака «=»");
+    row("a modulus inside a modulus beside another", "||x| − 1| + |x| = 3",
+        "в нём модуль стоит внутри модуля");
+    row("31 moduli",
+        "|x − 1| + |x − 2| + |x − 3| + |x − 4| + |x − 5| + |x − 6| + |x − 7| + "
+        "|x − 8| + |x − 9| + |x − 10| + |x − 11| + |x − 12| + |x − 13| + |x − 14| + "
+        "|x − 15| + |x − 16| + |x − 17| + |x − 18| + |x − 19| + |x − 20| + |x − 21| + "
+        "|x − 22| + |x − 23| + |x − 24| + |x − 25| + |x − 26| + |x − 27| + |x − 28| + "
+        "|x − 29| + |x − 30| + |x − 31| = 5",
+        "в нём слишком много модулей");
+    row("zeros of a high power", "|x^100 + x + 1| < 1", "степень уравнения выше четвёртой");
 }
 
 void TestModuli::refusals()
