@@ -1,10 +1,12 @@
 // Equations and inequalities with moduli typed as printed, in the real
 // window «Задание как в учебнике»: from a click on «Решить» to the answer
 // shown and painted. Targets: a median of at most 10 ms for the worked
-// example of each form, at most 1 s for a sum of ten moduli. All the exact
-// arithmetic runs on this one thread, as in the program.
-//   QT_QPA_PLATFORM=offscreen build/bench/bench/bench_moduli \
+// example of each form, at most 1 s for a sum of ten moduli and for the
+// most moduli taken. All the exact arithmetic runs on this one thread, as
+// in the program.
+//   QT_QPA_PLATFORM=offscreen build/bench/bench/bench_moduli
 //       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+// (one command line).
 #include "app/formlist.h"
 #include "core/usersettingsstore.h"
 #include "windows/appearance.h"
@@ -30,6 +32,15 @@ struct Task {
     QString text;
 };
 
+// |x − 1| + |x − 2| + … + |x − n| = n²/4 + 1.
+QString sumOfModuli(int n)
+{
+    QStringList moduli;
+    for (int k = 1; k <= n; ++k)
+        moduli << QStringLiteral("|x − %1|").arg(k);
+    return moduli.join(QStringLiteral(" + ")) + QStringLiteral(" = %1").arg(n * n / 4 + 1);
+}
+
 const std::vector<Task> &tasks()
 {
     static const std::vector<Task> all = {
@@ -50,6 +61,9 @@ const std::vector<Task> &tasks()
         { "ten moduli, inequality",
             QStringLiteral("|x + 1| − |2x − 3| + |x² − 4| + |x − 4| + |3x + 5| + |x − 6| "
                            "+ |x − 7| + |x² − 8| + |x − 9| + |x − 10| < 40") },
+        // The most moduli taken, and one more, refused.
+        { "thirty moduli", sumOfModuli(30) },
+        { "thirty-one moduli", sumOfModuli(31) },
         { "ten nested",
             QStringLiteral("||||||||||x − 1| − 2| − 3| − 4| − 5| − 6| − 7| − 8| − 9| − 10| = 1") },
     };

@@ -41,17 +41,6 @@ bool holdsModulus(const Written &written)
     return std::any_of(written.parts.begin(), written.parts.end(), holdsModulus);
 }
 
-bool holdsModulusValue(const ex &value)
-{
-    if (GiNaC::is_the_function<modulus_SERIAL>(value) && value.op(0).has(x))
-        return true;
-    for (std::size_t i = 0; i < value.nops(); ++i) {
-        if (holdsModulusValue(value.op(i)))
-            return true;
-    }
-    return false;
-}
-
 // A |f| with x whose f holds no modulus.
 std::optional<ex> innermostModulus(const ex &value)
 {
@@ -177,41 +166,30 @@ bool taskHolds(const std::vector<Written> &sides, const std::vector<FormulaRelat
 
 // A set of the line from the points where it may change and whether each
 // point and a number of each stretch is in it; a point that changes nothing
-// is left out.
-ExactLine lineOf(const std::vector<Surd> &points, const std::function<bool(const Surd &)> &in,
-    const std::function<int(const Surd &)> &sign)
+// is left out. Its stretches carry no sign: the set is found by trying the
+// task, not by the signs of one side.
+ExactLine lineOf(const std::vector<Surd> &points, const std::function<bool(const Surd &)> &in)
 {
     std::vector<bool> pointIn;
     std::vector<bool> stretchIn;
-    std::vector<Surd> samples;
     for (std::size_t i = 0; i <= points.size(); ++i) {
         Stretch stretch;
         if (i > 0)
             stretch.from = points[i - 1];
         if (i < points.size())
             stretch.to = points[i];
-        samples.push_back(numberIn(stretch));
-        stretchIn.push_back(in(samples.back()));
+        stretchIn.push_back(in(numberIn(stretch)));
         if (i < points.size())
             pointIn.push_back(in(points[i]));
     }
+    const QChar none(QLatin1Char(' '));
     ExactLine line;
-    std::vector<std::size_t> kept;
+    line.intervals.push_back({ none, stretchIn.front() });
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (!(pointIn[i] == stretchIn[i] && pointIn[i] == stretchIn[i + 1]))
-            kept.push_back(i);
-    }
-    const auto interval = [&](std::size_t stretch) {
-        const int s = sign(samples[stretch]);
-        return NumberLineInterval { s > 0 ? QChar(QLatin1Char('+'))
-                : s < 0                   ? QChar(0x2212)
-                                          : QChar(QLatin1Char('0')),
-            stretchIn[stretch] };
-    };
-    line.intervals.push_back(interval(kept.empty() ? 0 : kept.front()));
-    for (std::size_t k = 0; k < kept.size(); ++k) {
-        line.addPoint(points[kept[k]], pointIn[kept[k]]);
-        line.intervals.push_back(interval(kept[k] + 1));
+        if (pointIn[i] == stretchIn[i] && pointIn[i] == stretchIn[i + 1])
+            continue;
+        line.addPoint(points[i], pointIn[i]);
+        line.intervals.push_back({ none, stretchIn[i + 1] });
     }
     return line;
 }
@@ -231,14 +209,11 @@ bool contains(const ExactLine &line, const Surd &value)
 ExactLine lineOfRoots(const Roots &roots)
 {
     std::vector<Surd> points = roots.values;
-    return lineOf(
-        points,
-        [&roots](const Surd &value) {
-            return roots.everyX
-                || std::any_of(roots.values.begin(), roots.values.end(),
-                    [&value](const Surd &root) { return compare(root, value) == 0; });
-        },
-        [](const Surd &) { return 0; });
+    return lineOf(points, [&roots](const Surd &value) {
+        return roots.everyX
+            || std::any_of(roots.values.begin(), roots.values.end(),
+                [&value](const Surd &root) { return compare(root, value) == 0; });
+    });
 }
 
 // What the steps found: a union of sets of the line.
@@ -247,7 +222,7 @@ using Claim = std::vector<ExactLine>;
 class ModulusSolver
 {
 public:
-    ModulusSolver(Steps &steps)
+    explicit ModulusSolver(Steps &steps)
         : m_steps(steps)
     {
     }
@@ -484,7 +459,7 @@ std::optional<Claim> ModulusSolver::byNumberBound(
     const bool every = !less && (a->is_negative() || (a->is_zero() && !isStrict(relation)));
     if (none || every) {
         ExactLine line;
-        line.intervals.push_back({ QChar(QLatin1Char('0')), every });
+        line.intervals.push_back({ QLatin1Char(' '), every });
         return Claim { line };
     }
     if (a->is_zero()) {
@@ -665,11 +640,8 @@ Claim ModulusSolver::byRanges(
             addPoint(cuts, *from);
         if (to)
             addPoint(cuts, *to);
-        std::sort(cuts.begin(), cuts.end(),
-            [](const Surd &a, const Surd &b) { return compare(a, b) < 0; });
         const ExactLine inIt = lineOf(
-            cuts, [&](const Surd &value) { return inRange(value) && contains(solved, value); },
-            [](const Surd &) { return 0; });
+            cuts, [&](const Surd &value) { return inRange(value) && contains(solved, value); });
         Step &result = m_steps.add(Move::ModulusRangeAnswer);
         result.relation = relations.front();
         result.line = inIt;
@@ -744,11 +716,6 @@ ModulusAnswer solveModulusTask(
         cutPoints(sides[i].value - sides[i + 1].value, {}, points);
     const auto holds
         = [&sides, &relations](const Surd &value) { return taskHolds(sides, relations, value); };
-    const auto sign = [&sides](const Surd &value) {
-        const std::optional<Surd> difference
-            = valueAt(sides.front().value - sides.back().value, { value, Surd::rational(0) });
-        return difference ? signOf(difference->p, difference->q, difference->m) : 0;
-    };
 
     // The textbook's steps, and what they found: it must be the same set.
     ModulusSolver solver(steps);
@@ -760,14 +727,11 @@ ModulusAnswer solveModulusTask(
         for (const ExactLine::Point &point : line.points)
             addPoint(tried, point.value);
     }
-    const ExactLine claimed = lineOf(
-        tried,
-        [&claim](const Surd &value) {
-            return std::any_of(claim.begin(), claim.end(),
-                [&value](const ExactLine &line) { return contains(line, value); });
-        },
-        sign);
-    const ExactLine answer = lineOf(tried, holds, sign);
+    const ExactLine claimed = lineOf(tried, [&claim](const Surd &value) {
+        return std::any_of(claim.begin(), claim.end(),
+            [&value](const ExactLine &line) { return contains(line, value); });
+    });
+    const ExactLine answer = lineOf(tried, holds);
     bool same = claimed.points.size() == answer.points.size();
     for (std::size_t i = 0; same && i < answer.points.size(); ++i)
         same = compare(claimed.points[i].value, answer.points[i].value) == 0

@@ -306,6 +306,10 @@ void TestModuli::numberLine()
     QVERIFY(line.points[0].filled && line.points[1].filled);
     QCOMPARE(line.intervals.size(), std::size_t(3));
     QVERIFY(line.intervals[0].shaded && !line.intervals[1].shaded && line.intervals[2].shaded);
+    // No signs over the stretches: the answer is not found by the signs of
+    // one side.
+    for (const NumberLineInterval &interval : line.intervals)
+        QCOMPARE(interval.sign, QLatin1Char(' '));
 }
 
 void TestModuli::checkLines()
