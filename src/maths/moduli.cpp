@@ -244,6 +244,8 @@ private:
         const Written &side, FormulaRelation relation, const Written &other);
     Claim byRanges(
         const std::vector<Written> &sides, const std::vector<FormulaRelation> &relations);
+    ExactLine rangeInequality(
+        const std::vector<Written> &sides, const std::vector<FormulaRelation> &relations);
 
     Steps &m_steps;
 };
@@ -570,6 +572,12 @@ Written opened(const Written &written, const Surd &at, std::vector<Expression> &
             copy.subtracted[i] = !copy.subtracted[i];
         }
     }
+    // −|x + 1| opened with a minus is x + 1, not −(−(x + 1)).
+    if (copy.kind == Written::Kind::Negative && written.parts.front().isModulus()
+        && copy.parts.front().kind == Written::Kind::Negative) {
+        Written inner = copy.parts.front().parts.front();
+        return inner;
+    }
     return copy;
 }
 
@@ -586,6 +594,28 @@ void collectZeros(const Written &written, std::vector<Expression> &insides, Root
     }
     for (const Written &part : written.parts)
         collectZeros(part, insides, zeros);
+}
+
+// An inequality on a range; a double one whose middle part is not linear as
+// its two inequalities, and the common part of their answers.
+ExactLine ModulusSolver::rangeInequality(
+    const std::vector<Written> &sides, const std::vector<FormulaRelation> &relations)
+{
+    if (sides.size() == 2 || sides[1].degree <= 1)
+        return solveInequality(sides, relations, {}, m_steps);
+    std::vector<ExactLine> lines;
+    std::vector<Surd> points;
+    for (std::size_t i = 0; i < 2; ++i) {
+        Step &step = m_steps.add(Move::ModulusCase);
+        step.relation = relations[i];
+        step.sides = { shown(sides[i]), shown(sides[i + 1]) };
+        lines.push_back(solveInequality({ sides[i], sides[i + 1] }, { relations[i] }, {}, m_steps));
+        for (const ExactLine::Point &point : lines.back().points)
+            addPoint(points, point.value);
+    }
+    return lineOf(points, [&lines](const Surd &value) {
+        return contains(lines[0], value) && contains(lines[1], value);
+    });
 }
 
 Claim ModulusSolver::byRanges(
@@ -631,7 +661,7 @@ Claim ModulusSolver::byRanges(
             return (!from || compare(*from, value) <= 0) && (!to || compare(value, *to) < 0);
         };
         ExactLine solved = equation ? lineOfRoots(solveEquation(plain[0], plain[1], m_steps))
-                                    : solveInequality(plain, relations, {}, m_steps);
+                                    : rangeInequality(plain, relations);
         // The part of the range's answer in the range.
         std::vector<Surd> cuts;
         for (const ExactLine::Point &point : solved.points)

@@ -34,6 +34,8 @@ private slots:
     void answers();
     void workedExamples_data();
     void workedExamples();
+    void openedOnARange_data();
+    void openedOnARange();
     void numberLine();
     void checkLines();
     void refusals_data();
@@ -121,6 +123,7 @@ void TestModuli::answers_data()
     row("quadratic under the modulus", "|x² − 1| < 3", "x ∈ (−2; 2)");
     row("quadratic, the union", "|x² − 5| > 4", "x ∈ (−∞; −3) ∪ (−1; 1) ∪ (3; +∞)");
     row("double inequality", "1 < |x − 2| < 3", "x ∈ (−1; 1) ∪ (3; 5)");
+    row("double inequality, quadratic", "1 < |x² − 2| < 3", "x ∈ (−√5; −√3) ∪ (−1; 1) ∪ (√3; √5)");
     row("by ranges", "|x − 1| + |x + 2| > 5", "x ∈ (−∞; −3) ∪ (2; +∞)");
     row("by ranges, every x", "|x − 1| + |x + 2| ≥ 3", "x — любое число");
     row("by ranges, a segment", "|x − 1| + |x + 2| ≤ 3", "x ∈ [−2; 1]");
@@ -293,6 +296,36 @@ void TestModuli::workedExamples()
     QFETCH(QStringList, steps);
     const TaskSolution solution = SolveTask(task);
     QCOMPARE(plain(solution.steps() << solution.answer), steps);
+}
+
+void TestModuli::openedOnARange_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("range");
+
+    // The first range of each: a modulus opened with a minus keeps its
+    // bracket, and a minus before it turns into a plus.
+    QTest::newRow("subtracted modulus")
+        << QStringLiteral("|x + 3| − |x − 1| = 2")
+        << QStringLiteral("1) x < −3: |x + 3| = −(x + 3), |x − 1| = −(x − 1), и уравнение примет "
+                          "вид −(x + 3) + (x − 1) = 2.");
+    QTest::newRow("modulus with a minus before it")
+        << QStringLiteral("|x − 1| = −|x + 1|")
+        << QStringLiteral("1) x < −1: |x − 1| = −(x − 1), |x + 1| = −(x + 1), и уравнение примет "
+                          "вид −(x − 1) = x + 1.");
+    QTest::newRow("double inequality")
+        << QStringLiteral("1 < |x² − 2| < 3")
+        << QStringLiteral(
+               "1) x < −√2: |x² − 2| = x² − 2, и неравенство примет вид 1 < x² − 2 < 3.");
+}
+
+void TestModuli::openedOnARange()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, range);
+    const QStringList steps = plain(SolveTask(task).steps());
+    QVERIFY(steps.size() > 1);
+    QCOMPARE(steps[1], range);
 }
 
 void TestModuli::numberLine()
