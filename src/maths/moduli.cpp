@@ -242,6 +242,8 @@ private:
         const Written &modulus, FormulaRelation relation, const Written &number);
     std::optional<Claim> byIsolating(
         const Written &side, FormulaRelation relation, const Written &other);
+    std::optional<Claim> byScaled(
+        const Written &term, FormulaRelation relation, const Written &number);
     Claim byRanges(
         const std::vector<Written> &sides, const std::vector<FormulaRelation> &relations);
     ExactLine rangeInequality(
@@ -507,7 +509,8 @@ std::optional<Claim> ModulusSolver::byIsolating(
             moved.emplace_back(&term, !side.subtracted[i]);
             continue;
         }
-        if (modulus || !term.isModulus() || side.subtracted[i])
+        // The term with x: a modulus, or a modulus times a number.
+        if (modulus || side.subtracted[i])
             return std::nullopt;
         modulus = &term;
     }
@@ -534,9 +537,68 @@ std::optional<Claim> ModulusSolver::byIsolating(
     Step &step = steps.add(Move::ModulusIsolated);
     step.relation = relation;
     step.sides = { shown(*modulus), shown(right) };
-    const std::optional<Claim> found = relation == FormulaRelation::Equal
-        ? trial.byNumber(*modulus, right)
-        : trial.byNumberBound(*modulus, relation, right);
+    std::optional<Claim> found = trial.byScaled(*modulus, relation, right);
+    if (!found && modulus->isModulus())
+        found = relation == FormulaRelation::Equal ? trial.byNumber(*modulus, right)
+                                                   : trial.byNumberBound(*modulus, relation, right);
+    if (found) {
+        for (const Step &each : steps.list())
+            m_steps.add(each);
+    }
+    return found;
+}
+
+// k·|f| ∨ a, |f|/k ∨ a, −|f| ∨ a: both sides divided by k (multiplied by
+// the denominator), the sign turned for a negative k, then |f| ∨ a/k.
+std::optional<Claim> ModulusSolver::byScaled(
+    const Written &term, FormulaRelation relation, const Written &number)
+{
+    const std::optional<numeric> a = numberOf(number);
+    if (!a)
+        return std::nullopt;
+    const auto isModulusOfX
+        = [](const Written &part) { return part.isModulus() && part.hasUnknown; };
+    const auto nonZero = [](const Written &part) {
+        const std::optional<numeric> value = numberOf(part);
+        return value && !value->is_zero() ? value : std::nullopt;
+    };
+    const Written *modulus = nullptr;
+    numeric k;
+    bool byDenominator = false;
+    if (term.kind == Written::Kind::Product && term.parts.size() == 2) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::optional<numeric> factor = nonZero(term.parts[1 - i]);
+            if (isModulusOfX(term.parts[i]) && factor) {
+                modulus = &term.parts[i];
+                k = *factor;
+            }
+        }
+    } else if (term.kind == Written::Kind::Quotient && isModulusOfX(term.parts[0])) {
+        if (const std::optional<numeric> denominator = nonZero(term.parts[1])) {
+            modulus = &term.parts[0];
+            k = 1 / *denominator;
+            byDenominator = true;
+        }
+    } else if (term.kind == Written::Kind::Negative && isModulusOfX(term.parts[0])) {
+        modulus = &term.parts[0];
+        k = -1;
+    }
+    if (!modulus || holdsModulus(modulus->parts.front()))
+        return std::nullopt;
+    Written divided = numberWritten(*a / k);
+    std::vector<Excluded> domain;
+    evaluate(divided, domain);
+    const FormulaRelation after = k.is_negative() ? turned(relation) : relation;
+    Steps steps;
+    ModulusSolver trial(steps);
+    Step &step = steps.add(byDenominator ? Move::MultiplyBoth : Move::DivideBoth);
+    step.numbers = { byDenominator ? 1 / k : k };
+    step.turns = k.is_negative() && relation != FormulaRelation::Equal;
+    step.relation = after;
+    step.sides = { shown(*modulus), shown(divided) };
+    const std::optional<Claim> found = after == FormulaRelation::Equal
+        ? trial.byNumber(*modulus, divided)
+        : trial.byNumberBound(*modulus, after, divided);
     if (found) {
         for (const Step &each : steps.list())
             m_steps.add(each);
@@ -694,6 +756,10 @@ Claim ModulusSolver::equation(const Written &left, const Written &right)
         return *found;
     if (std::optional<Claim> found = byNumber(right, left))
         return *found;
+    if (std::optional<Claim> found = byScaled(left, FormulaRelation::Equal, right))
+        return *found;
+    if (std::optional<Claim> found = byScaled(right, FormulaRelation::Equal, left))
+        return *found;
     if (std::optional<Claim> found = byModuli(left, right))
         return *found;
     if (std::optional<Claim> found = byExpression(left, right))
@@ -716,6 +782,10 @@ Claim ModulusSolver::inequality(
         if (std::optional<Claim> found = byNumberBound(sides[0], relations[0], sides[1]))
             return *found;
         if (std::optional<Claim> found = byNumberBound(sides[1], turned(relations[0]), sides[0]))
+            return *found;
+        if (std::optional<Claim> found = byScaled(sides[0], relations[0], sides[1]))
+            return *found;
+        if (std::optional<Claim> found = byScaled(sides[1], turned(relations[0]), sides[0]))
             return *found;
         if (std::optional<Claim> found = byIsolating(sides[0], relations[0], sides[1]))
             return *found;

@@ -97,6 +97,9 @@ void TestModuli::answers_data()
     row("sum of moduli, no roots", "|x − 1| + |x + 2| = 2", "корней нет");
     row("difference of moduli", "|x + 3| − |x − 1| = 2", "x = 0");
     row("a factor beside the modulus", "2|x − 1| = 6", "x₁ = −2; x₂ = 4");
+    row("a modulus divided", "|x − 1|/2 = 3", "x₁ = −5; x₂ = 7");
+    row("a factor and numbers moved", "2|x − 1| − 3 = 5", "x₁ = −3; x₂ = 5");
+    row("a minus before the modulus", "−|x − 1| = 3", "корней нет");
     row("x times its modulus", "x|x| = 4", "x = 2");
     // GiNaC's abs() would write |x|·|x| as x times its conjugate.
     row("a modulus squared", "|x| · |x| = 4", "x₁ = −2; x₂ = 2");
@@ -120,6 +123,7 @@ void TestModuli::answers_data()
     row("|f| > a < 0", "|x − 1| > −2", "x — любое число");
     row("|f| < a < 0", "|x − 1| < −1", "решений нет");
     row("numbers moved", "|x + 1| + 2 < 5", "x ∈ (−4; 2)");
+    row("a negative factor turns the sign", "−2|x + 1| ≥ −4", "x ∈ [−3; 1]");
     row("quadratic under the modulus", "|x² − 1| < 3", "x ∈ (−2; 2)");
     row("quadratic, the union", "|x² − 5| > 4", "x ∈ (−∞; −3) ∪ (−1; 1) ∪ (3; +∞)");
     row("double inequality", "1 < |x − 2| < 3", "x ∈ (−1; 1) ∪ (3; 5)");
@@ -245,6 +249,14 @@ void TestModuli::workedExamples_data()
                                         "−3 < x − 2 < 3."),
                QStringLiteral("Прибавим 2 ко всем частям неравенства: −1 < x < 5."),
                QStringLiteral("Ответ: x ∈ (−1; 5)") };
+    QTest::newRow("a negative factor")
+        << QStringLiteral("−2|x + 1| ≥ −4")
+        << QStringList { QStringLiteral("Разделим обе части неравенства на −2 и сменим знак "
+                                        "неравенства на противоположный: |x + 1| ≤ 2."),
+               QStringLiteral("Неравенство |x + 1| ≤ 2 равносильно двойному неравенству "
+                              "−2 ≤ x + 1 ≤ 2."),
+               QStringLiteral("Вычтем 1 из всех частей неравенства: −3 ≤ x ≤ 1."),
+               QStringLiteral("Ответ: x ∈ [−3; 1]") };
     QTest::newRow("|f| ≥ a as two inequalities")
         << QStringLiteral("|2x − 1| ≥ 5")
         << QStringList { QStringLiteral("Неравенство |2x − 1| ≥ 5 выполняется, когда 2x − 1 ≤ −5 "
