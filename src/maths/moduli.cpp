@@ -250,6 +250,8 @@ private:
         const std::vector<Written> &sides, const std::vector<FormulaRelation> &relations);
 
     Steps &m_steps;
+    // The numbers of the ranges a task solved within a range lies in.
+    std::vector<int> m_path;
 };
 
 Written negatedWritten(const Written &written)
@@ -610,7 +612,7 @@ std::optional<Claim> ModulusSolver::byScaled(
 // (x − 1) or −(x − 1).
 Written opened(const Written &written, const Surd &at, std::vector<Expression> &said)
 {
-    if (written.isModulus() && written.hasUnknown) {
+    if (written.isModulus() && written.hasUnknown && !holdsModulus(written.parts.front())) {
         const Written &inside = written.parts.front();
         const std::optional<Surd> value = valueAt(inside.value, { at, Surd::rational(0) });
         if (!value)
@@ -647,8 +649,11 @@ void collectZeros(const Written &written, std::vector<Expression> &insides, Root
 {
     if (written.isModulus() && written.hasUnknown) {
         const Written &inside = written.parts.front();
-        if (holdsModulus(inside))
-            throw Refusal { QStringLiteral("в нём модуль стоит внутри модуля") };
+        // A modulus with one inside it waits until the inner one is opened.
+        if (holdsModulus(inside)) {
+            collectZeros(inside, insides, zeros);
+            return;
+        }
         insides.push_back(shown(inside));
         for (const Surd &zero : zerosOf(inside.value))
             zeros.add(zero);
@@ -689,8 +694,15 @@ Claim ModulusSolver::byRanges(
         collectZeros(side, insides, zeros);
     if (zeros.values.size() + 1 > mostPoints)
         throw Refusal { QStringLiteral("в нём слишком много модулей") };
+    // The same expression under two moduli is named once.
+    std::vector<Expression> named;
+    for (const Expression &inside : insides) {
+        if (std::none_of(named.begin(), named.end(),
+                [&inside](const Expression &each) { return each.text == inside.text; }))
+            named.push_back(inside);
+    }
     Step &cut = m_steps.add(Move::ModulusZeros);
-    cut.parts = insides;
+    cut.parts = named;
     cut.roots = zeros.values;
     const bool equation = relations.size() == 1 && relations.front() == FormulaRelation::Equal;
     Claim found;
@@ -714,7 +726,12 @@ Claim ModulusSolver::byRanges(
             range.roots.push_back(*from);
         if (to)
             range.values.push_back(*to);
-        range.parts = said;
+        range.multiplicities = m_path;
+        for (const Expression &each : said) {
+            if (std::none_of(range.parts.begin(), range.parts.end(),
+                    [&each](const Expression &part) { return part.text == each.text; }))
+                range.parts.push_back(each);
+        }
         range.relations = relations;
         range.relation = relations.front();
         for (const Written &side : plain)
@@ -722,8 +739,27 @@ Claim ModulusSolver::byRanges(
         const auto inRange = [&from, &to](const Surd &value) {
             return (!from || compare(*from, value) <= 0) && (!to || compare(value, *to) < 0);
         };
-        ExactLine solved = equation ? lineOfRoots(solveEquation(plain[0], plain[1], m_steps))
-                                    : rangeInequality(plain, relations);
+        ExactLine solved;
+        if (hasModulus(plain)) {
+            // The outer moduli are left: the task on the range is solved as
+            // one of its own.
+            m_path.push_back(int(i + 1));
+            const Claim inner
+                = equation ? this->equation(plain[0], plain[1]) : inequality(plain, relations);
+            m_path.pop_back();
+            std::vector<Surd> points;
+            for (const ExactLine &line : inner) {
+                for (const ExactLine::Point &point : line.points)
+                    addPoint(points, point.value);
+            }
+            solved = lineOf(points, [&inner](const Surd &value) {
+                return std::any_of(inner.begin(), inner.end(),
+                    [&value](const ExactLine &line) { return contains(line, value); });
+            });
+        } else {
+            solved = equation ? lineOfRoots(solveEquation(plain[0], plain[1], m_steps))
+                              : rangeInequality(plain, relations);
+        }
         // The part of the range's answer in the range.
         std::vector<Surd> cuts;
         for (const ExactLine::Point &point : solved.points)

@@ -221,9 +221,10 @@ enum class Move : std::uint8_t {
     BackFromModulus,    // values: t; roots: the x with |x| = t
     ModulusBound,       // parts: f and a of |f| ∨ a; numbers: a; relation
     ModulusZeros,       // parts: the expressions under the moduli; roots: their zeros
-    ModulusRange,       // which: the range's number; roots: its left end, values: its right
-                        // end, none where it is infinite; parts: each modulus opened; sides,
-                        // relations: the task on it
+    ModulusRange,       // which: the range's number; multiplicities: the numbers of the ranges
+                        // it lies in; roots: its left end, values: its right end, none where
+                        // it is infinite; parts: each modulus opened; sides, relations: the
+                        // task on it
     ModulusRangeAnswer, // line: the answer within the range; roots, values: an equation's
                         // roots in it and out of it; holds: its equation holds for every x
 };

@@ -1192,9 +1192,13 @@ void Wording::modulus(const Step &step, QStringList &lines) const
         QStringList opened;
         for (const Expression &part : step.parts)
             opened << expression(part);
+        // A range within a range: "1.2)".
+        QString number;
+        for (const int outer : step.multiplicities)
+            number += QString::number(outer) + QLatin1Char('.');
+        number += QString::number(step.which);
         add((range.isEmpty() ? QStringLiteral("На всей числовой прямой ")
-                             : QString::number(step.which) + QStringLiteral(") ") + range
-                        + QStringLiteral(": "))
+                             : number + QStringLiteral(") ") + range + QStringLiteral(": "))
             + opened.join(QStringLiteral(", ")) + QStringLiteral(", и ")
             + task(step.relations.size() == 1 ? step.relation : FormulaRelation::Less)
             + QStringLiteral(" примет вид ") + sides(step) + QLatin1Char('.'));

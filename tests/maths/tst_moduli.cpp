@@ -89,6 +89,8 @@ void TestModuli::answers_data()
     row("power of |x|", "|x|³ = 8", "x₁ = −2; x₂ = 2");
     // Nested moduli.
     row("nested", "||x| − 1| = 2", "x₁ = −3; x₂ = 3");
+    row("nested beside another, by ranges", "||x| − 1| + |x| = 3", "x₁ = −2; x₂ = 2");
+    row("nested inequality, by ranges", "||x − 1| − 2| < |x|", "x ∈ (−∞; −0,5) ∪ (1,5; +∞)");
     row("ten nested", "||||||||||x − 1| − 2| − 3| − 4| − 5| − 6| − 7| − 8| − 9| − 10| = 1",
         "x₁ = −54; x₂ = −52; x₃ = −34; x₄ = 36; x₅ = 54; x₆ = 56");
     // By ranges.
@@ -315,8 +317,9 @@ void TestModuli::openedOnARange_data()
     QTest::addColumn<QString>("task");
     QTest::addColumn<QString>("range");
 
-    // The first range of each: a modulus opened with a minus keeps its
-    // bracket, and a minus before it turns into a plus.
+    // A modulus opened with a minus keeps its bracket, and a minus before
+    // it turns into a plus; a modulus written twice is opened once; a range
+    // within a range is numbered after it.
     QTest::newRow("subtracted modulus")
         << QStringLiteral("|x + 3| − |x − 1| = 2")
         << QStringLiteral("1) x < −3: |x + 3| = −(x + 3), |x − 1| = −(x − 1), и уравнение примет "
@@ -325,6 +328,13 @@ void TestModuli::openedOnARange_data()
         << QStringLiteral("|x − 1| = −|x + 1|")
         << QStringLiteral("1) x < −1: |x − 1| = −(x − 1), |x + 1| = −(x + 1), и уравнение примет "
                           "вид −(x − 1) = x + 1.");
+    QTest::newRow("the same modulus twice, an outer one left")
+        << QStringLiteral("||x| − 1| + |x| = 3")
+        << QStringLiteral("1) x < 0: |x| = −x, и уравнение примет вид |−x − 1| − x = 3.");
+    QTest::newRow("a range within a range")
+        << QStringLiteral("||x| − 1| + |x| = 3")
+        << QStringLiteral("1.1) x < −1: |−x − 1| = −x − 1, и уравнение примет вид (−x − 1) − x "
+                          "= 3.");
     QTest::newRow("double inequality")
         << QStringLiteral("1 < |x² − 2| < 3")
         << QStringLiteral(
@@ -336,8 +346,7 @@ void TestModuli::openedOnARange()
     QFETCH(QString, task);
     QFETCH(QString, range);
     const QStringList steps = plain(SolveTask(task).steps());
-    QVERIFY(steps.size() > 1);
-    QCOMPARE(steps[1], range);
+    QVERIFY2(steps.contains(range), qPrintable(steps.join(QLatin1Char('\n'))));
 }
 
 void TestModuli::numberLine()
@@ -384,8 +393,6 @@ void TestModuli::refusals_data()
         "у многочлена x³ + x + 1 нет рационального корня, а другие способы к нему не подходят");
     row("root of a number", "|x − √2| = 1", "в нём есть корень из числа");
     row("two equals signs", "|x| = 1 = |x|", "в нём два знака «=»");
-    row("a modulus inside a modulus beside another", "||x| − 1| + |x| = 3",
-        "в нём модуль стоит внутри модуля");
     row("31 moduli",
         "|x − 1| + |x − 2| + |x − 3| + |x − 4| + |x − 5| + |x − 6| + |x − 7| + "
         "|x − 8| + |x − 9| + |x − 10| + |x − 11| + |x − 12| + |x − 13| + |x − 14| + "
