@@ -64,6 +64,11 @@ const std::vector<Task> &tasks()
         // The most moduli taken, and one more, refused.
         { "thirty moduli", sumOfModuli(30) },
         { "thirty-one moduli", sumOfModuli(31) },
+        { "nested beside another", QStringLiteral("|||x| − 1| − 1| + |x| = 3") },
+        { "ranges within ranges, refused",
+            QStringLiteral(
+                "||||||||||||||x| − 1| − 1| − 1| − 1| − 1| − 1| − 1| − 1| − 1| − 1| − 1| "
+                "− 1| − 1| + |x| = 3") },
         { "ten nested",
             QStringLiteral("||||||||||x − 1| − 2| − 3| − 4| − 5| − 6| − 7| − 8| − 9| − 10| = 1") },
     };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace exact {
 
@@ -22,6 +23,9 @@ const GiNaC::symbol &x = unknown();
 // More points than this cut the line only for a task no pupil writes: the
 // work grows with their number at each modulus.
 constexpr std::size_t mostPoints = 200;
+// A modulus inside a modulus beside others is opened range by range within
+// ranges; a solution of more ranges than this is no textbook's.
+constexpr int mostRanges = 100;
 // Nor does a pupil write more moduli than this; each one is opened on every
 // range the others leave, so that the work grows with their square.
 constexpr std::size_t mostModuli = 30;
@@ -222,8 +226,12 @@ using Claim = std::vector<ExactLine>;
 class ModulusSolver
 {
 public:
-    explicit ModulusSolver(Steps &steps)
+    // ranges counts the ranges written, by this solver and the ones it
+    // tries a form with.
+    ModulusSolver(Steps &steps, int &ranges, std::vector<int> path = {})
         : m_steps(steps)
+        , m_ranges(ranges)
+        , m_path(std::move(path))
     {
     }
 
@@ -250,6 +258,7 @@ private:
         const std::vector<Written> &sides, const std::vector<FormulaRelation> &relations);
 
     Steps &m_steps;
+    int &m_ranges;
     // The numbers of the ranges a task solved within a range lies in.
     std::vector<int> m_path;
 };
@@ -343,7 +352,7 @@ std::optional<Claim> ModulusSolver::byExpression(const Written &modulus, const W
         return std::nullopt;
     const Written &inside = modulus.parts.front();
     Steps steps;
-    ModulusSolver trial(steps);
+    ModulusSolver trial(steps, m_ranges, m_path);
     Step &step = steps.add(Move::ModulusEquation);
     step.which = 2;
     step.parts = { shown(inside), shown(other), shown(negatedWritten(other)) };
@@ -535,7 +544,7 @@ std::optional<Claim> ModulusSolver::byIsolating(
     std::vector<Excluded> domain;
     evaluate(right, domain);
     Steps steps;
-    ModulusSolver trial(steps);
+    ModulusSolver trial(steps, m_ranges, m_path);
     Step &step = steps.add(Move::ModulusIsolated);
     step.relation = relation;
     step.sides = { shown(*modulus), shown(right) };
@@ -592,7 +601,7 @@ std::optional<Claim> ModulusSolver::byScaled(
     evaluate(divided, domain);
     const FormulaRelation after = k.is_negative() ? turned(relation) : relation;
     Steps steps;
-    ModulusSolver trial(steps);
+    ModulusSolver trial(steps, m_ranges, m_path);
     Step &step = steps.add(byDenominator ? Move::MultiplyBoth : Move::DivideBoth);
     step.numbers = { byDenominator ? 1 / k : k };
     step.turns = k.is_negative() && relation != FormulaRelation::Equal;
@@ -712,6 +721,8 @@ Claim ModulusSolver::byRanges(
         // the range on its right.
         std::optional<Surd> from = i > 0 ? std::optional<Surd>(points[i - 1]) : std::nullopt;
         std::optional<Surd> to = i < points.size() ? std::optional<Surd>(points[i]) : std::nullopt;
+        if (++m_ranges > mostRanges)
+            throw Refusal { QStringLiteral("его решение по промежуткам вышло бы слишком длинным") };
         const Surd inside = numberIn({ from, to });
         std::vector<Expression> said;
         std::vector<Written> plain;
@@ -854,7 +865,8 @@ ModulusAnswer solveModulusTask(
         = [&sides, &relations](const Surd &value) { return taskHolds(sides, relations, value); };
 
     // The textbook's steps, and what they found: it must be the same set.
-    ModulusSolver solver(steps);
+    int ranges = 0;
+    ModulusSolver solver(steps, ranges);
     const bool equation = relations.size() == 1 && relations.front() == FormulaRelation::Equal;
     const Claim claim
         = equation ? solver.equation(sides[0], sides[1]) : solver.inequality(sides, relations);
