@@ -4,6 +4,19 @@
 
 namespace exact {
 
+namespace {
+
+ex modulusEvaluated(const ex &argument)
+{
+    if (GiNaC::is_a<numeric>(argument))
+        return GiNaC::abs(GiNaC::ex_to<numeric>(argument));
+    return modulus(argument).hold();
+}
+
+} // namespace
+
+REGISTER_FUNCTION(modulus, eval_func(modulusEvaluated))
+
 const GiNaC::symbol &unknown()
 {
     static const GiNaC::symbol x(std::string("x"));

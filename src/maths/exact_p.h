@@ -16,6 +16,11 @@ namespace exact {
 using GiNaC::ex;
 using GiNaC::numeric;
 
+// |f| as the task writes it. GiNaC's own abs() of an expression in x
+// (a complex symbol to it) writes |f|² as f·conjugate(f); this one stays
+// as written, and is worked out at once only for a number.
+DECLARE_FUNCTION_1P(modulus)
+
 // The unknown of every task.
 const GiNaC::symbol &unknown();
 // The second unknown of a system.

@@ -135,6 +135,8 @@ public:
         if (line.relations.empty() && (m_grammar != Grammar::Task || line.sides.size() != 1))
             fail(QStringLiteral("нет знака «=», «<» или «>»"), 0, m_text.size());
         line.otherLetters = m_letters;
+        if constexpr (!std::is_same_v<Node, FormulaTree>)
+            line.moduli = std::move(m_moduli);
         return line;
     }
 
@@ -321,6 +323,14 @@ private:
     // False when what follows is no such factor.
     bool implicitProduct()
     {
+        // |x|x may be |x|·x or the start of |…|x|…|: neither is guessed.
+        if (m_previous.sign == Sign::Bar
+            && (m_token.sign == Sign::X || m_token.sign == Sign::Letter || m_token.sign == Sign::Pi
+                || m_token.sign == Sign::E || m_token.sign == Sign::Function
+                || m_token.sign == Sign::Root))
+            fail(QStringLiteral("между ") + quoted(m_previous) + QStringLiteral(" и ")
+                    + quoted(m_token) + QStringLiteral(" нет знака"),
+                m_token);
         switch (m_token.sign) {
         case Sign::X:
         case Sign::Letter:
@@ -329,6 +339,14 @@ private:
         case Sign::Function:
         case Sign::Root:
         case Sign::Open:
+            power();
+            addOperator(Sign::Times);
+            return true;
+        case Sign::Bar:
+            // Inside a modulus the bar closes it; outside it opens a modulus
+            // that is a factor: 2|x|, |x − 1||x + 2|.
+            if (m_openBars > 0)
+                return false;
             power();
             addOperator(Sign::Times);
             return true;
@@ -399,6 +417,9 @@ private:
         case Sign::Root:
             root();
             return;
+        case Sign::Bar:
+            modulus();
+            return;
         default:
             missingOperand();
         }
@@ -436,7 +457,8 @@ private:
         Nesting nesting(*this, sign);
         next();
         if (m_token.sign != Sign::Number && m_token.sign != Sign::Open && m_token.sign != Sign::X
-            && m_token.sign != Sign::Letter && m_token.sign != Sign::Root)
+            && m_token.sign != Sign::Letter && m_token.sign != Sign::Root
+            && m_token.sign != Sign::Bar)
             fail(QStringLiteral("после ") + quoted(sign.text) + QStringLiteral(" нет числа"), sign);
         power();
         wrapLast(Kind::Function);
@@ -445,10 +467,59 @@ private:
             m_parts.back().function = FormulaFunction::Sqrt;
     }
 
+    // |…|, a task's modulus: the bar that follows what it holds closes it.
+    void modulus()
+    {
+        const Token bar = m_token;
+        // A bar after a factor that stands alone, x| = 3, opens nothing.
+        const bool afterFactor = m_previous.sign == Sign::Bar || m_previous.sign == Sign::X
+            || m_previous.sign == Sign::Letter || m_previous.sign == Sign::Number
+            || m_previous.sign == Sign::Close || m_previous.sign == Sign::Pi
+            || m_previous.sign == Sign::E;
+        Nesting nesting(*this, bar);
+        next();
+        if (m_token.sign == Sign::End || m_token.sign == Sign::Close || isRelation(m_token.sign))
+            fail(afterFactor
+                    ? QStringLiteral("лишний знак ") + quoted(bar)
+                    : QStringLiteral("после ") + quoted(bar) + QStringLiteral(" нет числа"),
+                bar);
+        ++m_openBars;
+        expression();
+        --m_openBars;
+        if (m_token.sign != Sign::Bar)
+            fail(QStringLiteral("не хватает закрывающего знака ") + quoted(bar), bar);
+        m_moduli.emplace_back(bar.position, m_token.position);
+        next();
+        wrapLast(Kind::Function);
+        m_parts.back().text = QStringLiteral("|");
+        if constexpr (std::is_same_v<Node, FormulaTree>)
+            m_parts.back().function = FormulaFunction::Abs;
+    }
+
+    // A bar inside brackets closes no modulus opened outside them.
+    class BarsApart
+    {
+    public:
+        explicit BarsApart(int &bars)
+            : m_bars(bars)
+            , m_outside(bars)
+        {
+            m_bars = 0;
+        }
+        ~BarsApart() { m_bars = m_outside; }
+        BarsApart(const BarsApart &) = delete;
+        BarsApart &operator=(const BarsApart &) = delete;
+
+    private:
+        int &m_bars;
+        int m_outside;
+    };
+
     void group()
     {
         const Token open = m_token;
         Nesting nesting(*this, open);
+        BarsApart apart(m_openBars);
         next();
         if (m_token.sign == Sign::Close)
             fail(QStringLiteral("пустые скобки"), open.position,
@@ -535,6 +606,10 @@ private:
     int m_nesting = 0;
     // Exponents being read, one inside another.
     int m_exponents = 0;
+    // Moduli open where the reading stands, outside any bracket.
+    int m_openBars = 0;
+    // Where the bars of each modulus read stand.
+    std::vector<std::pair<qsizetype, qsizetype>> m_moduli;
     // The parts read and not yet taken into a larger one.
     std::vector<Node> m_parts;
     // How deep the tree of each of them is.

@@ -261,6 +261,8 @@ Valued Evaluation::value(const Written &written)
     case Kind::Function:
         if (written.text == u"√" || written.text == u"sqrt")
             return root(written);
+        if (written.isModulus())
+            throw Refusal { QStringLiteral("в нём есть модуль") };
         throw Refusal { QStringLiteral("в нём есть функция ") + written.text };
     case Kind::Constant:
         throw Refusal { written.text == u"pi" ? QStringLiteral("в нём есть число π")

@@ -39,8 +39,8 @@ struct SignEntry {
 // there, a word «неизвестное слово» (formula, task) or «непонятное слово»
 // (answer). Widening a grammar is one line here plus its rule in the
 // grammar: the task line takes √ so, its operand reading Sign::Root as the
-// square root of the power that follows; |…| would be a new sign with its
-// rows likewise, and subscripts a row of their own for the task's letters.
+// square root of the power that follows, and |…| as a modulus; subscripts
+// would be a row of their own for the task's letters.
 constexpr SignEntry signs[] = {
     // Two characters, found before the one they begin with.
     { u"+-", Sign::PlusMinus, InAnswer },
@@ -65,6 +65,7 @@ constexpr SignEntry signs[] = {
     { u"^", Sign::Power, InFormulaAndTask },
     { u"(", Sign::Open, Everywhere },
     { u")", Sign::Close, Everywhere },
+    { u"|", Sign::Bar, InTask },
     { u"[", Sign::OpenSquare, InAnswer },
     { u"]", Sign::CloseSquare, InAnswer },
     { u"{", Sign::OpenBrace, InAnswer },

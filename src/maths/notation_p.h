@@ -41,6 +41,7 @@ enum class Sign : std::uint8_t {
     Power,
     Open,
     Close,
+    Bar, // |, either side of a task's modulus
     OpenSquare,
     CloseSquare,
     OpenBrace,

@@ -116,6 +116,19 @@ enum class Slip : std::uint8_t {
 // has no place in it or gives no value.
 std::optional<RootSum> valueWithSlip(const Written &expression, Slip slip);
 
+// Whether a side holds a modulus of an expression with x.
+bool hasModulus(const std::vector<Written> &sides);
+// An equation or inequality with moduli, without x in a denominator: its
+// answer, exact, and the steps by its form. The roots of an equation when
+// they are finitely many; every x; otherwise the answer as a line.
+struct ModulusAnswer {
+    std::optional<std::vector<Surd>> roots;
+    bool everyX = false;
+    ExactLine line;
+};
+ModulusAnswer solveModulusTask(
+    const std::vector<Written> &sides, const std::vector<FormulaRelation> &relations, Steps &steps);
+
 // An exact pair (x; y).
 struct Pair {
     Surd x;

@@ -211,6 +211,22 @@ enum class Move : std::uint8_t {
     Simplify,       // which: 0 with brackets opened, 1 like terms only, 2 by the rules of
                     // powers; parts: before, after
     ValueAt,        // parts: the letters' values, the expression with them put in, its value
+    // Moduli; f, g and a are written as the pupil typed them.
+    ModulusEquation,    // which: 0 |f| = a, 1 |f| = |g|, 2 |f| = g; parts: f and a, or f, g
+                        // and −g; numbers: a
+    ModulusIsolated,    // sides: the modulus alone and the numbers moved; relation
+    ModulusCase,        // sides: the equation or inequality of one case; relation
+    ModulusCondition,   // parts: g; roots: a root of |f| = g; values: g there; holds: g ≥ 0
+    ModulusNewUnknown,  // parts: the polynomial in t = |x|; holds: x² stands in the task
+    BackFromModulus,    // values: t; roots: the x with |x| = t
+    ModulusBound,       // parts: f and a of |f| ∨ a; numbers: a; relation
+    ModulusZeros,       // parts: the expressions under the moduli; roots: their zeros
+    ModulusRange,       // which: the range's number; multiplicities: the numbers of the ranges
+                        // it lies in; roots: its left end, values: its right end, none where
+                        // it is infinite; parts: each modulus opened; sides, relations: the
+                        // task on it
+    ModulusRangeAnswer, // line: the answer within the range; roots, values: an equation's
+                        // roots in it and out of it; holds: its equation holds for every x
 };
 
 struct Step {

@@ -382,6 +382,12 @@ QString substituted(const Written &side, const Arguments &at)
             if (part.parts[0].text.contains(QLatin1Char('/')))
                 part.parts[0].text = QLatin1Char('(') + part.parts[0].text + QLatin1Char(')');
         }
+        // A modulus of x itself needs no brackets inside: |−3|.
+        if (part.isModulus() && part.parts[0].kind == Written::Kind::Unknown) {
+            part.parts[0].text = surdText(at.x);
+            part.parts[0].kind = Written::Kind::Letter;
+            return;
+        }
         if (part.kind == Written::Kind::Unknown
             || (part.kind == Written::Kind::Letter && part.text == u"y")) {
             part.text = valueInTask(part.text == u"y" ? at.y : at.x);

@@ -268,6 +268,12 @@ std::optional<Surd> valueAt(const ex &value, const Arguments &at)
         }
         return result;
     }
+    if (GiNaC::is_the_function<modulus_SERIAL>(value)) {
+        const std::optional<Surd> inner = valueAt(value.op(0), at);
+        if (!inner || signOf(inner->p, inner->q, inner->m) >= 0)
+            return inner;
+        return negatedSurd(*inner);
+    }
     if (GiNaC::is_a<GiNaC::power>(value)) {
         const ex exponent = value.op(1);
         if (!GiNaC::is_a<numeric>(exponent) || !GiNaC::ex_to<numeric>(exponent).is_integer())

@@ -67,6 +67,54 @@ void solveExpressionRead(
     solved.kind = SolvedTask::Kind::Expression;
 }
 
+// An equation or inequality with moduli: its roots, or its answer as a line
+// where it holds on whole stretches.
+void solveModulusRead(SolvedTask &solved)
+{
+    const std::vector<Written> &sides = solved.lines.front();
+    const std::vector<FormulaRelation> &relations = solved.relations.front();
+    if (!solved.domain.empty())
+        throw Refusal { QStringLiteral("в нём есть модуль и x в знаменателе") };
+    if (relations.size() == 2 && relations[0] == FormulaRelation::Equal
+        && relations[1] == FormulaRelation::Equal)
+        throw Refusal { QStringLiteral("в нём два знака «=»") };
+    ModulusAnswer answer = solveModulusTask(sides, relations, solved.steps);
+    const bool equation = relations.size() == 1 && relations.front() == FormulaRelation::Equal;
+    if (equation && (answer.roots || answer.everyX)) {
+        Roots roots;
+        roots.everyX = answer.everyX;
+        if (answer.roots)
+            roots.values = *answer.roots;
+        solved.kind = SolvedTask::Kind::Equation;
+        solved.set = setOf(roots, Roots());
+        if (!roots.everyX)
+            solved.roots = roots.values;
+        return;
+    }
+    solved.kind = SolvedTask::Kind::Inequality;
+    solved.set = setOf(answer.line);
+    solved.line = std::move(answer.line);
+}
+
+// A side of the task for the graph, its moduli written as the graph's
+// abs(…).
+QString graphFormula(QStringView text, qsizetype start, qsizetype end,
+    const std::vector<std::pair<qsizetype, qsizetype>> &moduli)
+{
+    QString formula;
+    for (qsizetype i = start; i < end; ++i) {
+        const auto bar = [i](const std::pair<qsizetype, qsizetype> &modulus) {
+            return modulus.first == i || modulus.second == i;
+        };
+        const auto found = std::find_if(moduli.begin(), moduli.end(), bar);
+        if (found == moduli.end())
+            formula += text[i];
+        else
+            formula += found->first == i ? QStringLiteral("abs(") : QStringLiteral(")");
+    }
+    return formula;
+}
+
 void solveRead(TaskLine &reading, const std::vector<GivenValue> &given, SolvedTask &solved)
 {
     if (reading.relations.empty()) {
@@ -79,6 +127,10 @@ void solveRead(TaskLine &reading, const std::vector<GivenValue> &given, SolvedTa
     requireCommonDenominator(domain);
     const std::vector<FormulaRelation> &relations = reading.relations;
     solved.relations.push_back(relations);
+    if (hasModulus(sides)) {
+        solveModulusRead(solved);
+        return;
+    }
     Steps &steps = solved.steps;
     if (relations.size() == 1 && relations.front() == FormulaRelation::Equal) {
         const Roots roots = domain.empty()
@@ -116,6 +168,8 @@ void solveSystem(const std::vector<TaskLine> &readings, SolvedTask &solved)
             inequalities = inequalities && relation != FormulaRelation::Equal;
         }
         requireCommonDenominator(domain);
+        if (hasModulus(sides))
+            throw Refusal { QStringLiteral("в системе есть модуль") };
         solved.lines.push_back(sides);
         solved.domain.insert(solved.domain.end(), domain.begin(), domain.end());
         parts.push_back(std::move(sides));
@@ -145,7 +199,8 @@ QStringList systemGraphsOf(const std::vector<TaskLine> &readings)
 {
     QStringList formulas;
     for (const TaskLine &reading : readings) {
-        if (reading.relations.size() != 1 || reading.relations.front() != FormulaRelation::Equal)
+        if (reading.relations.size() != 1 || reading.relations.front() != FormulaRelation::Equal
+            || !reading.moduli.empty())
             return {};
         std::vector<Written> sides = reading.sides;
         std::vector<Excluded> domain;
@@ -226,7 +281,7 @@ SolvedTask solveEquationTask(QStringView text)
     bool withOtherLetters = false;
     for (const TaskLine &reading : readings) {
         for (const auto &[sideStart, sideEnd] : reading.sideSpans)
-            formulas << text.mid(sideStart, sideEnd - sideStart).toString();
+            formulas << graphFormula(text, sideStart, sideEnd, reading.moduli);
         // The graph draws formulas in x only, without √, and no expression's
         // value.
         withOtherLetters = withOtherLetters || reading.otherLetters || reading.relations.empty()

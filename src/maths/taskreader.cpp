@@ -195,6 +195,10 @@ TaskReading readTask(QStringView whole)
             sideStart += start;
             sideEnd += start;
         }
+        for (auto &[opening, closing] : line.moduli) {
+            opening += start;
+            closing += start;
+        }
         task.lines.push_back(std::move(line));
     }
     if (given < 0)

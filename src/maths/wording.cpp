@@ -74,6 +74,8 @@ public:
     QString clause(const Step &step) const;
     // The sentences of a step of a progression task.
     void progression(const Step &step, QStringList &lines) const;
+    // The sentences of a step of an equation or inequality with moduli.
+    void modulus(const Step &step, QStringList &lines) const;
 
     QString answer(const SolvedTask &solved) const;
     QString pairs(const Pairs &pairs) const;
@@ -718,6 +720,18 @@ void Wording::say(const Step &step, QStringList &lines) const
     case Move::ForRatio:
         progression(step, lines);
         return;
+    case Move::ModulusEquation:
+    case Move::ModulusIsolated:
+    case Move::ModulusCase:
+    case Move::ModulusCondition:
+    case Move::ModulusNewUnknown:
+    case Move::BackFromModulus:
+    case Move::ModulusBound:
+    case Move::ModulusZeros:
+    case Move::ModulusRange:
+    case Move::ModulusRangeAnswer:
+        modulus(step, lines);
+        return;
     }
 }
 
@@ -1016,6 +1030,184 @@ void Wording::progression(const Step &step, QStringList &lines) const
         for (const Step &substep : step.substeps)
             say(substep, lines);
         return;
+    default:
+        return;
+    }
+}
+
+const QString modulusNotNegative = QStringLiteral("Модуль не бывает отрицательным");
+
+void Wording::modulus(const Step &step, QStringList &lines) const
+{
+    const auto add = [&lines](const QString &sentence) { lines << bound(sentence); };
+    const auto bars = [this](const Expression &inside) {
+        return QLatin1Char('|') + expression(inside) + QLatin1Char('|');
+    };
+    const auto either = [this](const Expression &f, const QString &a, const QString &b) {
+        const QString left = expression(f);
+        return left + QStringLiteral(" = ") + a + QStringLiteral(" или ") + left
+            + QStringLiteral(" = ") + b;
+    };
+    const auto task = [](FormulaRelation relation) {
+        return relation == FormulaRelation::Equal ? QStringLiteral("уравнение")
+                                                  : QStringLiteral("неравенство");
+    };
+    switch (step.move) {
+    case Move::ModulusEquation: {
+        const Expression &f = step.parts[0];
+        if (step.which == 1) {
+            add(QStringLiteral("Модули равны, когда выражения под ними равны или противоположны: ")
+                + either(f, expression(step.parts[1]), expression(step.parts[2]))
+                + QLatin1Char('.'));
+            return;
+        }
+        if (step.which == 2) {
+            const QString g = expression(step.parts[1]);
+            add(QStringLiteral("По определению модуля ") + bars(f) + QStringLiteral(" = ") + g
+                + QStringLiteral(", когда ") + g + QStringLiteral(" ≥ 0 и ")
+                + either(f, g, expression(step.parts[2])) + QLatin1Char('.'));
+            return;
+        }
+        const numeric &a = step.numbers[0];
+        if (a.is_negative())
+            add(modulusNotNegative + QStringLiteral(", поэтому корней нет."));
+        else if (a.is_zero())
+            add(QStringLiteral("Модуль равен нулю, только когда выражение под ним равно нулю: ")
+                + expression(f) + QStringLiteral(" = 0."));
+        else
+            add(bars(f) + QStringLiteral(" = ") + numberText(a) + QStringLiteral(", когда ")
+                + either(f, numberText(a), numberText(-a)) + QLatin1Char('.'));
+        return;
+    }
+    case Move::ModulusIsolated:
+        add(QStringLiteral("Оставим модуль в одной части, а числа перенесём в другую: ")
+            + sides(step) + QLatin1Char('.'));
+        return;
+    case Move::ModulusCase:
+        add(QStringLiteral("Решим ") + task(step.relation) + QLatin1Char(' ') + sides(step)
+            + QLatin1Char('.'));
+        return;
+    case Move::ModulusCondition: {
+        const Surd &value = step.values[0];
+        const QString at = QStringLiteral("x = ") + surd(step.roots[0]);
+        add(QStringLiteral("При ") + at + QStringLiteral(": ") + expression(step.parts[0])
+            + QStringLiteral(" = ") + surd(value)
+            + (step.holds
+                    ? QStringLiteral(" ≥ 0, корень подходит.")
+                    : QStringLiteral(" < 0, поэтому ") + at + QStringLiteral(" не подходит.")));
+        return;
+    }
+    case Move::ModulusNewUnknown:
+        add(QStringLiteral("Введём новую переменную t = |x|, t ≥ 0")
+            + (step.holds ? QStringLiteral(" (x² = |x|² = t²)") : QString())
+            + QStringLiteral(". Тогда ") + expression(step.parts[0]) + QStringLiteral(" = 0."));
+        return;
+    case Move::BackFromModulus: {
+        const Surd &t = step.values[0];
+        if (step.roots.empty())
+            add(QStringLiteral("t = ") + surd(t) + QStringLiteral(" не подходит: ")
+                + modulusNotNegative.toLower() + QLatin1Char('.'));
+        else if (step.roots.size() == 1)
+            add(QStringLiteral("|x| = 0, x = 0."));
+        else
+            add(QStringLiteral("|x| = ") + surd(t) + QStringLiteral(", x = ") + surd(step.roots[0])
+                + QStringLiteral(" или x = ") + surd(step.roots[1]) + QLatin1Char('.'));
+        return;
+    }
+    case Move::ModulusBound: {
+        const Expression &f = step.parts[0];
+        const numeric &a = step.numbers[0];
+        const FormulaRelation relation = step.relation;
+        const QString given = bars(f) + QLatin1Char(' ') + relationText(relation) + QLatin1Char(' ')
+            + numberText(a);
+        const bool less = isLessKind(relation);
+        if (less && (a.is_negative() || (a.is_zero() && isStrict(relation))))
+            add(modulusNotNegative + QStringLiteral(", поэтому решений нет."));
+        else if (!less && (a.is_negative() || (a.is_zero() && !isStrict(relation))))
+            add(modulusNotNegative + QStringLiteral(", поэтому неравенство верно при любом x."));
+        else if (a.is_zero() && less)
+            add(modulusNotNegative + QStringLiteral(", поэтому ") + given
+                + QStringLiteral(" только при ") + expression(f) + QStringLiteral(" = 0."));
+        else if (a.is_zero())
+            add(given + QStringLiteral(" при всех x, кроме тех, где ") + expression(f)
+                + QStringLiteral(" = 0."));
+        else if (less)
+            add(QStringLiteral("Неравенство ") + given
+                + QStringLiteral(" равносильно двойному неравенству ") + numberText(-a)
+                + QLatin1Char(' ') + relationText(relation) + QLatin1Char(' ') + expression(f)
+                + QLatin1Char(' ') + relationText(relation) + QLatin1Char(' ') + numberText(a)
+                + QLatin1Char('.'));
+        else
+            add(QStringLiteral("Неравенство ") + given + QStringLiteral(" выполняется, когда ")
+                + expression(f) + QLatin1Char(' ') + relationText(turned(relation))
+                + QLatin1Char(' ') + numberText(-a) + QStringLiteral(" или ") + expression(f)
+                + QLatin1Char(' ') + relationText(relation) + QLatin1Char(' ') + numberText(a)
+                + QLatin1Char('.'));
+        return;
+    }
+    case Move::ModulusZeros: {
+        const bool one = step.parts.size() == 1;
+        if (step.roots.empty()) {
+            add(one ? QStringLiteral("Выражение под модулем не обращается в нуль, поэтому его знак "
+                                     "один на всей числовой прямой.")
+                    : QStringLiteral("Выражения под модулями не обращаются в нуль, поэтому знак "
+                                     "каждого из них один на всей числовой прямой."));
+            return;
+        }
+        QStringList points;
+        for (const Surd &zero : step.roots)
+            points << QStringLiteral("x = ") + surd(zero);
+        add((one ? QStringLiteral("Выражение под модулем обращается в нуль при ")
+                 : QStringLiteral("Выражения под модулями обращаются в нуль при "))
+            + listText(points)
+            + (points.size() == 1 ? QStringLiteral("; эта точка делит")
+                                  : QStringLiteral("; эти точки делят"))
+            + QStringLiteral(" числовую прямую на промежутки."));
+        return;
+    }
+    case Move::ModulusRange: {
+        QString range;
+        if (!step.roots.empty() && !step.values.empty())
+            range = surd(step.roots[0]) + QStringLiteral(" ≤ x < ") + surd(step.values[0]);
+        else if (!step.roots.empty())
+            range = QStringLiteral("x ≥ ") + surd(step.roots[0]);
+        else if (!step.values.empty())
+            range = QStringLiteral("x < ") + surd(step.values[0]);
+        QStringList opened;
+        for (const Expression &part : step.parts)
+            opened << expression(part);
+        // A range within a range: "1.2)".
+        QString number;
+        for (const int outer : step.multiplicities)
+            number += QString::number(outer) + QLatin1Char('.');
+        number += QString::number(step.which);
+        add((range.isEmpty() ? QStringLiteral("На всей числовой прямой ")
+                             : number + QStringLiteral(") ") + range + QStringLiteral(": "))
+            + opened.join(QStringLiteral(", ")) + QStringLiteral(", и ")
+            + task(step.relations.size() == 1 ? step.relation : FormulaRelation::Less)
+            + QStringLiteral(" примет вид ") + sides(step) + QLatin1Char('.'));
+        return;
+    }
+    case Move::ModulusRangeAnswer: {
+        const ExactLine &line = step.line;
+        const bool empty = line.points.empty() && !line.intervals.front().shaded;
+        if (step.relation != FormulaRelation::Equal || step.holds) {
+            if (step.holds && !empty)
+                add(QStringLiteral("Равенство верно при всех x этого промежутка: ")
+                    + commonPart(numberLine(line)) + QLatin1Char('.'));
+            else if (empty)
+                add(QStringLiteral("На этом промежутке решений нет."));
+            else
+                add(QStringLiteral("На этом промежутке: ") + commonPart(numberLine(line))
+                    + QLatin1Char('.'));
+            return;
+        }
+        for (const Surd &root : step.roots)
+            add(QStringLiteral("x = ") + surd(root) + QStringLiteral(" входит в промежуток."));
+        for (const Surd &root : step.values)
+            add(QStringLiteral("x = ") + surd(root) + QStringLiteral(" не входит в промежуток."));
+        return;
+    }
     default:
         return;
     }

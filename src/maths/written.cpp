@@ -87,6 +87,11 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY)
         throw Refusal { written.text == u"pi" ? QStringLiteral("в нём есть число π")
                                               : QStringLiteral("в нём есть число e") };
     case Kind::Function:
+        if (written.isModulus()) {
+            written.value = modulus(written.parts.front().value);
+            written.degree = written.parts.front().degree;
+            return;
+        }
         if (written.text == u"sqrt" || written.text == u"√")
             throw Refusal { written.hasUnknown
                     ? QStringLiteral("в нём есть корень из выражения с x")
@@ -248,6 +253,8 @@ QString writtenText(const Written &written, const std::vector<std::pair<QString,
         return written.text == u"pi" ? QStringLiteral("π") : written.text;
     case Kind::Function: {
         const Written &argument = written.parts.front();
+        if (written.isModulus())
+            return QLatin1Char('|') + shown(argument) + QLatin1Char('|');
         if (written.text != u"√")
             return written.text + bracketed(shown(argument));
         const bool bare = argument.kind == Kind::Number || argument.kind == Kind::Unknown

@@ -43,6 +43,8 @@ struct Written {
     long long degree = 0;
 
     bool isZeroNumber() const;
+    // |…|, read from the task's bars.
+    bool isModulus() const { return kind == Kind::Function && text == u"|"; }
 };
 
 // A term of a side: a part of its top-level sum with its sign.
@@ -62,6 +64,8 @@ struct TaskLine {
     std::vector<std::pair<qsizetype, qsizetype>> sideSpans;
     // Whether a letter other than x stands in it.
     bool otherLetters = false;
+    // Where the two bars of each modulus stand in the text.
+    std::vector<std::pair<qsizetype, qsizetype>> moduli;
 
     QString error;
     qsizetype errorPosition = 0;
