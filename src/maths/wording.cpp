@@ -1039,7 +1039,7 @@ const QString modulusNotNegative = QStringLiteral("Модуль не бывае�
 
 void Wording::modulus(const Step &step, QStringList &lines) const
 {
-    const auto add = [&lines](const QString &sentence) { lines << bound(sentence); };
+    const auto add = [&lines](const QString &sentence) { lines << sentence; };
     const auto bars = [this](const Expression &inside) {
         return QLatin1Char('|') + expression(inside) + QLatin1Char('|');
     };

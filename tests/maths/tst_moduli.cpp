@@ -5,23 +5,6 @@
 
 #include <QtTest>
 
-namespace {
-
-// Lines with the spaces that keep a formula whole written as plain ones.
-QStringList plain(QStringList lines)
-{
-    for (QString &line : lines)
-        line.replace(QChar(0x00A0), QLatin1Char(' '));
-    return lines;
-}
-
-QString plain(QString line)
-{
-    return line.replace(QChar(0x00A0), QLatin1Char(' '));
-}
-
-} // namespace
-
 // Equations and inequalities with |…| typed in the task line: what the
 // pupil sees, through the public functions of the task.
 class TestModuli : public QObject
@@ -309,7 +292,7 @@ void TestModuli::workedExamples()
     QFETCH(QString, task);
     QFETCH(QStringList, steps);
     const TaskSolution solution = SolveTask(task);
-    QCOMPARE(plain(solution.steps() << solution.answer), steps);
+    QCOMPARE(solution.steps() << solution.answer, steps);
 }
 
 void TestModuli::openedOnARange_data()
@@ -345,7 +328,7 @@ void TestModuli::openedOnARange()
 {
     QFETCH(QString, task);
     QFETCH(QString, range);
-    const QStringList steps = plain(SolveTask(task).steps());
+    const QStringList steps = SolveTask(task).steps();
     QVERIFY2(steps.contains(range), qPrintable(steps.join(QLatin1Char('\n'))));
 }
 
@@ -370,9 +353,9 @@ void TestModuli::checkLines()
 {
     // A modulus of x alone is written with the number put in and no
     // brackets; the modulus of a sum as it stands.
-    QCOMPARE(plain(SolveTask(QStringLiteral("x² − 5|x| + 6 = 0")).check().first()),
+    QCOMPARE(SolveTask(QStringLiteral("x² − 5|x| + 6 = 0")).check().first(),
         QStringLiteral("Проверка: при x = −3: (−3)² − 5 · |−3| + 6 = 0 — верно"));
-    QCOMPARE(plain(SolveTask(QStringLiteral("|x − 3| = 5")).check()),
+    QCOMPARE(SolveTask(QStringLiteral("|x − 3| = 5")).check(),
         (QStringList { QStringLiteral("Проверка: при x = −2: |−2 − 3| = 5 — верно"),
             QStringLiteral("Проверка: при x = 8: |8 − 3| = 5 — верно") }));
 }
@@ -509,7 +492,7 @@ void TestModuli::checkAnswer()
     const AnswerVerdict verdict = CheckAnswer(task, answer);
     QCOMPARE(verdict.taskProblem, QString());
     QCOMPARE(verdict.readingError, QString());
-    QCOMPARE(plain(verdict.reasons), reasons);
+    QCOMPARE(verdict.reasons, reasons);
     QCOMPARE(verdict.right, reasons.isEmpty());
     QCOMPARE(GivenAway(task, answer, verdict.reasons), QStringList());
 }
