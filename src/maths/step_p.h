@@ -211,6 +211,11 @@ enum class Move : std::uint8_t {
     Simplify,       // which: 0 with brackets opened, 1 like terms only, 2 by the rules of
                     // powers; parts: before, after
     ValueAt,        // parts: the letters' values, the expression with them put in, its value
+    // A repeated expression as a new unknown; a power equal to a number.
+    RepeatedExpression, // letter: the new one; parts: the expression, the equation's sides in
+                        // it, and where its reciprocal stands, that reciprocal as written
+    BackToUnknown,      // parts: the expression; roots: the values of the new unknown
+    EquationForValue,   // parts: the expression; roots: its value, then x when found at once
 };
 
 struct Step {

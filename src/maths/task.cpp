@@ -66,6 +66,35 @@ void solveExpressionRead(
     solved.kind = SolvedTask::Kind::Expression;
 }
 
+// An equation: by a new unknown where an expression is repeated in it,
+// else by the other methods; a refusal of the new unknown stands when they
+// refuse too.
+Roots solveEquationRead(const std::vector<Written> &sides, SolvedTask &solved)
+{
+    std::optional<Refusal> refusal;
+    try {
+        Steps tried;
+        std::vector<Surd> struck;
+        if (std::optional<Roots> roots
+            = solveByNewUnknown(sides[0], sides[1], solved.domain, tried, &struck)) {
+            solved.steps = std::move(tried);
+            solved.struck = std::move(struck);
+            return *roots;
+        }
+    } catch (const Refusal &reason) {
+        refusal = reason;
+    }
+    try {
+        return solved.domain.empty() ? solveEquation(sides[0], sides[1], solved.steps)
+                                     : solveRationalEquation(sides[0], sides[1], solved.domain,
+                                         solved.steps, &solved.struck);
+    } catch (const Refusal &) {
+        if (refusal)
+            throw *refusal;
+        throw;
+    }
+}
+
 void solveRead(TaskLine &reading, const std::vector<GivenValue> &given, SolvedTask &solved)
 {
     if (reading.relations.empty()) {
@@ -80,9 +109,7 @@ void solveRead(TaskLine &reading, const std::vector<GivenValue> &given, SolvedTa
     solved.relations.push_back(relations);
     Steps &steps = solved.steps;
     if (relations.size() == 1 && relations.front() == FormulaRelation::Equal) {
-        const Roots roots = domain.empty()
-            ? solveEquation(sides[0], sides[1], steps)
-            : solveRationalEquation(sides[0], sides[1], domain, steps, &solved.struck);
+        const Roots roots = solveEquationRead(sides, solved);
         const Roots excluded = excludedValues(domain);
         solved.kind = SolvedTask::Kind::Equation;
         solved.set = setOf(roots, excluded);

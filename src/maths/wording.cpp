@@ -713,6 +713,34 @@ void Wording::say(const Step &step, QStringList &lines) const
             + (put == value ? QString() : QStringLiteral(" = ") + value) + QLatin1Char('.'));
         return;
     }
+    case Move::RepeatedExpression: {
+        const QString equation = expression(step.parts[1]) + QStringLiteral(" = ")
+            + expression(step.parts[2]) + QLatin1Char('.');
+        QString let
+            = QStringLiteral("Пусть ") + letter + QStringLiteral(" = ") + expression(step.parts[0]);
+        if (step.parts.size() > 3)
+            let += QStringLiteral(", тогда ") + expression(step.parts[3]) + QStringLiteral(" = 1/")
+                + letter;
+        add(let + QStringLiteral(". Уравнение примет вид ") + equation);
+        return;
+    }
+    case Move::BackToUnknown: {
+        QStringList equations;
+        for (const Surd &value : step.roots)
+            equations << expression(step.parts[0]) + QStringLiteral(" = ") + surd(value);
+        add(QStringLiteral("Вернёмся к переменной x: ") + equations.join(QStringLiteral(" или "))
+            + QLatin1Char('.'));
+        return;
+    }
+    case Move::EquationForValue: {
+        const QString equation
+            = expression(step.parts[0]) + QStringLiteral(" = ") + surd(step.roots[0]);
+        add(step.roots.size() > 1
+                ? equation + QStringLiteral(", ") + roots({ step.roots[1] }, QStringLiteral("x"))
+                    + QLatin1Char('.')
+                : QStringLiteral("Решим уравнение ") + equation + QLatin1Char('.'));
+        return;
+    }
     case Move::OtherUnknownAt:
         add(QStringLiteral("При ") + letter + QStringLiteral(" = ") + surd(step.roots[0])
             + QStringLiteral(" из первого уравнения: ") + expression(step.parts[0])

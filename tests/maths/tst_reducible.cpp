@@ -1,0 +1,197 @@
+#include "maths/check.h"
+#include "maths/task.h"
+
+#include <QtTest>
+
+namespace {
+
+QStringList plain(QStringList lines)
+{
+    for (QString &line : lines)
+        line.replace(QChar(0x00A0), QLatin1Char(' '));
+    return lines;
+}
+
+} // namespace
+
+// Equations brought to a simpler one: a repeated expression as a new
+// unknown, a power equal to a number, a biquadratic with roots under roots.
+class TestReducible : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+    void workedExamples_data();
+    void workedExamples();
+    void refusals_data();
+    void refusals();
+    void probe();
+};
+
+void TestReducible::answers_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("a quadratic bracket")
+        << QStringLiteral("(x² + 3x)² − (x² + 3x) − 20 = 0")
+        << QStringLiteral("Ответ: x₁ = (−3 − √29)/2; x₂ = (−3 + √29)/2");
+    QTest::newRow("a bracket of degree one to the fourth power") << QStringLiteral(
+        "(x + 2)^4 - 4(x + 2)^2 - 5 = 0") << QStringLiteral("Ответ: x₁ = −2 − √5; x₂ = −2 + √5");
+    QTest::newRow("Cyrillic х") << QStringLiteral("(х² − 2х)² + 2(х² − 2х) − 8 = 0")
+                                << QStringLiteral("Ответ: x₁ = 1 − √3; x₂ = 1 + √3");
+    QTest::newRow("four rational roots") << QStringLiteral(
+        "(x^2+x)^2-8(x^2+x)+12=0") << QStringLiteral("Ответ: x₁ = −3; x₂ = −2; x₃ = 1; x₄ = 2");
+    QTest::newRow("the expression on both sides") << QStringLiteral(
+        "(x^2+3x)^2 = 2(x^2+3x) + 8") << QStringLiteral("Ответ: x₁ = −4; x₂ = −2; x₃ = −1; x₄ = 1");
+    QTest::newRow("a fraction and its reciprocal") << QStringLiteral("(x + 1)/x + x/(x + 1) = 5/2")
+                                                   << QStringLiteral("Ответ: x₁ = −2; x₂ = 1");
+    QTest::newRow("x + 1/x repeated")
+        << QStringLiteral("(x + 1/x)² − 4(x + 1/x) + 4 = 0") << QStringLiteral("Ответ: x = 1");
+    // t = −2: x + 1/x = −2 gives x = −1; t = 3 gives (3 ± √5)/2.
+    QTest::newRow("x + 1/x, two values of t")
+        << QStringLiteral("(x + 1/x)^2 - (x + 1/x) - 6 = 0")
+        << QStringLiteral("Ответ: x₁ = −1; x₂ = (3 − √5)/2; x₃ = (3 + √5)/2");
+    QTest::newRow("no value of t gives a root")
+        << QStringLiteral("(x² + 1)² + 3(x² + 1) + 2 = 0") << QStringLiteral("Ответ: корней нет");
+    QTest::newRow("no value of t")
+        << QStringLiteral("(x² + x)² + (x² + x) + 1 = 0") << QStringLiteral("Ответ: корней нет");
+}
+
+void TestReducible::answers()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, answer);
+    const TaskSolution solution = SolveTask(task);
+    QCOMPARE(solution.refusal, QString());
+    QCOMPARE(solution.answer, answer);
+}
+
+void TestReducible::workedExamples_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("a new unknown for a repeated bracket")
+        << QStringLiteral("(x² + x)² − 8(x² + x) + 12 = 0")
+        << QStringList {
+               QStringLiteral("Пусть t = x² + x. Уравнение примет вид t² − 8t + 12 = 0."),
+               QStringLiteral("D = b² − 4ac = (−8)² − 4 · 1 · 12 = 16."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: t = (−b ± √D)/(2a) = "
+                              "(8 ± 4)/2."),
+               QStringLiteral("t₁ = 2, t₂ = 6."),
+               QStringLiteral("Вернёмся к переменной x: x² + x = 2 или x² + x = 6."),
+               QStringLiteral("Решим уравнение x² + x = 2."),
+               QStringLiteral("Перенесём все слагаемые в левую часть: x² + x − 2 = 0."),
+               QStringLiteral("D = b² − 4ac = 1² − 4 · 1 · (−2) = 9."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: x = (−b ± √D)/(2a) = "
+                              "(−1 ± 3)/2."),
+               QStringLiteral("x₁ = −2, x₂ = 1."),
+               QStringLiteral("Решим уравнение x² + x = 6."),
+               QStringLiteral("Перенесём все слагаемые в левую часть: x² + x − 6 = 0."),
+               QStringLiteral("D = b² − 4ac = 1² − 4 · 1 · (−6) = 25."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: x = (−b ± √D)/(2a) = "
+                              "(−1 ± 5)/2."),
+               QStringLiteral("x₁ = −3, x₂ = 2."),
+               QStringLiteral("x₁ = −3, x₂ = −2, x₃ = 1, x₄ = 2."),
+               QStringLiteral("Ответ: x₁ = −3; x₂ = −2; x₃ = 1; x₄ = 2"),
+           };
+    QTest::newRow("a fraction and its reciprocal")
+        << QStringLiteral("(x + 1)/x + x/(x + 1) = 5/2")
+        << QStringList {
+               QStringLiteral("ОДЗ: x ≠ 0, x + 1 ≠ 0, x ≠ −1, x ≠ 0."),
+               QStringLiteral("Пусть t = (x + 1)/x, тогда x/(x + 1) = 1/t. Уравнение примет вид "
+                              "t + 1/t = 5/2."),
+               QStringLiteral("Умножим обе части уравнения на общий знаменатель 2t: 2t² + 2 = 5t."),
+               QStringLiteral("Перенесём все слагаемые в левую часть: 2t² − 5t + 2 = 0."),
+               QStringLiteral("D = b² − 4ac = (−5)² − 4 · 2 · 2 = 9."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: t = (−b ± √D)/(2a) = "
+                              "(5 ± 3)/4."),
+               QStringLiteral("t₁ = 0,5, t₂ = 2."),
+               QStringLiteral("Вернёмся к переменной x: (x + 1)/x = 0,5 или (x + 1)/x = 2."),
+               QStringLiteral("Решим уравнение (x + 1)/x = 0,5."),
+               QStringLiteral("Умножим обе части уравнения на общий знаменатель 2x: 2(x + 1) = x."),
+               QStringLiteral("Раскроем скобки: 2x + 2 = x."),
+               QStringLiteral("Перенесём x в левую часть, а 2 — в правую с противоположными "
+                              "знаками: 2x − x = −2."),
+               QStringLiteral("Приведём подобные слагаемые: x = −2."),
+               QStringLiteral("Решим уравнение (x + 1)/x = 2."),
+               QStringLiteral("Умножим обе части уравнения на общий знаменатель x: (x + 1) = 2x."),
+               QStringLiteral("Раскроем скобки: x + 1 = 2x."),
+               QStringLiteral("Перенесём 2x в левую часть, а 1 — в правую с противоположными "
+                              "знаками: x − 2x = −1."),
+               QStringLiteral("Приведём подобные слагаемые: −x = −1."),
+               QStringLiteral("Разделим обе части уравнения на −1: x = 1."),
+               QStringLiteral("x₁ = −2, x₂ = 1."),
+               QStringLiteral("Ответ: x₁ = −2; x₂ = 1"),
+           };
+    QTest::newRow("a bracket of degree one, t irrational")
+        << QStringLiteral("(x + 2)⁴ − 4(x + 2)² − 5 = 0")
+        << QStringList {
+               QStringLiteral("Пусть t = x + 2. Уравнение примет вид t⁴ − 4t² − 5 = 0."),
+               QStringLiteral("Введём новую переменную u = t². Тогда u² − 4u − 5 = 0."),
+               QStringLiteral("D = b² − 4ac = (−4)² − 4 · 1 · (−5) = 36."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: u = (−b ± √D)/(2a) = "
+                              "(4 ± 6)/2."),
+               QStringLiteral("u₁ = −1, u₂ = 5."),
+               QStringLiteral("u = −1 не подходит: t² = −1 невозможно, так как квадрат числа не "
+                              "бывает отрицательным."),
+               QStringLiteral("t² = 5, t = −√5 или t = √5."),
+               QStringLiteral("Вернёмся к переменной x: x + 2 = −√5 или x + 2 = √5."),
+               QStringLiteral("x + 2 = −√5, x = −2 − √5 ≈ −4,236."),
+               QStringLiteral("x + 2 = √5, x = −2 + √5 ≈ 0,236."),
+               QStringLiteral("x₁ = −2 − √5 ≈ −4,236, x₂ = −2 + √5 ≈ 0,236."),
+               QStringLiteral("Ответ: x₁ = −2 − √5; x₂ = −2 + √5"),
+           };
+}
+
+void TestReducible::workedExamples()
+{
+    QFETCH(QString, task);
+    QFETCH(QStringList, steps);
+    const TaskSolution solution = SolveTask(task);
+    QCOMPARE(solution.refusal, QString());
+    QCOMPARE(plain(solution.steps() << solution.answer), steps);
+}
+
+void TestReducible::refusals_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("refusal");
+
+    // t = 1 ± √2: x² + x = t has roots under roots that do not come out.
+    QTest::newRow("t irrational under a quadratic bracket")
+        << QStringLiteral("(x² + x)² − 2(x² + x) − 1 = 0")
+        << QStringLiteral("Это задание пока не решается: его корни записываются через вложенные "
+                          "корни.");
+}
+
+void TestReducible::refusals()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, refusal);
+    const TaskSolution solution = SolveTask(task);
+    QCOMPARE(solution.answer, QString());
+    QCOMPARE(solution.refusal, refusal);
+}
+
+void TestReducible::probe()
+{
+    const QStringList tasks
+        = qEnvironmentVariable("PROBE").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &task : tasks) {
+        const TaskSolution solution = SolveTask(task);
+        qInfo().noquote() << "@" << task;
+        qInfo().noquote() << "  answer:" << solution.answer << solution.refusal
+                          << solution.readingError;
+        for (const QString &line : solution.steps())
+            qInfo().noquote() << "  step:" << line;
+        for (const QString &line : solution.check())
+            qInfo().noquote() << "  check:" << line;
+    }
+}
+
+QTEST_GUILESS_MAIN(TestReducible)
+#include "tst_reducible.moc"
