@@ -58,6 +58,11 @@ void TestReducible::answers_data()
         << QStringLiteral("(x² + 1)² + 3(x² + 1) + 2 = 0") << QStringLiteral("Ответ: корней нет");
     QTest::newRow("no value of t")
         << QStringLiteral("(x² + x)² + (x² + x) + 1 = 0") << QStringLiteral("Ответ: корней нет");
+    // The denominator 1 + 1/x is zero at −1, its own fraction's at 0.
+    QTest::newRow("a fraction in a denominator")
+        << QStringLiteral("(1 − 1/x)/(1 + 1/x) = 1/3") << QStringLiteral("Ответ: x = 2");
+    QTest::newRow("a fraction in a denominator, its zero struck")
+        << QStringLiteral("(x + 1)/(1 + 1/x) = 0") << QStringLiteral("Ответ: корней нет");
 }
 
 void TestReducible::answers()
