@@ -281,7 +281,7 @@ std::optional<Roots> solveByNewUnknown(const Written &left, const Written &right
             // a·x + b = value
             const numeric a = GiNaC::ex_to<numeric>(uValue.coeff(x, 1));
             const numeric b = GiNaC::ex_to<numeric>(uValue.coeff(x, 0));
-            const Surd root { (value.p - b) / a, value.q / a, value.m };
+            const Surd root = value.shifted(-b).scaled(1 / a);
             equation.roots.push_back(root);
             found.add(root);
         } else {

@@ -77,6 +77,13 @@ LinearResult solveLinear(const Side &left, const Side &right, FormulaRelation re
 std::optional<Roots> solveByNewUnknown(const Written &left, const Written &right,
     const std::vector<Excluded> &domain, Steps &steps, std::vector<Surd> *struck);
 
+// a·xⁿ + c = 0 for n above 2 by the n-th root; the coefficients are the
+// polynomial's, the one of x^k at k.
+Roots solveByPowerRoot(const std::vector<numeric> &coefficients, Steps &steps, const QString &name);
+// xⁿ = k or (a·x + b)ⁿ = k for n above 2 by the n-th root; none for
+// another form.
+std::optional<Roots> solvePowerOfBracket(const Written &left, const Written &right, Steps &steps);
+
 // Whether a side holds a fraction with a number in its denominator.
 bool hasNumericFraction(const Written &written);
 

@@ -216,6 +216,8 @@ enum class Move : std::uint8_t {
                         // it, and where its reciprocal stands, that reciprocal as written
     BackToUnknown,      // parts: the expression; roots: the values of the new unknown
     EquationForValue,   // parts: the expression; roots: its value, then x when found at once
+    PowerRoot,          // parts: the base; numbers: n, a, c of a·baseⁿ + c = 0 and −c/a;
+                        // roots: the values of the base
 };
 
 struct Step {

@@ -27,6 +27,8 @@ private slots:
     void workedExamples();
     void refusals_data();
     void refusals();
+    void pupilsAnswers_data();
+    void pupilsAnswers();
     void probe();
 };
 
@@ -58,6 +60,41 @@ void TestReducible::answers_data()
         << QStringLiteral("(x² + 1)² + 3(x² + 1) + 2 = 0") << QStringLiteral("Ответ: корней нет");
     QTest::newRow("no value of t")
         << QStringLiteral("(x² + x)² + (x² + x) + 1 = 0") << QStringLiteral("Ответ: корней нет");
+    QTest::newRow("a fifth power") << QStringLiteral("x⁵ = 32") << QStringLiteral("Ответ: x = 2");
+    QTest::newRow("a fourth power")
+        << QStringLiteral("x^4 = 16") << QStringLiteral("Ответ: x₁ = −2; x₂ = 2");
+    QTest::newRow("a cube of a negative")
+        << QStringLiteral("х³ = −8") << QStringLiteral("Ответ: x = −2");
+    QTest::newRow("a cube root") << QStringLiteral("x^3 = 5") << QStringLiteral("Ответ: x = ∛5");
+    QTest::newRow("a cube root with a cube taken out")
+        << QStringLiteral("x³ = 40") << QStringLiteral("Ответ: x = 2∛5");
+    QTest::newRow("a cube root of a fraction")
+        << QStringLiteral("3x³ = 2") << QStringLiteral("Ответ: x = ∛18/3");
+    QTest::newRow("a fourth root")
+        << QStringLiteral("x⁴ = 5") << QStringLiteral("Ответ: x₁ = −∜5; x₂ = ∜5");
+    // ⁶√8 = √2: a root of a lower power where the number is a power itself.
+    QTest::newRow("a sixth root that is a square root")
+        << QStringLiteral("x^6 = 8") << QStringLiteral("Ответ: x₁ = −√2; x₂ = √2");
+    QTest::newRow("an even power of a negative number")
+        << QStringLiteral("x⁴ = −16") << QStringLiteral("Ответ: корней нет");
+    QTest::newRow("a cubed bracket")
+        << QStringLiteral("(x − 1)³ = 27") << QStringLiteral("Ответ: x = 4");
+    QTest::newRow("a cubed bracket, a cube root")
+        << QStringLiteral("(2x + 1)^3 = 5") << QStringLiteral("Ответ: x = (−1 + ∛5)/2");
+    QTest::newRow("a bracket to the fourth power")
+        << QStringLiteral("(x + 2)⁴ = 16") << QStringLiteral("Ответ: x₁ = −4; x₂ = 0");
+    QTest::newRow("a power moved to the left")
+        << QStringLiteral("x^3 + 8 = 0") << QStringLiteral("Ответ: x = −2");
+    QTest::newRow("a biquadratic with roots under roots")
+        << QStringLiteral("x⁴ − 10x² + 3 = 0")
+        << QStringLiteral("Ответ: x₁ = −√(5 + √22); x₂ = −√(5 − √22); x₃ = √(5 − √22); x₄ = "
+                          "√(5 + √22)");
+    QTest::newRow("a biquadratic, one t negative") << QStringLiteral(
+        "x^4 + 2x^2 - 4 = 0") << QStringLiteral("Ответ: x₁ = −√(√5 − 1); x₂ = √(√5 − 1)");
+    // t = 3 ± 2√2 = (1 ± √2)²: the roots come out of the root.
+    QTest::newRow("a biquadratic whose roots come out")
+        << QStringLiteral("x^4 - 6x^2 + 1 = 0")
+        << QStringLiteral("Ответ: x₁ = −1 − √2; x₂ = 1 − √2; x₃ = −1 + √2; x₄ = 1 + √2");
     // The denominator 1 + 1/x is zero at −1, its own fraction's at 0.
     QTest::newRow("a fraction in a denominator")
         << QStringLiteral("(1 − 1/x)/(1 + 1/x) = 1/3") << QStringLiteral("Ответ: x = 2");
@@ -132,6 +169,68 @@ void TestReducible::workedExamples_data()
                QStringLiteral("x₁ = −2, x₂ = 1."),
                QStringLiteral("Ответ: x₁ = −2; x₂ = 1"),
            };
+    QTest::newRow("a fifth power")
+        << QStringLiteral("x⁵ = 32")
+        << QStringList { QStringLiteral("x⁵ = 32, x = ⁵√32 = 2."), QStringLiteral("Ответ: x = 2") };
+    QTest::newRow("a fourth power")
+        << QStringLiteral("x⁴ = 16")
+        << QStringList { QStringLiteral("x⁴ = 16, x = ±∜16, x = −2 или x = 2."),
+               QStringLiteral("Ответ: x₁ = −2; x₂ = 2") };
+    QTest::newRow("a cube of a negative")
+        << QStringLiteral("x³ = −8")
+        << QStringList { QStringLiteral("x³ = −8, x = ∛(−8) = −2."),
+               QStringLiteral("Ответ: x = −2") };
+    QTest::newRow("a cube root") << QStringLiteral("x³ = 40")
+                                 << QStringList { QStringLiteral("x³ = 40, x = ∛40 = 2∛5 ≈ 3,42."),
+                                        QStringLiteral("Ответ: x = 2∛5") };
+    QTest::newRow("a fourth root")
+        << QStringLiteral("x⁴ = 5")
+        << QStringList { QStringLiteral("x⁴ = 5, x = −∜5 ≈ −1,495 или x = ∜5 ≈ 1,495."),
+               QStringLiteral("Ответ: x₁ = −∜5; x₂ = ∜5") };
+    QTest::newRow("the root of one") << QStringLiteral("x⁴ = 1")
+                                     << QStringList { QStringLiteral("x⁴ = 1, x = −1 или x = 1."),
+                                            QStringLiteral("Ответ: x₁ = −1; x₂ = 1") };
+    QTest::newRow("an even power of a negative number")
+        << QStringLiteral("x⁴ = −16")
+        << QStringList { QStringLiteral("x⁴ = −16 — корней нет, так как чётная степень числа не "
+                                        "бывает отрицательной."),
+               QStringLiteral("Ответ: корней нет") };
+    QTest::newRow("a coefficient before the power")
+        << QStringLiteral("2x³ = 16")
+        << QStringList { QStringLiteral("Перенесём все слагаемые в левую часть: 2x³ − 16 = 0."),
+               QStringLiteral("2x³ = 16, x³ = 8, x = ∛8 = 2."), QStringLiteral("Ответ: x = 2") };
+    QTest::newRow("a cubed bracket")
+        << QStringLiteral("(x − 1)³ = 27")
+        << QStringList { QStringLiteral("(x − 1)³ = 27, x − 1 = ∛27 = 3."),
+               QStringLiteral("x = 4."), QStringLiteral("Ответ: x = 4") };
+    QTest::newRow("a biquadratic with roots under roots")
+        << QStringLiteral("x⁴ − 10x² + 3 = 0")
+        << QStringList {
+               QStringLiteral("Введём новую переменную t = x². Тогда t² − 10t + 3 = 0."),
+               QStringLiteral("D = b² − 4ac = (−10)² − 4 · 1 · 3 = 88."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: t = (−b ± √D)/(2a) = "
+                              "(10 ± 2√22)/2."),
+               QStringLiteral("t₁ = 5 − √22 ≈ 0,31, t₂ = 5 + √22 ≈ 9,69."),
+               QStringLiteral("x² = 5 − √22, x = −√(5 − √22) ≈ −0,556 или x = √(5 − √22) ≈ "
+                              "0,556."),
+               QStringLiteral("x² = 5 + √22, x = −√(5 + √22) ≈ −3,113 или x = √(5 + √22) ≈ "
+                              "3,113."),
+               QStringLiteral("Ответ: x₁ = −√(5 + √22); x₂ = −√(5 − √22); x₃ = √(5 − √22); x₄ "
+                              "= √(5 + √22)"),
+           };
+    QTest::newRow("a biquadratic, a negative t struck")
+        << QStringLiteral("x^4 + 2x^2 - 4 = 0")
+        << QStringList {
+               QStringLiteral("Введём новую переменную t = x². Тогда t² + 2t − 4 = 0."),
+               QStringLiteral("D = b² − 4ac = 2² − 4 · 1 · (−4) = 20."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: t = (−b ± √D)/(2a) = "
+                              "(−2 ± 2√5)/2."),
+               QStringLiteral("t₁ = −1 − √5 ≈ −3,236, t₂ = −1 + √5 ≈ 1,236."),
+               QStringLiteral("t = −1 − √5 не подходит: x² = −1 − √5 невозможно, так как квадрат "
+                              "числа не бывает отрицательным."),
+               QStringLiteral("x² = −1 + √5, x = −√(√5 − 1) ≈ −1,112 или x = √(√5 − 1) ≈ 1,112."),
+               QStringLiteral("Ответ: x₁ = −√(√5 − 1); x₂ = √(√5 − 1)"),
+           };
     QTest::newRow("a bracket of degree one, t irrational")
         << QStringLiteral("(x + 2)⁴ − 4(x + 2)² − 5 = 0")
         << QStringList {
@@ -180,6 +279,46 @@ void TestReducible::refusals()
     const TaskSolution solution = SolveTask(task);
     QCOMPARE(solution.answer, QString());
     QCOMPARE(solution.refusal, refusal);
+}
+
+void TestReducible::pupilsAnswers_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("reasons");
+
+    const QStringList right;
+    QTest::newRow("a cube root") << QStringLiteral("x³ = 5") << QStringLiteral("x = ∛5") << right;
+    QTest::newRow("a cube root with its factor taken out")
+        << QStringLiteral("x^3 = 40") << QStringLiteral("∛40") << right;
+    QTest::newRow("the factor taken out by the pupil")
+        << QStringLiteral("x^3 = 40") << QStringLiteral("2∛5") << right;
+    QTest::newRow("a cube root of a negative number")
+        << QStringLiteral("x^3 = -5") << QStringLiteral("x = ∛(−5)") << right;
+    QTest::newRow("a fourth root, both signs")
+        << QStringLiteral("x^4 = 5") << QStringLiteral("x = ±∜5") << right;
+    QTest::newRow("roots under roots")
+        << QStringLiteral("x⁴ − 10x² + 3 = 0") << QStringLiteral("x = ±√(5 − √22); x = ±√(5 + √22)")
+        << right;
+    QTest::newRow("roots under roots, one pair lost")
+        << QStringLiteral("x⁴ − 10x² + 3 = 0") << QStringLiteral("x = ±√(5 + √22)")
+        << QStringList { QStringLiteral("Не хватает корней: 2") };
+    QTest::newRow("a cube root for a fourth one")
+        << QStringLiteral("x^4 = 5") << QStringLiteral("x = ∛5")
+        << QStringList { QStringLiteral("Не хватает корней: 2"),
+               QStringLiteral("Лишний корень: ∛5 — при подстановке равенство неверно") };
+}
+
+void TestReducible::pupilsAnswers()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, reasons);
+    const AnswerVerdict verdict = CheckAnswer(task, answer);
+    QCOMPARE(verdict.readingError, QString());
+    QCOMPARE(verdict.taskProblem, QString());
+    QCOMPARE(verdict.reasons, reasons);
+    QCOMPARE(verdict.right, reasons.isEmpty());
 }
 
 void TestReducible::probe()
