@@ -26,6 +26,8 @@ constexpr long largestDivisor = 20000;
 // the nearness below which they are not trusted to tell.
 constexpr long guardDigits = 40;
 constexpr long trustedDigits = 20;
+// How many times the digits are doubled before a question is given up.
+constexpr int refinements = 4;
 
 class DigitsGuard
 {
@@ -119,7 +121,7 @@ ex factorAt(const ex &polynomial, const Surd &root)
 {
     numeric content;
     const std::vector<Factor> factors = factorList(polynomial, content);
-    const long digits = guardDigits + digitsIn(root);
+    const long digits = 2 * guardDigits + digitsIn(root) * polynomial.degree(x);
     const numeric at = decimalOf(root, digits);
     std::optional<ex> found;
     DigitsGuard guard(digits);
@@ -277,23 +279,33 @@ int compareRadicals(const Surd &left, const Surd &right)
 {
     if (sameSurd(left, right))
         return 0;
-    const long digits = guardDigits + digitsIn(left) + digitsIn(right);
-    const numeric difference = decimalOf(left, digits) - decimalOf(right, digits);
-    // Two different exact forms of these roots are two different numbers;
-    // decimal places that cannot tell them apart are not guessed from.
-    if (GiNaC::abs(difference) < numeric(1) / numeric(10).power(trustedDigits))
-        throw std::domain_error("roots too near to be ordered");
-    return difference.csgn();
+    // Two different exact forms of these roots are two different numbers:
+    // their decimal places are read further until they tell them apart,
+    // and are not guessed from where they never do.
+    // The digits the numbers have bound those of their whole parts; the
+    // error stays below the last of the extra ones.
+    const long own = digitsIn(left) + digitsIn(right);
+    for (long extra = guardDigits; extra < guardDigits << refinements; extra *= 2) {
+        const numeric difference = decimalOf(left, own + extra) - decimalOf(right, own + extra);
+        if (GiNaC::abs(difference) >= numeric(1) / numeric(10).power(extra / 2))
+            return difference.csgn();
+    }
+    throw std::domain_error("roots too near to be ordered");
 }
 
 numeric floorOfRadical(const Surd &value)
 {
-    const numeric decimal = decimalOf(value, guardDigits + digitsIn(value));
-    const numeric floor = floorOfDecimal(decimal);
-    const numeric unit = numeric(1) / numeric(10).power(trustedDigits);
-    if (decimal - floor < unit || floor + 1 - decimal < unit)
-        throw std::domain_error("a root too near a whole number");
-    return floor;
+    // Such a root is no whole number: read far enough, its decimal places
+    // show which two whole numbers it lies between.
+    const long own = digitsIn(value);
+    for (long extra = guardDigits; extra < guardDigits << refinements; extra *= 2) {
+        const numeric decimal = decimalOf(value, own + extra);
+        const numeric floor = floorOfDecimal(decimal);
+        const numeric unit = numeric(1) / numeric(10).power(extra / 2);
+        if (decimal - floor >= unit && floor + 1 - decimal >= unit)
+            return floor;
+    }
+    throw std::domain_error("a root too near a whole number");
 }
 
 double drawingValueOfRadical(const Surd &value)
