@@ -76,6 +76,8 @@ const std::vector<Task> &tasks()
         // Hostile input: 1 s.
         { "a cube root of a huge number", QStringLiteral("x³ = 1E+9999 + 1") },
         { "the 99th root", QStringLiteral("x^99 = 2") },
+        { "a bracket repeated 5000 times",
+            QStringLiteral("(x² + x)² + ").repeated(5000) + QStringLiteral("1 = 0") },
         { "a repeated bracket with huge numbers",
             QStringLiteral("(x² + 1E+400x)² − (x² + 1E+400x) − 20 = 0") },
         { "value: 10⁻¹⁰⁰⁰⁰", QStringLiteral("10⁻¹⁰⁰⁰⁰") },

@@ -27,6 +27,22 @@ bool sameValue(const ex &a, const ex &b)
     return (a - b).normal().is_zero();
 }
 
+// A repeated expression is looked for in a task of a textbook's size: each
+// expression tried is compared with every part of the task.
+constexpr std::size_t largestTask = 300;
+constexpr std::size_t mostTried = 20;
+
+std::size_t partsIn(const Written &written)
+{
+    std::size_t count = 1;
+    for (const Written &part : written.parts) {
+        count += partsIn(part);
+        if (count > largestTask)
+            break;
+    }
+    return count;
+}
+
 // The parts of a side that may be the repeated expression: brackets and
 // fractions with x, the outer ones first.
 void candidatesIn(const Written &written, std::vector<const Written *> &found)
@@ -194,21 +210,55 @@ std::optional<InNewUnknown> rewritten(const Written &left, const Written &right,
     return in;
 }
 
+// a·x² + b·x + c = v for an irrational v, by the discriminant
+// D = b² − 4a(c − v), itself irrational: the roots (−b ± √D)/(2a) hold a
+// root under a root.
+Roots quadraticAtRoot(const Written &written, const Surd &v, Step &step)
+{
+    const ex u = written.value.expand();
+    if (!GiNaC::is_polynomial(u, x) || u.degree(x) != 2)
+        throw Refusal { QStringLiteral("в уравнении ") + writtenText(written)
+            + QStringLiteral(" = ") + surdText(v)
+            + QStringLiteral(" справа иррациональное число") };
+    const numeric a = GiNaC::ex_to<numeric>(u.coeff(x, 2));
+    const numeric b = GiNaC::ex_to<numeric>(u.coeff(x, 1));
+    const numeric c = GiNaC::ex_to<numeric>(u.coeff(x, 0));
+    const Surd D = v.scaled(4 * a).shifted(b * b - 4 * a * c);
+    step.values = { D };
+    Roots roots;
+    if (signOf(D) < 0)
+        return roots;
+    const Surd root = squareRootOf(D);
+    for (const int sign : { -1, 1 })
+        roots.add(root.scaled(numeric(sign) / (2 * a)).shifted(-b / (2 * a)));
+    step.roots.insert(step.roots.end(), roots.values.begin(), roots.values.end());
+    return roots;
+}
+
 } // namespace
 
 std::optional<Roots> solveByNewUnknown(const Written &left, const Written &right,
     const std::vector<Excluded> &domain, Steps &steps, std::vector<Surd> *struck)
 {
+    if (partsIn(left) + partsIn(right) > largestTask)
+        return std::nullopt;
     std::vector<const Written *> candidates;
     candidatesIn(left, candidates);
     candidatesIn(right, candidates);
     const Written *u = nullptr;
     std::optional<InNewUnknown> in;
+    std::vector<ex> tried;
     for (const Written *candidate : candidates) {
         const ex value = candidate->value.expand();
         // x², 3x: the methods for a polynomial take them.
         if (GiNaC::is_polynomial(value, x) && termsOf(value).size() < 2)
             continue;
+        if (std::any_of(tried.begin(), tried.end(),
+                [&value](const ex &before) { return sameValue(before, value); }))
+            continue;
+        if (tried.size() == mostTried)
+            break;
+        tried.push_back(value);
         in = rewritten(left, right, *candidate);
         if (in) {
             u = candidate;
@@ -284,9 +334,9 @@ std::optional<Roots> solveByNewUnknown(const Written &left, const Written &right
             const Surd root = value.shifted(-b).scaled(1 / a);
             equation.roots.push_back(root);
             found.add(root);
+        } else if (!value.isRational()) {
+            found = quadraticAtRoot(*u, value, equation);
         } else {
-            if (!value.isRational())
-                throw Refusal { QStringLiteral("его корни записываются через вложенные корни") };
             std::vector<Excluded> inner;
             Written expression = *u;
             evaluate(expression, inner);

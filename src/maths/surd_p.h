@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace exact {
@@ -20,6 +21,14 @@ struct Surd {
     numeric q = 0;
     numeric m = 1;
     std::shared_ptr<const Radical> root;
+
+    Surd() = default;
+    Surd(numeric rational, numeric coefficient = 0, numeric radicand = 1)
+        : p(std::move(rational))
+        , q(std::move(coefficient))
+        , m(std::move(radicand))
+    {
+    }
 
     static Surd rational(const numeric &value) { return { value, 0, 1 }; }
     bool isRational() const { return q.is_zero(); }

@@ -83,6 +83,9 @@ Roots solveEquationRead(const std::vector<Written> &sides, SolvedTask &solved)
         }
     } catch (const Refusal &reason) {
         refusal = reason;
+    } catch (const std::exception &) {
+        // What the exact arithmetic could not do by the new unknown is
+        // left to the other methods.
     }
     try {
         return solved.domain.empty() ? solveEquation(sides[0], sides[1], solved.steps)

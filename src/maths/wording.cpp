@@ -743,6 +743,16 @@ void Wording::say(const Step &step, QStringList &lines) const
     case Move::EquationForValue: {
         const QString equation
             = expression(step.parts[0]) + QStringLiteral(" = ") + surd(step.roots[0]);
+        if (!step.values.empty()) {
+            // A quadratic whose discriminant holds a root.
+            const Surd &D = step.values[0];
+            const std::vector<Surd> found(step.roots.begin() + 1, step.roots.end());
+            add(QStringLiteral("Решим уравнение ") + equation + QStringLiteral(": D = ") + surd(D)
+                + (found.empty() ? QStringLiteral(" < 0, корней нет.")
+                                 : QStringLiteral(" > 0, ") + roots(found, QStringLiteral("x"))
+                            + QLatin1Char('.')));
+            return;
+        }
         add(step.roots.size() > 1
                 ? equation + QStringLiteral(", ") + roots({ step.roots[1] }, QStringLiteral("x"))
                     + QLatin1Char('.')

@@ -56,6 +56,15 @@ void TestReducible::answers_data()
     QTest::newRow("x + 1/x, two values of t")
         << QStringLiteral("(x + 1/x)^2 - (x + 1/x) - 6 = 0")
         << QStringLiteral("Ответ: x₁ = −1; x₂ = (3 − √5)/2; x₃ = (3 + √5)/2");
+    // t = 1 ± √2: x² + x = 1 − √2 has no roots, x² + x = 1 + √2 two under
+    // a root.
+    QTest::newRow("t irrational under a quadratic bracket")
+        << QStringLiteral("(x² + x)² − 2(x² + x) − 1 = 0")
+        << QStringLiteral("Ответ: x₁ = (−1 − √(5 + 4√2))/2; x₂ = (−1 + √(5 + 4√2))/2");
+    // The new unknown gives way: (x + 1)/x = 1 ± √2 is no quadratic, and
+    // the common denominator solves the task.
+    QTest::newRow("t irrational under a fraction") << QStringLiteral(
+        "((x + 1)/x)² − 2((x + 1)/x) − 1 = 0") << QStringLiteral("Ответ: x₁ = −√2/2; x₂ = √2/2");
     QTest::newRow("no value of t gives a root")
         << QStringLiteral("(x² + 1)² + 3(x² + 1) + 2 = 0") << QStringLiteral("Ответ: корней нет");
     QTest::newRow("no value of t")
@@ -231,6 +240,20 @@ void TestReducible::workedExamples_data()
                QStringLiteral("x² = −1 + √5, x = −√(√5 − 1) ≈ −1,112 или x = √(√5 − 1) ≈ 1,112."),
                QStringLiteral("Ответ: x₁ = −√(√5 − 1); x₂ = √(√5 − 1)"),
            };
+    QTest::newRow("a quadratic bracket, t irrational")
+        << QStringLiteral("(x² + x)² − 2(x² + x) − 1 = 0")
+        << QStringList {
+               QStringLiteral("Пусть t = x² + x. Уравнение примет вид t² − 2t − 1 = 0."),
+               QStringLiteral("D = b² − 4ac = (−2)² − 4 · 1 · (−1) = 8."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: t = (−b ± √D)/(2a) = "
+                              "(2 ± 2√2)/2."),
+               QStringLiteral("t₁ = 1 − √2 ≈ −0,414, t₂ = 1 + √2 ≈ 2,414."),
+               QStringLiteral("Вернёмся к переменной x: x² + x = 1 − √2 или x² + x = 1 + √2."),
+               QStringLiteral("Решим уравнение x² + x = 1 − √2: D = 5 − 4√2 < 0, корней нет."),
+               QStringLiteral("Решим уравнение x² + x = 1 + √2: D = 5 + 4√2 > 0, x₁ = (−1 − √(5 "
+                              "+ 4√2))/2 ≈ −2,132, x₂ = (−1 + √(5 + 4√2))/2 ≈ 1,132."),
+               QStringLiteral("Ответ: x₁ = (−1 − √(5 + 4√2))/2; x₂ = (−1 + √(5 + 4√2))/2"),
+           };
     QTest::newRow("a bracket of degree one, t irrational")
         << QStringLiteral("(x + 2)⁴ − 4(x + 2)² − 5 = 0")
         << QStringList {
@@ -265,11 +288,18 @@ void TestReducible::refusals_data()
     QTest::addColumn<QString>("task");
     QTest::addColumn<QString>("refusal");
 
-    // t = 1 ± √2: x² + x = t has roots under roots that do not come out.
-    QTest::newRow("t irrational under a quadratic bracket")
-        << QStringLiteral("(x² + x)² − 2(x² + x) − 1 = 0")
-        << QStringLiteral("Это задание пока не решается: его корни записываются через вложенные "
-                          "корни.");
+    QTest::newRow("no root of a cubic in square roots")
+        << QStringLiteral("x³ + x + 1 = 0")
+        << QStringLiteral("Это задание пока не решается: у многочлена x³ + x + 1 нет рационального "
+                          "корня, а другие способы к нему не подходят.");
+    QTest::newRow("a root of a number too large")
+        << QStringLiteral("x³ = 1E+9999 + 1")
+        << QStringLiteral("Это задание пока не решается: в нём слишком большое число под корнем.");
+    // t = ∛2, and x² + x = ∛2 would need a root of a root.
+    QTest::newRow("a cube root under a square root")
+        << QStringLiteral("(x² + x)³ + (x² + x)³ = 4")
+        << QStringLiteral("Это задание пока не решается: его корни записываются через корни из "
+                          "корней.");
 }
 
 void TestReducible::refusals()
