@@ -289,8 +289,13 @@ std::optional<Roots> solveByNewUnknown(const Written &left, const Written &right
     // The equation in t, with x standing for t.
     const ex leftValue = in->left.value.subs(t == x);
     const ex rightValue = in->right.value.subs(t == x);
-    const ex polynomial = in->polynomial.subs(t == x);
-    const ex denominator = (leftValue - rightValue).normal().denom().expand();
+    // Only a denominator with t is cleared here; numbers in denominators
+    // are cleared as the polynomial's own fractions.
+    ex denominator = (leftValue - rightValue).normal().denom().expand();
+    if (denominator.degree(x) == 0)
+        denominator = 1;
+    const ex polynomial
+        = ((leftValue * denominator).normal() - (rightValue * denominator).normal()).expand();
     if (denominator.degree(x) > 0) {
         Step &cleared = steps.add(Move::MultiplyByCommonDenominator);
         cleared.parts = { Expression::product(GiNaC::ex_to<numeric>(denominator.lcoeff(x)),
@@ -300,9 +305,13 @@ std::optional<Roots> solveByNewUnknown(const Written &left, const Written &right
     }
     const bool shownAsPolynomial = denominator.degree(x) == 0 && rightValue.is_zero()
         && writtenText(in->left.written) == polynomialText(polynomial, name);
-    if (!shownAsPolynomial) {
-        Step &moved = steps.add(Move::MoveAllToTheLeft);
-        moved.sides = { Expression::polynomial(polynomial, name), Expression::ofNumber(0) };
+    // Nothing to move where the right side is 0 already: brackets opened,
+    // or its fractions cleared by the polynomial's own step.
+    const bool moved = denominator.degree(x) > 0 || !rightValue.is_zero();
+    const bool opened = writtenText(in->left.written).contains(QLatin1Char('('));
+    if (!shownAsPolynomial && (moved || opened)) {
+        Step &said = steps.add(moved ? Move::MoveAllToTheLeft : Move::OpenBrackets);
+        said.sides = { Expression::polynomial(polynomial, name), Expression::ofNumber(0) };
     }
     const Roots values = solvePolynomial(polynomial, steps, name);
     if (values.everyX)

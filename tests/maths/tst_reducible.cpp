@@ -65,6 +65,9 @@ void TestReducible::answers_data()
     // the common denominator solves the task.
     QTest::newRow("t irrational under a fraction") << QStringLiteral(
         "((x + 1)/x)² − 2((x + 1)/x) − 1 = 0") << QStringLiteral("Ответ: x₁ = −√2/2; x₂ = √2/2");
+    QTest::newRow("a fraction of the new unknown")
+        << QStringLiteral("(x² + x)²/2 − (x² + x) − 4 = 0")
+        << QStringLiteral("Ответ: x₁ = (−1 − √17)/2; x₂ = (−1 + √17)/2");
     QTest::newRow("no value of t gives a root")
         << QStringLiteral("(x² + 1)² + 3(x² + 1) + 2 = 0") << QStringLiteral("Ответ: корней нет");
     QTest::newRow("no value of t")
