@@ -29,7 +29,6 @@ private slots:
     void refusals();
     void pupilsAnswers_data();
     void pupilsAnswers();
-    void probe();
 };
 
 void TestReducible::answers_data()
@@ -336,6 +335,14 @@ void TestReducible::pupilsAnswers_data()
     QTest::newRow("roots under roots, one pair lost")
         << QStringLiteral("x⁴ − 10x² + 3 = 0") << QStringLiteral("x = ±√(5 + √22)")
         << QStringList { QStringLiteral("Не хватает корней: 2") };
+    QTest::newRow("a cube root rounded")
+        << QStringLiteral("x³ = 5") << QStringLiteral("х = 1,71")
+        << QStringList { QStringLiteral(
+               "Это приближённое значение. Запишите точный ответ через корень: …√…") };
+    QTest::newRow("another cube root")
+        << QStringLiteral("x³ = 5") << QStringLiteral("∛6")
+        << QStringList { QStringLiteral("Не хватает корней: 1"),
+               QStringLiteral("Лишний корень: ∛6 — при подстановке равенство неверно") };
     QTest::newRow("a cube root for a fourth one")
         << QStringLiteral("x^4 = 5") << QStringLiteral("x = ∛5")
         << QStringList { QStringLiteral("Не хватает корней: 2"),
@@ -352,22 +359,6 @@ void TestReducible::pupilsAnswers()
     QCOMPARE(verdict.taskProblem, QString());
     QCOMPARE(verdict.reasons, reasons);
     QCOMPARE(verdict.right, reasons.isEmpty());
-}
-
-void TestReducible::probe()
-{
-    const QStringList tasks
-        = qEnvironmentVariable("PROBE").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &task : tasks) {
-        const TaskSolution solution = SolveTask(task);
-        qInfo().noquote() << "@" << task;
-        qInfo().noquote() << "  answer:" << solution.answer << solution.refusal
-                          << solution.readingError;
-        for (const QString &line : solution.steps())
-            qInfo().noquote() << "  step:" << line;
-        for (const QString &line : solution.check())
-            qInfo().noquote() << "  check:" << line;
-    }
 }
 
 QTEST_GUILESS_MAIN(TestReducible)
