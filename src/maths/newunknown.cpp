@@ -63,7 +63,11 @@ struct Rewritten {
     ex value;
     int replaced = 0;
     const Written *reciprocal = nullptr;
+    // Whether a bracket u + c is written t + c.
+    bool shifts = false;
 };
+
+Written numberSide(const numeric &value);
 
 Written letterT()
 {
@@ -86,6 +90,20 @@ std::optional<ex> rewrite(const Written &written, const ex &u, Rewritten &into, 
         ++into.replaced;
         shown = letterT();
         return t;
+    }
+    // x² + x − 2 beside x² + x is t − 2: a bracket that differs from the
+    // expression by a number, where the expression is no bracket of degree
+    // one (every such bracket differs from x + 1 by a number).
+    if (written.kind == Kind::Sum && into.shifts && GiNaC::is_polynomial(written.value, x)) {
+        const ex difference = (written.value - u).expand();
+        if (GiNaC::is_a<numeric>(difference) && !difference.is_zero()) {
+            const numeric c = GiNaC::ex_to<numeric>(difference);
+            ++into.replaced;
+            shown.kind = Kind::Sum;
+            shown.parts = { letterT(), numberSide(GiNaC::abs(c)) };
+            shown.subtracted = { false, c.is_negative() };
+            return t + c;
+        }
     }
     if (written.kind == Kind::Quotient && sameValue(written.value * u, 1)) {
         ++into.replaced;
@@ -174,6 +192,8 @@ struct InNewUnknown {
 std::optional<InNewUnknown> rewritten(const Written &left, const Written &right, const Written &u)
 {
     InNewUnknown in;
+    const bool linear = GiNaC::is_polynomial(u.value, x) && u.value.expand().degree(x) == 1;
+    in.left.shifts = in.right.shifts = GiNaC::is_polynomial(u.value, x) && !linear;
     const std::optional<ex> l = rewrite(left, u.value, in.left, in.left.written);
     if (!l)
         return std::nullopt;
@@ -197,7 +217,6 @@ std::optional<InNewUnknown> rewritten(const Written &left, const Written &right,
     in.polynomial = parts.op(0).expand();
     if (!GiNaC::is_polynomial(in.polynomial, t) || in.polynomial.has(x))
         return std::nullopt;
-    const bool linear = GiNaC::is_polynomial(u.value, x) && u.value.expand().degree(x) == 1;
     const int degree = in.polynomial.degree(t);
     const bool reciprocal = in.left.reciprocal || in.right.reciprocal;
     // A fraction equal to its reciprocal is a proportion, solved as one.
@@ -241,6 +260,10 @@ std::optional<Roots> solveByNewUnknown(const Written &left, const Written &right
     const std::vector<Excluded> &domain, Steps &steps, std::vector<Surd> *struck)
 {
     if (partsIn(left) + partsIn(right) > largestTask)
+        return std::nullopt;
+    // A product equal to zero is solved factor by factor.
+    const auto product = [](const Written &side) { return side.kind == Written::Kind::Product; };
+    if ((right.isZeroNumber() && product(left)) || (left.isZeroNumber() && product(right)))
         return std::nullopt;
     std::vector<const Written *> candidates;
     candidatesIn(left, candidates);

@@ -45,6 +45,11 @@ void TestReducible::answers_data()
                                 << QStringLiteral("Ответ: x₁ = 1 − √3; x₂ = 1 + √3");
     QTest::newRow("four rational roots") << QStringLiteral(
         "(x^2+x)^2-8(x^2+x)+12=0") << QStringLiteral("Ответ: x₁ = −3; x₂ = −2; x₃ = 1; x₄ = 2");
+    QTest::newRow("the expression and the expression minus a number")
+        << QStringLiteral("(x² + x)(x² + x − 2) = 8")
+        << QStringLiteral("Ответ: x₁ = (−1 − √17)/2; x₂ = (−1 + √17)/2");
+    QTest::newRow("the expression and the expression plus a number") << QStringLiteral(
+        "(x^2 + 3x + 1)(x^2 + 3x + 3) = -1") << QStringLiteral("Ответ: x₁ = −2; x₂ = −1");
     QTest::newRow("the expression on both sides") << QStringLiteral(
         "(x^2+3x)^2 = 2(x^2+3x) + 8") << QStringLiteral("Ответ: x₁ = −4; x₂ = −2; x₃ = −1; x₄ = 1");
     QTest::newRow("a fraction and its reciprocal") << QStringLiteral("(x + 1)/x + x/(x + 1) = 5/2")
