@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <sstream>
+#include <stdexcept>
 
 namespace exact {
 
@@ -290,7 +291,14 @@ QString surdText(const Surd &root, bool spacedSlash)
 QString approximateText(const Surd &root)
 {
     // round(1000·(p + q√m)) = ⌊1000p + 1/2 + 1000q√m⌋.
-    const numeric rounded = floorOf(root.scaled(1000).shifted(numeric(1, 2)));
+    numeric rounded;
+    try {
+        rounded = floorOf(root.scaled(1000).shifted(numeric(1, 2)));
+    } catch (const std::exception &) {
+        // A higher root whose decimal places never tell its rounding: no
+        // value beside it rather than a doubtful one.
+        return QString();
+    }
     // Beyond fifteen whole digits three decimals say nothing: five
     // significant digits do.
     const numeric whole = GiNaC::abs(rounded);
