@@ -1,10 +1,11 @@
 // The task typed as printed, in the real window «Задание как в учебнике»:
 // from a click on «Решить» to the answer shown and painted. Targets: a
-// median of at most 10 ms for the worked examples (of systems and of values
-// of expressions too) and a
+// median of at most 10 ms for the worked examples (of systems, of values
+// of expressions, of a new unknown and of powers by their roots too) and a
 // quartic with a rational root; at most 1 s for every hostile input (100 000 characters,
 // brackets 10 000 deep, x^100000, 1E-400 and 1E+400 coefficients, a
-// product of 50 factors; for a value 10⁻¹⁰⁰⁰⁰, 2^2^2^2^2, 9^9^9). All the
+// product of 50 factors; for a value 10⁻¹⁰⁰⁰⁰, 2^2^2^2^2, 9^9^9; a cube
+// root of a number of ten thousand digits, the 99th root). All the
 // exact arithmetic runs on this one thread,
 // as in the program.
 // «Проверить» under «Мой ответ:», from the click to the verdict painted:
@@ -64,7 +65,21 @@ const std::vector<Task> &tasks()
         { "standard form", QStringLiteral("2,7·10⁻³ · 4·10⁵") },
         { "square of a sum with a root", QStringLiteral("(√11 − 2)² + 4√11") },
         { "value at a letter's value", QStringLiteral("(a² − 9)/(a + 3) при a = −2,5") },
+        // A repeated expression as a new unknown, a power by its root, roots
+        // under roots: 10 ms.
+        { "new unknown: a repeated bracket", QStringLiteral("(x² + 3x)² − (x² + 3x) − 20 = 0") },
+        { "new unknown: a fraction and its reciprocal",
+            QStringLiteral("(x + 1)/x + x/(x + 1) = 5/2") },
+        { "power by its root: a cube root", QStringLiteral("x³ = 5") },
+        { "power by its root: a cubed bracket", QStringLiteral("(x − 1)³ = 27") },
+        { "biquadratic with roots under roots", QStringLiteral("x⁴ − 10x² + 3 = 0") },
         // Hostile input: 1 s.
+        { "a cube root of a huge number", QStringLiteral("x³ = 1E+9999 + 1") },
+        { "the 99th root", QStringLiteral("x^99 = 2") },
+        { "a bracket repeated 5000 times",
+            QStringLiteral("(x² + x)² + ").repeated(5000) + QStringLiteral("1 = 0") },
+        { "a repeated bracket with huge numbers",
+            QStringLiteral("(x² + 1E+400x)² − (x² + 1E+400x) − 20 = 0") },
         { "value: 10⁻¹⁰⁰⁰⁰", QStringLiteral("10⁻¹⁰⁰⁰⁰") },
         { "value: tower of powers", QStringLiteral("2^2^2^2^2") },
         { "value: 9^9^9", QStringLiteral("9^9^9") },
@@ -136,6 +151,9 @@ const std::vector<Answer> &answers()
             QStringLiteral("(-inf;-3)U[2;+inf)") },
         { "system, a pair missing", QStringLiteral("{x + y = 5; x² + y² = 13}"),
             QStringLiteral("(2; 3)") },
+        { "a cube root, right", QStringLiteral("x³ = 5"), QStringLiteral("x = ∛5") },
+        { "roots under roots, a pair lost", QStringLiteral("x⁴ − 10x² + 3 = 0"),
+            QStringLiteral("x = ±√(5 + √22)") },
         // Hostile answers: 100 ms.
         { "10 000 characters", QStringLiteral("x² = 4x"), QStringLiteral("9").repeated(10000) },
         { "1E+400", QStringLiteral("x² = 4x"), QStringLiteral("1E+400; -1E+400") },

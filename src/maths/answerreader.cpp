@@ -324,8 +324,23 @@ private:
 
     Value root(const Value &argument, const Token &sign)
     {
-        if (argument.both || !argument.plus.isRational())
+        const int index = sign.text == u"∛" ? 3 : sign.text == u"∜" ? 4 : 2;
+        if (argument.both || argument.plus.isRadical()
+            || (index > 2 && !argument.plus.isRational()))
             fail(QStringLiteral("под корнем должно стоять число"), sign);
+        Value value;
+        if (index > 2 || !argument.plus.isRational()) {
+            // ∛5, ∛(−8), ∜12; √(5 − √22) under the square root.
+            const Surd &a = argument.plus;
+            if (index % 2 == 0 && signOf(a) < 0)
+                fail(QStringLiteral("корень из отрицательного числа"), sign);
+            try {
+                value.plus = value.minus = index > 2 ? nthRoot(a.p, index) : squareRootOf(a);
+            } catch (const Refusal &) {
+                fail(QStringLiteral("слишком большое число под корнем"), sign);
+            }
+            return value;
+        }
         const numeric a = argument.plus.p;
         if (a.is_negative())
             fail(QStringLiteral("корень из отрицательного числа"), sign);
@@ -333,7 +348,6 @@ private:
         numeric k;
         numeric m;
         takeOutSquares(a.numer() * a.denom(), k, m);
-        Value value;
         value.plus = value.minus
             = m == 1 || k.is_zero() ? Surd::rational(k / a.denom()) : Surd { 0, k / a.denom(), m };
         return value;

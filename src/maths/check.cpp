@@ -17,7 +17,7 @@ constexpr std::size_t listedReasons = 5;
 
 Surd scaled(const Surd &value, const numeric &by)
 {
-    return { value.p * by, value.q * by, value.m };
+    return value.scaled(by);
 }
 
 bool equal(const Surd &a, const Surd &b)
@@ -53,7 +53,7 @@ std::optional<Surd> insideOf(const std::optional<Surd> &left, const std::optiona
 
 int signOfSurd(const Surd &value)
 {
-    return signOf(value.p, value.q, value.m);
+    return signOf(value);
 }
 
 // A fraction whose decimal ends: its denominator is 2ᵃ5ᵇ.
@@ -74,9 +74,8 @@ bool roundedFrom(const PupilNumber &number, const Surd &x)
     if (!number.decimal)
         return false;
     const numeric unit = numeric(1) / numeric(10).power(number.decimals);
-    const std::optional<Surd> difference = sum(x, negatedSurd(number.value));
-    return difference && signOf(difference->p - unit, difference->q, difference->m) < 0
-        && signOf(difference->p + unit, difference->q, difference->m) > 0;
+    return compare(x, number.value.shifted(unit)) < 0
+        && compare(x, number.value.shifted(-unit)) > 0;
 }
 
 class Checker
@@ -135,7 +134,7 @@ std::optional<std::vector<Checker::Comparison>> Checker::comparisonsAt(const Sur
                 = valueAt(sides[side + 1].value, { x, Surd::rational(0) });
             if (!left || !right)
                 return std::nullopt;
-            const std::optional<Surd> difference = sum(*left, { -right->p, -right->q, right->m });
+            const std::optional<Surd> difference = sum(*left, negatedSurd(*right));
             if (!difference)
                 return std::nullopt;
             const int sign = signOfSurd(*difference);

@@ -36,7 +36,13 @@ Roots excludedValues(const std::vector<Excluded> &domain)
 {
     Roots excluded;
     for (const Excluded &denominator : domain) {
-        for (const Zero &zero : zerosOf(denominator.value))
+        // A denominator with fractions of its own, 1 + 1/x, is zero where
+        // its numerator is: those fractions' denominators are in the
+        // domain themselves.
+        const ex value = GiNaC::is_polynomial(denominator.value, unknown())
+            ? denominator.value
+            : denominator.value.normal().numer();
+        for (const Zero &zero : zerosOf(value))
             excluded.add(zero.root);
     }
     return excluded;

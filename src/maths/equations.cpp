@@ -196,13 +196,13 @@ Roots byNewUnknown(const std::vector<numeric> &coefficients, Steps &steps, const
     const Roots values = solvePolynomial(polynomialOf(inT), steps, t);
     Roots roots;
     for (const Surd &value : values.values) {
-        if (!value.isRational())
-            throw Refusal { QStringLiteral("его корни записываются через вложенные корни") };
         Roots found;
-        if (value.p.is_zero()) {
+        const int sign = signOf(value);
+        if (sign == 0) {
             found.add(Surd::rational(0));
-        } else if (value.p.is_positive()) {
-            const Surd root = squareRoot(value.p);
+        } else if (sign > 0) {
+            // √(5 − √22) where t is irrational.
+            const Surd root = squareRootOf(value);
             found.add(root);
             found.add(negatedSurd(root));
         }
@@ -210,7 +210,10 @@ Roots byNewUnknown(const std::vector<numeric> &coefficients, Steps &steps, const
         Step &back = steps.add(Move::BackFromNewUnknown);
         back.letter = name;
         back.parts = { Expression::written(t) };
-        back.numbers = { value.p };
+        if (value.isRational())
+            back.numbers = { value.p };
+        else
+            back.values = { value };
         back.roots = found.values;
     }
     return roots;
@@ -425,6 +428,9 @@ Roots solvePolynomial(const ex &polynomial, Steps &steps, const QString &name)
     if (degree == 2)
         return coefficients[1].is_zero() ? bySquareRoot(coefficients, steps, name)
                                          : byDiscriminant(coefficients, steps, name);
+    if (std::all_of(coefficients.begin() + 1, coefficients.end() - 1,
+            [](const numeric &c) { return c.is_zero(); }))
+        return solveByPowerRoot(coefficients, steps, name);
     if (degree == 4 && coefficients[1].is_zero() && coefficients[3].is_zero())
         return byNewUnknown(coefficients, steps, name);
     if (std::optional<Roots> grouped = byGrouping(polynomial, steps, name))
@@ -564,6 +570,8 @@ Roots solveEquation(const Written &left, const Written &right, Steps &steps)
     if (std::optional<Roots> roots = byZeroProduct(right, left, steps))
         return *roots;
     if (std::optional<Roots> roots = bySquaredBracket(left, right, steps))
+        return *roots;
+    if (std::optional<Roots> roots = solvePowerOfBracket(left, right, steps))
         return *roots;
     if (std::optional<Roots> roots = byDifferenceOfSquares(left, right, steps))
         return *roots;

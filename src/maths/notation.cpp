@@ -86,6 +86,8 @@ constexpr SignEntry signs[] = {
     { u"≠", Sign::NotEqual, InAnswer },
     { u"∈", Sign::In, InAnswer },
     { u"√", Sign::Root, InTaskAndAnswer },
+    { u"∛", Sign::Root, InAnswer },
+    { u"∜", Sign::Root, InAnswer },
     { u"∞", Sign::Infinity, InAnswer },
     { u"π", Sign::Pi, InFormulaAndTask, u"pi" },
 };

@@ -70,6 +70,20 @@ struct LinearResult {
 LinearResult solveLinear(const Side &left, const Side &right, FormulaRelation relation,
     Steps &steps, const QString &letter = QStringLiteral("x"));
 
+// An equation in which an expression with x is repeated, so that with it
+// as a new unknown t no x is left: solved in t, then each value of t
+// solved for x. None where no such expression is written in the task. The
+// roots that the domain strikes out go into struck.
+std::optional<Roots> solveByNewUnknown(const Written &left, const Written &right,
+    const std::vector<Excluded> &domain, Steps &steps, std::vector<Surd> *struck);
+
+// a·xⁿ + c = 0 for n above 2 by the n-th root; the coefficients are the
+// polynomial's, the one of x^k at k.
+Roots solveByPowerRoot(const std::vector<numeric> &coefficients, Steps &steps, const QString &name);
+// xⁿ = k or (a·x + b)ⁿ = k for n above 2 by the n-th root; none for
+// another form.
+std::optional<Roots> solvePowerOfBracket(const Written &left, const Written &right, Steps &steps);
+
 // Whether a side holds a fraction with a number in its denominator.
 bool hasNumericFraction(const Written &written);
 

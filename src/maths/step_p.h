@@ -227,6 +227,14 @@ enum class Move : std::uint8_t {
                         // task on it
     ModulusRangeAnswer, // line: the answer within the range; roots, values: an equation's
                         // roots in it and out of it; holds: its equation holds for every x
+    // A repeated expression as a new unknown; a power equal to a number.
+    RepeatedExpression, // letter: the new one; parts: the expression, the equation's sides in
+                        // it, and where its reciprocal stands, that reciprocal as written
+    BackToUnknown,      // parts: the expression; roots: the values of the new unknown
+    EquationForValue,   // parts: the expression; roots: its value, then x when found at once;
+                        // values: the discriminant of a quadratic when it holds a root
+    PowerRoot,          // parts: the base; numbers: n, a, c of a·baseⁿ + c = 0 and −c/a;
+                        // roots: the values of the base
 };
 
 struct Step {

@@ -2,6 +2,8 @@
 #include "maths/progression_p.h"
 #include "maths/task_p.h"
 
+#include "maths/higherroots_p.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -44,11 +46,37 @@ QString valueInTask(const Surd &value)
         : QLatin1Char('(') + text + QLatin1Char(')');
 }
 
+// Whether left = right at a root other than a square root, ∛5: its
+// polynomial divides the numerator of their difference. None where the
+// sides are no fractions of polynomials with rational coefficients.
+std::optional<bool> equalAtRadical(const ex &left, const ex &right, const Surd &x)
+{
+    try {
+        const ex numerator = (left - right).normal().numer();
+        if (!GiNaC::is_polynomial(numerator, unknown()) || numerator.has(secondUnknown()))
+            return std::nullopt;
+        return vanishesAt(numerator, x);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
 // An equation at a point; none where a side has no value there. The values
 // are written behind when the right side holds an unknown.
 std::optional<CheckedEquality> equalityAt(
     const Written &left, const Written &right, const Arguments &at)
 {
+    if (at.x.isRadical()) {
+        // Its values are not written: ∛5 put into x³ + 1 has no shorter form.
+        const std::optional<bool> holds = equalAtRadical(left.value, right.value, at.x);
+        if (!holds)
+            return std::nullopt;
+        CheckedEquality checked;
+        checked.holds = *holds;
+        checked.left = substituted(left, at);
+        checked.right = substituted(right, at);
+        return checked;
+    }
     const std::optional<Surd> leftValue = valueAt(left.value, at);
     const std::optional<Surd> rightValue = valueAt(right.value, at);
     if (!leftValue || !rightValue)
@@ -68,8 +96,37 @@ std::optional<CheckedEquality> equalityAt(
 // or has no value there, or the exact arithmetic cannot say.
 enum class Verdict : std::uint8_t { Holds, Fails, Unknown };
 
+// The same at a root other than a square root: only equations are put to
+// it, the domain's denominators by their numerators.
+Verdict taskAtRadical(const SolvedTask &solved, const Surd &x)
+{
+    for (const Excluded &denominator : solved.domain) {
+        const std::optional<bool> zero = equalAtRadical(denominator.value, 0, x);
+        if (!zero)
+            return Verdict::Unknown;
+        if (*zero)
+            return Verdict::Fails;
+    }
+    Verdict verdict = Verdict::Holds;
+    for (std::size_t line = 0; line < solved.lines.size(); ++line) {
+        const std::vector<Written> &sides = solved.lines[line];
+        for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
+            if (solved.relations[line][i] != FormulaRelation::Equal)
+                return Verdict::Unknown;
+            const std::optional<bool> holds = equalAtRadical(sides[i].value, sides[i + 1].value, x);
+            if (!holds)
+                return Verdict::Unknown;
+            if (!*holds)
+                verdict = Verdict::Fails;
+        }
+    }
+    return verdict;
+}
+
 Verdict taskAt(const SolvedTask &solved, const Arguments &at)
 {
+    if (at.x.isRadical() || at.y.isRadical())
+        return at.y.isRadical() ? Verdict::Unknown : taskAtRadical(solved, at.x);
     for (const Excluded &denominator : solved.domain) {
         const std::optional<Surd> value = valueAt(denominator.value, at);
         if (!value)
@@ -95,7 +152,7 @@ Verdict taskAt(const SolvedTask &solved, const Arguments &at)
 
 Surd scaled(const Surd &value, const numeric &by)
 {
-    return { value.p * by, value.q * by, value.m };
+    return value.scaled(by);
 }
 
 // A rational number strictly between two exact numbers, below < above.

@@ -1,7 +1,10 @@
 #include "maths/surd_p.h"
 
+#include "maths/higherroots_p.h"
+
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace exact {
 
@@ -18,9 +21,12 @@ bool isSquare(const numeric &n)
     return root * root == n;
 }
 
-// The m of a sum or product of two numbers, none where they differ.
+// The m of a sum or product of two numbers, none where they differ or
+// where one holds a root other than a square root.
 std::optional<numeric> commonRoot(const Surd &a, const Surd &b)
 {
+    if (a.isRadical() || b.isRadical())
+        return std::nullopt;
     if (a.isRational())
         return b.m;
     if (b.isRational() || a.m == b.m)
@@ -47,7 +53,32 @@ numeric floorDivision(const numeric &n, const numeric &d)
 
 ex Surd::value() const
 {
-    return p + q * GiNaC::sqrt(ex(m));
+    if (!isRadical())
+        return p + q * GiNaC::sqrt(ex(m));
+    const ex radicand = root->radicand.value();
+    return p
+        + q
+        * (root->index == 2 ? GiNaC::sqrt(radicand)
+                            : GiNaC::pow(radicand, numeric(1, root->index)));
+}
+
+Surd Surd::scaled(const numeric &by) const
+{
+    Surd result = *this;
+    result.p *= by;
+    result.q *= by;
+    if (result.q.is_zero()) {
+        result.m = 1;
+        result.root.reset();
+    }
+    return result;
+}
+
+Surd Surd::shifted(const numeric &by) const
+{
+    Surd result = *this;
+    result.p += by;
+    return result;
 }
 
 int signOf(const numeric &a, const numeric &b, const numeric &m)
@@ -66,6 +97,8 @@ int signOf(const numeric &a, const numeric &b, const numeric &m)
 
 int compare(const Surd &left, const Surd &right)
 {
+    if (left.isRadical() || right.isRadical())
+        return compareRadicals(left, right);
     if (left.isRational() || right.isRational() || left.m == right.m) {
         const numeric m = left.isRational() ? right.m : left.m;
         return signOf(left.p - right.p, left.q - right.q, m);
@@ -140,7 +173,7 @@ Surd squareRoot(const numeric &value)
 
 Surd negatedSurd(const Surd &root)
 {
-    return { -root.p, -root.q, root.m };
+    return root.scaled(-1);
 }
 
 std::vector<Surd> quadraticRoots(const numeric &a, const numeric &b, const numeric &c)
@@ -169,6 +202,8 @@ std::vector<Surd> rootsByDiscriminant(const numeric &a, const numeric &b, const 
 
 numeric floorOf(const Surd &value)
 {
+    if (value.isRadical())
+        return floorOfRadical(value);
     if (value.isRational() || isSquare(value.m)) {
         const numeric rational = value.p + value.q * GiNaC::isqrt(value.m);
         return floorDivision(rational.numer(), rational.denom());
@@ -185,6 +220,8 @@ numeric floorOf(const Surd &value)
 
 double drawingValue(const Surd &root)
 {
+    if (root.isRadical())
+        return drawingValueOfRadical(root);
     const double rational = root.p.to_double();
     if (root.isRational())
         return rational;
@@ -193,6 +230,18 @@ double drawingValue(const Surd &root)
 
 std::optional<Surd> sum(const Surd &a, const Surd &b)
 {
+    if (a.isRadical() || b.isRadical()) {
+        // A rational added, or the same root.
+        if (a.isRational())
+            return b.shifted(a.p);
+        if (b.isRational())
+            return a.shifted(b.p);
+        if (!a.isRadical() || !b.isRadical() || !sameRoot(*a.root, *b.root))
+            return std::nullopt;
+        Surd result = a.shifted(b.p);
+        result.q += b.q;
+        return result.scaled(1);
+    }
     const std::optional<numeric> m = commonRoot(a, b);
     if (!m)
         return std::nullopt;
@@ -201,6 +250,10 @@ std::optional<Surd> sum(const Surd &a, const Surd &b)
 
 std::optional<Surd> product(const Surd &a, const Surd &b)
 {
+    if (a.isRational() && b.isRadical())
+        return b.scaled(a.p);
+    if (b.isRational() && a.isRadical())
+        return a.scaled(b.p);
     const std::optional<numeric> m = commonRoot(a, b);
     if (!m)
         return std::nullopt;
@@ -211,6 +264,13 @@ std::optional<Surd> quotient(const Surd &a, const Surd &b)
 {
     // (a)/(p + q√m) = a(p − q√m)/(p² − q²m); m has no square root, so the
     // denominator is zero only for p = q = 0.
+    if (b.isRational() && a.isRadical()) {
+        if (b.p.is_zero())
+            return std::nullopt;
+        return a.scaled(1 / b.p);
+    }
+    if (b.isRadical())
+        return std::nullopt;
     const numeric norm = b.p * b.p - b.q * b.q * b.m;
     if (norm.is_zero())
         return std::nullopt;
@@ -291,6 +351,8 @@ std::optional<Surd> valueAt(const ex &value, const Arguments &at)
 
 Surd valueAt(const std::vector<numeric> &coefficients, const Surd &root)
 {
+    if (root.isRadical())
+        throw std::domain_error("a polynomial at a higher root");
     // By Horner's rule, the root's m kept even where q turns zero.
     Surd value { 0, 0, root.m };
     for (std::size_t k = coefficients.size(); k-- > 0;) {

@@ -4,22 +4,63 @@
 
 #include "maths/exact_p.h"
 
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace exact {
 
+struct Radical;
+
 // An exact root p + q√m, m a whole number above 1 without small square
-// factors (m = 1 and q = 0 for a rational one).
+// factors (m = 1 and q = 0 for a rational one); or p + q·R for a root R
+// that is no square root of a rational, ∛5 or √(5 − √22), m then unused.
 struct Surd {
     numeric p;
     numeric q = 0;
     numeric m = 1;
+    std::shared_ptr<const Radical> root;
+
+    Surd() = default;
+    Surd(numeric rational, numeric coefficient = 0, numeric radicand = 1)
+        : p(std::move(rational))
+        , q(std::move(coefficient))
+        , m(std::move(radicand))
+    {
+    }
 
     static Surd rational(const numeric &value) { return { value, 0, 1 }; }
     bool isRational() const { return q.is_zero(); }
+    // Whether it holds a root other than a square root of a rational.
+    bool isRadical() const { return root && !q.is_zero(); }
     ex value() const;
+    // by·value and value + by, the root kept.
+    Surd scaled(const numeric &by) const;
+    Surd shifted(const numeric &by) const;
 };
+
+// ⁿ√a for n ≥ 3 and a whole a > 1 without n-th powers in it, or
+// √(a + b√m) for whole a, b and a + b√m > 0 that does not come out as one
+// root; with the polynomial in x of least degree that it is a root of.
+struct Radical {
+    int index;
+    Surd radicand;
+    ex minimal;
+};
+
+// The real n-th root of a rational number (of one above zero for an even
+// n): rational, p + q√m or a root of its own. Throws Refusal where the
+// number is too large to take its powers out.
+Surd nthRoot(const numeric &value, int n);
+// √value of an exact value above zero: as p + q√m where it comes out so,
+// else nested, √(5 − √22).
+Surd squareRootOf(const Surd &value);
+// The polynomial in x of least degree with whole coefficients that has the
+// value as a root.
+ex minimalPolynomial(const Surd &value);
+// The sign of an exact value.
+int signOf(const Surd &value);
 
 // The sign of a + b√m, exactly.
 int signOf(const numeric &a, const numeric &b, const numeric &m);

@@ -115,6 +115,38 @@ QString graphFormula(QStringView text, qsizetype start, qsizetype end,
     return formula;
 }
 
+// An equation: by a new unknown where an expression is repeated in it,
+// else by the other methods; a refusal of the new unknown stands when they
+// refuse too.
+Roots solveEquationRead(const std::vector<Written> &sides, SolvedTask &solved)
+{
+    std::optional<Refusal> refusal;
+    try {
+        Steps tried;
+        std::vector<Surd> struck;
+        if (std::optional<Roots> roots
+            = solveByNewUnknown(sides[0], sides[1], solved.domain, tried, &struck)) {
+            solved.steps = std::move(tried);
+            solved.struck = std::move(struck);
+            return *roots;
+        }
+    } catch (const Refusal &reason) {
+        refusal = reason;
+    } catch (const std::exception &) {
+        // What the exact arithmetic could not do by the new unknown is
+        // left to the other methods.
+    }
+    try {
+        return solved.domain.empty() ? solveEquation(sides[0], sides[1], solved.steps)
+                                     : solveRationalEquation(sides[0], sides[1], solved.domain,
+                                         solved.steps, &solved.struck);
+    } catch (const Refusal &) {
+        if (refusal)
+            throw *refusal;
+        throw;
+    }
+}
+
 void solveRead(TaskLine &reading, const std::vector<GivenValue> &given, SolvedTask &solved)
 {
     if (reading.relations.empty()) {
@@ -133,9 +165,7 @@ void solveRead(TaskLine &reading, const std::vector<GivenValue> &given, SolvedTa
     }
     Steps &steps = solved.steps;
     if (relations.size() == 1 && relations.front() == FormulaRelation::Equal) {
-        const Roots roots = domain.empty()
-            ? solveEquation(sides[0], sides[1], steps)
-            : solveRationalEquation(sides[0], sides[1], domain, steps, &solved.struck);
+        const Roots roots = solveEquationRead(sides, solved);
         const Roots excluded = excludedValues(domain);
         solved.kind = SolvedTask::Kind::Equation;
         solved.set = setOf(roots, excluded);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <sstream>
+#include <stdexcept>
 
 namespace exact {
 
@@ -242,6 +243,31 @@ QString productText(
     return text;
 }
 
+QString rootSign(int index)
+{
+    return index == 2 ? QStringLiteral("√")
+        : index == 3  ? QStringLiteral("∛")
+        : index == 4  ? QStringLiteral("∜")
+                      : superscript(index) + QStringLiteral("√");
+}
+
+namespace {
+
+QString radicalText(const Radical &root)
+{
+    if (root.index == 2) {
+        // √(√5 − 1), not √(−1 + √5).
+        const Surd &inner = root.radicand;
+        const QString radicand = inner.p.is_negative() && inner.q.is_positive()
+            ? surdText({ 0, inner.q, inner.m }) + QStringLiteral(" − ") + numberText(-inner.p)
+            : surdText(inner);
+        return QStringLiteral("√(") + radicand + QLatin1Char(')');
+    }
+    return rootSign(root.index) + wholeDigits(root.radicand.p);
+}
+
+} // namespace
+
 QString surdText(const Surd &root, bool spacedSlash)
 {
     if (root.isRational())
@@ -250,8 +276,8 @@ QString surdText(const Surd &root, bool spacedSlash)
     const numeric C = GiNaC::lcm(root.p.denom(), root.q.denom());
     const numeric A = root.p * C;
     const numeric B = root.q * C;
-    const QString radical = (GiNaC::abs(B) == 1 ? QString() : wholeDigits(B)) + QStringLiteral("√")
-        + wholeDigits(root.m);
+    const QString radical = (GiNaC::abs(B) == 1 ? QString() : wholeDigits(B))
+        + (root.isRadical() ? radicalText(*root.root) : QStringLiteral("√") + wholeDigits(root.m));
     const QString slash = spacedSlash ? QStringLiteral(" / ") : QStringLiteral("/");
     if (A.is_zero()) {
         const QString text = (B.is_negative() ? QString(minusSign) : QString()) + radical;
@@ -265,7 +291,14 @@ QString surdText(const Surd &root, bool spacedSlash)
 QString approximateText(const Surd &root)
 {
     // round(1000·(p + q√m)) = ⌊1000p + 1/2 + 1000q√m⌋.
-    const numeric rounded = floorOf({ 1000 * root.p + numeric(1, 2), 1000 * root.q, root.m });
+    numeric rounded;
+    try {
+        rounded = floorOf(root.scaled(1000).shifted(numeric(1, 2)));
+    } catch (const std::exception &) {
+        // A higher root whose decimal places never tell its rounding: no
+        // value beside it rather than a doubtful one.
+        return QString();
+    }
     // Beyond fifteen whole digits three decimals say nothing: five
     // significant digits do.
     const numeric whole = GiNaC::abs(rounded);

@@ -44,6 +44,8 @@ QString productText(const numeric &coefficient, const std::vector<Factor> &facto
 
 // "2", "3,5", "(5 − √13)/2", "2√3", "−√5/2"; with spacedSlash "(5 − √13) / 2".
 QString surdText(const Surd &root, bool spacedSlash = false);
+// The sign of the root of a power: √, ∛, ∜, ⁵√.
+QString rootSign(int index);
 // "≈ 0,697": rounded to three decimals, exactly.
 QString approximateText(const Surd &root);
 // "(x − 2)", "(x + √5)", "(x − (5 − √13)/2)".

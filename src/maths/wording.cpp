@@ -370,17 +370,25 @@ void Wording::say(const Step &step, QStringList &lines) const
         return;
     }
     case Move::BackFromNewUnknown: {
-        const numeric &value = step.numbers[0];
-        const QString square = letter + QStringLiteral("² = ") + numberText(value);
-        if (value.is_negative())
-            add(expression(step.parts[0]) + QStringLiteral(" = ") + numberText(value)
+        // The value is a number, or an irrational one among the values.
+        const bool rational = !step.numbers.empty();
+        const QString valueText = rational ? numberText(step.numbers[0]) : surd(step.values[0]);
+        const int sign = rational ? step.numbers[0].csgn() : signOf(step.values[0]);
+        const QString square = letter + QStringLiteral("² = ") + valueText;
+        // A root under a root is said with its value beside it.
+        const auto root = [this](const Surd &value) {
+            return surd(value)
+                + (value.isRadical() ? QLatin1Char(' ') + approximateText(value) : QString());
+        };
+        if (sign < 0)
+            add(expression(step.parts[0]) + QStringLiteral(" = ") + valueText
                 + QStringLiteral(" не подходит: ") + square
                 + QStringLiteral(" невозможно, так как ") + squareNotNegative + QLatin1Char('.'));
-        else if (value.is_zero())
+        else if (sign == 0)
             add(square + QStringLiteral(", ") + letter + QStringLiteral(" = 0."));
         else
-            add(square + QStringLiteral(", ") + letter + QStringLiteral(" = ") + surd(step.roots[0])
-                + QStringLiteral(" или ") + letter + QStringLiteral(" = ") + surd(step.roots[1])
+            add(square + QStringLiteral(", ") + letter + QStringLiteral(" = ") + root(step.roots[0])
+                + QStringLiteral(" или ") + letter + QStringLiteral(" = ") + root(step.roots[1])
                 + QLatin1Char('.'));
         return;
     }
@@ -697,6 +705,91 @@ void Wording::say(const Step &step, QStringList &lines) const
         const QString value = expression(step.parts[2]);
         add(QStringLiteral("При ") + expression(step.parts[0]) + QStringLiteral(": ") + put
             + (put == value ? QString() : QStringLiteral(" = ") + value) + QLatin1Char('.'));
+        return;
+    }
+    case Move::RepeatedExpression: {
+        const QString equation = expression(step.parts[1]) + QStringLiteral(" = ")
+            + expression(step.parts[2]) + QLatin1Char('.');
+        QString let
+            = QStringLiteral("Пусть ") + letter + QStringLiteral(" = ") + expression(step.parts[0]);
+        if (step.parts.size() > 3)
+            let += QStringLiteral(", тогда ") + expression(step.parts[3]) + QStringLiteral(" = 1/")
+                + letter;
+        add(let + QStringLiteral(". Уравнение примет вид ") + equation);
+        return;
+    }
+    case Move::BackToUnknown: {
+        QStringList equations;
+        for (const Surd &value : step.roots)
+            equations << expression(step.parts[0]) + QStringLiteral(" = ") + surd(value);
+        add(QStringLiteral("Вернёмся к переменной x: ") + equations.join(QStringLiteral(" или "))
+            + QLatin1Char('.'));
+        return;
+    }
+    case Move::EquationForValue: {
+        const QString equation
+            = expression(step.parts[0]) + QStringLiteral(" = ") + surd(step.roots[0]);
+        if (!step.values.empty()) {
+            // A quadratic whose discriminant holds a root.
+            const Surd &D = step.values[0];
+            const std::vector<Surd> found(step.roots.begin() + 1, step.roots.end());
+            add(QStringLiteral("Решим уравнение ") + equation + QStringLiteral(": D = ") + surd(D)
+                + (found.empty() ? QStringLiteral(" < 0, корней нет.")
+                                 : QStringLiteral(" > 0, ") + roots(found, QStringLiteral("x"))
+                            + QLatin1Char('.')));
+            return;
+        }
+        add(step.roots.size() > 1
+                ? equation + QStringLiteral(", ") + roots({ step.roots[1] }, QStringLiteral("x"))
+                    + QLatin1Char('.')
+                : QStringLiteral("Решим уравнение ") + equation + QLatin1Char('.'));
+        return;
+    }
+    case Move::PowerRoot: {
+        const int n = step.numbers[0].to_int();
+        const numeric &a = step.numbers[1];
+        const numeric &value = step.numbers[3];
+        const QString base = expression(step.parts[0]);
+        const bool bracket = base.contains(QLatin1Char(' '));
+        const QString power
+            = (bracket ? QLatin1Char('(') + base + QLatin1Char(')') : base) + superscript(n);
+        QString sentence;
+        if (a != 1)
+            sentence = numberText(a) + power + QStringLiteral(" = ") + numberText(-step.numbers[2])
+                + QStringLiteral(", ");
+        sentence += power + QStringLiteral(" = ") + numberText(value);
+        if (step.roots.empty()) {
+            add(sentence
+                + QStringLiteral(" — корней нет, так как чётная степень числа не бывает "
+                                 "отрицательной."));
+            return;
+        }
+        // ⁿ√value as the rule gives it, then what it comes to.
+        QString radicand = numberText(value);
+        if (value.is_negative() || !value.is_integer())
+            radicand = QLatin1Char('(') + radicand + QLatin1Char(')');
+        const QString rule = rootSign(n) + radicand;
+        const auto said = [this, &base](const Surd &root) {
+            return base + QStringLiteral(" = ") + surd(root)
+                + (root.isRational() ? QString() : QLatin1Char(' ') + approximateText(root));
+        };
+        // ⁿ√1 is not written.
+        const bool one = GiNaC::abs(value) == 1;
+        if (step.roots.size() == 1) {
+            const QString root = surd(step.roots[0]);
+            add(sentence + QStringLiteral(", ") + base + QStringLiteral(" = ")
+                + (one ? QString() : rule)
+                + (root == rule ? QString() : (one ? QString() : QStringLiteral(" = ")) + root)
+                + (step.roots[0].isRational() ? QString()
+                                              : QLatin1Char(' ') + approximateText(step.roots[0]))
+                + QLatin1Char('.'));
+            return;
+        }
+        const bool shown = one || surd(step.roots[1]) == rule;
+        add(sentence + QStringLiteral(", ")
+            + (shown ? QString() : base + QStringLiteral(" = ±") + rule + QStringLiteral(", "))
+            + said(step.roots[0]) + QStringLiteral(" или ") + said(step.roots[1])
+            + QLatin1Char('.'));
         return;
     }
     case Move::OtherUnknownAt:

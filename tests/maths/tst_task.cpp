@@ -463,11 +463,10 @@ void TestTask::refusals_data()
     row("x in an exponent", "2^x = 8", "в нём x стоит в показателе степени");
     row("fractional power of x", "x^0,5 = 2", "в нём есть дробная степень выражения с x");
     row("number pi", "πx = 1", "в нём есть число π");
-    row("cubic without a rational root", "x³ = 2",
-        "у многочлена x³ − 2 нет рационального корня, а другие способы к нему не подходят");
+    row("cubic without a rational root", "x³ + x + 1 = 0",
+        "у многочлена x³ + x + 1 нет рационального корня, а другие способы к нему не подходят");
     row("degree above four without a rational root", "x^5 + x + 1 = 0",
         "степень уравнения выше четвёртой, а рационального корня у него нет");
-    row("nested radicals", "x^4 - 4x^2 + 1 = 0", "его корни записываются через вложенные корни");
     row("too high a power", "x^100000 = 1", "в нём слишком высокая степень");
     row("double inequality, nonlinear middle", "0 < x² < 4",
         "средняя часть двойного неравенства не линейна, а такие неравенства решаются как системы");
@@ -487,7 +486,7 @@ void TestTask::refusals_data()
 
     // What no method finishes within a moment is refused, each with its
     // reason.
-    row("a quintic with a number of ten thousand digits", "x⁵ + 1E+9999 = 0",
+    row("a quintic with a number of ten thousand digits", "x⁵ + x + 1E+9999 = 0",
         "числа в нём слишком длинные для многочлена такой степени");
     QString brackets;
     for (int i = 1; i <= 101; ++i)
