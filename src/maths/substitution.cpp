@@ -1,5 +1,7 @@
 #include "maths/task_p.h"
 
+#include "maths/rootofx_p.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -75,11 +77,37 @@ Verdict taskAt(const SolvedTask &solved, const Arguments &at)
         if (value->p.is_zero() && value->q.is_zero())
             return Verdict::Fails;
     }
+    // Where a root has no value, the task has none.
+    for (const Excluded &radicand : solved.radicands) {
+        const std::optional<int> sign = signWithRootsAt(radicand.value, at.x);
+        if (!sign)
+            return Verdict::Unknown;
+        if (*sign < 0)
+            return Verdict::Fails;
+    }
     Verdict verdict = Verdict::Holds;
     for (std::size_t line = 0; line < solved.lines.size(); ++line) {
         const std::vector<Written> &sides = solved.lines[line];
         const std::vector<FormulaRelation> &relations = solved.relations[line];
         for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
+            if (!solved.radicands.empty()) {
+                // Roots of different numbers: a sum of them, exactly.
+                const ex difference = sides[i].value - sides[i + 1].value;
+                if (relations[i] == FormulaRelation::Equal) {
+                    const std::optional<bool> holds = vanishesWithRootsAt(difference, at.x);
+                    if (!holds)
+                        return Verdict::Unknown;
+                    if (!*holds)
+                        verdict = Verdict::Fails;
+                    continue;
+                }
+                const std::optional<int> sign = signWithRootsAt(difference, at.x);
+                if (!sign)
+                    return Verdict::Unknown;
+                if (!holdsFor(*sign, relations[i]))
+                    verdict = Verdict::Fails;
+                continue;
+            }
             const std::optional<Surd> left = valueAt(sides[i].value, at);
             const std::optional<Surd> right = valueAt(sides[i + 1].value, at);
             if (!left || !right)
@@ -139,6 +167,16 @@ bool wholeLineHolds(const SolvedTask &solved, const RealSet &set)
 }
 
 } // namespace
+
+const Excluded *negativeRadicand(const std::vector<Excluded> &radicands, const Surd &x)
+{
+    for (const Excluded &radicand : radicands) {
+        const std::optional<int> sign = signWithRootsAt(radicand.value, x);
+        if (sign && *sign < 0)
+            return &radicand;
+    }
+    return nullptr;
+}
 
 bool confirmedBySubstitution(const SolvedTask &solved)
 {
@@ -203,7 +241,8 @@ std::vector<CheckedRoot> checkedRoots(const SolvedTask &solved)
         CheckedRoot check;
         check.at = { root, Surd::rational(0) };
         check.zeroDenominator = zeroDenominator(solved.domain, root);
-        if (!check.zeroDenominator) {
+        check.negativeRadicand = negativeRadicand(solved.radicands, root);
+        if (!check.zeroDenominator && !check.negativeRadicand) {
             const std::optional<CheckedEquality> equality = equalityAt(left, right, check.at);
             if (!equality)
                 continue;

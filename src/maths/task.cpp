@@ -1,6 +1,7 @@
 #include "maths/task.h"
 
 #include "maths/formulareader.h"
+#include "maths/rootofx_p.h"
 #include "maths/solver_p.h"
 #include "maths/task_p.h"
 #include "maths/wording_p.h"
@@ -74,10 +75,14 @@ void solveRead(TaskLine &reading, const std::vector<GivenValue> &given, SolvedTa
     }
     std::vector<Written> &sides = solved.lines.emplace_back(std::move(reading.sides));
     std::vector<Excluded> &domain = solved.domain;
-    evaluate(sides, domain);
+    evaluate(sides, domain, false, &solved.radicands);
     requireCommonDenominator(domain);
     const std::vector<FormulaRelation> &relations = reading.relations;
     solved.relations.push_back(relations);
+    if (!solved.radicands.empty()) {
+        solveWithRoots(solved);
+        return;
+    }
     Steps &steps = solved.steps;
     if (relations.size() == 1 && relations.front() == FormulaRelation::Equal) {
         const Roots roots = domain.empty()

@@ -90,6 +90,8 @@ public:
     QString clause(const Step &step) const;
     // The sentences of a step of a progression task.
     void progression(const Step &step, QStringList &lines) const;
+    // The sentences of a step with roots of x.
+    void rootStep(const Step &step, QStringList &lines) const;
 
     QString answer(const SolvedTask &solved) const;
     QString pairs(const Pairs &pairs) const;
@@ -734,6 +736,80 @@ void Wording::say(const Step &step, QStringList &lines) const
     case Move::ForRatio:
         progression(step, lines);
         return;
+    case Move::RootDomain:
+    case Move::RootsCancel:
+    case Move::IsolateRoot:
+    case Move::RootNotNegative:
+    case Move::RootCondition:
+    case Move::SquareBoth:
+    case Move::RootProduct:
+    case Move::Extraneous:
+        rootStep(step, lines);
+        return;
+    }
+}
+
+void Wording::rootStep(const Step &step, QStringList &lines) const
+{
+    const auto add = [&lines](const QString &sentence) { lines << bound(sentence); };
+    const auto texts = [this](const std::vector<Expression> &parts) {
+        QStringList items;
+        for (const Expression &part : parts)
+            items << expression(part);
+        return items;
+    };
+    switch (step.move) {
+    case Move::RootDomain: {
+        QStringList conditions;
+        for (const QString &radicand : texts(step.parts))
+            conditions << radicand + QStringLiteral(" ≥ 0");
+        add(QStringLiteral("ОДЗ: ") + conditions.join(QStringLiteral(", ")) + QLatin1Char('.'));
+        return;
+    }
+    case Move::RootsCancel:
+        add(listText(texts(step.parts))
+            + (step.parts.size() > 1 ? QStringLiteral(" стоят") : QStringLiteral(" стоит"))
+            + QStringLiteral(" в обеих частях уравнения; уберём, помня об ОДЗ: ") + sides(step)
+            + QLatin1Char('.'));
+        return;
+    case Move::IsolateRoot:
+        add(QStringLiteral("Оставим корень в одной части уравнения: ") + sides(step)
+            + QLatin1Char('.'));
+        return;
+    case Move::RootNotNegative:
+        add(QStringLiteral("Корень не бывает отрицательным, а ") + expression(step.parts[0])
+            + QStringLiteral(" < 0, поэтому корней нет."));
+        return;
+    case Move::RootCondition:
+        add(QStringLiteral("Корень не бывает отрицательным, поэтому ") + expression(step.parts[0])
+            + QStringLiteral(" ≥ 0."));
+        return;
+    case Move::SquareBoth:
+        add((step.which == 0 ? QStringLiteral("Возведём обе части уравнения в квадрат: ")
+                             : QStringLiteral("Возведём обе части в квадрат ещё раз: "))
+            + sides(step) + QLatin1Char('.'));
+        return;
+    case Move::RootProduct:
+        add(QStringLiteral("Произведение равно нулю, когда один из множителей равен нулю, а "
+                           "другой при этом имеет смысл: ")
+            + factorEquation(step.parts[0]) + QStringLiteral(" или ") + expression(step.parts[1])
+            + QStringLiteral(" = 0."));
+        return;
+    case Move::Extraneous: {
+        const QString root = QStringLiteral("x = ") + surd(step.roots[0])
+            + QStringLiteral(" — посторонний корень: ");
+        if (!step.parts.empty())
+            add(root + QStringLiteral("при нём ") + expression(step.parts[0])
+                + QStringLiteral(" < 0."));
+        else if (step.values.size() == 2)
+            add(root + QStringLiteral("при подстановке получается ") + surd(step.values[0])
+                + QStringLiteral(" = ") + surd(step.values[1]) + QLatin1Char('.'));
+        else
+            add(root + QStringLiteral("при подстановке равенство неверно."));
+        return;
+    }
+    default:
+        return;
     }
 }
 
@@ -1137,6 +1213,10 @@ QStringList Wording::check(const SolvedTask &solved) const
             if (root.zeroDenominator)
                 lines << bound(at + QStringLiteral(" знаменатель ") + root.zeroDenominator->text
                     + QStringLiteral(" обращается в нуль — это не корень"));
+            else if (root.negativeRadicand)
+                lines << bound(at + QStringLiteral(" выражение под корнем ")
+                    + root.negativeRadicand->text
+                    + QStringLiteral(" отрицательно — это не корень"));
             else
                 lines << bound(at + QStringLiteral(": ") + equality(root.equalities.front())
                     + verdict(root.holds));
@@ -1169,6 +1249,11 @@ public:
 private:
     QString why(const Why &why) const;
     QString at(const Why &why) const;
+    // "посторонний корень: " before the substitution that strikes it.
+    static QString extraneous(const Why &why)
+    {
+        return why.extraneous ? QStringLiteral("посторонний корень: ") : QString();
+    }
     // A piece of the line left out or taken too many, said by where to look.
     QString piece(const Reason &reason) const;
 
@@ -1225,10 +1310,12 @@ QString Verdict::why(const Why &why) const
     case Why::Kind::AllHold:
         return at(why) + QStringLiteral("верны все неравенства");
     case Why::Kind::Values:
-        return at(why) + QStringLiteral("получается ") + surdText(why.left) + QStringLiteral(" = ")
-            + surdText(why.right);
+        return extraneous(why) + at(why) + QStringLiteral("получается ") + surdText(why.left)
+            + QStringLiteral(" = ") + surdText(why.right);
     case Why::Kind::NoValue:
-        return at(why) + QStringLiteral("равенство неверно");
+        return extraneous(why) + at(why) + QStringLiteral("равенство неверно");
+    case Why::Kind::OutsideDomain:
+        return QStringLiteral("он не входит в ОДЗ");
     case Why::Kind::HoldsOnStretch:
         return QStringLiteral("равенство верно при каждом x из него");
     case Why::Kind::HoldsAt:

@@ -1,5 +1,8 @@
 #include "maths/written_p.h"
 
+#include "maths/polynomial_p.h"
+#include "maths/rootofx_p.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -54,11 +57,12 @@ std::vector<WrittenTerm> termsOfSide(const Written &side)
     return terms;
 }
 
-void evaluate(Written &written, std::vector<Excluded> &domain, bool withY)
+void evaluate(
+    Written &written, std::vector<Excluded> &domain, bool withY, std::vector<Excluded> *radicands)
 {
     using Kind = Written::Kind;
     for (Written &part : written.parts)
-        evaluate(part, domain, withY);
+        evaluate(part, domain, withY, radicands);
     written.hasUnknown = false;
     for (const Written &part : written.parts)
         written.hasUnknown = written.hasUnknown || part.hasUnknown;
@@ -87,6 +91,14 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY)
         throw Refusal { written.text == u"pi" ? QStringLiteral("в нём есть число π")
                                               : QStringLiteral("в нём есть число e") };
     case Kind::Function:
+        if ((written.text == u"sqrt" || written.text == u"√") && written.hasUnknown && radicands) {
+            const Written &radicand = written.parts.front();
+            requireExpandable(radicand.value);
+            radicands->push_back({ writtenText(radicand), radicand.value });
+            written.value = rootOfX(radicand.value.expand());
+            written.degree = radicand.degree;
+            return;
+        }
         if (written.text == u"sqrt" || written.text == u"√")
             throw Refusal { written.hasUnknown
                     ? QStringLiteral("в нём есть корень из выражения с x")

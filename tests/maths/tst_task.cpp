@@ -507,7 +507,9 @@ void TestTask::refusals_data()
     row("another letter", "2a + 3 = 5", "кроме x, в нём есть буква a", false);
     row("second unknown", "y = 2x + 1", "кроме x, в нём есть буква y", false);
     row("a function", "sin(x) = 0", "в нём есть функция sin");
-    row("root of an expression with x", "sqrt(x + 1) = 2", "в нём есть корень из выражения с x");
+    // A line of its own takes such a root; a system does not yet.
+    row("root of an expression with x in a system", "sqrt(x + 1) = y; x + y = 5",
+        "в нём есть корень из выражения с x", false);
     row("x in an exponent", "2^x = 8", "в нём x стоит в показателе степени");
     row("fractional power of x", "x^0,5 = 2", "в нём есть дробная степень выражения с x");
     row("number pi", "πx = 1", "в нём есть число π");
