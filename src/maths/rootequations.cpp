@@ -1,4 +1,4 @@
-#include "maths/rootofx_p.h"
+#include "maths/rootforms_p.h"
 #include "maths/task_p.h"
 
 #include <algorithm>
@@ -9,13 +9,6 @@ namespace {
 
 const GiNaC::symbol &x = unknown();
 
-// A root of x as the task writes it.
-struct RootInTask {
-    ex root;                 // rootOfX(f)
-    const Written *radicand; // f as written
-    QString text;            // "√(x + 3)"
-};
-
 QString rootText(const Written &radicand)
 {
     const bool bare = radicand.kind == Written::Kind::Number
@@ -23,6 +16,8 @@ QString rootText(const Written &radicand)
     const QString text = writtenText(radicand);
     return QChar(0x221A) + (bare ? text : QLatin1Char('(') + text + QLatin1Char(')'));
 }
+
+} // namespace
 
 bool holdsRoot(const ex &value)
 {
@@ -47,13 +42,6 @@ void collectRoots(const Written &written, std::vector<RootInTask> &roots)
             [&written](const RootInTask &seen) { return seen.root.is_equal(written.value); }))
         roots.push_back({ written.value, &written.parts.front(), rootText(written.parts.front()) });
 }
-
-// left − right as c₁·s₁ + c₂·s₂ + … + rest, s for each root: its
-// coefficients and the rest, polynomials in x.
-struct RootForm {
-    std::vector<ex> coefficients; // one a root of the task
-    ex rest;
-};
 
 RootForm rootForm(const ex &difference, const std::vector<RootInTask> &roots)
 {
@@ -83,6 +71,19 @@ RootForm rootForm(const ex &difference, const std::vector<RootInTask> &roots)
     form.rest = expanded.subs(none).expand();
     return form;
 }
+
+void addRootDomain(const std::vector<RootInTask> &roots, Steps &steps)
+{
+    Step &domain = steps.add(Move::RootDomain);
+    for (const RootInTask &root : roots) {
+        const Expression radicand = Expression::written(writtenText(*root.radicand));
+        if (std::none_of(domain.parts.begin(), domain.parts.end(),
+                [&radicand](const Expression &seen) { return seen.text == radicand.text; }))
+            domain.parts.push_back(radicand);
+    }
+}
+
+namespace {
 
 bool inDomain(const std::vector<RootInTask> &roots, const Surd &at)
 {
@@ -224,13 +225,7 @@ Roots RootEquation::checked(
 
 Roots RootEquation::solve()
 {
-    Step &domain = m_steps.add(Move::RootDomain);
-    for (const RootInTask &root : m_roots) {
-        const Expression radicand = Expression::written(writtenText(*root.radicand));
-        if (std::none_of(domain.parts.begin(), domain.parts.end(),
-                [&radicand](const Expression &seen) { return seen.text == radicand.text; }))
-            domain.parts.push_back(radicand);
-    }
+    addRootDomain(m_roots, m_steps);
     const RootForm form = rootForm(m_left.value - m_right.value, m_roots);
     std::vector<std::size_t> present;
     for (std::size_t i = 0; i < m_roots.size(); ++i) {
@@ -424,6 +419,18 @@ Roots RootEquation::twoRoots(const RootInTask &first, const numeric &a, const Ro
     return checked(everyXRefused(solveEquation(left, right, m_steps)));
 }
 
+RealSet setOf(const ExactLine &line)
+{
+    RealSet set;
+    for (const ExactLine::Point &point : line.points) {
+        set.points.push_back(point.value);
+        set.pointIn.push_back(point.filled);
+    }
+    for (const NumberLineInterval &interval : line.intervals)
+        set.stretchIn.push_back(interval.shaded);
+    return set;
+}
+
 RealSet pointsOf(const Roots &roots)
 {
     RealSet set;
@@ -445,8 +452,15 @@ void solveWithRoots(SolvedTask &solved)
     std::vector<RootInTask> roots;
     for (const Written &side : sides)
         collectRoots(side, roots);
-    if (relations.size() != 1 || relations.front() != FormulaRelation::Equal)
-        throw Refusal { QStringLiteral("неравенства с корнем из выражения с x пока не решаются") };
+    if (relations.size() != 1)
+        throw Refusal { QStringLiteral("в двойном неравенстве есть корень из выражения с x") };
+    if (relations.front() != FormulaRelation::Equal) {
+        solved.line
+            = solveRootInequality(sides[0], sides[1], relations.front(), roots, solved.steps);
+        solved.kind = SolvedTask::Kind::Inequality;
+        solved.set = setOf(*solved.line);
+        return;
+    }
     const Roots found
         = RootEquation(sides[0], sides[1], roots, solved.steps, solved.struck).solve();
     solved.kind = SolvedTask::Kind::Equation;

@@ -204,14 +204,19 @@ void rootsIn(const ex &value, GiNaC::exvector &roots)
 
 } // namespace
 
-std::optional<bool> vanishesWithRootsAt(const ex &value, const Surd &x)
+namespace {
+
+// A value a₁·√u₁ + a₂·√u₂ + c at a point: the numbers a, u and c there.
+struct Unrooted {
+    std::vector<Surd> coefficients;
+    std::vector<Surd> radicands;
+    Surd rest;
+};
+
+// The value at x taken apart by its roots of x, at most two of them, each
+// to the first power; none where it is no such value.
+std::optional<Unrooted> unrootedAt(const ex &value, const Surd &x)
 {
-    if (const std::optional<Surd> within = valueAt(value, { x, Surd::rational(0) }))
-        return within->p.is_zero() && within->q.is_zero();
-    if (const std::optional<RootSum> at = valueWithRootsAt(value, x))
-        return at->isZero();
-    // A root whose value is no sum of roots of numbers: one or two of them,
-    // each to the first power, tell by their squares.
     GiNaC::exvector roots;
     rootsIn(value, roots);
     if (roots.empty() || roots.size() > 2)
@@ -232,8 +237,7 @@ std::optional<bool> vanishesWithRootsAt(const ex &value, const Surd &x)
     if (!expanded.is_polynomial(letters))
         return std::nullopt;
     const Arguments at { x, Surd::rational(0) };
-    std::vector<Surd> coefficients;
-    std::vector<Surd> radicands;
+    Unrooted unrooted;
     for (std::size_t i = 0; i < roots.size(); ++i) {
         const ex coefficient = expanded.coeff(symbols[i], 1);
         if (expanded.degree(symbols[i]) > 1 || !coefficient.subs(none).is_equal(coefficient))
@@ -242,14 +246,37 @@ std::optional<bool> vanishesWithRootsAt(const ex &value, const Surd &x)
         const std::optional<Surd> u = valueAt(roots[i].op(0), at);
         if (!a || !u || signOf(u->p, u->q, u->m) < 0)
             return std::nullopt;
-        coefficients.push_back(*a);
-        radicands.push_back(*u);
+        unrooted.coefficients.push_back(*a);
+        unrooted.radicands.push_back(*u);
     }
     const std::optional<Surd> rest = valueAt(expanded.subs(none), at);
     if (!rest)
         return std::nullopt;
+    unrooted.rest = *rest;
+    return unrooted;
+}
+
+int signOfSurd(const Surd &value)
+{
+    return signOf(value.p, value.q, value.m);
+}
+
+} // namespace
+
+std::optional<bool> vanishesWithRootsAt(const ex &value, const Surd &x)
+{
+    if (const std::optional<Surd> within = valueAt(value, { x, Surd::rational(0) }))
+        return within->p.is_zero() && within->q.is_zero();
+    if (const std::optional<RootSum> at = valueWithRootsAt(value, x))
+        return at->isZero();
+    // A root whose value is no sum of roots of numbers: one or two of them,
+    // each to the first power, tell by their squares.
+    const std::optional<Unrooted> unrooted = unrootedAt(value, x);
+    if (!unrooted)
+        return std::nullopt;
     bool known = false;
-    const bool vanishes = vanishesUnrooted(coefficients, radicands, *rest, known);
+    const bool vanishes
+        = vanishesUnrooted(unrooted->coefficients, unrooted->radicands, unrooted->rest, known);
     if (!known)
         return std::nullopt;
     return vanishes;
@@ -260,10 +287,29 @@ std::optional<int> signWithRootsAt(const ex &value, const Surd &x)
     // Within the numbers p + q√m of x first: no root of m is taken anew.
     if (const std::optional<Surd> within = valueAt(value, { x, Surd::rational(0) }))
         return signOf(within->p, within->q, within->m);
-    const std::optional<RootSum> at = valueWithRootsAt(value, x);
-    if (!at)
+    if (const std::optional<RootSum> at = valueWithRootsAt(value, x)) {
+        if (const std::optional<int> sign = at->sign())
+            return sign;
+    }
+    // a·√u + c with one root: by the signs of a and c, and where they
+    // differ, by a²u against c².
+    const std::optional<Unrooted> unrooted = unrootedAt(value, x);
+    if (!unrooted || unrooted->coefficients.size() != 1)
         return std::nullopt;
-    return at->sign();
+    const Surd &a = unrooted->coefficients[0];
+    const Surd &u = unrooted->radicands[0];
+    const Surd &c = unrooted->rest;
+    const int rootSign = signOfSurd(u) == 0 ? 0 : signOfSurd(a);
+    const int restSign = signOfSurd(c);
+    if (rootSign == 0 || restSign == 0 || rootSign == restSign)
+        return rootSign != 0 ? rootSign : restSign;
+    const std::optional<Surd> a2 = product(a, a);
+    const std::optional<Surd> a2u = a2 ? product(*a2, u) : std::nullopt;
+    const std::optional<Surd> c2 = product(c, c);
+    if (!a2u || !c2)
+        return std::nullopt;
+    const int order = compare(*a2u, *c2);
+    return order > 0 ? rootSign : order < 0 ? restSign : 0;
 }
 
 } // namespace exact

@@ -212,15 +212,21 @@ enum class Move : std::uint8_t {
                     // powers; parts: before, after
     ValueAt,        // parts: the letters' values, the expression with them put in, its value
     // Roots of expressions with x.
-    RootDomain,      // parts: the expressions under the roots, as written
-    RootsCancel,     // parts: the roots that stand alike on both sides; sides: what is left
-    IsolateRoot,     // sides: a root alone on the left, the rest on the right
-    RootNotNegative, // parts: the negative number a root is equal to
-    RootCondition,   // parts: what a root is equal to, which may not be negative
-    SquareBoth,      // sides: squared; which: 1 for the second time
-    RootProduct,     // parts: the factor with x, the expression under the root
-    Extraneous,      // roots: the root; parts: the condition it breaks, or values: the sides'
-                     // values after the substitution, when they are numbers p + q√m
+    RootDomain,        // parts: the expressions under the roots, as written
+    RootsCancel,       // parts: the roots that stand alike on both sides; sides: what is left
+    IsolateRoot,       // sides: a root alone on the left, the rest on the right
+    RootNotNegative,   // parts: the negative number a root is equal to
+    RootCondition,     // parts: what a root is equal to, which may not be negative
+    SquareBoth,        // sides: squared; which: 1 for the second time
+    RootProduct,       // parts: the factor with x, the expression under the root
+    Extraneous,        // roots: the root; parts: the condition it breaks, or values: the sides'
+                       // values after the substitution, when they are numbers p + q√m
+    RootAgainstNumber, // sides: the root, a number; relation; none: no x, holds: every x of
+                       // the domain
+    RootSystems,       // sides: the root, what it is compared with; relation; substeps: the systems
+                       // it comes to, each holding its inequalities (parts: sides; relation)
+    SolveSystem,       // which: 0 the first system, 1 the second
+    RootUnion,         // line: the union of the systems' solutions
 };
 
 struct Step {

@@ -744,6 +744,10 @@ void Wording::say(const Step &step, QStringList &lines) const
     case Move::SquareBoth:
     case Move::RootProduct:
     case Move::Extraneous:
+    case Move::RootAgainstNumber:
+    case Move::RootSystems:
+    case Move::SolveSystem:
+    case Move::RootUnion:
         rootStep(step, lines);
         return;
     }
@@ -773,8 +777,10 @@ void Wording::rootStep(const Step &step, QStringList &lines) const
             + QLatin1Char('.'));
         return;
     case Move::IsolateRoot:
-        add(QStringLiteral("Оставим корень в одной части уравнения: ") + sides(step)
-            + QLatin1Char('.'));
+        add((step.relation == FormulaRelation::Equal
+                    ? QStringLiteral("Оставим корень в одной части уравнения: ")
+                    : QStringLiteral("Оставим корень в одной части неравенства: "))
+            + sides(step) + QLatin1Char('.'));
         return;
     case Move::RootNotNegative:
         add(QStringLiteral("Корень не бывает отрицательным, а ") + expression(step.parts[0])
@@ -808,6 +814,38 @@ void Wording::rootStep(const Step &step, QStringList &lines) const
             add(root + QStringLiteral("при подстановке равенство неверно."));
         return;
     }
+    case Move::RootAgainstNumber:
+        add(step.none ? QStringLiteral("Корень не бывает отрицательным, поэтому решений нет.")
+                      : QStringLiteral("Корень не бывает отрицательным, поэтому неравенство "
+                                       "верно при всех x из ОДЗ."));
+        return;
+    case Move::RootSystems: {
+        QStringList systems;
+        for (const Step &system : step.substeps) {
+            QStringList conditions;
+            for (const Step &condition : system.substeps)
+                conditions << expression(condition.parts[0]) + QLatin1Char(' ')
+                        + relationText(condition.relation) + QLatin1Char(' ')
+                        + expression(condition.parts[1]);
+            systems << (step.substeps.size() == 1 && conditions.size() == 1
+                    ? conditions.front()
+                    : QLatin1Char('{') + conditions.join(QStringLiteral("; ")) + QLatin1Char('}'));
+        }
+        const QString which = step.substeps.size() > 1 ? QStringLiteral("совокупности систем ")
+            : step.substeps.front().substeps.size() > 1 ? QStringLiteral("системе ")
+                                                        : QStringLiteral("неравенству ");
+        add(QStringLiteral("Неравенство ") + sides(step) + QStringLiteral(" равносильно ") + which
+            + systems.join(QStringLiteral(" или ")) + QLatin1Char('.'));
+        return;
+    }
+    case Move::SolveSystem:
+        add(step.which == 0 ? QStringLiteral("Решим первую систему.")
+                            : QStringLiteral("Решим вторую систему."));
+        return;
+    case Move::RootUnion:
+        add(QStringLiteral("Объединим решения систем: ") + NumberLineAnswer(numberLine(step.line))
+            + QLatin1Char('.'));
+        return;
     default:
         return;
     }

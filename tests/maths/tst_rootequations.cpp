@@ -82,6 +82,18 @@ void TestRootEquations::answers_data()
     row("root on both sides", "x² − 3x + √(5 − x) = √(5 − x) + 18", "Ответ: x = −3");
     row("product with a root", "(x − 5)√(3 − x) = 0", "Ответ: x = 3");
     row("product, both factors", "(x + 1)√(3 − x) = 0", "Ответ: x₁ = −1; x₂ = 3");
+    // Inequalities by the textbook's systems.
+    row("root below an expression", "√(x + 3) < x − 3", "Ответ: x ∈ (6; +∞)");
+    row("root above an expression", "√(x + 3) > x − 3", "Ответ: x ∈ [−3; 6)");
+    row("root not below an expression", "√(x + 3) ≥ x − 3", "Ответ: x ∈ [−3; 6]");
+    row("turned round", "x − 3 > √(x + 3)", "Ответ: x ∈ (6; +∞)");
+    row("root not below a number", "√(x − 2) ≥ 3", "Ответ: x ∈ [11; +∞)");
+    row("root below a number", "sqrt(x - 2) < 3", "Ответ: x ∈ [2; 11)");
+    row("root above a negative number", "√(2x + 1) > −1", "Ответ: x ∈ [−0,5; +∞)");
+    row("root below a negative number", "√x < −1", "Ответ: решений нет");
+    row("root not above zero", "√x ≤ 0", "Ответ: x = 0");
+    row("root with a minus", "1 − √(x + 1) < 0", "Ответ: x ∈ (0; +∞)");
+    row("square under the root", "√(x² − 4) > x − 1", "Ответ: x ∈ (−∞; −2] ∪ (2,5; +∞)");
 }
 
 void TestRootEquations::answers()
@@ -148,6 +160,26 @@ void TestRootEquations::workedExamples_data()
             QStringLiteral("D > 0, поэтому уравнение имеет два корня: x = (−b ± √D)/(2a) = (6 ± "
                            "4)/2."),
             QStringLiteral("x₁ = 1, x₂ = 5."), QStringLiteral("Ответ: x₁ = 1; x₂ = 5") });
+    row("inequality by two systems", "√(x + 3) > x − 3",
+        { QStringLiteral("ОДЗ: x + 3 ≥ 0."),
+            QStringLiteral("Неравенство √(x + 3) > x − 3 равносильно совокупности систем {x − 3 < "
+                           "0; x + 3 ≥ 0} или {x − 3 ≥ 0; x + 3 > (x − 3)²}."),
+            QStringLiteral("Решим первую систему."), QStringLiteral("x − 3 < 0: x ∈ (−∞; 3)."),
+            QStringLiteral("x + 3 ≥ 0: x ∈ [−3; +∞)."),
+            QStringLiteral("Общая часть решений: −3 ≤ x < 3."),
+            QStringLiteral("Решим вторую систему."), QStringLiteral("x − 3 ≥ 0: x ∈ [3; +∞)."),
+            QStringLiteral("x + 3 > (x − 3)²: x ∈ (1; 6)."),
+            QStringLiteral("Общая часть решений: 3 ≤ x < 6."),
+            QStringLiteral("Объединим решения систем: x ∈ [−3; 6)."),
+            QStringLiteral("Ответ: x ∈ [−3; 6)") });
+    row("inequality by one system", "x − 3 > √(x + 3)",
+        { QStringLiteral("ОДЗ: x + 3 ≥ 0."),
+            QStringLiteral("Оставим корень в одной части неравенства: √(x + 3) < x − 3."),
+            QStringLiteral("Неравенство √(x + 3) < x − 3 равносильно системе {x + 3 ≥ 0; x − 3 > "
+                           "0; x + 3 < (x − 3)²}."),
+            QStringLiteral("x + 3 ≥ 0: x ∈ [−3; +∞)."), QStringLiteral("x − 3 > 0: x ∈ (3; +∞)."),
+            QStringLiteral("x + 3 < (x − 3)²: x ∈ (−∞; 1) ∪ (6; +∞)."),
+            QStringLiteral("Общая часть решений: x > 6."), QStringLiteral("Ответ: x ∈ (6; +∞)") });
     // The second root of the squared equation fails only in the task as
     // typed: it is struck by the substitution.
     row("extraneous root struck by the substitution", "√(x + 3) − √(7 − x) = 2",
@@ -221,6 +253,12 @@ void TestRootEquations::checkMyAnswer_data()
     QTest::newRow("root outside the domain kept")
         << QStringLiteral("x² − 3x + √(5 − x) = √(5 − x) + 18") << QStringLiteral("−3; 6")
         << QStringList { QStringLiteral("Лишний корень: 6 — он не входит в ОДЗ") };
+    QTest::newRow("inequality, right")
+        << QStringLiteral("√(x − 2) < 3") << QStringLiteral("[2; 11)") << QStringList {};
+    QTest::newRow("inequality, the domain forgotten")
+        << QStringLiteral("√(x − 2) < 3") << QStringLiteral("x < 11")
+        << QStringList { QStringLiteral(
+               "Лишний промежуток: проверьте знак выражения левее x = 11") };
     QTest::newRow("root outside the domain alone")
         << QStringLiteral("x² − 3x + √(5 − x) = √(5 − x) + 18") << QStringLiteral("6")
         << QStringList { QStringLiteral("Не хватает корней: 1"),
@@ -257,6 +295,11 @@ void TestRootEquations::refusals_data()
         "в нём корни из выражений с x перемножаются или возводятся в степень");
     row("every x of a stretch", "√(x²) = x",
         "его решения — целый промежуток, а не отдельные корни");
+    row("two roots in an inequality", "√(x + 1) + √x > 1",
+        "в неравенстве больше одного корня из выражения с x");
+    row("double inequality", "−1 < √x < 2", "в двойном неравенстве есть корень из выражения с x");
+    row("root times x in an inequality", "x√x > 1",
+        "в неравенстве корень умножен на выражение с x");
 }
 
 void TestRootEquations::refusals()
