@@ -126,11 +126,11 @@ QString squaredText(const QString &text, bool single)
     return bracketed(text, !single) + QStringLiteral("²");
 }
 
-// Whether a polynomial is written as one term, with no sign of its own.
-bool singleTerm(const ex &polynomial)
+// Whether a polynomial is squared without brackets: x², 4².
+bool squaredBare(const ex &polynomial)
 {
-    const Terms terms = termsOf(polynomial);
-    return terms.size() <= 1 && !(terms.size() == 1 && terms.front().coefficient.is_negative());
+    return GiNaC::is_a<GiNaC::symbol>(polynomial)
+        || (GiNaC::is_a<numeric>(polynomial) && !GiNaC::ex_to<numeric>(polynomial).is_negative());
 }
 
 numeric numberOf(const ex &value)
@@ -320,9 +320,7 @@ Roots RootEquation::oneRoot(const RootInTask &root, const numeric &coefficient, 
         return checked(everyXRefused(solveEquation(radicand, right, m_steps)));
     }
     m_steps.add(Move::RootCondition).parts = { Expression::written(gText) };
-    const bool single = other
-        ? gSide.size() == 1 && !gSide.front().subtracted && other->kind != Written::Kind::Quotient
-        : singleTerm(g);
+    const bool single = other ? other->kind == Written::Kind::Unknown : squaredBare(g);
     const QString square = squaredText(gText, single);
     Step &squared = m_steps.add(Move::SquareBoth);
     squared.sides
@@ -410,7 +408,7 @@ Roots RootEquation::twoRoots(const RootInTask &first, const numeric &a, const Ro
     } else {
         leftText = squaredText(polynomialText(A), false) + bracketed(gText, true);
     }
-    const QString rightText = squaredText(polynomialText(H), singleTerm(H));
+    const QString rightText = squaredText(polynomialText(H), squaredBare(H));
     Step &again = m_steps.add(Move::SquareBoth);
     again.which = 1;
     again.sides = { Expression::written(leftText), Expression::written(rightText) };

@@ -35,6 +35,8 @@ private slots:
     void answers();
     void workedExamples_data();
     void workedExamples();
+    void squaredSides_data();
+    void squaredSides();
     void checkLines_data();
     void checkLines();
     void checkMyAnswer_data();
@@ -210,6 +212,33 @@ void TestRootEquations::workedExamples()
     const TaskSolution solution = SolveTask(task);
     QCOMPARE(solution.refusal, QString());
     QCOMPARE(stepsAndAnswer(solution), steps);
+}
+
+void TestRootEquations::squaredSides_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("squared");
+    const auto row = [](const char *name, const char *task, const char *squared) {
+        QTest::newRow(name) << QString::fromUtf8(task) << QString::fromUtf8(squared);
+    };
+    // A product or a power is squared whole.
+    row("product typed", "√(5x + 4) = 2x",
+        "Возведём обе части уравнения в квадрат: 5x + 4 = (2x)².");
+    row("product moved", "2x − √(5x + 4) = 0",
+        "Возведём обе части уравнения в квадрат: 5x + 4 = (2x)².");
+    row("power typed", "√(x^12 + x + 1) = x^6",
+        "Возведём обе части уравнения в квадрат: x¹² + x + 1 = (x⁶)².");
+    row("x alone", "√(2x) = x", "Возведём обе части уравнения в квадрат: 2x = x².");
+    row("a number the second time", "√(x + 5) − √x = 1",
+        "Возведём обе части в квадрат ещё раз: 4x = 4².");
+}
+
+void TestRootEquations::squaredSides()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, squared);
+    const QStringList steps = plain(SolveTask(task).steps());
+    QVERIFY2(steps.contains(squared), qPrintable(steps.join(QLatin1Char('\n'))));
 }
 
 void TestRootEquations::checkLines_data()
