@@ -227,6 +227,11 @@ enum class Move : std::uint8_t {
                        // it comes to, each holding its inequalities (parts: sides; relation)
     SolveSystem,       // which: 0 the first system, 1 the second
     RootUnion,         // line: the union of the systems' solutions
+    // Systems by the square of a sum.
+    SquareOfSum, // numbers: λ, the first equation plus λ times the second, and c of
+                 // (x ± y)² = c; parts: the sum as a polynomial = c; turns: x − y, not x + y;
+                 // roots: the values of x ± y, none: c < 0
+    SumCase,     // roots: the value of x ± y taken
 };
 
 struct Step {

@@ -750,6 +750,37 @@ void Wording::say(const Step &step, QStringList &lines) const
     case Move::RootUnion:
         rootStep(step, lines);
         return;
+    case Move::SquareOfSum: {
+        const numeric &lambda = step.numbers[0];
+        const QString sum = step.turns ? QStringLiteral("x − y") : QStringLiteral("x + y");
+        const QString how = lambda == 1 ? QStringLiteral("Сложим уравнения: ")
+            : lambda == -1
+            ? (step.which == 0 ? QStringLiteral("Вычтем из первого уравнения второе: ")
+                               : QStringLiteral("Вычтем из второго уравнения первое: "))
+            : (step.which == 0
+                      ? QStringLiteral("Прибавим к первому уравнению второе, умноженное на ")
+                      : QStringLiteral("Прибавим ко второму уравнению первое, умноженное на "))
+                + bracketedIfNegative(lambda) + QStringLiteral(": ");
+        const QString square
+            = QLatin1Char('(') + sum + QStringLiteral(")² = ") + numberText(step.numbers[1]);
+        QString result;
+        if (step.none)
+            result = QStringLiteral(", а ") + squareNotNegative
+                + QStringLiteral(", поэтому решений нет");
+        else if (step.roots.size() == 1)
+            result = QStringLiteral(", откуда ") + sum + QStringLiteral(" = 0");
+        else
+            result = QStringLiteral(", откуда ") + sum + QStringLiteral(" = ") + surd(step.roots[0])
+                + QStringLiteral(" или ") + sum + QStringLiteral(" = ") + surd(step.roots[1]);
+        add(how + expression(step.parts[0]) + QStringLiteral(", то есть ") + square + result
+            + QLatin1Char('.'));
+        return;
+    }
+    case Move::SumCase:
+        add(QStringLiteral("Пусть ")
+            + QString(step.turns ? QStringLiteral("x − y") : QStringLiteral("x + y"))
+            + QStringLiteral(" = ") + surd(step.roots[0]) + QLatin1Char('.'));
+        return;
     }
 }
 

@@ -890,6 +890,16 @@ void TestTask::systems_data()
     // Two second-degree equations.
     row("sum or difference leaves one unknown", "x² + y² = 25; x² − y² = 7",
         "(−4; −3), (−4; 3), (4; −3), (4; 3)");
+    // By the square of a sum or a difference.
+    row("symmetric", "x² + y² = 25; xy = 12", "(−4; −3), (−3; −4), (3; 4), (4; 3)");
+    row("symmetric, a negative product", "x² + y² = 5; xy = −2",
+        "(−2; 1), (−1; 2), (1; −2), (2; −1)");
+    row("homogeneous, added", "x² + xy = 15; y² + xy = 10", "(−3; −2), (3; 2)");
+    row("the second added to half the first", "xy = 1; x^2 + y^2 = 2", "(−1; −1), (1; 1)");
+    // (x + y)² = 7 has no rational root; (x − y)² = −5 says it.
+    row("symmetric without pairs", "x² + y² = 1; xy = 3", "решений нет");
+    row("a square and a sum of squares", "x² − 2xy + y² = 9; x² + y² = 5",
+        "(−2; 1), (−1; 2), (1; −2), (2; −1)");
 }
 
 void TestTask::systems()
@@ -915,6 +925,27 @@ void TestTask::systemSteps_data()
                QStringLiteral("D = (−5)² − 4 · 1 · 6 = 1, x₁ = 2, x₂ = 3."),
                QStringLiteral("Если x = 2, то y = 5 − 2 = 3; если x = 3, то y = 5 − 3 = 2."),
                QStringLiteral("Ответ: (2; 3), (3; 2)") };
+    QTest::newRow("square of a sum")
+        << QStringLiteral("x² + y² = 25; xy = 12")
+        << QStringList { QStringLiteral("Прибавим к первому уравнению второе, умноженное на 2: x² "
+                                        "+ 2xy + y² = 49, то есть (x + y)² = 49, откуда x + y = "
+                                        "−7 или x + y = 7."),
+               QStringLiteral("Пусть x + y = −7."),
+               QStringLiteral("Выразим y из полученного уравнения: y = −7 − x."),
+               QStringLiteral("Подставим в первое уравнение: x² + (−7 − x)² = 25."),
+               QStringLiteral("Раскроем скобки и приведём подобные слагаемые: 2x² + 14x + 24 = "
+                              "0, x² + 7x + 12 = 0."),
+               QStringLiteral("D = 7² − 4 · 1 · 12 = 1, x₁ = −4, x₂ = −3."),
+               QStringLiteral("Если x = −4, то y = −7 − (−4) = −3; если x = −3, то y = −7 − (−3) "
+                              "= −4."),
+               QStringLiteral("Пусть x + y = 7."),
+               QStringLiteral("Выразим y из полученного уравнения: y = 7 − x."),
+               QStringLiteral("Подставим в первое уравнение: x² + (7 − x)² = 25."),
+               QStringLiteral("Раскроем скобки и приведём подобные слагаемые: 2x² − 14x + 24 = "
+                              "0, x² − 7x + 12 = 0."),
+               QStringLiteral("D = (−7)² − 4 · 1 · 12 = 1, x₁ = 3, x₂ = 4."),
+               QStringLiteral("Если x = 3, то y = 7 − 3 = 4; если x = 4, то y = 7 − 4 = 3."),
+               QStringLiteral("Ответ: (−4; −3), (−3; −4), (3; 4), (4; 3)") };
     QTest::newRow("no brackets to open after the substitution")
         << QStringLiteral("y = x²; y = x + 2")
         << QStringList { QStringLiteral("Выразим y из второго уравнения: y = x + 2."),
