@@ -561,7 +561,13 @@ void Checker::pairs(const Pairs &right, const PupilAnswer &pupil, QStringView te
             const std::optional<Surd> left = valueAt(sides[0].value, at);
             const std::optional<Surd> rightSide = valueAt(sides[1].value, at);
             if (!left || !rightSide) {
-                if (zeroDenominator(m_solved.domain, at.x))
+                // A denominator with y is zero at the pair, not at x alone.
+                const bool zero = std::any_of(m_solved.domain.begin(), m_solved.domain.end(),
+                    [&at](const Excluded &denominator) {
+                        const std::optional<Surd> value = valueAt(denominator.value, at);
+                        return value && value->p.is_zero() && value->q.is_zero();
+                    });
+                if (zero)
                     wrong = reasonOf(Reason::Kind::PairWrong, at.x,
                         seen(Why::Kind::DenominatorZero, Why::At::Point, at.x));
             } else if (!equal(*left, *rightSide)) {

@@ -232,6 +232,11 @@ enum class Move : std::uint8_t {
                  // (x ± y)² = c; parts: the sum as a polynomial = c; turns: x − y, not x + y;
                  // roots: the values of x ± y, none: c < 0
     SumCase,     // roots: the value of x ± y taken
+    // Systems with denominators and products.
+    ClearEquation, // which: the equation; parts: it cleared of its denominators
+    ProductCases,  // which: the equation that is a product equal to zero; parts: each factor = 0
+    SystemCase,    // parts: the two equations of the case
+    PairStruck,    // roots: x and y of a pair that makes a denominator zero
 };
 
 struct Step {

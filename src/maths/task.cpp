@@ -137,7 +137,7 @@ void solveSystem(const std::vector<TaskLine> &readings, SolvedTask &solved)
     } else if (equations) {
         if (parts.size() > 2 || relations[0].size() > 1 || relations[1].size() > 1)
             throw Refusal { QStringLiteral("в системе больше двух уравнений") };
-        solved.pairs = solveEquationSystem(parts[0], parts[1], steps);
+        solved.pairs = solveSystemOfEquations(parts[0], parts[1], solved.domain, steps);
         solved.kind = SolvedTask::Kind::EquationSystem;
     } else {
         throw Refusal { QStringLiteral("в системе есть и уравнения, и неравенства") };

@@ -776,6 +776,30 @@ void Wording::say(const Step &step, QStringList &lines) const
             + QLatin1Char('.'));
         return;
     }
+    case Move::ClearEquation:
+        add(QStringLiteral("Освободим ")
+            + (step.which == 0 ? QStringLiteral("первое") : QStringLiteral("второе"))
+            + QStringLiteral(" уравнение от знаменателей: ") + expression(step.parts[0])
+            + QLatin1Char('.'));
+        return;
+    case Move::ProductCases: {
+        QStringList cases;
+        for (const Expression &part : step.parts)
+            cases << expression(part);
+        add(QStringLiteral("Произведение в ")
+            + (step.which == 0 ? QStringLiteral("первом") : QStringLiteral("втором"))
+            + QStringLiteral(" уравнении равно нулю, когда ") + cases.join(QStringLiteral(" или "))
+            + QLatin1Char('.'));
+        return;
+    }
+    case Move::SystemCase:
+        add(QStringLiteral("Решим систему {") + expression(step.parts[0]) + QStringLiteral("; ")
+            + expression(step.parts[1]) + QStringLiteral("}."));
+        return;
+    case Move::PairStruck:
+        add(QStringLiteral("Пара (") + surd(step.roots[0]) + QStringLiteral("; ")
+            + surd(step.roots[1]) + QStringLiteral(") не входит в ОДЗ."));
+        return;
     case Move::SumCase:
         add(QStringLiteral("Пусть ")
             + QString(step.turns ? QStringLiteral("x − y") : QStringLiteral("x + y"))

@@ -282,6 +282,12 @@ void TestRootEquations::checkMyAnswer_data()
     QTest::newRow("root outside the domain kept")
         << QStringLiteral("x² − 3x + √(5 − x) = √(5 − x) + 18") << QStringLiteral("−3; 6")
         << QStringList { QStringLiteral("Лишний корень: 6 — он не входит в ОДЗ") };
+    // A system's pair that makes a denominator zero.
+    QTest::newRow("struck pair kept")
+        << QStringLiteral("(x − 2)(y − 2) = 0; (y − 3)/(x + y − 5) = 2")
+        << QStringLiteral("(2; 3), (2,5; 2)")
+        << QStringList { QStringLiteral(
+               "Пара (2; 3) не подходит: во втором уравнении знаменатель обращается в нуль") };
     QTest::newRow("inequality, right")
         << QStringLiteral("√(x − 2) < 3") << QStringLiteral("[2; 11)") << QStringList {};
     QTest::newRow("inequality, the domain forgotten")

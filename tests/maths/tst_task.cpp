@@ -900,6 +900,11 @@ void TestTask::systems_data()
     row("symmetric without pairs", "x² + y² = 1; xy = 3", "решений нет");
     row("a square and a sum of squares", "x² − 2xy + y² = 9; x² + y² = 5",
         "(−2; 1), (−1; 2), (1; −2), (2; −1)");
+    // x or y in a denominator, a product equal to zero.
+    row("hyperbola and line", "y = 6/x; y = x + 1", "(−3; −2), (2; 3)");
+    row("fractions of both unknowns", "1/x + 1/y = 5/6; x + y = 5", "(2; 3), (3; 2)");
+    row("a pair struck by the domain", "(x − 2)(y − 2) = 0; (y − 3)/(x + y − 5) = 2", "(2,5; 2)");
+    row("product by cases", "(x − 1)(y + 2) = 0; x² + y² = 5", "(−1; −2), (1; −2), (1; 2)");
 }
 
 void TestTask::systems()
@@ -946,6 +951,28 @@ void TestTask::systemSteps_data()
                QStringLiteral("D = (−7)² − 4 · 1 · 12 = 1, x₁ = 3, x₂ = 4."),
                QStringLiteral("Если x = 3, то y = 7 − 3 = 4; если x = 4, то y = 7 − 4 = 3."),
                QStringLiteral("Ответ: (−4; −3), (−3; −4), (3; 4), (4; 3)") };
+    QTest::newRow("a product by cases, a pair struck")
+        << QStringLiteral("(x − 2)(y − 2) = 0; (y − 3)/(x + y − 5) = 2")
+        << QStringList { QStringLiteral("ОДЗ: x + y − 5 ≠ 0."),
+               QStringLiteral("Освободим второе уравнение от знаменателей: 2x + y − 7 = 0."),
+               QStringLiteral(
+                   "Произведение в первом уравнении равно нулю, когда x − 2 = 0 или y − 2 = 0."),
+               QStringLiteral("Решим систему {x − 2 = 0; 2x + y − 7 = 0}."),
+               QStringLiteral("Запишем уравнения в виде ax + by = c: x = 2, 2x + y = 7."),
+               QStringLiteral("Выразим y из второго уравнения: y = 7 − 2x."),
+               QStringLiteral("Подставим в первое уравнение: x − 2 = 0."),
+               QStringLiteral("Перенесём −2 в правую часть с противоположным знаком: x = 2."),
+               QStringLiteral("y = 7 − 2 · 2 = 3."),
+               QStringLiteral("Решим систему {y − 2 = 0; 2x + y − 7 = 0}."),
+               QStringLiteral("Запишем уравнения в виде ax + by = c: y = 2, 2x + y = 7."),
+               QStringLiteral("Выразим y из первого уравнения: y = 2."),
+               QStringLiteral("Подставим во второе уравнение: 2x + (2) − 7 = 0."),
+               QStringLiteral("Раскроем скобки: 2x + 2 − 7 = 0."),
+               QStringLiteral("Приведём подобные слагаемые: 2x − 5 = 0."),
+               QStringLiteral("Перенесём −5 в правую часть с противоположным знаком: 2x = 5."),
+               QStringLiteral("Разделим обе части уравнения на 2: x = 2,5."),
+               QStringLiteral("y = 2 = 2."), QStringLiteral("Пара (2; 3) не входит в ОДЗ."),
+               QStringLiteral("Ответ: (2,5; 2)") };
     QTest::newRow("no brackets to open after the substitution")
         << QStringLiteral("y = x²; y = x + 2")
         << QStringList { QStringLiteral("Выразим y из второго уравнения: y = x + 2."),
