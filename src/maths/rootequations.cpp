@@ -440,6 +440,46 @@ RealSet pointsOf(const Roots &roots)
 
 } // namespace
 
+std::optional<QString> rootsForGraph(QStringView side)
+{
+    const auto isX = [](QChar c) { return c == u'x' || c == u'х'; };
+    QString drawn;
+    for (qsizetype i = 0; i < side.size(); ++i) {
+        if (side[i] != QChar(0x221A)) {
+            drawn += side[i];
+            continue;
+        }
+        const qsizetype next = i + 1;
+        if (next < side.size() && isX(side[next])) {
+            // √x alone, not √x² or √xy.
+            const QChar after = next + 1 < side.size() ? side[next + 1] : QChar(u' ');
+            if (after.isLetterOrNumber() || after == u'^')
+                return std::nullopt;
+            drawn += QStringLiteral("sqrt(") + side[next] + QLatin1Char(')');
+            i = next;
+            continue;
+        }
+        if (next >= side.size() || side[next] != u'(')
+            return std::nullopt;
+        int depth = 0;
+        qsizetype close = next;
+        for (; close < side.size(); ++close) {
+            depth += side[close] == u'(' ? 1 : side[close] == u')' ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        if (close >= side.size())
+            return std::nullopt;
+        const QStringView inside = side.mid(next, close - next + 1);
+        if (inside.contains(QChar(0x221A))
+            || std::none_of(inside.begin(), inside.end(), [&isX](QChar c) { return isX(c); }))
+            return std::nullopt;
+        drawn += QStringLiteral("sqrt") + inside.toString();
+        i = close;
+    }
+    return drawn;
+}
+
 void solveWithRoots(SolvedTask &solved)
 {
     if (!solved.domain.empty())

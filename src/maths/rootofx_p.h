@@ -6,6 +6,8 @@
 
 #include "maths/radicals_p.h"
 
+#include <QString>
+
 #include <optional>
 
 namespace exact {
@@ -29,6 +31,11 @@ std::optional<RootSum> valueWithRootsAt(const ex &value, const Surd &x);
 std::optional<bool> vanishesWithRootsAt(const ex &value, const Surd &x);
 // Its sign; none where the value or its sign cannot be told exactly.
 std::optional<int> signWithRootsAt(const ex &value, const Surd &x);
+
+// A side of a task as the graph reads it, its roots of x written
+// sqrt(x + 3); none where a √ stands before anything but x or a bracket
+// with x.
+std::optional<QString> rootsForGraph(QStringView side);
 
 struct SolvedTask;
 // An equation or inequality with roots of x, read and evaluated into

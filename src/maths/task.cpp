@@ -229,10 +229,16 @@ SolvedTask solveEquationTask(QStringView text)
     for (const TaskLine &reading : readings) {
         for (const auto &[sideStart, sideEnd] : reading.sideSpans)
             formulas << text.mid(sideStart, sideEnd - sideStart).toString();
-        // The graph draws formulas in x only, without √, and no expression's
-        // value.
-        withOtherLetters = withOtherLetters || reading.otherLetters || reading.relations.empty()
-            || text.contains(QChar(0x221A));
+        // The graph draws formulas in x only, and no expression's value.
+        withOtherLetters = withOtherLetters || reading.otherLetters || reading.relations.empty();
+    }
+    // A root of x is drawn as sqrt(…); a root of a number is not.
+    for (QString &formula : formulas) {
+        if (!formula.contains(QChar(0x221A)))
+            continue;
+        const std::optional<QString> drawn = rootsForGraph(formula);
+        withOtherLetters = withOtherLetters || !drawn;
+        formula = drawn.value_or(formula);
     }
     try {
         if (readings.size() == 1)

@@ -1049,6 +1049,14 @@ void TestTask::graphFormulas_data()
         << QStringList { QStringLiteral("2 + sqrt(−x² + 4)"), QStringLiteral("2 − sqrt(−x² + 4)"),
                QStringLiteral("x") };
     QTest::newRow("another letter: no graph") << QStringLiteral("2a = 4") << QStringList {};
+    // A root of x is drawn as sqrt; a root of a number is not drawn.
+    QTest::newRow("root of a bracket")
+        << QStringLiteral("√(x + 3) = x − 3")
+        << QStringList { QStringLiteral("sqrt(x + 3)"), QStringLiteral("x − 3") };
+    QTest::newRow("root of x") << QStringLiteral(
+        "x + √x = 6") << QStringList { QStringLiteral("x + sqrt(x)"), QStringLiteral("6") };
+    QTest::newRow("root of a number: no graph") << QStringLiteral("x = √4") << QStringList {};
+    QTest::newRow("root of a power of x: no graph") << QStringLiteral("√x² = 4") << QStringList {};
 }
 
 void TestTask::graphFormulas()
