@@ -371,7 +371,7 @@ Roots RootEquation::twoRoots(const RootInTask &first, const numeric &a, const Ro
         // √f = B·√g: f = B²·g.
         const numeric k = B * B;
         const Side left = sideOf(*first.radicand);
-        const bool bare = sideOf(*second.radicand).size() == 1;
+        const bool bare = second.radicand->kind == Written::Kind::Unknown;
         const Side right = k == 1
             ? sideOf(*second.radicand)
             : Side { pieceOf(numberText(k) + bracketed(gText, !bare), (k * g).expand()) };
@@ -404,7 +404,7 @@ Roots RootEquation::twoRoots(const RootInTask &first, const numeric &a, const Ro
     if (numericA) {
         const numeric k = numberOf(A) * numberOf(A);
         leftText = (k == 1 ? QString() : numberText(k))
-            + bracketed(gText, k != 1 && sideOf(*second.radicand).size() > 1);
+            + bracketed(gText, k != 1 && second.radicand->kind != Written::Kind::Unknown);
     } else {
         leftText = squaredText(polynomialText(A), false) + bracketed(gText, true);
     }

@@ -231,6 +231,10 @@ void TestRootEquations::squaredSides_data()
     row("x alone", "√(2x) = x", "Возведём обе части уравнения в квадрат: 2x = x².");
     row("a number the second time", "√(x + 5) − √x = 1",
         "Возведём обе части в квадрат ещё раз: 4x = 4².");
+    row("a product under the root the second time", "√(x + 5) − √(2x) = 1",
+        "Возведём обе части в квадрат ещё раз: 4(2x) = (−x + 4)².");
+    row("a product under the root times a number", "√(x + 1) = 2√(3x)",
+        "Возведём обе части уравнения в квадрат: x + 1 = 4(3x).");
 }
 
 void TestRootEquations::squaredSides()
