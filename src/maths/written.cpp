@@ -289,9 +289,13 @@ QString writtenText(const Written &written, const std::vector<std::pair<QString,
             if (part.kind == Kind::Sum || part.kind == Kind::Quotient
                 || (i > 0 && part.kind == Kind::Negative))
                 piece = bracketed(piece);
-            // A number put in place of a letter keeps its sign: 2 · (−3).
-            const bool put = (part.kind == Kind::Letter || part.kind == Kind::Unknown)
-                && piece.startsWith(QStringLiteral("(−"));
+            // A number put in place of a letter keeps its sign: 2 · (−3); a
+            // letter put in place of another stays apart: x · x, not xx.
+            const bool letter = part.kind == Kind::Letter || part.kind == Kind::Unknown;
+            const bool put = letter
+                && (piece.startsWith(QStringLiteral("(−"))
+                    || (piece != part.text && !piece.isEmpty() && piece.front().isLetter()
+                        && !text.isEmpty() && !text.back().isDigit()));
             if (i > 0 && (put || !startsWithLetterOrBracket(piece)))
                 text += QStringLiteral(" · ");
             text += piece;

@@ -973,6 +973,16 @@ void TestTask::systemSteps_data()
                QStringLiteral("Разделим обе части уравнения на 2: x = 2,5."),
                QStringLiteral("y = 2 = 2."), QStringLiteral("Пара (2; 3) не входит в ОДЗ."),
                QStringLiteral("Ответ: (2,5; 2)") };
+    QTest::newRow("a letter put in place of another")
+        << QStringLiteral("y = 1/x; y = x")
+        << QStringList { QStringLiteral("ОДЗ: x ≠ 0."),
+               QStringLiteral("Освободим первое уравнение от знаменателей: xy − 1 = 0."),
+               QStringLiteral("Выразим y из второго уравнения: y = x."),
+               QStringLiteral("Подставим в первое уравнение: x · x − 1 = 0."),
+               QStringLiteral("Приведём подобные слагаемые: x² − 1 = 0."),
+               QStringLiteral("x² = 1, x₁ = −1, x₂ = 1."),
+               QStringLiteral("Если x = −1, то y = (−1) = −1; если x = 1, то y = 1 = 1."),
+               QStringLiteral("Ответ: (−1; −1), (1; 1)") };
     QTest::newRow("no brackets to open after the substitution")
         << QStringLiteral("y = x²; y = x + 2")
         << QStringList { QStringLiteral("Выразим y из второго уравнения: y = x + 2."),
