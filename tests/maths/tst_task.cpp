@@ -905,6 +905,9 @@ void TestTask::systems_data()
     row("fractions of both unknowns", "1/x + 1/y = 5/6; x + y = 5", "(2; 3), (3; 2)");
     row("a pair struck by the domain", "(x − 2)(y − 2) = 0; (y − 3)/(x + y − 5) = 2", "(2,5; 2)");
     row("product by cases", "(x − 1)(y + 2) = 0; x² + y² = 5", "(−1; −2), (1; −2), (1; 2)");
+    row("homogeneous equal to zero by its factors", "x² − 3xy + 2y² = 0; x² + y² = 5",
+        "(−2; −1), (−√10/2; −√10/2), (√10/2; √10/2), (2; 1)");
+    row("square of a difference", "x² − xy = 6; xy − y² = 2", "(−3; −1), (3; 1)");
 }
 
 void TestTask::systems()
