@@ -59,6 +59,8 @@ const std::vector<Task> &tasks()
         // The worked systems: 10 ms.
         { "system: line and circle", QStringLiteral("{x + y = 5; x² + y² = 13}") },
         { "system of inequalities", QStringLiteral("{2x − 4 > 0; 3 − x ≥ −1}") },
+        { "system: square of a sum", QStringLiteral("x² + y² = 25; xy = 12") },
+        { "system: a pair struck", QStringLiteral("(x − 2)(y − 2) = 0; (y − 3)/(x + y − 5) = 2") },
         // The worked examples of a value: 10 ms.
         { "value of fractions", QStringLiteral("(1/2 + 3/4) : 5/8") },
         { "product of roots", QStringLiteral("√50 · √2") },
@@ -96,6 +98,11 @@ const std::vector<Task> &tasks()
         { "product of 50 factors, equation", product(QStringLiteral(" = 0")) },
         { "product of 50 factors, inequality", product(QStringLiteral(" > 0")) },
         { "product of 50 factors, not zero", product(QStringLiteral(" = 5")) },
+        { "system with huge coefficients",
+            QStringLiteral("1234567890123x² + 1234567890123y² = 9876543210987; "
+                           "4567890123456xy = 1234567890123") },
+        { "system with a denominator and huge coefficients",
+            QStringLiteral("y = 98765432109876/(1234567890123x − 1); y = 9876543210x + 1") },
     };
     return all;
 }

@@ -212,15 +212,20 @@ Why Checker::equalityAt(const Surd &x, bool named) const
 {
     if (zeroDenominator(m_solved.domain, x))
         return seen(Why::Kind::DenominatorZero, Why::At::Point, x);
+    if (negativeRadicand(m_solved.radicands, x))
+        return seen(Why::Kind::OutsideDomain, Why::At::Point, x);
     const std::vector<Written> &sides = m_solved.lines.front();
     const std::optional<Surd> left = valueAt(sides[0].value, { x, Surd::rational(0) });
     const std::optional<Surd> right = valueAt(sides[1].value, { x, Surd::rational(0) });
     const Why::At at = named ? Why::At::Point : Why::At::Substitution;
-    if (!left || !right)
-        return seen(Why::Kind::NoValue, at, x);
-    Why why = seen(Why::Kind::Values, at, x);
-    why.left = *left;
-    why.right = *right;
+    Why why = seen(left && right ? Why::Kind::Values : Why::Kind::NoValue, at, x);
+    why.extraneous = !m_solved.radicands.empty()
+        && std::any_of(m_solved.struck.begin(), m_solved.struck.end(),
+            [&x](const Surd &root) { return compare(root, x) == 0; });
+    if (left && right) {
+        why.left = *left;
+        why.right = *right;
+    }
     return why;
 }
 
@@ -555,7 +560,13 @@ void Checker::pairs(const Pairs &right, const PupilAnswer &pupil, QStringView te
             const std::optional<Surd> left = valueAt(sides[0].value, at);
             const std::optional<Surd> rightSide = valueAt(sides[1].value, at);
             if (!left || !rightSide) {
-                if (zeroDenominator(m_solved.domain, at.x))
+                // A denominator with y is zero at the pair, not at x alone.
+                const bool zero = std::any_of(m_solved.domain.begin(), m_solved.domain.end(),
+                    [&at](const Excluded &denominator) {
+                        const std::optional<Surd> value = valueAt(denominator.value, at);
+                        return value && value->p.is_zero() && value->q.is_zero();
+                    });
+                if (zero)
                     wrong = reasonOf(Reason::Kind::PairWrong, at.x,
                         seen(Why::Kind::DenominatorZero, Why::At::Point, at.x));
             } else if (!equal(*left, *rightSide)) {

@@ -25,6 +25,7 @@ struct Why {
         NoValue,         // the sides have no value there
         HoldsOnStretch,  // the equality holds on the whole stretch
         HoldsAt,         // the equality holds at x
+        OutsideDomain,   // at a point: an expression under a root is negative
     };
     // Where the reason is seen: on the stretch, at the number x, or after
     // the pupil's number is put in.
@@ -42,6 +43,9 @@ struct Why {
     std::size_t side = 0;
     Surd left;
     Surd right;
+    // Values, NoValue: the number is a root that squaring gave and the
+    // substitution struck out.
+    bool extraneous = false;
 };
 
 // One thing wrong with the answer.

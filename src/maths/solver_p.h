@@ -157,6 +157,11 @@ struct Pairs {
 };
 Pairs solveEquationSystem(
     const std::vector<Written> &first, const std::vector<Written> &second, Steps &steps);
+// The same with the denominators of the system as written: the domain
+// first, each equation cleared of its denominators, a product equal to zero
+// split into cases, and the pairs that make a denominator zero struck out.
+Pairs solveSystemOfEquations(const std::vector<Written> &first, const std::vector<Written> &second,
+    const std::vector<Excluded> &domain, Steps &steps);
 // The graph of an equation in x and y as formulas in x for the graph
 // window: y expressed, a circle as its two halves; none where y cannot be
 // expressed so.

@@ -235,6 +235,32 @@ enum class Move : std::uint8_t {
                         // values: the discriminant of a quadratic when it holds a root
     PowerRoot,          // parts: the base; numbers: n, a, c of a·baseⁿ + c = 0 and −c/a;
                         // roots: the values of the base
+    // Roots of expressions with x.
+    RootDomain,        // parts: the expressions under the roots, as written
+    RootsCancel,       // parts: the roots that stand alike on both sides; sides: what is left
+    IsolateRoot,       // sides: a root alone on the left, the rest on the right
+    RootNotNegative,   // parts: the negative number a root is equal to
+    RootCondition,     // parts: what a root is equal to, which may not be negative
+    SquareBoth,        // sides: squared; which: 1 for the second time
+    RootProduct,       // parts: the factor with x, the expression under the root
+    Extraneous,        // roots: the root; parts: the condition it breaks, or values: the sides'
+                       // values after the substitution, when they are numbers p + q√m
+    RootAgainstNumber, // sides: the root, a number; relation; none: no x, holds: every x of
+                       // the domain
+    RootSystems,       // sides: the root, what it is compared with; relation; substeps: the systems
+                       // it comes to, each holding its inequalities (parts: sides; relation)
+    SolveSystem,       // which: 0 the first system, 1 the second
+    RootUnion,         // line: the union of the systems' solutions
+    // Systems by the square of a sum.
+    SquareOfSum, // numbers: λ, the first equation plus λ times the second, and c of
+                 // (x ± y)² = c; parts: the sum as a polynomial = c; turns: x − y, not x + y;
+                 // roots: the values of x ± y, none: c < 0
+    SumCase,     // roots: the value of x ± y taken
+    // Systems with denominators and products.
+    ClearEquation, // which: the equation; parts: it cleared of its denominators
+    ProductCases,  // which: the equation that is a product equal to zero; parts: each factor = 0
+    SystemCase,    // parts: the two equations of the case
+    PairStruck,    // roots: x and y of a pair that makes a denominator zero
 };
 
 struct Step {

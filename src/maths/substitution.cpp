@@ -3,6 +3,7 @@
 #include "maths/task_p.h"
 
 #include "maths/higherroots_p.h"
+#include "maths/rootofx_p.h"
 
 #include <algorithm>
 #include <functional>
@@ -134,11 +135,37 @@ Verdict taskAt(const SolvedTask &solved, const Arguments &at)
         if (value->p.is_zero() && value->q.is_zero())
             return Verdict::Fails;
     }
+    // Where a root has no value, the task has none.
+    for (const Excluded &radicand : solved.radicands) {
+        const std::optional<int> sign = signWithRootsAt(radicand.value, at.x);
+        if (!sign)
+            return Verdict::Unknown;
+        if (*sign < 0)
+            return Verdict::Fails;
+    }
     Verdict verdict = Verdict::Holds;
     for (std::size_t line = 0; line < solved.lines.size(); ++line) {
         const std::vector<Written> &sides = solved.lines[line];
         const std::vector<FormulaRelation> &relations = solved.relations[line];
         for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
+            if (!solved.radicands.empty()) {
+                // Roots of different numbers: a sum of them, exactly.
+                const ex difference = sides[i].value - sides[i + 1].value;
+                if (relations[i] == FormulaRelation::Equal) {
+                    const std::optional<bool> holds = vanishesWithRootsAt(difference, at.x);
+                    if (!holds)
+                        return Verdict::Unknown;
+                    if (!*holds)
+                        verdict = Verdict::Fails;
+                    continue;
+                }
+                const std::optional<int> sign = signWithRootsAt(difference, at.x);
+                if (!sign)
+                    return Verdict::Unknown;
+                if (!holdsFor(*sign, relations[i]))
+                    verdict = Verdict::Fails;
+                continue;
+            }
             const std::optional<Surd> left = valueAt(sides[i].value, at);
             const std::optional<Surd> right = valueAt(sides[i + 1].value, at);
             if (!left || !right)
@@ -246,6 +273,27 @@ int realRootsOf(const ex &squareFree)
     return changes(false) - changes(true);
 }
 
+// Whether a value is a fraction of polynomials in x with rational
+// coefficients: no root of x, modulus or other letter in it.
+bool isRationalFunction(const ex &value)
+{
+    if (GiNaC::is_a<numeric>(value))
+        return GiNaC::ex_to<numeric>(value).is_rational();
+    if (GiNaC::is_a<GiNaC::symbol>(value))
+        return value.is_equal(unknown());
+    if (GiNaC::is_a<GiNaC::add>(value) || GiNaC::is_a<GiNaC::mul>(value)) {
+        for (std::size_t i = 0; i < value.nops(); ++i) {
+            if (!isRationalFunction(value.op(i)))
+                return false;
+        }
+        return true;
+    }
+    if (GiNaC::is_a<GiNaC::power>(value))
+        return isRationalFunction(value.op(0)) && GiNaC::is_a<numeric>(value.op(1))
+            && GiNaC::ex_to<numeric>(value.op(1)).is_integer();
+    return false;
+}
+
 // An equation that comes to a polynomial with rational coefficients has as
 // many roots in its answer as the polynomial has real roots where every
 // denominator of the task is defined: no root is lost. Any other equation
@@ -256,11 +304,18 @@ bool noRootLost(const SolvedTask &solved)
         return true;
     const GiNaC::symbol &x = unknown();
     const std::vector<Written> &sides = solved.lines.front();
+    if (!isRationalFunction(sides[0].value) || !isRationalFunction(sides[1].value))
+        return true;
     const ex difference = GiNaC::normal(sides[0].value - sides[1].value);
     const ex numerator = GiNaC::numer(difference).expand();
+    // Where a denominator is zero, or has no value itself (1 + 1/x at 0).
     ex denominators = GiNaC::denom(difference).expand();
-    for (const Excluded &denominator : solved.domain)
-        denominators = (denominators * denominator.value).expand();
+    for (const Excluded &denominator : solved.domain) {
+        if (!isRationalFunction(denominator.value))
+            return true;
+        const ex fraction = GiNaC::normal(denominator.value);
+        denominators = (denominators * GiNaC::numer(fraction) * GiNaC::denom(fraction)).expand();
+    }
     if (numerator.is_zero() || !isRationalPolynomial(numerator)
         || !isRationalPolynomial(denominators))
         return true;
@@ -397,6 +452,16 @@ private:
 
 } // namespace
 
+const Excluded *negativeRadicand(const std::vector<Excluded> &radicands, const Surd &x)
+{
+    for (const Excluded &radicand : radicands) {
+        const std::optional<int> sign = signWithRootsAt(radicand.value, x);
+        if (sign && *sign < 0)
+            return &radicand;
+    }
+    return nullptr;
+}
+
 bool confirmedBySubstitution(const SolvedTask &solved)
 {
     switch (solved.kind) {
@@ -473,7 +538,8 @@ std::vector<CheckedRoot> checkedRoots(const SolvedTask &solved)
         CheckedRoot check;
         check.at = { root, Surd::rational(0) };
         check.zeroDenominator = zeroDenominator(solved.domain, root);
-        if (!check.zeroDenominator) {
+        check.negativeRadicand = negativeRadicand(solved.radicands, root);
+        if (!check.zeroDenominator && !check.negativeRadicand) {
             const std::optional<CheckedEquality> equality = equalityAt(left, right, check.at);
             if (!equality)
                 continue;

@@ -1,6 +1,7 @@
 #include "maths/surd_p.h"
 
 #include "maths/higherroots_p.h"
+#include "maths/rootofx_p.h"
 
 #include <algorithm>
 #include <cmath>
@@ -345,6 +346,10 @@ std::optional<Surd> valueAt(const ex &value, const Arguments &at)
         if (!base)
             return std::nullopt;
         return power(*base, n.to_long());
+    }
+    if (isRootOfX(value)) {
+        const std::optional<Surd> radicand = valueAt(value.op(0), at);
+        return radicand ? plainSquareRootOf(*radicand) : std::nullopt;
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "maths/solver_p.h"
 
 #include <algorithm>
+#include <array>
 
 namespace exact {
 
@@ -410,6 +411,89 @@ Pairs byCombination(const std::vector<Written> &first, const ex &p1, const ex &p
                                    "неизвестным ни сложением, ни вычитанием") };
 }
 
+// Two equations of the second degree, one added to the other λ times, come
+// to (x + y)² = c or (x − y)² = c, as x² + y² = 25; xy = 12 with λ = 2 or
+// x² + xy = 15; y² + xy = 10 with λ = 1: x ± y = ±√c, each a linear
+// equation put into the first. None where no such λ is found or √c is no
+// rational number.
+std::optional<Pairs> bySquareOfSum(
+    const std::vector<Written> &first, const ex &p1, const ex &p2, Steps &steps)
+{
+    const auto quadratic = [](const ex &p) {
+        return std::array<numeric, 3> { coefficient(p, 2, 0), coefficient(p, 1, 1),
+            coefficient(p, 0, 2) };
+    };
+    const std::array<numeric, 3> q1 = quadratic(p1);
+    const std::array<numeric, 3> q2 = quadratic(p2);
+    // λ where the x² and y² coefficients of p1 + λ·p2 agree, or, where they
+    // agree for every λ, where the xy coefficient is twice theirs.
+    std::vector<numeric> candidates;
+    if (q2[0] != q2[2]) {
+        candidates.push_back((q1[2] - q1[0]) / (q2[0] - q2[2]));
+    } else if (q1[0] == q1[2]) {
+        for (const int sign : { 1, -1 }) {
+            const numeric divisor = q2[1] - sign * 2 * q2[0];
+            if (!divisor.is_zero())
+                candidates.push_back((sign * 2 * q1[0] - q1[1]) / divisor);
+        }
+    }
+    for (const numeric &lambda : candidates) {
+        const ex combined = (p1 + lambda * p2).expand();
+        const numeric k = coefficient(combined, 2, 0);
+        const numeric middle = coefficient(combined, 1, 1);
+        if (k.is_zero() || coefficient(combined, 0, 2) != k
+            || GiNaC::abs(middle) != GiNaC::abs(2 * k) || !coefficient(combined, 1, 0).is_zero()
+            || !coefficient(combined, 0, 1).is_zero())
+            continue;
+        const int sign = (middle / k).is_positive() ? 1 : -1;
+        // k·(x ± y)² + free = 0.
+        const numeric square = -coefficient(combined, 0, 0) / k;
+        const Surd root = square.is_positive() ? squareRoot(square) : Surd::rational(0);
+        if (!root.isRational())
+            continue;
+        Step &step = steps.add(Move::SquareOfSum);
+        step.numbers = { lambda, square };
+        step.turns = sign < 0;
+        // The first equation added to the second 1/λ times where that is
+        // the whole number.
+        const bool toSecond = !lambda.is_integer() && lambda.inverse().is_integer();
+        const numeric scale = toSecond ? lambda.inverse() : numeric(1);
+        if (toSecond) {
+            step.which = 1;
+            step.numbers.front() = scale;
+        }
+        step.parts = { Expression::written(twoVariableText((combined + k * square) * scale)
+            + QStringLiteral(" = ") + numberText(k * square * scale)) };
+        Pairs pairs;
+        if (square.is_negative()) {
+            step.none = true;
+            return pairs;
+        }
+        Roots sums;
+        sums.add(root);
+        sums.add(negatedSurd(root));
+        step.roots = sums.values;
+        for (const Surd &sum : sums.values) {
+            // x + y = s: y = s − x; x − y = s: y = x − s.
+            const Expressed expressed { QStringLiteral("y"), QStringLiteral("x"),
+                sign > 0 ? sum.p : -sum.p, numeric(-sign) };
+            if (sums.values.size() > 1) {
+                Step &taken = steps.add(Move::SumCase);
+                taken.roots = { sum };
+                taken.turns = sign < 0;
+            }
+            const Pairs found
+                = bySubstitution(expressed, foundEquation, first, firstEquation, steps);
+            if (!found.line.isEmpty())
+                return std::nullopt;
+            pairs.values.insert(pairs.values.end(), found.values.begin(), found.values.end());
+        }
+        sortPairs(pairs.values);
+        return pairs;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QStringList graphFormulasOf(const ex &equation)
@@ -476,8 +560,25 @@ Pairs solveEquationSystem(
             firstLinear ? firstEquation : secondEquation, firstLinear ? second : first,
             firstLinear ? secondEquation : firstEquation, steps);
     }
-    if (d1 == 2 && d2 == 2)
-        return byCombination(first, p1, p2, steps);
+    if (d1 == 2 && d2 == 2) {
+        // Tried first as before; where it comes to nothing, by the square
+        // of a sum.
+        Steps combined;
+        try {
+            const Pairs pairs = byCombination(first, p1, p2, combined);
+            for (const Step &step : combined.list())
+                steps.add(step);
+            return pairs;
+        } catch (const Refusal &) {
+            Steps squared;
+            const std::optional<Pairs> pairs = bySquareOfSum(first, p1, p2, squared);
+            if (!pairs)
+                throw;
+            for (const Step &step : squared.list())
+                steps.add(step);
+            return *pairs;
+        }
+    }
     throw Refusal { QStringLiteral("в системе есть уравнение выше второй степени") };
 }
 

@@ -1,6 +1,7 @@
 #include "maths/task.h"
 
 #include "maths/formulareader.h"
+#include "maths/rootofx_p.h"
 #include "maths/solver_p.h"
 #include "maths/task_p.h"
 #include "maths/wording_p.h"
@@ -155,12 +156,16 @@ void solveRead(TaskLine &reading, const std::vector<GivenValue> &given, SolvedTa
     }
     std::vector<Written> &sides = solved.lines.emplace_back(std::move(reading.sides));
     std::vector<Excluded> &domain = solved.domain;
-    evaluate(sides, domain);
+    evaluate(sides, domain, false, &solved.radicands);
     requireCommonDenominator(domain);
     const std::vector<FormulaRelation> &relations = reading.relations;
     solved.relations.push_back(relations);
     if (hasModulus(sides)) {
         solveModulusRead(solved);
+        return;
+    }
+    if (!solved.radicands.empty()) {
+        solveWithRoots(solved);
         return;
     }
     Steps &steps = solved.steps;
@@ -217,7 +222,7 @@ void solveSystem(const std::vector<TaskLine> &readings, SolvedTask &solved)
     } else if (equations) {
         if (parts.size() > 2 || relations[0].size() > 1 || relations[1].size() > 1)
             throw Refusal { QStringLiteral("в системе больше двух уравнений") };
-        solved.pairs = solveEquationSystem(parts[0], parts[1], steps);
+        solved.pairs = solveSystemOfEquations(parts[0], parts[1], solved.domain, steps);
         solved.kind = SolvedTask::Kind::EquationSystem;
     } else {
         throw Refusal { QStringLiteral("в системе есть и уравнения, и неравенства") };
@@ -312,10 +317,16 @@ SolvedTask solveEquationTask(QStringView text)
     for (const TaskLine &reading : readings) {
         for (const auto &[sideStart, sideEnd] : reading.sideSpans)
             formulas << graphFormula(text, sideStart, sideEnd, reading.moduli);
-        // The graph draws formulas in x only, without √, and no expression's
-        // value.
-        withOtherLetters = withOtherLetters || reading.otherLetters || reading.relations.empty()
-            || text.contains(QChar(0x221A));
+        // The graph draws formulas in x only, and no expression's value.
+        withOtherLetters = withOtherLetters || reading.otherLetters || reading.relations.empty();
+    }
+    // A root of x is drawn as sqrt(…); a root of a number is not.
+    for (QString &formula : formulas) {
+        if (!formula.contains(QChar(0x221A)))
+            continue;
+        const std::optional<QString> drawn = rootsForGraph(formula);
+        withOtherLetters = withOtherLetters || !drawn;
+        formula = drawn.value_or(formula);
     }
     try {
         if (readings.size() == 1)

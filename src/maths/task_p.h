@@ -60,6 +60,8 @@ struct SolvedTask {
     std::vector<std::vector<Written>> lines;
     std::vector<std::vector<FormulaRelation>> relations;
     std::vector<Excluded> domain;
+    // The expressions under the roots of x, which may not be negative.
+    std::vector<Excluded> radicands;
 
     // What could not be read, and the piece of the text it is about.
     QString readingError;
@@ -95,9 +97,14 @@ struct CheckedEquality {
 struct CheckedRoot {
     Arguments at;
     const Excluded *zeroDenominator = nullptr;
+    // An expression under a root that is negative there.
+    const Excluded *negativeRadicand = nullptr;
     std::vector<CheckedEquality> equalities;
     bool holds = false;
 };
+// The expression under a root of the task that is negative at x, if any.
+const Excluded *negativeRadicand(const std::vector<Excluded> &radicands, const Surd &x);
+
 // The roots of an equation with those the domain struck out, in
 // increasing order; none for a task too long to write out.
 std::vector<CheckedRoot> checkedRoots(const SolvedTask &solved);

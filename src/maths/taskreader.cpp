@@ -223,10 +223,11 @@ std::optional<Written> readFormula(QStringView formula)
     }
 }
 
-void evaluate(std::vector<Written> &sides, std::vector<Excluded> &domain, bool withY)
+void evaluate(std::vector<Written> &sides, std::vector<Excluded> &domain, bool withY,
+    std::vector<Excluded> *radicands)
 {
     for (Written &side : sides)
-        evaluate(side, domain, withY);
+        evaluate(side, domain, withY, radicands);
 }
 
 } // namespace exact

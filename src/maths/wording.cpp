@@ -76,6 +76,8 @@ public:
     void progression(const Step &step, QStringList &lines) const;
     // The sentences of a step of an equation or inequality with moduli.
     void modulus(const Step &step, QStringList &lines) const;
+    // The sentences of a step with roots of x.
+    void rootStep(const Step &step, QStringList &lines) const;
 
     QString answer(const SolvedTask &solved) const;
     QString pairs(const Pairs &pairs) const;
@@ -825,6 +827,173 @@ void Wording::say(const Step &step, QStringList &lines) const
     case Move::ModulusRangeAnswer:
         modulus(step, lines);
         return;
+    case Move::RootDomain:
+    case Move::RootsCancel:
+    case Move::IsolateRoot:
+    case Move::RootNotNegative:
+    case Move::RootCondition:
+    case Move::SquareBoth:
+    case Move::RootProduct:
+    case Move::Extraneous:
+    case Move::RootAgainstNumber:
+    case Move::RootSystems:
+    case Move::SolveSystem:
+    case Move::RootUnion:
+        rootStep(step, lines);
+        return;
+    case Move::SquareOfSum: {
+        const numeric &lambda = step.numbers[0];
+        const QString sum = step.turns ? QStringLiteral("x − y") : QStringLiteral("x + y");
+        const QString how = lambda == 1 ? QStringLiteral("Сложим уравнения: ")
+            : lambda == -1
+            ? (step.which == 0 ? QStringLiteral("Вычтем из первого уравнения второе: ")
+                               : QStringLiteral("Вычтем из второго уравнения первое: "))
+            : (step.which == 0
+                      ? QStringLiteral("Прибавим к первому уравнению второе, умноженное на ")
+                      : QStringLiteral("Прибавим ко второму уравнению первое, умноженное на "))
+                + bracketedIfNegative(lambda) + QStringLiteral(": ");
+        const QString square
+            = QLatin1Char('(') + sum + QStringLiteral(")² = ") + numberText(step.numbers[1]);
+        QString result;
+        if (step.none)
+            result = QStringLiteral(", а ") + squareNotNegative
+                + QStringLiteral(", поэтому решений нет");
+        else if (step.roots.size() == 1)
+            result = QStringLiteral(", откуда ") + sum + QStringLiteral(" = 0");
+        else
+            result = QStringLiteral(", откуда ") + sum + QStringLiteral(" = ") + surd(step.roots[0])
+                + QStringLiteral(" или ") + sum + QStringLiteral(" = ") + surd(step.roots[1]);
+        add(how + expression(step.parts[0]) + QStringLiteral(", то есть ") + square + result
+            + QLatin1Char('.'));
+        return;
+    }
+    case Move::ClearEquation:
+        add(QStringLiteral("Освободим ")
+            + (step.which == 0 ? QStringLiteral("первое") : QStringLiteral("второе"))
+            + QStringLiteral(" уравнение от знаменателей: ") + expression(step.parts[0])
+            + QLatin1Char('.'));
+        return;
+    case Move::ProductCases: {
+        QStringList cases;
+        for (const Expression &part : step.parts)
+            cases << expression(part);
+        add(QStringLiteral("Произведение в ")
+            + (step.which == 0 ? QStringLiteral("первом") : QStringLiteral("втором"))
+            + QStringLiteral(" уравнении равно нулю, когда ") + cases.join(QStringLiteral(" или "))
+            + QLatin1Char('.'));
+        return;
+    }
+    case Move::SystemCase:
+        add(QStringLiteral("Решим систему {") + expression(step.parts[0]) + QStringLiteral("; ")
+            + expression(step.parts[1]) + QStringLiteral("}."));
+        return;
+    case Move::PairStruck:
+        add(QStringLiteral("Пара (") + surd(step.roots[0]) + QStringLiteral("; ")
+            + surd(step.roots[1]) + QStringLiteral(") не входит в ОДЗ."));
+        return;
+    case Move::SumCase:
+        add(QStringLiteral("Пусть ")
+            + QString(step.turns ? QStringLiteral("x − y") : QStringLiteral("x + y"))
+            + QStringLiteral(" = ") + surd(step.roots[0]) + QLatin1Char('.'));
+        return;
+    }
+}
+
+void Wording::rootStep(const Step &step, QStringList &lines) const
+{
+    const auto add = [&lines](const QString &sentence) { lines << sentence; };
+    const auto texts = [this](const std::vector<Expression> &parts) {
+        QStringList items;
+        for (const Expression &part : parts)
+            items << expression(part);
+        return items;
+    };
+    switch (step.move) {
+    case Move::RootDomain: {
+        QStringList conditions;
+        for (const QString &radicand : texts(step.parts))
+            conditions << radicand + QStringLiteral(" ≥ 0");
+        add(QStringLiteral("ОДЗ: ") + conditions.join(QStringLiteral(", ")) + QLatin1Char('.'));
+        return;
+    }
+    case Move::RootsCancel:
+        add(listText(texts(step.parts))
+            + (step.parts.size() > 1 ? QStringLiteral(" стоят") : QStringLiteral(" стоит"))
+            + QStringLiteral(" в обеих частях уравнения; уберём, помня об ОДЗ: ") + sides(step)
+            + QLatin1Char('.'));
+        return;
+    case Move::IsolateRoot:
+        add((step.relation == FormulaRelation::Equal
+                    ? QStringLiteral("Оставим корень в одной части уравнения: ")
+                    : QStringLiteral("Оставим корень в одной части неравенства: "))
+            + sides(step) + QLatin1Char('.'));
+        return;
+    case Move::RootNotNegative:
+        add(QStringLiteral("Корень не бывает отрицательным, а ") + expression(step.parts[0])
+            + QStringLiteral(" < 0, поэтому корней нет."));
+        return;
+    case Move::RootCondition:
+        add(QStringLiteral("Корень не бывает отрицательным, поэтому ") + expression(step.parts[0])
+            + QStringLiteral(" ≥ 0."));
+        return;
+    case Move::SquareBoth:
+        add((step.which == 0 ? QStringLiteral("Возведём обе части уравнения в квадрат: ")
+                             : QStringLiteral("Возведём обе части в квадрат ещё раз: "))
+            + sides(step) + QLatin1Char('.'));
+        return;
+    case Move::RootProduct:
+        add(QStringLiteral("Произведение равно нулю, когда один из множителей равен нулю, а "
+                           "другой при этом имеет смысл: ")
+            + factorEquation(step.parts[0]) + QStringLiteral(" или ") + expression(step.parts[1])
+            + QStringLiteral(" = 0."));
+        return;
+    case Move::Extraneous: {
+        const QString root = QStringLiteral("x = ") + surd(step.roots[0])
+            + QStringLiteral(" — посторонний корень: ");
+        if (!step.parts.empty())
+            add(root + QStringLiteral("при нём ") + expression(step.parts[0])
+                + QStringLiteral(" < 0."));
+        else if (step.values.size() == 2)
+            add(root + QStringLiteral("при подстановке получается ") + surd(step.values[0])
+                + QStringLiteral(" = ") + surd(step.values[1]) + QLatin1Char('.'));
+        else
+            add(root + QStringLiteral("при подстановке равенство неверно."));
+        return;
+    }
+    case Move::RootAgainstNumber:
+        add(step.none ? QStringLiteral("Корень не бывает отрицательным, поэтому решений нет.")
+                      : QStringLiteral("Корень не бывает отрицательным, поэтому неравенство "
+                                       "верно при всех x из ОДЗ."));
+        return;
+    case Move::RootSystems: {
+        QStringList systems;
+        for (const Step &system : step.substeps) {
+            QStringList conditions;
+            for (const Step &condition : system.substeps)
+                conditions << expression(condition.parts[0]) + QLatin1Char(' ')
+                        + relationText(condition.relation) + QLatin1Char(' ')
+                        + expression(condition.parts[1]);
+            systems << (step.substeps.size() == 1 && conditions.size() == 1
+                    ? conditions.front()
+                    : QLatin1Char('{') + conditions.join(QStringLiteral("; ")) + QLatin1Char('}'));
+        }
+        const QString which = step.substeps.size() > 1 ? QStringLiteral("совокупности систем ")
+            : step.substeps.front().substeps.size() > 1 ? QStringLiteral("системе ")
+                                                        : QStringLiteral("неравенству ");
+        add(QStringLiteral("Неравенство ") + sides(step) + QStringLiteral(" равносильно ") + which
+            + systems.join(QStringLiteral(" или ")) + QLatin1Char('.'));
+        return;
+    }
+    case Move::SolveSystem:
+        add(step.which == 0 ? QStringLiteral("Решим первую систему.")
+                            : QStringLiteral("Решим вторую систему."));
+        return;
+    case Move::RootUnion:
+        add(QStringLiteral("Объединим решения систем: ") + NumberLineAnswer(numberLine(step.line))
+            + QLatin1Char('.'));
+        return;
+    default:
+        return;
     }
 }
 
@@ -1406,6 +1575,10 @@ QStringList Wording::check(const SolvedTask &solved) const
             if (root.zeroDenominator)
                 lines << (at + QStringLiteral(" знаменатель ") + root.zeroDenominator->text
                     + QStringLiteral(" обращается в нуль — это не корень"));
+            else if (root.negativeRadicand)
+                lines << (at + QStringLiteral(" выражение под корнем ")
+                    + root.negativeRadicand->text
+                    + QStringLiteral(" отрицательно — это не корень"));
             else
                 lines << (at + QStringLiteral(": ") + equality(root.equalities.front())
                     + verdict(root.holds));
@@ -1438,6 +1611,11 @@ public:
 private:
     QString why(const Why &why) const;
     QString at(const Why &why) const;
+    // "посторонний корень: " before the substitution that strikes it.
+    static QString extraneous(const Why &why)
+    {
+        return why.extraneous ? QStringLiteral("посторонний корень: ") : QString();
+    }
     // A piece of the line left out or taken too many, said by where to look.
     QString piece(const Reason &reason) const;
 
@@ -1494,10 +1672,12 @@ QString Verdict::why(const Why &why) const
     case Why::Kind::AllHold:
         return at(why) + QStringLiteral("верны все неравенства");
     case Why::Kind::Values:
-        return at(why) + QStringLiteral("получается ") + surdText(why.left) + QStringLiteral(" = ")
-            + surdText(why.right);
+        return extraneous(why) + at(why) + QStringLiteral("получается ") + surdText(why.left)
+            + QStringLiteral(" = ") + surdText(why.right);
     case Why::Kind::NoValue:
-        return at(why) + QStringLiteral("равенство неверно");
+        return extraneous(why) + at(why) + QStringLiteral("равенство неверно");
+    case Why::Kind::OutsideDomain:
+        return QStringLiteral("он не входит в ОДЗ");
     case Why::Kind::HoldsOnStretch:
         return QStringLiteral("равенство верно при каждом x из него");
     case Why::Kind::HoldsAt:

@@ -1,5 +1,8 @@
 #include "maths/written_p.h"
 
+#include "maths/polynomial_p.h"
+#include "maths/rootofx_p.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -54,11 +57,12 @@ std::vector<WrittenTerm> termsOfSide(const Written &side)
     return terms;
 }
 
-void evaluate(Written &written, std::vector<Excluded> &domain, bool withY)
+void evaluate(
+    Written &written, std::vector<Excluded> &domain, bool withY, std::vector<Excluded> *radicands)
 {
     using Kind = Written::Kind;
     for (Written &part : written.parts)
-        evaluate(part, domain, withY);
+        evaluate(part, domain, withY, radicands);
     written.hasUnknown = false;
     for (const Written &part : written.parts)
         written.hasUnknown = written.hasUnknown || part.hasUnknown;
@@ -90,6 +94,14 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY)
         if (written.isModulus()) {
             written.value = modulus(written.parts.front().value);
             written.degree = written.parts.front().degree;
+            return;
+        }
+        if ((written.text == u"sqrt" || written.text == u"√") && written.hasUnknown && radicands) {
+            const Written &radicand = written.parts.front();
+            requireExpandable(radicand.value);
+            radicands->push_back({ writtenText(radicand), radicand.value });
+            written.value = rootOfX(radicand.value.expand());
+            written.degree = radicand.degree;
             return;
         }
         if (written.text == u"sqrt" || written.text == u"√")
@@ -284,9 +296,13 @@ QString writtenText(const Written &written, const std::vector<std::pair<QString,
             if (part.kind == Kind::Sum || part.kind == Kind::Quotient
                 || (i > 0 && part.kind == Kind::Negative))
                 piece = bracketed(piece);
-            // A number put in place of a letter keeps its sign: 2 · (−3).
-            const bool put = (part.kind == Kind::Letter || part.kind == Kind::Unknown)
-                && piece.startsWith(QStringLiteral("(−"));
+            // A number put in place of a letter keeps its sign: 2 · (−3); a
+            // letter put in place of another stays apart: x · x, not xx.
+            const bool letter = part.kind == Kind::Letter || part.kind == Kind::Unknown;
+            const bool put = letter
+                && (piece.startsWith(QStringLiteral("(−"))
+                    || (piece != part.text && !piece.isEmpty() && piece.front().isLetter()
+                        && !text.isEmpty() && !text.back().isDigit()));
             if (i > 0 && (put || !startsWithLetterOrBracket(piece)))
                 text += QStringLiteral(" · ");
             text += piece;

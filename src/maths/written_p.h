@@ -112,11 +112,15 @@ std::optional<Written> readFormula(QStringView formula);
 // Refusal for what the exact arithmetic does not take (another letter, a
 // function, x in an exponent, a power too high) and Senseless for a
 // division by zero.
-// In a system, withY lets y be the second unknown.
-void evaluate(Written &written, std::vector<Excluded> &domain, bool withY = false);
+// In a system, withY lets y be the second unknown. With radicands, a root of
+// an expression with x is taken (rootofx_p.h) and the expression under it
+// collected there.
+void evaluate(Written &written, std::vector<Excluded> &domain, bool withY = false,
+    std::vector<Excluded> *radicands = nullptr);
 // The sides read, each given its value in turn: with readTaskLine or
 // readFormula, the one way from a typed text to exact values.
-void evaluate(std::vector<Written> &sides, std::vector<Excluded> &domain, bool withY = false);
+void evaluate(std::vector<Written> &sides, std::vector<Excluded> &domain, bool withY = false,
+    std::vector<Excluded> *radicands = nullptr);
 
 // The written form in textbook notation: "3(x − 1) − 2(x + 4)", "x² − 9";
 // with a letter's text given, that letter is written as it ("(5 − x)" for y).

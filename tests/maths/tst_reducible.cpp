@@ -3,17 +3,6 @@
 
 #include <QtTest>
 
-namespace {
-
-QStringList plain(QStringList lines)
-{
-    for (QString &line : lines)
-        line.replace(QChar(0x00A0), QLatin1Char(' '));
-    return lines;
-}
-
-} // namespace
-
 // Equations brought to a simpler one: a repeated expression as a new
 // unknown, a power equal to a number, a biquadratic with roots under roots.
 class TestReducible : public QObject
@@ -287,7 +276,7 @@ void TestReducible::workedExamples()
     QFETCH(QStringList, steps);
     const TaskSolution solution = SolveTask(task);
     QCOMPARE(solution.refusal, QString());
-    QCOMPARE(plain(solution.steps() << solution.answer), steps);
+    QCOMPARE(solution.steps() << solution.answer, steps);
 }
 
 void TestReducible::refusals_data()

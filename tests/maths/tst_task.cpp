@@ -459,7 +459,9 @@ void TestTask::refusals_data()
     row("another letter", "2a + 3 = 5", "кроме x, в нём есть буква a", false);
     row("second unknown", "y = 2x + 1", "кроме x, в нём есть буква y", false);
     row("a function", "sin(x) = 0", "в нём есть функция sin");
-    row("root of an expression with x", "sqrt(x + 1) = 2", "в нём есть корень из выражения с x");
+    // A line of its own takes such a root; a system does not yet.
+    row("root of an expression with x in a system", "sqrt(x + 1) = y; x + y = 5",
+        "в нём есть корень из выражения с x", false);
     row("x in an exponent", "2^x = 8", "в нём x стоит в показателе степени");
     row("fractional power of x", "x^0,5 = 2", "в нём есть дробная степень выражения с x");
     row("number pi", "πx = 1", "в нём есть число π");
@@ -839,6 +841,24 @@ void TestTask::systems_data()
     // Two second-degree equations.
     row("sum or difference leaves one unknown", "x² + y² = 25; x² − y² = 7",
         "(−4; −3), (−4; 3), (4; −3), (4; 3)");
+    // By the square of a sum or a difference.
+    row("symmetric", "x² + y² = 25; xy = 12", "(−4; −3), (−3; −4), (3; 4), (4; 3)");
+    row("symmetric, a negative product", "x² + y² = 5; xy = −2",
+        "(−2; 1), (−1; 2), (1; −2), (2; −1)");
+    row("homogeneous, added", "x² + xy = 15; y² + xy = 10", "(−3; −2), (3; 2)");
+    row("the second added to half the first", "xy = 1; x^2 + y^2 = 2", "(−1; −1), (1; 1)");
+    // (x + y)² = 7 has no rational root; (x − y)² = −5 says it.
+    row("symmetric without pairs", "x² + y² = 1; xy = 3", "решений нет");
+    row("a square and a sum of squares", "x² − 2xy + y² = 9; x² + y² = 5",
+        "(−2; 1), (−1; 2), (1; −2), (2; −1)");
+    // x or y in a denominator, a product equal to zero.
+    row("hyperbola and line", "y = 6/x; y = x + 1", "(−3; −2), (2; 3)");
+    row("fractions of both unknowns", "1/x + 1/y = 5/6; x + y = 5", "(2; 3), (3; 2)");
+    row("a pair struck by the domain", "(x − 2)(y − 2) = 0; (y − 3)/(x + y − 5) = 2", "(2,5; 2)");
+    row("product by cases", "(x − 1)(y + 2) = 0; x² + y² = 5", "(−1; −2), (1; −2), (1; 2)");
+    row("homogeneous equal to zero by its factors", "x² − 3xy + 2y² = 0; x² + y² = 5",
+        "(−2; −1), (−√10/2; −√10/2), (√10/2; √10/2), (2; 1)");
+    row("square of a difference", "x² − xy = 6; xy − y² = 2", "(−3; −1), (3; 1)");
 }
 
 void TestTask::systems()
@@ -864,6 +884,59 @@ void TestTask::systemSteps_data()
                QStringLiteral("D = (−5)² − 4 · 1 · 6 = 1, x₁ = 2, x₂ = 3."),
                QStringLiteral("Если x = 2, то y = 5 − 2 = 3; если x = 3, то y = 5 − 3 = 2."),
                QStringLiteral("Ответ: (2; 3), (3; 2)") };
+    QTest::newRow("square of a sum")
+        << QStringLiteral("x² + y² = 25; xy = 12")
+        << QStringList { QStringLiteral("Прибавим к первому уравнению второе, умноженное на 2: x² "
+                                        "+ 2xy + y² = 49, то есть (x + y)² = 49, откуда x + y = "
+                                        "−7 или x + y = 7."),
+               QStringLiteral("Пусть x + y = −7."),
+               QStringLiteral("Выразим y из полученного уравнения: y = −7 − x."),
+               QStringLiteral("Подставим в первое уравнение: x² + (−7 − x)² = 25."),
+               QStringLiteral("Раскроем скобки и приведём подобные слагаемые: 2x² + 14x + 24 = "
+                              "0, x² + 7x + 12 = 0."),
+               QStringLiteral("D = 7² − 4 · 1 · 12 = 1, x₁ = −4, x₂ = −3."),
+               QStringLiteral("Если x = −4, то y = −7 − (−4) = −3; если x = −3, то y = −7 − (−3) "
+                              "= −4."),
+               QStringLiteral("Пусть x + y = 7."),
+               QStringLiteral("Выразим y из полученного уравнения: y = 7 − x."),
+               QStringLiteral("Подставим в первое уравнение: x² + (7 − x)² = 25."),
+               QStringLiteral("Раскроем скобки и приведём подобные слагаемые: 2x² − 14x + 24 = "
+                              "0, x² − 7x + 12 = 0."),
+               QStringLiteral("D = (−7)² − 4 · 1 · 12 = 1, x₁ = 3, x₂ = 4."),
+               QStringLiteral("Если x = 3, то y = 7 − 3 = 4; если x = 4, то y = 7 − 4 = 3."),
+               QStringLiteral("Ответ: (−4; −3), (−3; −4), (3; 4), (4; 3)") };
+    QTest::newRow("a product by cases, a pair struck")
+        << QStringLiteral("(x − 2)(y − 2) = 0; (y − 3)/(x + y − 5) = 2")
+        << QStringList { QStringLiteral("ОДЗ: x + y − 5 ≠ 0."),
+               QStringLiteral("Освободим второе уравнение от знаменателей: 2x + y − 7 = 0."),
+               QStringLiteral(
+                   "Произведение в первом уравнении равно нулю, когда x − 2 = 0 или y − 2 = 0."),
+               QStringLiteral("Решим систему {x − 2 = 0; 2x + y − 7 = 0}."),
+               QStringLiteral("Запишем уравнения в виде ax + by = c: x = 2, 2x + y = 7."),
+               QStringLiteral("Выразим y из второго уравнения: y = 7 − 2x."),
+               QStringLiteral("Подставим в первое уравнение: x − 2 = 0."),
+               QStringLiteral("Перенесём −2 в правую часть с противоположным знаком: x = 2."),
+               QStringLiteral("y = 7 − 2 · 2 = 3."),
+               QStringLiteral("Решим систему {y − 2 = 0; 2x + y − 7 = 0}."),
+               QStringLiteral("Запишем уравнения в виде ax + by = c: y = 2, 2x + y = 7."),
+               QStringLiteral("Выразим y из первого уравнения: y = 2."),
+               QStringLiteral("Подставим во второе уравнение: 2x + (2) − 7 = 0."),
+               QStringLiteral("Раскроем скобки: 2x + 2 − 7 = 0."),
+               QStringLiteral("Приведём подобные слагаемые: 2x − 5 = 0."),
+               QStringLiteral("Перенесём −5 в правую часть с противоположным знаком: 2x = 5."),
+               QStringLiteral("Разделим обе части уравнения на 2: x = 2,5."),
+               QStringLiteral("y = 2 = 2."), QStringLiteral("Пара (2; 3) не входит в ОДЗ."),
+               QStringLiteral("Ответ: (2,5; 2)") };
+    QTest::newRow("a letter put in place of another")
+        << QStringLiteral("y = 1/x; y = x")
+        << QStringList { QStringLiteral("ОДЗ: x ≠ 0."),
+               QStringLiteral("Освободим первое уравнение от знаменателей: xy − 1 = 0."),
+               QStringLiteral("Выразим y из второго уравнения: y = x."),
+               QStringLiteral("Подставим в первое уравнение: x · x − 1 = 0."),
+               QStringLiteral("Приведём подобные слагаемые: x² − 1 = 0."),
+               QStringLiteral("x² = 1, x₁ = −1, x₂ = 1."),
+               QStringLiteral("Если x = −1, то y = (−1) = −1; если x = 1, то y = 1 = 1."),
+               QStringLiteral("Ответ: (−1; −1), (1; 1)") };
     QTest::newRow("no brackets to open after the substitution")
         << QStringLiteral("y = x²; y = x + 2")
         << QStringList { QStringLiteral("Выразим y из второго уравнения: y = x + 2."),
@@ -940,6 +1013,14 @@ void TestTask::graphFormulas_data()
         << QStringList { QStringLiteral("2 + sqrt(−x² + 4)"), QStringLiteral("2 − sqrt(−x² + 4)"),
                QStringLiteral("x") };
     QTest::newRow("another letter: no graph") << QStringLiteral("2a = 4") << QStringList {};
+    // A root of x is drawn as sqrt; a root of a number is not drawn.
+    QTest::newRow("root of a bracket")
+        << QStringLiteral("√(x + 3) = x − 3")
+        << QStringList { QStringLiteral("sqrt(x + 3)"), QStringLiteral("x − 3") };
+    QTest::newRow("root of x") << QStringLiteral(
+        "x + √x = 6") << QStringList { QStringLiteral("x + sqrt(x)"), QStringLiteral("6") };
+    QTest::newRow("root of a number: no graph") << QStringLiteral("x = √4") << QStringList {};
+    QTest::newRow("root of a power of x: no graph") << QStringLiteral("√x² = 4") << QStringList {};
 }
 
 void TestTask::graphFormulas()
