@@ -27,6 +27,13 @@ QString listText(QStringList items)
     return items.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
 }
 
+// An unknown's expression with a value put in, or the value alone where
+// that is all the expression holds: "(−2)" for y = x at x = −2 is "−2".
+QString substitutedOrValue(const QString &substituted, const QString &value)
+{
+    return substituted == QLatin1Char('(') + value + QLatin1Char(')') ? value : substituted;
+}
+
 bool needsBracket(const Surd &value)
 {
     return value.p.is_negative() || !value.isRational();
@@ -612,18 +619,28 @@ void Wording::say(const Step &step, QStringList &lines) const
             add(text + QLatin1Char('.'));
         return;
     }
-    case Move::SolvedShortly:
-        add(clause(step.substeps.front()) + QLatin1Char('.'));
+    case Move::SolvedShortly: {
+        // A sentence of its own: «Корней нет.», while «x² = −1 — …» keeps
+        // its letter.
+        QString text = clause(step.substeps.front());
+        if (!text.isEmpty() && text.front().isLower()
+            && text.front().script() == QChar::Script_Cyrillic)
+            text.front() = text.front().toUpper();
+        add(text + QLatin1Char('.'));
         return;
+    }
     case Move::BackSubstitute: {
         const Expressed &expressed = step.expressed;
         QStringList backs;
         for (const Surd &root : step.roots) {
+            const QString value = surd(expressed.at(root));
+            const QString put = substitutedOrValue(
+                expressedTextAt(expressed, surd(root), needsBracket(root)), value);
+            // "y = 2", not "y = 2 = 2", where y = x.
             backs << expressed.through + QStringLiteral(" = ") + surd(root)
-                    + QStringLiteral(", то ") + expressed.name + QStringLiteral(" = ")
-                    + expressedTextAt(expressed, surd(root), needsBracket(root))
-                    + (expressed.k1.is_zero() ? QString()
-                                              : QStringLiteral(" = ") + surd(expressed.at(root)));
+                    + QStringLiteral(", то ") + expressed.name + QStringLiteral(" = ") + put
+                    + (expressed.k1.is_zero() || put == value ? QString()
+                                                              : QStringLiteral(" = ") + value);
         }
         add(QStringLiteral("Если ") + backs.join(QStringLiteral("; если ")) + QLatin1Char('.'));
         return;
@@ -631,9 +648,11 @@ void Wording::say(const Step &step, QStringList &lines) const
     case Move::ExpressedValue: {
         const Expressed &expressed = step.expressed;
         const Surd &root = step.roots[0];
-        add(expressed.name + QStringLiteral(" = ")
-            + expressedTextAt(expressed, surd(root), needsBracket(root)) + QStringLiteral(" = ")
-            + surd(expressed.at(root)) + QLatin1Char('.'));
+        const QString value = surd(expressed.at(root));
+        const QString put
+            = substitutedOrValue(expressedTextAt(expressed, surd(root), needsBracket(root)), value);
+        add(expressed.name + QStringLiteral(" = ") + put
+            + (put == value ? QString() : QStringLiteral(" = ") + value) + QLatin1Char('.'));
         return;
     }
     case Move::MultiplyEquations: {

@@ -925,7 +925,7 @@ void TestTask::systemSteps_data()
                QStringLiteral("Приведём подобные слагаемые: 2x − 5 = 0."),
                QStringLiteral("Перенесём −5 в правую часть с противоположным знаком: 2x = 5."),
                QStringLiteral("Разделим обе части уравнения на 2: x = 2,5."),
-               QStringLiteral("y = 2 = 2."), QStringLiteral("Пара (2; 3) не входит в ОДЗ."),
+               QStringLiteral("y = 2."), QStringLiteral("Пара (2; 3) не входит в ОДЗ."),
                QStringLiteral("Ответ: (2,5; 2)") };
     QTest::newRow("a letter put in place of another")
         << QStringLiteral("y = 1/x; y = x")
@@ -935,7 +935,7 @@ void TestTask::systemSteps_data()
                QStringLiteral("Подставим в первое уравнение: x · x − 1 = 0."),
                QStringLiteral("Приведём подобные слагаемые: x² − 1 = 0."),
                QStringLiteral("x² = 1, x₁ = −1, x₂ = 1."),
-               QStringLiteral("Если x = −1, то y = (−1) = −1; если x = 1, то y = 1 = 1."),
+               QStringLiteral("Если x = −1, то y = −1; если x = 1, то y = 1."),
                QStringLiteral("Ответ: (−1; −1), (1; 1)") };
     QTest::newRow("no brackets to open after the substitution")
         << QStringLiteral("y = x²; y = x + 2")
