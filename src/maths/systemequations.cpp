@@ -368,16 +368,23 @@ Pairs byCombination(const std::vector<Written> &first, const ex &p1, const ex &p
         const ex combined = (subtract ? p1 - p2 : p1 + p2).expand();
         if (combined.is_zero())
             continue;
-        const auto said = [&steps, subtract](Expression result) {
+        const auto said = [&steps, subtract](Expression result) -> Step & {
             Step &step = steps.add(Move::CombineEquations);
             step.turns = subtract;
             step.parts = { std::move(result) };
+            return step;
         };
         if (totalDegree(combined) == 1) {
             said(Expression::written(twoVariableText(combined)));
             const Linear line = linearOf(combined);
             return bySubstitution(
                 expressedFrom(line.a, line.b, line.c), foundEquation, first, firstEquation, steps);
+        }
+        if (GiNaC::is_a<numeric>(combined)) {
+            // Both unknowns cancel and a false equality is left: no pair
+            // makes both equations true.
+            said(Expression::written(numberText(GiNaC::ex_to<numeric>(combined)))).none = true;
+            return Pairs {};
         }
         const bool onlyX = !combined.has(y);
         const bool onlyY = !combined.has(x);

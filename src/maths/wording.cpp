@@ -692,7 +692,9 @@ void Wording::say(const Step &step, QStringList &lines) const
     }
     case Move::CombineEquations:
         add((step.turns ? QStringLiteral("Вычтем из первого уравнения второе: ") : addEquations)
-            + expression(step.parts[0]) + QStringLiteral(" = 0."));
+            + expression(step.parts[0])
+            + (step.none ? QStringLiteral(" = 0 — неверно, поэтому решений нет.")
+                         : QStringLiteral(" = 0.")));
         return;
     case Move::Action: {
         QStringList forms;

@@ -927,6 +927,13 @@ void TestTask::systemSteps_data()
                QStringLiteral("Разделим обе части уравнения на 2: x = 2,5."),
                QStringLiteral("y = 2."), QStringLiteral("Пара (2; 3) не входит в ОДЗ."),
                QStringLiteral("Ответ: (2,5; 2)") };
+    QTest::newRow("the unknowns cancel into a false equality")
+        << QStringLiteral("y = 1/x; xy = 2")
+        << QStringList { QStringLiteral("ОДЗ: x ≠ 0."),
+               QStringLiteral("Освободим первое уравнение от знаменателей: xy − 1 = 0."),
+               QStringLiteral(
+                   "Вычтем из первого уравнения второе: 1 = 0 — неверно, поэтому решений нет."),
+               QStringLiteral("Ответ: решений нет") };
     QTest::newRow("a letter put in place of another")
         << QStringLiteral("y = 1/x; y = x")
         << QStringList { QStringLiteral("ОДЗ: x ≠ 0."),
