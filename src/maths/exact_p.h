@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+
 namespace exact {
 
 using GiNaC::ex;
@@ -31,6 +33,32 @@ const GiNaC::symbol &secondUnknown();
 struct Refusal {
     QString reason;
 };
+
+// The reasons the methods give for a task they do not solve; each is worded
+// once, in the wording file.
+enum class Unsolved : std::uint8_t {
+    NotExact,                // the exact arithmetic gave up
+    NotConfirmed,            // the answer does not hold in the task as typed
+    ProgressionNotConfirmed, // the progression found does not give what is given
+    TwoEquals,
+    ModulusAndDenominator,
+    ModulusInSystem,
+    ModulusNotOpened,
+    TooManyModuli,
+    TooManyRanges,
+    MoreThanTwoEquations,
+    EquationsAndInequalities,
+    NewUnknownZero,
+    NewUnknownAnyValue, // the equation in the new unknown holds for every value of it
+    NewUnknownAnyX,     // the equation for the new unknown's value holds for every x
+    DegreeTooHigh,
+    NumbersTooLong, // too long for a polynomial of its degree to be factored
+};
+Refusal refusalFor(Unsolved why);
+// "в уравнении t² = 2 справа иррациональное число".
+Refusal irrationalRightSide(const QString &equation);
+// "корни многочлена x⁵ + x + 1 не выражаются через квадратные корни".
+Refusal noSquareRootsFor(const QString &polynomial);
 
 // A task without sense, such as a division by zero: the whole sentence.
 struct Senseless {

@@ -85,10 +85,9 @@ std::vector<Factor> factorList(const ex &polynomial, numeric &content)
         return factors;
     }
     if (expanded.degree(x) > highestFactoredDegree)
-        throw Refusal { QStringLiteral("степень слишком высока") };
+        throw refusalFor(Unsolved::DegreeTooHigh);
     if (!factorable(coefficientsOf(expanded)))
-        throw Refusal { QStringLiteral(
-            "числа в нём слишком длинные для многочлена такой степени") };
+        throw refusalFor(Unsolved::NumbersTooLong);
     for (const Factor &factor : factorsOfProduct(GiNaC::factor(expanded), content)) {
         std::vector<numeric> coefficients = coefficientsOf(factor.polynomial);
         const numeric scale = contentOf(coefficients);
@@ -139,8 +138,7 @@ std::vector<Zero> zerosOf(const ex &polynomial)
             for (const Surd &root : quadraticRoots(c[2], c[1], c[0]))
                 zeros.push_back({ root, factor.power });
         } else {
-            throw Refusal { QStringLiteral("корни многочлена ") + polynomialText(factor.polynomial)
-                + QStringLiteral(" не выражаются через квадратные корни") };
+            throw noSquareRootsFor(polynomialText(factor.polynomial));
         }
     }
     std::sort(zeros.begin(), zeros.end(),

@@ -66,7 +66,7 @@ std::vector<Surd> zerosOf(const ex &polynomial)
 {
     const ex expanded = polynomial.expand();
     if (!expanded.is_polynomial(x))
-        throw Refusal { QStringLiteral("в нём есть модуль, который не раскрыть") };
+        throw refusalFor(Unsolved::ModulusNotOpened);
     Steps unused;
     const Roots roots = solvePolynomial(expanded, unused, QStringLiteral("x"));
     return roots.everyX ? std::vector<Surd>() : roots.values;
@@ -114,7 +114,7 @@ void addPoint(std::vector<Surd> &points, const Surd &point)
     if (at == points.end() || compare(*at, point) != 0)
         points.insert(at, point);
     if (points.size() > mostPoints)
-        throw Refusal { QStringLiteral("в нём слишком много модулей") };
+        throw refusalFor(Unsolved::TooManyModuli);
 }
 
 // The points where the sign of a difference with moduli may change within
@@ -147,7 +147,7 @@ void cutPoints(const ex &difference, const Stretch &stretch, std::vector<Surd> &
             piece.to = zeros[i];
         const std::optional<Surd> value = valueAt(inside, { numberIn(piece), Surd::rational(0) });
         if (!value)
-            throw Refusal { QStringLiteral("его не удалось вычислить точно") };
+            throw refusalFor(Unsolved::NotExact);
         const bool negative = signOf(value->p, value->q, value->m) < 0;
         cutPoints(difference.subs(*modulus == (negative ? -inside : inside)), piece, points);
     }
@@ -161,7 +161,7 @@ bool taskHolds(const std::vector<Written> &sides, const std::vector<FormulaRelat
         const std::optional<Surd> left = valueAt(sides[i].value, { at, Surd::rational(0) });
         const std::optional<Surd> right = valueAt(sides[i + 1].value, { at, Surd::rational(0) });
         if (!left || !right)
-            throw Refusal { QStringLiteral("его не удалось вычислить точно") };
+            throw refusalFor(Unsolved::NotExact);
         if (!holdsFor(compare(*left, *right), relations[i]))
             return false;
     }
@@ -371,7 +371,7 @@ std::optional<Claim> ModulusSolver::byExpression(const Written &modulus, const W
     for (const Surd &root : candidates.values) {
         const std::optional<Surd> value = valueAt(other.value, { root, Surd::rational(0) });
         if (!value)
-            throw Refusal { QStringLiteral("его не удалось вычислить точно") };
+            throw refusalFor(Unsolved::NotExact);
         Step &condition = steps.add(Move::ModulusCondition);
         condition.parts = { shown(other) };
         condition.roots = { root };
@@ -436,7 +436,7 @@ std::optional<Claim> ModulusSolver::byNewUnknown(const Written &left, const Writ
     step.holds = inT.degree(x) > 0;
     const Roots inTs = solvePolynomial(polynomial, m_steps, QStringLiteral("t"));
     if (inTs.everyX)
-        throw Refusal { QStringLiteral("в нём есть модуль, который не раскрыть") };
+        throw refusalFor(Unsolved::ModulusNotOpened);
     Roots roots;
     for (const Surd &value : inTs.values) {
         Step &back = m_steps.add(Move::BackFromModulus);
@@ -625,7 +625,7 @@ Written opened(const Written &written, const Surd &at, std::vector<Expression> &
         const Written &inside = written.parts.front();
         const std::optional<Surd> value = valueAt(inside.value, { at, Surd::rational(0) });
         if (!value)
-            throw Refusal { QStringLiteral("его не удалось вычислить точно") };
+            throw refusalFor(Unsolved::NotExact);
         const bool negative = signOf(value->p, value->q, value->m) < 0;
         Written result = negative ? negatedWritten(inside) : inside;
         said.push_back(Expression::written(
@@ -702,7 +702,7 @@ Claim ModulusSolver::byRanges(
     for (const Written &side : sides)
         collectZeros(side, insides, zeros);
     if (zeros.values.size() + 1 > mostPoints)
-        throw Refusal { QStringLiteral("в нём слишком много модулей") };
+        throw refusalFor(Unsolved::TooManyModuli);
     // The same expression under two moduli is named once.
     std::vector<Expression> named;
     for (const Expression &inside : insides) {
@@ -722,7 +722,7 @@ Claim ModulusSolver::byRanges(
         std::optional<Surd> from = i > 0 ? std::optional<Surd>(points[i - 1]) : std::nullopt;
         std::optional<Surd> to = i < points.size() ? std::optional<Surd>(points[i]) : std::nullopt;
         if (++m_ranges > mostRanges)
-            throw Refusal { QStringLiteral("его решение по промежуткам вышло бы слишком длинным") };
+            throw refusalFor(Unsolved::TooManyRanges);
         const Surd inside = numberIn({ from, to });
         std::vector<Expression> said;
         std::vector<Written> plain;
@@ -856,7 +856,7 @@ ModulusAnswer solveModulusTask(
     for (const Written &side : sides)
         count += moduliIn(side);
     if (count > mostModuli)
-        throw Refusal { QStringLiteral("в нём слишком много модулей") };
+        throw refusalFor(Unsolved::TooManyModuli);
     // The answer: the points where the task may change, tried exactly.
     std::vector<Surd> points;
     for (std::size_t i = 0; i + 1 < sides.size(); ++i)
@@ -887,7 +887,7 @@ ModulusAnswer solveModulusTask(
     for (std::size_t i = 0; same && i < answer.intervals.size(); ++i)
         same = claimed.intervals[i].shaded == answer.intervals[i].shaded;
     if (!same)
-        throw Refusal { QStringLiteral("проверка подстановкой не подтвердила ответ") };
+        throw refusalFor(Unsolved::NotConfirmed);
 
     ModulusAnswer found;
     found.line = answer;

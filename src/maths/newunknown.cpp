@@ -236,9 +236,7 @@ Roots quadraticAtRoot(const Written &written, const Surd &v, Step &step)
 {
     const ex u = written.value.expand();
     if (!GiNaC::is_polynomial(u, x) || u.degree(x) != 2)
-        throw Refusal { QStringLiteral("в уравнении ") + writtenText(written)
-            + QStringLiteral(" = ") + surdText(v)
-            + QStringLiteral(" справа иррациональное число") };
+        throw irrationalRightSide(writtenText(written) + QStringLiteral(" = ") + surdText(v));
     const numeric a = GiNaC::ex_to<numeric>(u.coeff(x, 2));
     const numeric b = GiNaC::ex_to<numeric>(u.coeff(x, 1));
     const numeric c = GiNaC::ex_to<numeric>(u.coeff(x, 0));
@@ -338,14 +336,13 @@ std::optional<Roots> solveByNewUnknown(const Written &left, const Written &right
     }
     const Roots values = solvePolynomial(polynomial, steps, name);
     if (values.everyX)
-        throw Refusal { QStringLiteral(
-            "уравнение с новой переменной верно при любом её значении") };
+        throw refusalFor(Unsolved::NewUnknownAnyValue);
     Roots roots;
     if (values.values.empty())
         return roots;
     for (const Surd &value : values.values) {
         if (value.isRational() && value.p.is_zero() && denominator.degree(x) > 0)
-            throw Refusal { QStringLiteral("новая переменная обратилась в нуль") };
+            throw refusalFor(Unsolved::NewUnknownZero);
     }
 
     Step &back = steps.add(Move::BackToUnknown);
@@ -385,8 +382,7 @@ std::optional<Roots> solveByNewUnknown(const Written &left, const Written &right
                 }
             }
             if (found.everyX)
-                throw Refusal { QStringLiteral(
-                    "уравнение для новой переменной верно при любом x") };
+                throw refusalFor(Unsolved::NewUnknownAnyX);
         }
         withRoots += found.values.empty() ? 0 : 1;
         roots.add(found);

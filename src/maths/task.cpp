@@ -75,10 +75,10 @@ void solveModulusRead(SolvedTask &solved)
     const std::vector<Written> &sides = solved.lines.front();
     const std::vector<FormulaRelation> &relations = solved.relations.front();
     if (!solved.domain.empty())
-        throw Refusal { QStringLiteral("в нём есть модуль и x в знаменателе") };
+        throw refusalFor(Unsolved::ModulusAndDenominator);
     if (relations.size() == 2 && relations[0] == FormulaRelation::Equal
         && relations[1] == FormulaRelation::Equal)
-        throw Refusal { QStringLiteral("в нём два знака «=»") };
+        throw refusalFor(Unsolved::TwoEquals);
     ModulusAnswer answer = solveModulusTask(sides, relations, solved.steps);
     const bool equation = relations.size() == 1 && relations.front() == FormulaRelation::Equal;
     if (equation && (answer.roots || answer.everyX)) {
@@ -180,7 +180,7 @@ void solveRead(TaskLine &reading, const std::vector<GivenValue> &given, SolvedTa
     } else {
         if (relations.size() == 2 && relations[0] == FormulaRelation::Equal
             && relations[1] == FormulaRelation::Equal)
-            throw Refusal { QStringLiteral("в нём два знака «=»") };
+            throw refusalFor(Unsolved::TwoEquals);
         solved.line = solveInequality(sides, relations, domain, steps);
         solved.kind = SolvedTask::Kind::Inequality;
         solved.set = setOf(*solved.line);
@@ -204,7 +204,7 @@ void solveSystem(const std::vector<TaskLine> &readings, SolvedTask &solved)
         }
         requireCommonDenominator(domain);
         if (hasModulus(sides))
-            throw Refusal { QStringLiteral("в системе есть модуль") };
+            throw refusalFor(Unsolved::ModulusInSystem);
         solved.lines.push_back(sides);
         solved.domain.insert(solved.domain.end(), domain.begin(), domain.end());
         parts.push_back(std::move(sides));
@@ -221,11 +221,11 @@ void solveSystem(const std::vector<TaskLine> &readings, SolvedTask &solved)
         solved.systemLines = std::move(lines.rows);
     } else if (equations) {
         if (parts.size() > 2 || relations[0].size() > 1 || relations[1].size() > 1)
-            throw Refusal { QStringLiteral("в системе больше двух уравнений") };
+            throw refusalFor(Unsolved::MoreThanTwoEquations);
         solved.pairs = solveSystemOfEquations(parts[0], parts[1], solved.domain, steps);
         solved.kind = SolvedTask::Kind::EquationSystem;
     } else {
-        throw Refusal { QStringLiteral("в системе есть и уравнения, и неравенства") };
+        throw refusalFor(Unsolved::EquationsAndInequalities);
     }
 }
 
@@ -257,6 +257,28 @@ SolvedTask refused(QStringView text, const QString &reason)
     return solved;
 }
 
+// Solves the task, and shows its answer only when the answer's own exact
+// check holds (unconfirmed: the reason otherwise); what a method cannot
+// solve leaves the task refused with the method's reason.
+template <typename Solve>
+void solveOrRefuse(QStringView text, SolvedTask &solved, Unsolved unconfirmed, Solve solve)
+{
+    try {
+        solve(solved);
+        if (!confirmedBySubstitution(solved))
+            throw refusalFor(unconfirmed);
+    } catch (const Refusal &refusal) {
+        solved = refused(text, refusal.reason);
+    } catch (const Senseless &senseless) {
+        solved = refused(text, senseless.sentence);
+        solved.senseless = true;
+    } catch (const std::exception &) {
+        // The exact arithmetic gave up on something the methods did not
+        // foresee: no answer rather than a doubtful one.
+        solved = refused(text, refusalFor(Unsolved::NotExact).reason);
+    }
+}
+
 // A progression task, "a₁ = 3, d = 4, найдите a₁₀", is no equation: it is
 // read as one only when the equation's reading fails, so that every task
 // read as an equation stays as it was.
@@ -273,18 +295,8 @@ std::optional<SolvedTask> progressionTask(QStringView text)
         solved.errorLength = reading->errorLength;
         return solved;
     }
-    try {
-        solveProgression(*reading, solved);
-        if (!confirmedBySubstitution(solved))
-            throw Refusal { QStringLiteral("проверка не подтвердила ответ") };
-    } catch (const Refusal &refusal) {
-        solved = refused(text, refusal.reason);
-    } catch (const Senseless &senseless) {
-        solved = refused(text, senseless.sentence);
-        solved.senseless = true;
-    } catch (const std::exception &) {
-        solved = refused(text, QStringLiteral("его не удалось вычислить точно"));
-    }
+    solveOrRefuse(text, solved, Unsolved::ProgressionNotConfirmed,
+        [&reading](SolvedTask &into) { solveProgression(*reading, into); });
     return solved;
 }
 
@@ -328,25 +340,12 @@ SolvedTask solveEquationTask(QStringView text)
         withOtherLetters = withOtherLetters || !drawn;
         formula = drawn.value_or(formula);
     }
-    try {
+    solveOrRefuse(text, solved, Unsolved::NotConfirmed, [&](SolvedTask &into) {
         if (readings.size() == 1)
-            solveRead(readings.front(), task.given, solved);
+            solveRead(readings.front(), task.given, into);
         else
-            solveSystem(readings, solved);
-        // Every kind of task: an answer is shown only when it holds in the
-        // task as typed.
-        if (!confirmedBySubstitution(solved))
-            throw Refusal { QStringLiteral("проверка подстановкой не подтвердила ответ") };
-    } catch (const Refusal &refusal) {
-        solved = refused(text, refusal.reason);
-    } catch (const Senseless &senseless) {
-        solved = refused(text, senseless.sentence);
-        solved.senseless = true;
-    } catch (const std::exception &) {
-        // The exact arithmetic gave up on something the methods did not
-        // foresee: no answer rather than a doubtful one.
-        solved = refused(text, QStringLiteral("его не удалось вычислить точно"));
-    }
+            solveSystem(readings, into);
+    });
     if (!withOtherLetters)
         solved.graphFormulas = formulas;
     else if (readings.size() == 2)

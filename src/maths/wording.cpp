@@ -1931,6 +1931,57 @@ QStringList reasonSentences(const std::vector<Reason> &reasons, const SolvedTask
     return sentences;
 }
 
+Refusal refusalFor(Unsolved why)
+{
+    switch (why) {
+    case Unsolved::NotExact:
+        return { QStringLiteral("его не удалось вычислить точно") };
+    case Unsolved::NotConfirmed:
+        return { QStringLiteral("проверка подстановкой не подтвердила ответ") };
+    case Unsolved::ProgressionNotConfirmed:
+        return { QStringLiteral("проверка не подтвердила ответ") };
+    case Unsolved::TwoEquals:
+        return { QStringLiteral("в нём два знака «=»") };
+    case Unsolved::ModulusAndDenominator:
+        return { QStringLiteral("в нём есть модуль и x в знаменателе") };
+    case Unsolved::ModulusInSystem:
+        return { QStringLiteral("в системе есть модуль") };
+    case Unsolved::ModulusNotOpened:
+        return { QStringLiteral("в нём есть модуль, который не раскрыть") };
+    case Unsolved::TooManyModuli:
+        return { QStringLiteral("в нём слишком много модулей") };
+    case Unsolved::TooManyRanges:
+        return { QStringLiteral("его решение по промежуткам вышло бы слишком длинным") };
+    case Unsolved::MoreThanTwoEquations:
+        return { QStringLiteral("в системе больше двух уравнений") };
+    case Unsolved::EquationsAndInequalities:
+        return { QStringLiteral("в системе есть и уравнения, и неравенства") };
+    case Unsolved::NewUnknownZero:
+        return { QStringLiteral("новая переменная обратилась в нуль") };
+    case Unsolved::NewUnknownAnyValue:
+        return { QStringLiteral("уравнение с новой переменной верно при любом её значении") };
+    case Unsolved::NewUnknownAnyX:
+        return { QStringLiteral("уравнение для новой переменной верно при любом x") };
+    case Unsolved::DegreeTooHigh:
+        return { QStringLiteral("степень слишком высока") };
+    case Unsolved::NumbersTooLong:
+        return { QStringLiteral("числа в нём слишком длинные для многочлена такой степени") };
+    }
+    return { QString() };
+}
+
+Refusal irrationalRightSide(const QString &equation)
+{
+    return { QStringLiteral("в уравнении ") + equation
+        + QStringLiteral(" справа иррациональное число") };
+}
+
+Refusal noSquareRootsFor(const QString &polynomial)
+{
+    return { QStringLiteral("корни многочлена ") + polynomial
+        + QStringLiteral(" не выражаются через квадратные корни") };
+}
+
 } // namespace exact
 
 QString TaskNotReadSentence(const QString &error)
