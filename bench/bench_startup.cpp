@@ -299,9 +299,14 @@ void firstWindows(benchmark::State &state)
         state.SkipWithError("no temporary folder");
         return;
     }
-    // A settings file that an earlier start has written.
+    // A settings file that an earlier start has written (the probe ends
+    // before its window writes one).
     const std::string later = folder.keptSettings("later");
-    runProbe("main", STARTUP_PROBE, later);
+    if (runProbe("settle", STARTUP_PROBE, later) < 0
+        || runProbe("main", STARTUP_PROBE, later) < 0) {
+        state.SkipWithError("the settings of a first start could not be written");
+        return;
+    }
     // The same with 150,000 skins registered and a shipped skin chosen.
     const std::string many = folder.keptSettings("many");
     if (runProbe("fill", STARTUP_PROBE, many, "150000") < 0

@@ -12,6 +12,12 @@
 //                                        shows nothing: registers the shipped skins and
 //                                        count skins more over that settings file, and
 //                                        chooses the shipped «Осень»
+//   startup_probe settle <settings file>
+//                                        shows nothing: leaves in that settings file
+//                                        what a first start leaves there (the shipped
+//                                        skins registered, no skin chosen), for a later
+//                                        start; the main window itself ends before it
+//                                        writes anything
 // The probe ends without cleaning up; the settings file is the caller's to remove.
 #include "app/formlist.h"
 #include "app/frmmain.h"
@@ -26,6 +32,7 @@
 #include "firstpaint.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 
@@ -35,12 +42,25 @@
 
 namespace {
 
+void registerShippedSkins(UserSettingsStore &settings)
+{
+    RegisterShippedSkins(
+        settings, QCoreApplication::applicationDirPath() + QStringLiteral("/skins"));
+}
+
+// What the first start writes once its window is on the screen.
+int settle(const QString &settingsFile)
+{
+    UserSettingsStore settings(settingsFile);
+    registerShippedSkins(settings);
+    return QFileInfo::exists(settingsFile) && !settings.skins().hasUnsavedChanges() ? 0 : 1;
+}
+
 // Many skins registered, as a user who has collected them over the years.
 int fill(const QString &settingsFile, int count)
 {
     UserSettingsStore settings(settingsFile);
-    RegisterShippedSkins(
-        settings, QCoreApplication::applicationDirPath() + QStringLiteral("/skins"));
+    registerShippedSkins(settings);
     SkinRegistry::Skins skins;
     skins.reserve(count);
     for (int skin = 0; skin < count; ++skin) {
@@ -60,6 +80,10 @@ int main(int argc, char *argv[])
     if (argc == 4 && std::strcmp(argv[1], "fill") == 0) {
         QCoreApplication app(argc, argv);
         return fill(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    }
+    if (argc == 3 && std::strcmp(argv[1], "settle") == 0) {
+        QCoreApplication app(argc, argv);
+        return settle(QString::fromLocal8Bit(argv[2]));
     }
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
     QApplication app(argc, argv);
