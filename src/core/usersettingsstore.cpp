@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -138,9 +139,20 @@ void removeEarlierCopies()
     const QDir temporary(QDir::tempPath());
     const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
     static const QRegularExpression copyName(QStringLiteral("^[0-9]+\\.ini(\\.lock)?$"));
-    const QStringList folders = temporary.entryList(
-        { QStringLiteral("Solvika-??????") }, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString &name : folders) {
+    // The temporary folder may hold thousands of entries: their names are
+    // compared as they come, unsorted (a name filter and sorting made this
+    // the dearest part of reading the settings at the start).
+    const QString earlierPrefix = QStringLiteral("Solvika-");
+    QStringList folders;
+    QDirIterator entries(temporary.path(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString name = entries.fileName();
+        if (name.size() == earlierPrefix.size() + 6
+            && name.startsWith(earlierPrefix, Qt::CaseInsensitive))
+            folders.append(name);
+    }
+    for (const QString &name : std::as_const(folders)) {
         const QDir folder(temporary.filePath(name));
         const QFileInfoList inside
             = folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
