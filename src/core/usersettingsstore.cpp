@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -17,6 +16,10 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
 
 namespace {
 
@@ -130,6 +133,32 @@ QString skinListBeside(const QString &settingsFile)
 // The folder of each copy QSettings reads, in the temporary folder.
 const QString copyPrefix = QStringLiteral("Solvika-settings-");
 
+// The names in the temporary folder of "Solvika-" and six characters, the
+// folders of earlier versions' copies (a file so named is passed over when
+// its entries are listed). The temporary folder may hold thousands of
+// entries: they are read as the system lists them, unsorted, and only the
+// names so formed are looked at further.
+QStringList earlierCopyFolders(const QString &temporary)
+{
+    static const QByteArray prefix = QByteArrayLiteral("solvika-");
+    QStringList found;
+#ifdef Q_OS_UNIX
+    DIR *listing = ::opendir(QFile::encodeName(temporary).constData());
+    if (!listing)
+        return found;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name.size() == prefix.size() + 6 && name.first(prefix.size()).toLower() == prefix)
+            found.append(QFile::decodeName(name));
+    }
+    ::closedir(listing);
+#else
+    found = QDir(temporary).entryList({ QStringLiteral("Solvika-??????") },
+        QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSort);
+#endif
+    return found;
+}
+
 // Earlier versions kept their copies ("1.ini", "2.ini" ...) in a folder
 // "Solvika-" and six letters or digits for the whole run, and nothing tells
 // whether that run still goes on: such a folder is taken for left behind
@@ -139,19 +168,7 @@ void removeEarlierCopies()
     const QDir temporary(QDir::tempPath());
     const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
     static const QRegularExpression copyName(QStringLiteral("^[0-9]+\\.ini(\\.lock)?$"));
-    // The temporary folder may hold thousands of entries: their names are
-    // compared as they come, unsorted (a name filter and sorting made this
-    // the dearest part of reading the settings at the start).
-    const QString earlierPrefix = QStringLiteral("Solvika-");
-    QStringList folders;
-    QDirIterator entries(temporary.path(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    while (entries.hasNext()) {
-        entries.next();
-        const QString name = entries.fileName();
-        if (name.size() == earlierPrefix.size() + 6
-            && name.startsWith(earlierPrefix, Qt::CaseInsensitive))
-            folders.append(name);
-    }
+    const QStringList folders = earlierCopyFolders(temporary.path());
     for (const QString &name : std::as_const(folders)) {
         const QDir folder(temporary.filePath(name));
         const QFileInfoList inside
