@@ -16,7 +16,7 @@ constexpr std::size_t mostDenominators = 100;
 void requireCommonDenominator(const std::vector<Excluded> &domain)
 {
     if (domain.size() > mostDenominators)
-        throw Refusal { QStringLiteral("в нём слишком много дробей с x") };
+        throw refusalFor(Unsolved::TooManyFractions);
     // The common multiple grows one denominator at a time and is given up
     // as soon as it is too high: each step stays small.
     const GiNaC::symbol &x = unknown();
@@ -27,8 +27,7 @@ void requireCommonDenominator(const std::vector<Excluded> &domain)
         requireExpandable(denominator.value);
         common = GiNaC::lcm(common, denominator.value.expand());
         if (common.degree(x) > highestFactoredDegree)
-            throw Refusal { QStringLiteral(
-                "общий знаменатель его дробей слишком высокой степени") };
+            throw refusalFor(Unsolved::CommonDenominatorTooHigh);
     }
 }
 

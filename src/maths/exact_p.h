@@ -40,6 +40,24 @@ enum class Unsolved : std::uint8_t {
     NotExact,                // the exact arithmetic gave up
     NotConfirmed,            // the answer does not hold in the task as typed
     ProgressionNotConfirmed, // the progression found does not give what is given
+    // Progressions.
+    AnswerTooLong, // more than 10,000 digits
+    FractionalPowerInFormula,
+    PowerTooComplex,
+    FormulaNotExact,
+    NthTermNotExact,
+    RecurrenceNotExact,
+    TermsTooFarApart, // for q to be found from them
+    MoreThanOneQuestion,
+    SumGiven,
+    // Roots, fractions and polynomials of equations.
+    RadicandTooLarge,
+    RootsNotWritten,
+    RootsOfRoots,
+    TooManyFractions,
+    CommonDenominatorTooHigh,
+    NotAPolynomial,
+    EquationDegreeTooHigh,
     TwoEquals,
     ModulusAndDenominator,
     ModulusInSystem,
@@ -59,6 +77,12 @@ Refusal refusalFor(Unsolved why);
 Refusal irrationalRightSide(const QString &equation);
 // "корни многочлена x⁵ + x + 1 не выражаются через квадратные корни".
 Refusal noSquareRootsFor(const QString &polynomial);
+// "в значении a₁ = 2b есть буква".
+Refusal letterInGivenValue(const QString &given);
+// "значение a₁ = … не вычислить точно".
+Refusal givenValueNotExact(const QString &given);
+// "знаменатель q, для которого q³ = 2, не записывается точно дробью".
+Refusal ratioNotAFraction(int power, const QString &value);
 
 // A task without sense, such as a division by zero: the whole sentence.
 struct Senseless {

@@ -97,7 +97,7 @@ void takeOutPowers(const numeric &n, int index, numeric &k, numeric &r)
     // A prime above the divisors tried, to the n-th power, would be above
     // this: a radicand so large is no school number.
     if (r >= numeric(largestDivisor).power(index))
-        throw Refusal { QStringLiteral("в нём слишком большое число под корнем") };
+        throw refusalFor(Unsolved::RadicandTooLarge);
 }
 
 // The value as a decimal with the digits it needs.
@@ -132,12 +132,12 @@ ex factorAt(const ex &polynomial, const Surd &root)
         const numeric size = GiNaC::abs(GiNaC::ex_to<numeric>(value));
         if (size < numeric(1) / numeric(10).power(trustedDigits)) {
             if (found)
-                throw Refusal { QStringLiteral("его корни не удалось записать точно") };
+                throw refusalFor(Unsolved::RootsNotWritten);
             found = factor.polynomial;
         }
     }
     if (!found)
-        throw Refusal { QStringLiteral("его корни не удалось записать точно") };
+        throw refusalFor(Unsolved::RootsNotWritten);
     return *found;
 }
 
@@ -214,7 +214,7 @@ Surd squareRootOf(const Surd &value)
     if (value.isRational())
         return squareRoot(value.p);
     if (value.isRadical())
-        throw Refusal { QStringLiteral("его корни записываются через корни из корней") };
+        throw refusalFor(Unsolved::RootsOfRoots);
     const numeric &p = value.p;
     const numeric &q = value.q;
     const numeric &m = value.m;

@@ -24,7 +24,7 @@ std::vector<numeric> coefficientsOf(const ex &polynomial)
     for (int k = 0; k <= degree; ++k) {
         const ex c = expanded.coeff(x, k);
         if (!GiNaC::is_a<numeric>(c))
-            throw Refusal { QStringLiteral("в нём есть выражение, которое не многочлен") };
+            throw refusalFor(Unsolved::NotAPolynomial);
         coefficients[std::size_t(k)] = GiNaC::ex_to<numeric>(c);
     }
     return coefficients;
@@ -126,7 +126,7 @@ void requireExpandable(const ex &value)
 {
     // degree() of an unexpanded tree is cheap and an upper bound.
     if (value.degree(x) > highestExpandedDegree)
-        throw Refusal { QStringLiteral("степень уравнения слишком высока") };
+        throw refusalFor(Unsolved::EquationDegreeTooHigh);
 }
 
 } // namespace exact

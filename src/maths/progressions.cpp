@@ -57,7 +57,7 @@ double digitsOf(const numeric &value)
 void checkSize(const numeric &value)
 {
     if (digitsOf(value) > longestAnswer)
-        throw Refusal { QStringLiteral("в ответе больше 10 000 цифр") };
+        throw refusalFor(Unsolved::AnswerTooLong);
 }
 
 // base^exponent for a whole exponent ≥ 0, refused before it is computed
@@ -66,7 +66,7 @@ numeric checkedPower(const numeric &base, const numeric &exponent)
 {
     const numeric size = GiNaC::abs(base);
     if (!size.is_zero() && size != 1 && digitsOf(base) * exponent.to_double() > longestAnswer)
-        throw Refusal { QStringLiteral("в ответе больше 10 000 цифр") };
+        throw refusalFor(Unsolved::AnswerTooLong);
     return GiNaC::pow(base, exponent);
 }
 
@@ -78,12 +78,10 @@ numeric givenNumber(const GivenTerm &given)
     std::vector<Excluded> domain;
     evaluate(written, domain);
     if (written.hasUnknown)
-        throw Refusal { QStringLiteral("в значении ") + given.text
-            + QStringLiteral(" есть буква") };
+        throw letterInGivenValue(given.text);
     const ex value = written.value.expand();
     if (!GiNaC::is_a<numeric>(value))
-        throw Refusal { QStringLiteral("значение ") + given.text
-            + QStringLiteral(" не вычислить точно") };
+        throw givenValueNotExact(given.text);
     return GiNaC::ex_to<numeric>(value);
 }
 
@@ -150,7 +148,7 @@ ex formulaValue(const Written &part, const std::optional<numeric> &n)
             const numeric b = GiNaC::ex_to<numeric>(base);
             const numeric e = GiNaC::ex_to<numeric>(exponent);
             if (!e.is_integer())
-                throw Refusal { QStringLiteral("в формуле есть степень с дробным показателем") };
+                throw refusalFor(Unsolved::FractionalPowerInFormula);
             if (b.is_zero() && !e.is_pos_integer())
                 throw Senseless { QStringLiteral("В формуле n-го члена есть деление на нуль.") };
             return e.is_negative() ? 1 / checkedPower(b, -e) : checkedPower(b, e);
@@ -158,9 +156,9 @@ ex formulaValue(const Written &part, const std::optional<numeric> &n)
         if (GiNaC::is_a<numeric>(exponent)) {
             const numeric e = GiNaC::ex_to<numeric>(exponent);
             if (!e.is_integer() || GiNaC::abs(e) > 100)
-                throw Refusal { QStringLiteral("в формуле n-го члена слишком сложная степень") };
+                throw refusalFor(Unsolved::PowerTooComplex);
         } else if (!GiNaC::is_a<numeric>(base)) {
-            throw Refusal { QStringLiteral("в формуле n-го члена слишком сложная степень") };
+            throw refusalFor(Unsolved::PowerTooComplex);
         }
         return GiNaC::pow(base, exponent);
     }
@@ -170,7 +168,7 @@ ex formulaValue(const Written &part, const std::optional<numeric> &n)
     case Kind::Remainder:
         break;
     }
-    throw Refusal { QStringLiteral("в формуле n-го члена есть то, что не вычислить точно") };
+    throw refusalFor(Unsolved::FormulaNotExact);
 }
 
 // The formula with the term's number put in, its powers with n worked out
@@ -466,7 +464,7 @@ void Solver::fromFormula()
     const auto at = [&](const numeric &n) {
         const ex value = formulaValue(tree, n).expand();
         if (!GiNaC::is_a<numeric>(value))
-            throw Refusal { QStringLiteral("формулу n-го члена не вычислить точно") };
+            throw refusalFor(Unsolved::NthTermNotExact);
         const numeric number = GiNaC::ex_to<numeric>(value);
         checkSize(number);
         Step &step = add(steps, Move::FormulaAt);
@@ -527,7 +525,7 @@ void Solver::fromRecurrence()
     const ex k = value.coeff(x, 1);
     const ex c = value.coeff(x, 0);
     if (!GiNaC::is_a<numeric>(k) || !GiNaC::is_a<numeric>(c))
-        throw Refusal { QStringLiteral("рекуррентную формулу не вычислить точно") };
+        throw refusalFor(Unsolved::RecurrenceNotExact);
     const numeric factor = GiNaC::ex_to<numeric>(k);
     const numeric shift = GiNaC::ex_to<numeric>(c);
     ProgressionKind kind = ProgressionKind::Unknown;
@@ -758,7 +756,7 @@ void Solver::fromTerms()
         steppings.push_back((high.second - low.second) / gap);
     } else {
         if (gap > 1000)
-            throw Refusal { QStringLiteral("номера данных членов слишком далеки друг от друга") };
+            throw refusalFor(Unsolved::TermsTooFarApart);
         const int k = gap.to_int();
         const numeric power = high.second / low.second;
         if (k % 2 == 0 && power.is_negative())
@@ -767,9 +765,7 @@ void Solver::fromTerms()
                 + QStringLiteral(", а чётная степень числа не бывает отрицательной.") };
         const std::optional<numeric> root = rationalRoot(power, k);
         if (!root)
-            throw Refusal { QStringLiteral("знаменатель q, для которого q") + superscript(k)
-                + QStringLiteral(" = ") + numberText(power)
-                + QStringLiteral(", не записывается точно дробью") };
+            throw ratioNotAFraction(k, numberText(power));
         steppings.push_back(GiNaC::abs(*root));
         if (k % 2 == 0)
             steppings.push_back(-GiNaC::abs(*root));
@@ -813,9 +809,9 @@ void Solver::solve()
         throw Senseless { QStringLiteral(
             "Не сказано, что найти: напишите, например, «найдите a₁₀» или «найдите S₁₀».") };
     if (reading.questions > 1)
-        throw Refusal { QStringLiteral("в нём больше одного вопроса") };
+        throw refusalFor(Unsolved::MoreThanOneQuestion);
     if (reading.sumGiven)
-        throw Refusal { QStringLiteral("в нём дана сумма членов") };
+        throw refusalFor(Unsolved::SumGiven);
     if (m_name.isEmpty() && (reading.formula || reading.recurrence || !reading.listed.empty()))
         m_name = QStringLiteral("a");
     readGiven();

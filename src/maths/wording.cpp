@@ -1940,6 +1940,38 @@ Refusal refusalFor(Unsolved why)
         return { QStringLiteral("проверка подстановкой не подтвердила ответ") };
     case Unsolved::ProgressionNotConfirmed:
         return { QStringLiteral("проверка не подтвердила ответ") };
+    case Unsolved::AnswerTooLong:
+        return { QStringLiteral("в ответе больше 10 000 цифр") };
+    case Unsolved::FractionalPowerInFormula:
+        return { QStringLiteral("в формуле есть степень с дробным показателем") };
+    case Unsolved::PowerTooComplex:
+        return { QStringLiteral("в формуле n-го члена слишком сложная степень") };
+    case Unsolved::FormulaNotExact:
+        return { QStringLiteral("в формуле n-го члена есть то, что не вычислить точно") };
+    case Unsolved::NthTermNotExact:
+        return { QStringLiteral("формулу n-го члена не вычислить точно") };
+    case Unsolved::RecurrenceNotExact:
+        return { QStringLiteral("рекуррентную формулу не вычислить точно") };
+    case Unsolved::TermsTooFarApart:
+        return { QStringLiteral("номера данных членов слишком далеки друг от друга") };
+    case Unsolved::MoreThanOneQuestion:
+        return { QStringLiteral("в нём больше одного вопроса") };
+    case Unsolved::SumGiven:
+        return { QStringLiteral("в нём дана сумма членов") };
+    case Unsolved::RadicandTooLarge:
+        return { QStringLiteral("в нём слишком большое число под корнем") };
+    case Unsolved::RootsNotWritten:
+        return { QStringLiteral("его корни не удалось записать точно") };
+    case Unsolved::RootsOfRoots:
+        return { QStringLiteral("его корни записываются через корни из корней") };
+    case Unsolved::TooManyFractions:
+        return { QStringLiteral("в нём слишком много дробей с x") };
+    case Unsolved::CommonDenominatorTooHigh:
+        return { QStringLiteral("общий знаменатель его дробей слишком высокой степени") };
+    case Unsolved::NotAPolynomial:
+        return { QStringLiteral("в нём есть выражение, которое не многочлен") };
+    case Unsolved::EquationDegreeTooHigh:
+        return { QStringLiteral("степень уравнения слишком высока") };
     case Unsolved::TwoEquals:
         return { QStringLiteral("в нём два знака «=»") };
     case Unsolved::ModulusAndDenominator:
@@ -1980,6 +2012,22 @@ Refusal noSquareRootsFor(const QString &polynomial)
 {
     return { QStringLiteral("корни многочлена ") + polynomial
         + QStringLiteral(" не выражаются через квадратные корни") };
+}
+
+Refusal letterInGivenValue(const QString &given)
+{
+    return { QStringLiteral("в значении ") + given + QStringLiteral(" есть буква") };
+}
+
+Refusal givenValueNotExact(const QString &given)
+{
+    return { QStringLiteral("значение ") + given + QStringLiteral(" не вычислить точно") };
+}
+
+Refusal ratioNotAFraction(int power, const QString &value)
+{
+    return { QStringLiteral("знаменатель q, для которого q") + superscript(power)
+        + QStringLiteral(" = ") + value + QStringLiteral(", не записывается точно дробью") };
 }
 
 } // namespace exact
