@@ -58,6 +58,18 @@ enum class Unsolved : std::uint8_t {
     CommonDenominatorTooHigh,
     NotAPolynomial,
     EquationDegreeTooHigh,
+    // Numbers and expressions.
+    NumberTooLong, // more than 10,000 digits on the way
+    TooManyRoots,
+    ModulusInExpression,
+    NumberPi,
+    NumberE,
+    Remainder,
+    RootUnderRoot,
+    RootOfTooLarge,
+    DivisionByZero, // by a sum of roots that comes out zero
+    DivisionByManyRoots,
+    FractionalPower,
     TwoEquals,
     ModulusAndDenominator,
     ModulusInSystem,
@@ -83,11 +95,23 @@ Refusal letterInGivenValue(const QString &given);
 Refusal givenValueNotExact(const QString &given);
 // "знаменатель q, для которого q³ = 2, не записывается точно дробью".
 Refusal ratioNotAFraction(int power, const QString &value);
+// "в нём есть функция sin".
+Refusal functionInTask(const QString &name);
+// "в выражении не дано значение буквы b".
+Refusal letterNotGiven(const QString &letter);
 
 // A task without sense, such as a division by zero: the whole sentence.
 struct Senseless {
     QString sentence;
 };
+// "В задании есть деление на нуль."
+Senseless divisionByZero();
+// "В задании есть 0⁰, а такое выражение не имеет смысла."
+Senseless zeroToTheZero();
+// "При a = −3 знаменатель обращается в нуль: выражение не имеет смысла."
+Senseless zeroDenominatorAt(const QString &at);
+// "√(−4) не имеет смысла: под корнем отрицательное число."
+Senseless negativeUnderRoot(const QString &root);
 
 numeric exactNumber(const TypedNumber &number);
 

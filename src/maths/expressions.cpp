@@ -21,8 +21,6 @@ constexpr std::size_t mostRoots = 8;
 const QChar minusSign(0x2212);
 const QChar rootSign(0x221A);
 
-const QString tooLong = QStringLiteral("в нём получается число больше чем из 10 000 цифр");
-
 // A part of the expression with its value, and how an action that takes it
 // writes it.
 struct Valued {
@@ -135,14 +133,14 @@ private:
 void Evaluation::checkSize(const RootSum &value)
 {
     if (value.digits() > longestResult)
-        throw Refusal { tooLong };
+        throw refusalFor(Unsolved::NumberTooLong);
     if (value.terms().size() > mostRoots)
-        throw Refusal { QStringLiteral("в нём слишком много разных корней") };
+        throw refusalFor(Unsolved::TooManyRoots);
 }
 
 void Evaluation::noSense(const QString &root)
 {
-    throw Senseless { root + QStringLiteral(" не имеет смысла: под корнем отрицательное число.") };
+    throw negativeUnderRoot(root);
 }
 
 Valued Evaluation::result(const RootSum &value) const
@@ -162,9 +160,9 @@ Valued Evaluation::result(const RootSum &value) const
 Valued Evaluation::powerOf(const numeric &base, long long exponent) const
 {
     if (base.is_zero() && exponent == 0)
-        throw Senseless { QStringLiteral("В задании есть 0⁰, а такое выражение не имеет смысла.") };
+        throw zeroToTheZero();
     if (base.is_zero() && exponent < 0)
-        throw Senseless { QStringLiteral("В задании есть деление на нуль.") };
+        throw divisionByZero();
     // The digits of the result, before it is worked out.
     const numeric size = GiNaC::abs(base);
     if (size != 1 && !size.is_zero()) {
@@ -172,7 +170,7 @@ Valued Evaluation::powerOf(const numeric &base, long long exponent) const
         const double bits
             = double(size.numer().int_length() - 1) + double(size.denom().int_length() - 1);
         if (bits * 0.30103 * double(std::llabs(exponent)) > double(longestResult) + 10)
-            throw Refusal { tooLong };
+            throw refusalFor(Unsolved::NumberTooLong);
     }
     Valued valued = result(RootSum::rational(GiNaC::pow(base, numeric(exponent))));
     valued.power = true;
@@ -262,13 +260,12 @@ Valued Evaluation::value(const Written &written)
         if (written.text == u"√" || written.text == u"sqrt")
             return root(written);
         if (written.isModulus())
-            throw Refusal { QStringLiteral("в нём есть модуль") };
-        throw Refusal { QStringLiteral("в нём есть функция ") + written.text };
+            throw refusalFor(Unsolved::ModulusInExpression);
+        throw functionInTask(written.text);
     case Kind::Constant:
-        throw Refusal { written.text == u"pi" ? QStringLiteral("в нём есть число π")
-                                              : QStringLiteral("в нём есть число e") };
+        throw refusalFor(written.text == u"pi" ? Unsolved::NumberPi : Unsolved::NumberE);
     case Kind::Remainder:
-        throw Refusal { QStringLiteral("в нём есть остаток от деления («%»)") };
+        throw refusalFor(Unsolved::Remainder);
     case Kind::Unknown:
     case Kind::Letter:
         for (const auto &[letter, given] : m_letters) {
@@ -277,7 +274,7 @@ Valued Evaluation::value(const Written &written)
         }
         break;
     }
-    throw Refusal { QStringLiteral("в выражении не дано значение буквы ") + written.text };
+    throw letterNotGiven(written.text);
 }
 
 Valued Evaluation::negative(const Written &written)
@@ -306,7 +303,7 @@ Valued Evaluation::root(const Written &written)
     Valued under = value(written.parts.front());
     settle(under);
     if (!under.value.isRational())
-        throw Refusal { QStringLiteral("в нём корень из числа, в котором тоже есть корень") };
+        throw refusalFor(Unsolved::RootUnderRoot);
     const numeric radicand = under.value.rationalValue();
     const bool bare = !under.sum && !under.compound;
     const QString shown = rootSign + (bare ? under.text : bracketed(under.text));
@@ -314,7 +311,7 @@ Valued Evaluation::root(const Written &written)
         noSense(shown);
     const std::optional<RootSum> found = RootSum::rootOf(radicand);
     if (!found)
-        throw Refusal { QStringLiteral("в нём корень из слишком большого числа") };
+        throw refusalFor(Unsolved::RootOfTooLarge);
     Valued valued = result(*found);
     const bool squareFree = !found->isRational() && found->terms().back().coefficient == 1;
     if (squareFree && radicand.is_integer() && bare) {
@@ -457,7 +454,7 @@ Valued Evaluation::product(const Written &written)
         }
         const std::optional<RootSum> inverse = divisor.reciprocal();
         if (!inverse)
-            throw Refusal { QStringLiteral("в нём деление на нуль") };
+            throw refusalFor(Unsolved::DivisionByZero);
         return result(top.value * *inverse);
     }
     std::vector<Valued> factors;
@@ -528,7 +525,7 @@ Valued Evaluation::samePowers(
         others << factor(each);
     }
     if (std::llabs(exponent) > longestResult * 4)
-        throw Refusal { tooLong };
+        throw refusalFor(Unsolved::NumberTooLong);
     const Valued joined = powerOf(base, exponent);
     const QString baseShown = joined.text.left(joined.text.size() - superscript(exponent).size());
     QStringList forms { typed };
@@ -556,7 +553,7 @@ Valued Evaluation::rootProduct(const Written &written)
         Valued inside = value(part.parts.front());
         settle(inside);
         if (!inside.value.isRational())
-            throw Refusal { QStringLiteral("в нём корень из числа, в котором тоже есть корень") };
+            throw refusalFor(Unsolved::RootUnderRoot);
         const numeric number = inside.value.rationalValue();
         const bool bare = !inside.sum && !inside.compound;
         const QString shown = rootSign + (bare ? inside.text : bracketed(inside.text));
@@ -569,7 +566,7 @@ Valued Evaluation::rootProduct(const Written &written)
     }
     const std::optional<RootSum> found = RootSum::rootOf(radicand);
     if (!found)
-        throw Refusal { QStringLiteral("в нём корень из слишком большого числа") };
+        throw refusalFor(Unsolved::RootOfTooLarge);
     const Valued valued = result(*found);
     QStringList forms { typed.join(QStringLiteral(" · ")),
         QStringLiteral("√(") + under.join(QStringLiteral(" · ")) + QLatin1Char(')'),
@@ -592,10 +589,9 @@ Valued Evaluation::quotient(const Written &written)
     Valued a = value(top);
     Valued b = value(bottom);
     if (b.value.isZero() && !m_at.isEmpty())
-        throw Senseless { QStringLiteral("При ") + m_at
-            + QStringLiteral(" знаменатель обращается в нуль: выражение не имеет смысла.") };
+        throw zeroDenominatorAt(m_at);
     if (b.value.isZero())
-        throw Senseless { QStringLiteral("В задании есть деление на нуль.") };
+        throw divisionByZero();
     if (a.power && b.power && a.base == b.base) {
         // aᵐ : aⁿ = aᵐ⁻ⁿ.
         long long exponent = a.exponent - b.exponent;
@@ -615,7 +611,7 @@ Valued Evaluation::quotient(const Written &written)
     settle(b);
     const std::optional<RootSum> inverse = b.value.reciprocal();
     if (!inverse)
-        throw Refusal { QStringLiteral("в нём деление на число со многими корнями") };
+        throw refusalFor(Unsolved::DivisionByManyRoots);
     const RootSum total = a.value * *inverse;
     checkSize(total);
     if (fraction) {
@@ -679,15 +675,15 @@ Valued Evaluation::power(const Written &written)
     Valued n = value(exponentWritten);
     settle(n);
     if (!n.value.isRational() || !n.value.rationalValue().is_integer())
-        throw Refusal { QStringLiteral("в нём есть степень с дробным показателем") };
+        throw refusalFor(Unsolved::FractionalPower);
     const numeric power = n.value.rationalValue();
     if (GiNaC::abs(power) > numeric(longestResult) * 4)
-        throw Refusal { tooLong };
+        throw refusalFor(Unsolved::NumberTooLong);
     const long long k = power.to_long();
     if (b.power) {
         // (aᵐ)ⁿ = aᵐⁿ.
         if (std::llabs(b.exponent) * std::llabs(k) > longestResult * 4)
-            throw Refusal { tooLong };
+            throw refusalFor(Unsolved::NumberTooLong);
         long long exponent = b.exponent * k;
         if (m_slip == Slip::PowerRules) {
             // (aᵐ)ⁿ taken for aᵐ⁺ⁿ.
@@ -708,8 +704,7 @@ Valued Evaluation::power(const Written &written)
     }
     settle(b);
     if (b.value.isZero() && k < 0 && !m_at.isEmpty())
-        throw Senseless { QStringLiteral("При ") + m_at
-            + QStringLiteral(" знаменатель обращается в нуль: выражение не имеет смысла.") };
+        throw zeroDenominatorAt(m_at);
     if (b.value.isZero() && k <= 0)
         powerOf(0, k);
     if (m_slip == Slip::SquareSign && base.kind == Kind::Negative && k % 2 == 0
@@ -723,7 +718,7 @@ Valued Evaluation::power(const Written &written)
         raised = powerOf(b.value.rationalValue(), std::llabs(k)).value;
     } else {
         if (std::llabs(k) > 100)
-            throw Refusal { tooLong };
+            throw refusalFor(Unsolved::NumberTooLong);
         for (long long i = 0; i < std::llabs(k); ++i) {
             raised = raised * b.value;
             checkSize(raised);
@@ -736,7 +731,7 @@ Valued Evaluation::power(const Written &written)
         // a⁻ⁿ = 1/aⁿ.
         const std::optional<RootSum> inverse = raised.reciprocal();
         if (!inverse)
-            throw Refusal { QStringLiteral("в нём деление на число со многими корнями") };
+            throw refusalFor(Unsolved::DivisionByManyRoots);
         found = result(*inverse);
         forms << QStringLiteral("1/") + shownBase + superscript(-k);
     } else {

@@ -1972,6 +1972,28 @@ Refusal refusalFor(Unsolved why)
         return { QStringLiteral("в нём есть выражение, которое не многочлен") };
     case Unsolved::EquationDegreeTooHigh:
         return { QStringLiteral("степень уравнения слишком высока") };
+    case Unsolved::NumberTooLong:
+        return { QStringLiteral("в нём получается число больше чем из 10 000 цифр") };
+    case Unsolved::TooManyRoots:
+        return { QStringLiteral("в нём слишком много разных корней") };
+    case Unsolved::ModulusInExpression:
+        return { QStringLiteral("в нём есть модуль") };
+    case Unsolved::NumberPi:
+        return { QStringLiteral("в нём есть число π") };
+    case Unsolved::NumberE:
+        return { QStringLiteral("в нём есть число e") };
+    case Unsolved::Remainder:
+        return { QStringLiteral("в нём есть остаток от деления («%»)") };
+    case Unsolved::RootUnderRoot:
+        return { QStringLiteral("в нём корень из числа, в котором тоже есть корень") };
+    case Unsolved::RootOfTooLarge:
+        return { QStringLiteral("в нём корень из слишком большого числа") };
+    case Unsolved::DivisionByZero:
+        return { QStringLiteral("в нём деление на нуль") };
+    case Unsolved::DivisionByManyRoots:
+        return { QStringLiteral("в нём деление на число со многими корнями") };
+    case Unsolved::FractionalPower:
+        return { QStringLiteral("в нём есть степень с дробным показателем") };
     case Unsolved::TwoEquals:
         return { QStringLiteral("в нём два знака «=»") };
     case Unsolved::ModulusAndDenominator:
@@ -2012,6 +2034,37 @@ Refusal noSquareRootsFor(const QString &polynomial)
 {
     return { QStringLiteral("корни многочлена ") + polynomial
         + QStringLiteral(" не выражаются через квадратные корни") };
+}
+
+Refusal functionInTask(const QString &name)
+{
+    return { QStringLiteral("в нём есть функция ") + name };
+}
+
+Refusal letterNotGiven(const QString &letter)
+{
+    return { QStringLiteral("в выражении не дано значение буквы ") + letter };
+}
+
+Senseless divisionByZero()
+{
+    return { QStringLiteral("В задании есть деление на нуль.") };
+}
+
+Senseless zeroToTheZero()
+{
+    return { QStringLiteral("В задании есть 0⁰, а такое выражение не имеет смысла.") };
+}
+
+Senseless zeroDenominatorAt(const QString &at)
+{
+    return { QStringLiteral("При ") + at
+        + QStringLiteral(" знаменатель обращается в нуль: выражение не имеет смысла.") };
+}
+
+Senseless negativeUnderRoot(const QString &root)
+{
+    return { root + QStringLiteral(" не имеет смысла: под корнем отрицательное число.") };
 }
 
 Refusal letterInGivenValue(const QString &given)
