@@ -366,8 +366,10 @@ QString expressedTextAt(const Expressed &expressed, const QString &value, bool b
 QString substitutionText(const Expressed &expressed)
 {
     const QString text = expressedText(expressed);
-    return expressed.k0.is_zero() && expressed.k1 == 1 ? text
-                                                       : QLatin1Char('(') + text + QLatin1Char(')');
+    // A whole number above or at zero goes in as it is: 3x + 2 · 2, 2², 3y.
+    const bool plain = (expressed.k0.is_zero() && expressed.k1 == 1)
+        || (expressed.k1.is_zero() && expressed.k0.is_integer() && !expressed.k0.is_negative());
+    return plain ? text : QLatin1Char('(') + text + QLatin1Char(')');
 }
 
 } // namespace exact

@@ -920,13 +920,22 @@ void TestTask::systemSteps_data()
                QStringLiteral("Решим систему {y − 2 = 0; 2x + y − 7 = 0}."),
                QStringLiteral("Запишем уравнения в виде ax + by = c: y = 2, 2x + y = 7."),
                QStringLiteral("Выразим y из первого уравнения: y = 2."),
-               QStringLiteral("Подставим во второе уравнение: 2x + (2) − 7 = 0."),
-               QStringLiteral("Раскроем скобки: 2x + 2 − 7 = 0."),
+               QStringLiteral("Подставим во второе уравнение: 2x + 2 − 7 = 0."),
                QStringLiteral("Приведём подобные слагаемые: 2x − 5 = 0."),
                QStringLiteral("Перенесём −5 в правую часть с противоположным знаком: 2x = 5."),
                QStringLiteral("Разделим обе части уравнения на 2: x = 2,5."),
                QStringLiteral("y = 2."), QStringLiteral("Пара (2; 3) не входит в ОДЗ."),
                QStringLiteral("Ответ: (2,5; 2)") };
+    // A whole number put in needs no brackets: x · 2, 2², 3y.
+    QTest::newRow("a whole number put in")
+        << QStringLiteral("y − 2 = 0; x² + xy = 10")
+        << QStringList { QStringLiteral("Выразим y из первого уравнения: y = 2."),
+               QStringLiteral("Подставим во второе уравнение: x² + x · 2 = 10."),
+               QStringLiteral("Приведём подобные слагаемые: x² + 2x − 10 = 0."),
+               QStringLiteral(
+                   "D = 2² − 4 · 1 · (−10) = 44, x₁ = −1 − √11 ≈ −4,317, x₂ = −1 + √11 ≈ 2,317."),
+               QStringLiteral("Если x = −1 − √11, то y = 2; если x = −1 + √11, то y = 2."),
+               QStringLiteral("Ответ: (−1 − √11; 2), (−1 + √11; 2)") };
     QTest::newRow("the unknowns cancel into a false equality")
         << QStringLiteral("y = 1/x; xy = 2")
         << QStringList { QStringLiteral("ОДЗ: x ≠ 0."),
