@@ -25,6 +25,29 @@ const Written *writtenFraction(const Written &side)
     return nullptr;
 }
 
+// The numerator and denominator of a term. A fraction that cancels, x/x or
+// (x² − 1)/(x + 1), keeps its own denominator: the domain was written for
+// it, and both sides are multiplied by it as the pupil sees it.
+std::pair<ex, ex> asWritten(const Piece &piece)
+{
+    const ex pair = piece.value.normal().numer_denom();
+    std::pair<ex, ex> normal { pair.op(0).expand(), pair.op(1).expand() };
+    const Written *written = piece.written;
+    bool negative = piece.subtracted;
+    while (written && written->kind == Written::Kind::Negative) {
+        negative = !negative;
+        written = &written->parts.front();
+    }
+    if (!written || written->kind != Written::Kind::Quotient)
+        return normal;
+    const ex top = written->parts[0].value.expand();
+    const ex bottom = written->parts[1].value.expand();
+    if (!GiNaC::is_polynomial(top, x) || !GiNaC::is_polynomial(bottom, x)
+        || bottom.degree(x) <= normal.second.degree(x))
+        return normal;
+    return { negative ? (-top).expand() : top, bottom };
+}
+
 } // namespace
 
 Roots solveRationalEquation(const Written &left, const Written &right,
@@ -52,11 +75,10 @@ Roots solveRationalEquation(const Written &left, const Written &right,
         const Side rightSide = sideOf(right);
         for (const Side *side : { &leftSide, &rightSide }) {
             for (const Piece &piece : *side) {
-                const ex pair = piece.value.normal().numer_denom();
-                const ex denominator = pair.op(1).expand();
+                const auto [numerator, denominator] = asWritten(piece);
                 requireExpandable(denominator);
                 common = GiNaC::lcm(common, denominator);
-                terms.emplace_back(pair.op(0).expand(), denominator);
+                terms.emplace_back(numerator, denominator);
             }
         }
         numeric commonContent;

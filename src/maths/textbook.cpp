@@ -226,7 +226,7 @@ QString productText(
     const numeric &coefficient, const std::vector<Factor> &factors, const QString &name)
 {
     QString text;
-    if (coefficient == -1)
+    if (coefficient == -1 && !factors.empty())
         text = minusSign;
     else if (coefficient != 1 || factors.empty())
         text = numberText(coefficient);

@@ -432,8 +432,12 @@ void Wording::say(const Step &step, QStringList &lines) const
             if (!conditions.contains(condition))
                 conditions << condition;
         }
-        for (const Surd &value : step.roots)
-            conditions << QStringLiteral("x ≠ ") + surd(value);
+        // "x ≠ 0" once where the denominator is x itself.
+        for (const Surd &value : step.roots) {
+            const QString condition = QStringLiteral("x ≠ ") + surd(value);
+            if (!conditions.contains(condition))
+                conditions << condition;
+        }
         add(QStringLiteral("ОДЗ: ") + conditions.join(QStringLiteral(", ")) + QLatin1Char('.'));
         return;
     }

@@ -148,7 +148,7 @@ void TestReducible::workedExamples_data()
     QTest::newRow("a fraction and its reciprocal")
         << QStringLiteral("(x + 1)/x + x/(x + 1) = 5/2")
         << QStringList {
-               QStringLiteral("ОДЗ: x ≠ 0, x + 1 ≠ 0, x ≠ −1, x ≠ 0."),
+               QStringLiteral("ОДЗ: x ≠ 0, x + 1 ≠ 0, x ≠ −1."),
                QStringLiteral("Пусть t = (x + 1)/x, тогда x/(x + 1) = 1/t. Уравнение примет вид "
                               "t + 1/t = 5/2."),
                QStringLiteral("Умножим обе части уравнения на общий знаменатель 2t: 2t² + 2 = 5t."),

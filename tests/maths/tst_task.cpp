@@ -323,6 +323,28 @@ void TestTask::steps_data()
                               "знаками: 3x − 2x = −4 − 3."),
                QStringLiteral("Приведём подобные слагаемые: x = −7."),
                QStringLiteral("Ответ: x = −7") };
+    // A fraction that cancels is multiplied out by its own denominator, the
+    // one the domain was written for; x ≠ 0 is said once.
+    QTest::newRow("a fraction that cancels")
+        << QStringLiteral("(x² − 1)/(x − 1) = x + 1")
+        << QStringList { QStringLiteral("ОДЗ: x − 1 ≠ 0, x ≠ 1."),
+               QStringLiteral("Умножим обе части уравнения на общий знаменатель x − 1: (x² − 1) = "
+                              "x(x − 1) + (x − 1)."),
+               QStringLiteral("Раскроем скобки: x² − 1 = x² − x + x − 1."),
+               QStringLiteral("Приведём подобные слагаемые: x² − 1 = x² − 1."),
+               QStringLiteral("Перенесём x² в левую часть, а −1 — в правую с противоположными "
+                              "знаками: x² − x² = −1 + 1."),
+               QStringLiteral("Приведём подобные слагаемые: 0 · x = 0."),
+               QStringLiteral("Равенство 0 · x = 0 верно при любом x."),
+               QStringLiteral("Ответ: x — любое число, кроме 1") };
+    QTest::newRow("x over x")
+        << QStringLiteral("x/x = 1")
+        << QStringList { QStringLiteral("ОДЗ: x ≠ 0."),
+               QStringLiteral("Умножим обе части уравнения на общий знаменатель x: x = x."),
+               QStringLiteral("Перенесём x в левую часть с противоположным знаком: x − x = 0."),
+               QStringLiteral("Приведём подобные слагаемые: 0 · x = 0."),
+               QStringLiteral("Равенство 0 · x = 0 верно при любом x."),
+               QStringLiteral("Ответ: x — любое число, кроме 0") };
     // Factors with the same constant term stand in one order on every run,
     // the smaller root first.
     QTest::newRow("common denominator of factors with one constant term")
