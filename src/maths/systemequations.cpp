@@ -347,9 +347,13 @@ Pairs linearSystem(const std::vector<Written> &first, const std::vector<Written>
     }
     const Linear s1 { l1.a * m1, l1.b * m1, l1.c * m1 };
     const Linear s2 { l2.a * m2, l2.b * m2, l2.c * m2 };
-    Step &multiplied = steps.add(Move::MultiplyEquations);
-    multiplied.numbers = { m1, m2 };
-    multiplied.parts = { Expression::written(linearText(s1)), Expression::written(linearText(s2)) };
+    // Coefficients of x already opposite are added as they stand.
+    if (m1 != 1 || m2 != 1) {
+        Step &multiplied = steps.add(Move::MultiplyEquations);
+        multiplied.numbers = { m1, m2 };
+        multiplied.parts
+            = { Expression::written(linearText(s1)), Expression::written(linearText(s2)) };
+    }
     const numeric b = s1.b + s2.b;
     const numeric c = s1.c + s2.c;
     const numeric yValue = c / b;

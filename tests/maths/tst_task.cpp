@@ -948,6 +948,11 @@ void TestTask::systemSteps_data()
                QStringLiteral("Разделим обе части уравнения на 2: x = 2,5."),
                QStringLiteral("y = 2."), QStringLiteral("Пара (2; 3) не входит в ОДЗ."),
                QStringLiteral("Ответ: (2,5; 2)") };
+    QTest::newRow("opposite coefficients added as they stand")
+        << QStringLiteral("3x + 3y = −3; −3x − 5y = −1")
+        << QStringList { QStringLiteral("Сложим уравнения: −2y = −4, y = 2."),
+               QStringLiteral("Подставим y = 2 в первое уравнение: 3x + 3 · 2 = −3, x = −3."),
+               QStringLiteral("Ответ: (−3; 2)") };
     // A whole number put in needs no brackets: x · 2, 2², 3y.
     QTest::newRow("a whole number put in")
         << QStringLiteral("y − 2 = 0; x² + xy = 10")
