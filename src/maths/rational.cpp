@@ -25,27 +25,60 @@ const Written *writtenFraction(const Written &side)
     return nullptr;
 }
 
-// The numerator and denominator of a term. A fraction that cancels, x/x or
-// (x² − 1)/(x + 1), keeps its own denominator: the domain was written for
-// it, and both sides are multiplied by it as the pupil sees it.
+// The numerator and denominator of a term as written, its fractions not
+// cancelled: a fraction, or a product of fractions and polynomials (6/x · x);
+// false for anything else.
+bool writtenFraction(const Written &written, ex &top, ex &bottom)
+{
+    using Kind = Written::Kind;
+    switch (written.kind) {
+    case Kind::Negative:
+        if (!writtenFraction(written.parts.front(), top, bottom))
+            return false;
+        top = -top;
+        return true;
+    case Kind::Quotient:
+        top = written.parts[0].value;
+        bottom = written.parts[1].value;
+        return GiNaC::is_polynomial(top, x) && GiNaC::is_polynomial(bottom, x);
+    case Kind::Product:
+        top = 1;
+        bottom = 1;
+        for (const Written &factor : written.parts) {
+            ex factorTop;
+            ex factorBottom = 1;
+            if (factor.kind == Kind::Quotient || factor.kind == Kind::Negative) {
+                if (!writtenFraction(factor, factorTop, factorBottom))
+                    return false;
+            } else if (GiNaC::is_polynomial(factor.value, x)) {
+                factorTop = factor.value;
+            } else {
+                return false;
+            }
+            top *= factorTop;
+            bottom *= factorBottom;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The numerator and denominator of a term. A fraction that cancels, x/x,
+// (x² − 1)/(x + 1) or 6/x · x, keeps its own denominator: the domain was
+// written for it, and both sides are multiplied by it as the pupil sees it.
 std::pair<ex, ex> asWritten(const Piece &piece)
 {
     const ex pair = piece.value.normal().numer_denom();
     std::pair<ex, ex> normal { pair.op(0).expand(), pair.op(1).expand() };
-    const Written *written = piece.written;
-    bool negative = piece.subtracted;
-    while (written && written->kind == Written::Kind::Negative) {
-        negative = !negative;
-        written = &written->parts.front();
-    }
-    if (!written || written->kind != Written::Kind::Quotient)
+    ex top;
+    ex bottom;
+    if (!piece.written || !writtenFraction(*piece.written, top, bottom))
         return normal;
-    const ex top = written->parts[0].value.expand();
-    const ex bottom = written->parts[1].value.expand();
-    if (!GiNaC::is_polynomial(top, x) || !GiNaC::is_polynomial(bottom, x)
-        || bottom.degree(x) <= normal.second.degree(x))
+    bottom = bottom.expand();
+    if (bottom.degree(x) <= normal.second.degree(x))
         return normal;
-    return { negative ? (-top).expand() : top, bottom };
+    return { (piece.subtracted ? -top : top).expand(), bottom };
 }
 
 } // namespace
