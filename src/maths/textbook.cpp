@@ -230,6 +230,10 @@ QString productText(
         text = minusSign;
     else if (coefficient != 1 || factors.empty())
         text = numberText(coefficient);
+    // The letter alone, x or x², stands before the brackets: x(x + 5), as a
+    // textbook writes it, not (x + 5)x.
+    QString letters;
+    QString brackets;
     for (const Factor &factor : factors) {
         QString piece = factorText(factor.polynomial, name);
         if (factor.power != 1) {
@@ -238,9 +242,9 @@ QString productText(
                 piece = QLatin1Char('(') + piece + QLatin1Char(')');
             piece += superscript(factor.power);
         }
-        text += piece;
+        (piece.startsWith(QLatin1Char('(')) ? brackets : letters) += piece;
     }
-    return text;
+    return text + letters + brackets;
 }
 
 QString rootSign(int index)
