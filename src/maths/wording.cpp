@@ -149,9 +149,13 @@ QString Wording::roots(const std::vector<Surd> &values, const QString &letter, b
 
 QString Wording::zeros(const std::vector<Surd> &values) const
 {
+    // A zero of a square, (x − 4)(x − 4), is named once.
     QStringList items;
-    for (const Surd &zero : values)
-        items << QStringLiteral("x = ") + surd(zero);
+    for (const Surd &zero : values) {
+        const QString item = QStringLiteral("x = ") + surd(zero);
+        if (!items.contains(item))
+            items << item;
+    }
     return items.join(QStringLiteral(", "));
 }
 

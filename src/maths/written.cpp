@@ -237,6 +237,11 @@ QString numberAsTyped(const QString &text)
     const QString point = QLocale().decimalPoint();
     shown.replace(QLatin1Char('.'), point);
     shown.replace(QLatin1Char(','), point);
+    // ".5" is written 0,5 and "5." 5, as in a textbook.
+    if (shown.startsWith(point))
+        shown.prepend(QLatin1Char('0'));
+    if (shown.endsWith(point))
+        shown.chop(point.size());
     return shown;
 }
 

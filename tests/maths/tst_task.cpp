@@ -103,6 +103,11 @@ void TestTask::checkLines_data()
         << QStringLiteral("3(x − 1) − 2(x + 4) = 5")
         << QStringList { QStringLiteral(
                "Проверка: при x = 16: 3(16 − 1) − 2(16 + 4) = 5 — верно") };
+    // A decimal typed without its whole part or with a point at its end is
+    // written as a textbook writes it.
+    QTest::newRow("decimals typed short")
+        << QStringLiteral("2x = .5 + 5.")
+        << QStringList { QStringLiteral("Проверка: при x = 2,75: 2 · 2,75 = 0,5 + 5 — верно") };
     QTest::newRow("incomplete quadratic by a common factor")
         << QStringLiteral("x² = 4x")
         << QStringList { QStringLiteral("Проверка: при x = 0: 0² = 4 · 0; 0 = 0 — верно"),
@@ -360,6 +365,14 @@ void TestTask::steps_data()
                               "(4 ± 2√3)/2."),
                QStringLiteral("x₁ = 2 − √3 ≈ 0,268, x₂ = 2 + √3 ≈ 3,732."),
                QStringLiteral("Ответ: x₁ = 2 − √3; x₂ = 2 + √3") };
+    QTest::newRow("a zero of a square named once")
+        << QStringLiteral("(x − 4)(x − 4) ≥ 0")
+        << QStringList { QStringLiteral("Решим неравенство методом интервалов."),
+               QStringLiteral("Нули левой части: x = 4."),
+               QStringLiteral("При переходе через x = 4 знак не меняется: множитель (x − 4)² "
+                              "стоит в чётной степени."),
+               QStringLiteral("Знаки на промежутках: (−∞; 4): +; (4; +∞): +."),
+               QStringLiteral("Ответ: x — любое число") };
     QTest::newRow("quadratic inequality factored")
         << QStringLiteral("x² − 5x + 6 > 0")
         << QStringList { QStringLiteral("Решим неравенство методом интервалов."),
