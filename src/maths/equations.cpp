@@ -266,7 +266,7 @@ std::optional<Roots> byGrouping(const ex &polynomial, Steps &steps, const QStrin
 std::optional<Roots> byRationalRoot(const ex &polynomial, Steps &steps, const QString &name)
 {
     if (polynomial.degree(x) > highestFactoredDegree)
-        throw Refusal { QStringLiteral("степень уравнения выше четвёртой") };
+        throw refusalFor(Unsolved::DegreeAboveFour);
     numeric content;
     std::optional<numeric> best;
     for (const Factor &factor : factorList(polynomial, content)) {
@@ -437,10 +437,8 @@ Roots solvePolynomial(const ex &polynomial, Steps &steps, const QString &name)
         return *grouped;
     if (std::optional<Roots> split = byRationalRoot(polynomial, steps, name))
         return *split;
-    throw Refusal { degree > 4
-            ? QStringLiteral("степень уравнения выше четвёртой, а рационального корня у него нет")
-            : QStringLiteral("у многочлена ") + polynomialText(polynomial, name)
-                + QStringLiteral(" нет рационального корня, а другие способы к нему не подходят") };
+    throw degree > 4 ? refusalFor(Unsolved::HighDegreeNoRationalRoot)
+                     : noRationalRoot(polynomialText(polynomial, name));
 }
 
 namespace {

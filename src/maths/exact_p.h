@@ -70,6 +70,25 @@ enum class Unsolved : std::uint8_t {
     DivisionByZero, // by a sum of roots that comes out zero
     DivisionByManyRoots,
     FractionalPower,
+    // Inequalities, roots of x and equations of higher degree.
+    EqualsBesideInequality,
+    DoubleInequalityTurns,
+    UnknownOutsideMiddle,
+    MiddleNotLinear,
+    RootOfXUnderRoot,
+    RootOfXInDenominator,
+    RootsOfXMultiplied,
+    RootNotChecked,
+    WholeInterval,
+    MoreThanTwoRootsOfX,
+    RootOfXTimesX,
+    RootOfXAndFraction,
+    RootOfXInDoubleInequality,
+    MoreThanOneRootOfXInInequality,
+    RootOnBothSides,
+    RootTimesXInInequality,
+    DegreeAboveFour,
+    HighDegreeNoRationalRoot, // above the fourth
     TwoEquals,
     ModulusAndDenominator,
     ModulusInSystem,
@@ -89,6 +108,9 @@ Refusal refusalFor(Unsolved why);
 Refusal irrationalRightSide(const QString &equation);
 // "корни многочлена x⁵ + x + 1 не выражаются через квадратные корни".
 Refusal noSquareRootsFor(const QString &polynomial);
+// "у многочлена x³ + x + 1 нет рационального корня, а другие способы к нему
+// не подходят".
+Refusal noRationalRoot(const QString &polynomial);
 // "в значении a₁ = 2b есть буква".
 Refusal letterInGivenValue(const QString &given);
 // "значение a₁ = … не вычислить точно".

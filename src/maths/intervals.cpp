@@ -241,18 +241,16 @@ ExactLine doubleInequality(const std::vector<Written> &sides,
     const FormulaRelation first = relations[0];
     const FormulaRelation second = relations[1];
     if (first == FormulaRelation::Equal || second == FormulaRelation::Equal)
-        throw Refusal { QStringLiteral("в нём знак «=» стоит рядом со знаком неравенства") };
+        throw refusalFor(Unsolved::EqualsBesideInequality);
     if (isLessKind(first) != isLessKind(second))
-        throw Refusal { QStringLiteral("знаки двойного неравенства смотрят в разные стороны") };
+        throw refusalFor(Unsolved::DoubleInequalityTurns);
     if (sides[0].hasUnknown || sides[2].hasUnknown)
-        throw Refusal { QStringLiteral("в двойном неравенстве x есть не только в средней части") };
+        throw refusalFor(Unsolved::UnknownOutsideMiddle);
     const Written &middle = sides[1];
     requireExpandable(middle.value);
     const ex expanded = middle.value.expand();
     if (!domain.empty() || !GiNaC::is_polynomial(expanded, x) || expanded.degree(x) > 1)
-        throw Refusal { QStringLiteral(
-            "средняя часть двойного неравенства не линейна, а такие неравенства решаются как "
-            "системы") };
+        throw refusalFor(Unsolved::MiddleNotLinear);
     numeric low = GiNaC::ex_to<numeric>(sides[0].value.expand());
     numeric high = GiNaC::ex_to<numeric>(sides[2].value.expand());
     const std::vector<numeric> c = coefficientsOf(expanded);

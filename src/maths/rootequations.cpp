@@ -37,7 +37,7 @@ void collectRoots(const Written &written, std::vector<RootInTask> &roots)
     if (written.kind != Written::Kind::Function || !isRootOfX(written.value))
         return;
     if (holdsRoot(written.value.op(0)))
-        throw Refusal { QStringLiteral("в нём корень под корнем") };
+        throw refusalFor(Unsolved::RootOfXUnderRoot);
     if (std::none_of(roots.begin(), roots.end(),
             [&written](const RootInTask &seen) { return seen.root.is_equal(written.value); }))
         roots.push_back({ written.value, &written.parts.front(), rootText(written.parts.front()) });
@@ -56,7 +56,7 @@ RootForm rootForm(const ex &difference, const std::vector<RootInTask> &roots)
     requireExpandable(replaced);
     const ex expanded = replaced.expand();
     if (!expanded.is_polynomial(letters))
-        throw Refusal { QStringLiteral("в нём корень из выражения с x стоит в знаменателе") };
+        throw refusalFor(Unsolved::RootOfXInDenominator);
     RootForm form;
     GiNaC::exmap none;
     for (const GiNaC::symbol &symbol : symbols)
@@ -64,8 +64,7 @@ RootForm rootForm(const ex &difference, const std::vector<RootInTask> &roots)
     for (std::size_t i = 0; i < roots.size(); ++i) {
         const ex coefficient = expanded.coeff(symbols[i], 1);
         if (expanded.degree(symbols[i]) > 1 || coefficient.subs(none).expand() != coefficient)
-            throw Refusal { QStringLiteral(
-                "в нём корни из выражений с x перемножаются или возводятся в степень") };
+            throw refusalFor(Unsolved::RootsOfXMultiplied);
         form.coefficients.push_back(coefficient);
     }
     form.rest = expanded.subs(none).expand();
@@ -90,7 +89,7 @@ bool inDomain(const std::vector<RootInTask> &roots, const Surd &at)
     for (const RootInTask &root : roots) {
         const std::optional<int> sign = signWithRootsAt(root.radicand->value, at);
         if (!sign)
-            throw Refusal { QStringLiteral("корень не удалось проверить подстановкой") };
+            throw refusalFor(Unsolved::RootNotChecked);
         if (*sign < 0)
             return false;
     }
@@ -176,7 +175,7 @@ private:
 Roots RootEquation::everyXRefused(const Roots &roots) const
 {
     if (roots.everyX)
-        throw Refusal { QStringLiteral("его решения — целый промежуток, а не отдельные корни") };
+        throw refusalFor(Unsolved::WholeInterval);
     return roots;
 }
 
@@ -184,7 +183,7 @@ bool RootEquation::holdsAt(const Surd &root) const
 {
     const std::optional<bool> holds = vanishesWithRootsAt(m_left.value - m_right.value, root);
     if (!holds)
-        throw Refusal { QStringLiteral("корень не удалось проверить подстановкой") };
+        throw refusalFor(Unsolved::RootNotChecked);
     return *holds;
 }
 
@@ -235,7 +234,7 @@ Roots RootEquation::solve()
     if (present.empty())
         return cancelled(form);
     if (present.size() > 2)
-        throw Refusal { QStringLiteral("в нём больше двух корней из выражений с x") };
+        throw refusalFor(Unsolved::MoreThanTwoRootsOfX);
     const std::size_t i = present.front();
     const ex &c = form.coefficients[i];
     if (present.size() == 1) {
@@ -249,7 +248,7 @@ Roots RootEquation::solve()
         if (GiNaC::is_a<numeric>(c) && GiNaC::is_a<numeric>(d))
             return twoRoots(m_roots[i], numberOf(c), m_roots[j], numberOf(d), form.rest);
     }
-    throw Refusal { QStringLiteral("в нём корень из выражения с x умножен на выражение с x") };
+    throw refusalFor(Unsolved::RootOfXTimesX);
 }
 
 Roots RootEquation::cancelled(const RootForm &form)
@@ -483,15 +482,14 @@ std::optional<QString> rootsForGraph(QStringView side)
 void solveWithRoots(SolvedTask &solved)
 {
     if (!solved.domain.empty())
-        throw Refusal { QStringLiteral("в нём есть и корень из выражения с x, и дробь с x в "
-                                       "знаменателе") };
+        throw refusalFor(Unsolved::RootOfXAndFraction);
     const std::vector<Written> &sides = solved.lines.back();
     const std::vector<FormulaRelation> &relations = solved.relations.back();
     std::vector<RootInTask> roots;
     for (const Written &side : sides)
         collectRoots(side, roots);
     if (relations.size() != 1)
-        throw Refusal { QStringLiteral("в двойном неравенстве есть корень из выражения с x") };
+        throw refusalFor(Unsolved::RootOfXInDoubleInequality);
     if (relations.front() != FormulaRelation::Equal) {
         solved.line
             = solveRootInequality(sides[0], sides[1], relations.front(), roots, solved.steps);

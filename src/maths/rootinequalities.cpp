@@ -26,8 +26,7 @@ ExactLine polynomialLine(const ex &difference, FormulaRelation relation)
     const std::vector<numeric> coefficients = coefficientsOf(expanded);
     const std::optional<std::vector<SignedRoot>> roots = signedRoots(coefficients);
     if (!roots)
-        throw Refusal { QStringLiteral("корни многочлена ") + polynomialText(expanded)
-            + QStringLiteral(" не выражаются через квадратные корни") };
+        throw noSquareRootsFor(polynomialText(expanded));
     // Left of the smallest root the sign is that of the leading term at −∞.
     int sign = coefficients.back().csgn() * (coefficients.size() % 2 == 0 ? -1 : 1);
     line.intervals.push_back({ signChar(sign), holdsFor(sign, relation) });
@@ -119,15 +118,15 @@ ExactLine solveRootInequality(const Written &left, const Written &right, Formula
     const std::vector<RootInTask> &roots, Steps &steps)
 {
     if (roots.size() != 1)
-        throw Refusal { QStringLiteral("в неравенстве больше одного корня из выражения с x") };
+        throw refusalFor(Unsolved::MoreThanOneRootOfXInInequality);
     const RootInTask &root = roots.front();
     addRootDomain(roots, steps);
     const RootForm form = rootForm(left.value - right.value, roots);
     const ex &c = form.coefficients.front();
     if (c.is_zero())
-        throw Refusal { QStringLiteral("корень стоит в обеих частях неравенства") };
+        throw refusalFor(Unsolved::RootOnBothSides);
     if (!GiNaC::is_a<numeric>(c))
-        throw Refusal { QStringLiteral("в неравенстве корень умножен на выражение с x") };
+        throw refusalFor(Unsolved::RootTimesXInInequality);
     // c·√f + rest ∨ 0: √f ∨ g, the sign turned where c < 0.
     const numeric k = GiNaC::ex_to<numeric>(c);
     const ex g = (-form.rest / k).expand();

@@ -2002,6 +2002,46 @@ Refusal refusalFor(Unsolved why)
         return { QStringLiteral("в нём деление на число со многими корнями") };
     case Unsolved::FractionalPower:
         return { QStringLiteral("в нём есть степень с дробным показателем") };
+    case Unsolved::EqualsBesideInequality:
+        return { QStringLiteral("в нём знак «=» стоит рядом со знаком неравенства") };
+    case Unsolved::DoubleInequalityTurns:
+        return { QStringLiteral("знаки двойного неравенства смотрят в разные стороны") };
+    case Unsolved::UnknownOutsideMiddle:
+        return { QStringLiteral("в двойном неравенстве x есть не только в средней части") };
+    case Unsolved::MiddleNotLinear:
+        return { QStringLiteral("средняя часть двойного неравенства не линейна, а такие "
+                                "неравенства решаются как системы") };
+    case Unsolved::RootOfXUnderRoot:
+        return { QStringLiteral("в нём корень под корнем") };
+    case Unsolved::RootOfXInDenominator:
+        return { QStringLiteral("в нём корень из выражения с x стоит в знаменателе") };
+    case Unsolved::RootsOfXMultiplied:
+        return { QStringLiteral(
+            "в нём корни из выражений с x перемножаются или возводятся в степень") };
+    case Unsolved::RootNotChecked:
+        return { QStringLiteral("корень не удалось проверить подстановкой") };
+    case Unsolved::WholeInterval:
+        return { QStringLiteral("его решения — целый промежуток, а не отдельные корни") };
+    case Unsolved::MoreThanTwoRootsOfX:
+        return { QStringLiteral("в нём больше двух корней из выражений с x") };
+    case Unsolved::RootOfXTimesX:
+        return { QStringLiteral("в нём корень из выражения с x умножен на выражение с x") };
+    case Unsolved::RootOfXAndFraction:
+        return { QStringLiteral(
+            "в нём есть и корень из выражения с x, и дробь с x в знаменателе") };
+    case Unsolved::RootOfXInDoubleInequality:
+        return { QStringLiteral("в двойном неравенстве есть корень из выражения с x") };
+    case Unsolved::MoreThanOneRootOfXInInequality:
+        return { QStringLiteral("в неравенстве больше одного корня из выражения с x") };
+    case Unsolved::RootOnBothSides:
+        return { QStringLiteral("корень стоит в обеих частях неравенства") };
+    case Unsolved::RootTimesXInInequality:
+        return { QStringLiteral("в неравенстве корень умножен на выражение с x") };
+    case Unsolved::DegreeAboveFour:
+        return { QStringLiteral("степень уравнения выше четвёртой") };
+    case Unsolved::HighDegreeNoRationalRoot:
+        return { QStringLiteral(
+            "степень уравнения выше четвёртой, а рационального корня у него нет") };
     case Unsolved::TwoEquals:
         return { QStringLiteral("в нём два знака «=»") };
     case Unsolved::ModulusAndDenominator:
@@ -2042,6 +2082,12 @@ Refusal noSquareRootsFor(const QString &polynomial)
 {
     return { QStringLiteral("корни многочлена ") + polynomial
         + QStringLiteral(" не выражаются через квадратные корни") };
+}
+
+Refusal noRationalRoot(const QString &polynomial)
+{
+    return { QStringLiteral("у многочлена ") + polynomial
+        + QStringLiteral(" нет рационального корня, а другие способы к нему не подходят") };
 }
 
 Refusal functionInTask(const QString &name)
