@@ -40,6 +40,12 @@ QString sideText(const Side &side);
 Terms openedTerms(const Side &side);
 // Whether a piece is written as the single term it expands to.
 bool isOpened(const Piece &piece);
+// Works out the moduli of numbers in the sides, "|−2| = 2", as a step of its
+// own; whether that leaves no bracket to open, the step then saying the
+// sides too (as they read opened). No step where no modulus of a rational
+// number stands in them.
+bool numberModuliWorkedOut(const Side &left, const Side &right, FormulaRelation relation,
+    const QString &letter, std::vector<Expression> sides, Steps &steps);
 
 // Opens the brackets of both sides, moves every term to the left and
 // collects like terms, with the steps that say so: left − right expanded.

@@ -261,6 +261,11 @@ enum class Move : std::uint8_t {
     ProductCases,  // which: the equation that is a product equal to zero; parts: each factor = 0
     SystemCase,    // parts: the two equations of the case
     PairStruck,    // roots: x and y of a pair that makes a denominator zero
+    FactoredCases, // which: the equation; holds: its right side is 0; parts: its polynomial as a
+                   // product, then each factor = 0
+    // Moduli of numbers worked out.
+    NumberModulus, // parts: each modulus as written; numbers: its value; sides: the task after,
+                   // when no bracket is left to open
 };
 
 struct Step {

@@ -904,6 +904,20 @@ void Wording::say(const Step &step, QStringList &lines) const
             + QLatin1Char('.'));
         return;
     }
+    case Move::FactoredCases: {
+        QStringList cases;
+        for (std::size_t i = 1; i < step.parts.size(); ++i)
+            cases << expression(step.parts[i]);
+        const QString which
+            = step.which == 0 ? QStringLiteral("первого") : QStringLiteral("второго");
+        add((step.holds ? QStringLiteral("Разложим левую часть ") + which
+                        + QStringLiteral(" уравнения на множители: ")
+                        : QStringLiteral("Перенесём все слагаемые ") + which
+                        + QStringLiteral(" уравнения в левую часть и разложим её на множители: "))
+            + expression(step.parts[0]) + QStringLiteral(" = 0, откуда ")
+            + cases.join(QStringLiteral(" или ")) + QLatin1Char('.'));
+        return;
+    }
     case Move::SystemCase:
         add(QStringLiteral("Решим систему {") + expression(step.parts[0]) + QStringLiteral("; ")
             + expression(step.parts[1]) + QStringLiteral("}."));
@@ -917,6 +931,18 @@ void Wording::say(const Step &step, QStringList &lines) const
             + QString(step.turns ? QStringLiteral("x − y") : QStringLiteral("x + y"))
             + QStringLiteral(" = ") + surd(step.roots[0]) + QLatin1Char('.'));
         return;
+    case Move::NumberModulus: {
+        QStringList values;
+        for (std::size_t i = 0; i < step.parts.size(); ++i)
+            values << expression(step.parts[i]) + QStringLiteral(" = ")
+                    + numberText(step.numbers[i]);
+        add((values.size() > 1 ? QStringLiteral("Вычислим модули: ")
+                               : QStringLiteral("Вычислим модуль: "))
+            + values.join(QStringLiteral(", "))
+            + (step.sides.empty() ? QString() : QStringLiteral(", значит, ") + sides(step))
+            + QLatin1Char('.'));
+        return;
+    }
     }
 }
 
