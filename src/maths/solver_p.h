@@ -168,6 +168,11 @@ Pairs solveEquationSystem(
 // split into cases, and the pairs that make a denominator zero struck out.
 Pairs solveSystemOfEquations(const std::vector<Written> &first, const std::vector<Written> &second,
     const std::vector<Excluded> &domain, Steps &steps);
+// A symmetric system by u = x + y, v = xy, solved in u and v and then each
+// pair (u; v) by t² − ut + v = 0; none where the system is not symmetric
+// or the method comes to nothing there.
+std::optional<Pairs> solveSymmetricSystem(
+    const std::vector<Written> &first, const std::vector<Written> &second, Steps &steps);
 // The graph of an equation in x and y as formulas in x for the graph
 // window: y expressed, a circle as its two halves; none where y cannot be
 // expressed so.

@@ -263,6 +263,12 @@ enum class Move : std::uint8_t {
     PairStruck,    // roots: x and y of a pair that makes a denominator zero
     FactoredCases, // which: the equation; holds: its right side is 0; parts: its polynomial as a
                    // product, then each factor = 0
+    // Symmetric systems by u = x + y, v = xy.
+    SumAndProductUnknowns,    // parts: the two equations in u and v, then the sums of powers
+                              // written through u and v
+    SumAndProductSubstituted, // which: the equation; letter: the unknown expressed; parts: its
+                              // expression, the polynomial in the other left by the substitution
+    PairFromSumAndProduct,    // numbers: u, v; substeps: t² − ut + v = 0 by its discriminant
     // Moduli of numbers worked out.
     NumberModulus, // parts: each modulus as written; numbers: its value; sides: the task after,
                    // when no bracket is left to open

@@ -259,7 +259,9 @@ Pairs solveSystemOfEquations(const std::vector<Written> &first, const std::vecto
             return pairs;
         } catch (const Refusal &) {
             Steps split;
-            const std::optional<Pairs> pairs = byCases(first, second, split);
+            std::optional<Pairs> pairs = byCases(first, second, split);
+            if (!pairs)
+                pairs = solveSymmetricSystem(first, second, split);
             if (!pairs)
                 throw;
             for (const Step &step : split.list())
@@ -285,8 +287,19 @@ Pairs solveSystemOfEquations(const std::vector<Written> &first, const std::vecto
         step.parts = { Expression::written(equationText(cleared.back())) };
     }
     std::optional<Pairs> found = byCases(cleared[0], cleared[1], steps);
-    if (!found)
-        found = solveEquationSystem(cleared[0], cleared[1], steps);
+    if (!found) {
+        Steps plain;
+        try {
+            found = solveEquationSystem(cleared[0], cleared[1], plain);
+        } catch (const Refusal &) {
+            plain = Steps();
+            found = solveSymmetricSystem(cleared[0], cleared[1], plain);
+            if (!found)
+                throw;
+        }
+        for (const Step &step : plain.list())
+            steps.add(step);
+    }
     if (!found->line.isEmpty())
         throw Refusal { QStringLiteral("у системы бесконечно много решений") };
     Pairs kept;

@@ -931,6 +931,47 @@ void Wording::say(const Step &step, QStringList &lines) const
             + QString(step.turns ? QStringLiteral("x − y") : QStringLiteral("x + y"))
             + QStringLiteral(" = ") + surd(step.roots[0]) + QLatin1Char('.'));
         return;
+    case Move::SumAndProductUnknowns: {
+        const QStringList identities = [&step, this] {
+            QStringList said;
+            for (std::size_t i = 2; i < step.parts.size(); ++i)
+                said << expression(step.parts[i]);
+            return said;
+        }();
+        const QString system = QStringLiteral("система примет вид {") + expression(step.parts[0])
+            + QStringLiteral("; ") + expression(step.parts[1]) + QStringLiteral("}.");
+        add(QStringLiteral("Пусть x + y = u, xy = v")
+            + (identities.isEmpty() ? QStringLiteral("; ") + system
+                                    : QStringLiteral(". Так как ") + listText(identities)
+                        + QStringLiteral(", ") + system));
+        return;
+    }
+    case Move::SumAndProductSubstituted:
+        add(QStringLiteral("Выразим ") + letter + QStringLiteral(" из ") + fromEquation(step.which)
+            + QStringLiteral(": ") + letter + QStringLiteral(" = ") + expression(step.parts[0])
+            + QStringLiteral(", и подставим ")
+            + (step.which == 0 ? QStringLiteral("во второе: ") : QStringLiteral("в первое: "))
+            + expression(step.parts[1]) + QStringLiteral(" = 0."));
+        return;
+    case Move::PairFromSumAndProduct: {
+        const numeric &u = step.numbers[0];
+        const numeric &v = step.numbers[1];
+        const Step &solved = step.substeps.front();
+        QString found;
+        if (solved.roots.size() == 1)
+            found = QStringLiteral(", откуда (") + surd(solved.roots[0]) + QStringLiteral("; ")
+                + surd(solved.roots[0]) + QLatin1Char(')');
+        else if (solved.roots.size() == 2)
+            found = QStringLiteral(", откуда (") + surd(solved.roots[0]) + QStringLiteral("; ")
+                + surd(solved.roots[1]) + QStringLiteral("), (") + surd(solved.roots[1])
+                + QStringLiteral("; ") + surd(solved.roots[0]) + QLatin1Char(')');
+        add(QStringLiteral("Если u = ") + numberText(u) + QStringLiteral(", v = ") + numberText(v)
+            + QStringLiteral(", то x + y = ") + numberText(u) + QStringLiteral(", xy = ")
+            + numberText(v) + QStringLiteral(", и x, y — корни уравнения ")
+            + polynomialText(GiNaC::pow(unknown(), 2) - u * unknown() + v, QStringLiteral("t"))
+            + QStringLiteral(" = 0: ") + clause(solved) + found + QLatin1Char('.'));
+        return;
+    }
     case Move::NumberModulus: {
         QStringList values;
         for (std::size_t i = 0; i < step.parts.size(); ++i)

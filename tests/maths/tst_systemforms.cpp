@@ -24,9 +24,95 @@ class TestSystemForms : public QObject
     Q_OBJECT
 
 private slots:
+    void answers_data();
+    void answers();
+    void steps_data();
+    void steps();
     void wording_data();
     void wording();
 };
+
+void TestSystemForms::answers_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("answer");
+    const auto row = [](const char *name, const char *task, const char *answer) {
+        QTest::newRow(name) << QString::fromUtf8(task)
+                            << QString::fromUtf8(answer).prepend(QStringLiteral("Ответ: "));
+    };
+    // By u = x + y, v = xy.
+    row("a sum and a product of the third degree", "x + y + xy = 5; x²y + xy² = 6",
+        "(1; 2), (2; 1)");
+    row("squares beside the sum", "x² + y² + x + y = 18; xy = 6",
+        "(−3 − √3; −3 + √3), (−3 + √3; −3 − √3), (2; 3), (3; 2)");
+    row("cubes and the sum", "x³ + y³ = 9; x + y = 3", "(1; 2), (2; 1)");
+    row("typed with Cyrillic letters", "х³ + у³ = 9; х + у = 3", "(1; 2), (2; 1)");
+    row("typed plainly", "x^3+y^3=35; xy=6", "(2; 3), (3; 2)");
+    row("fourth powers", "x⁴ + y⁴ = 17; x + y = 3", "(1; 2), (2; 1)");
+    row("fractions of both unknowns", "1/x + 1/y = 5/6; xy = 6", "(2; 3), (3; 2)");
+    row("no pair of u and v gives roots", "x + y + xy = −3; xy(x + y) = 10", "решений нет");
+    // Answered as before, by their own steps.
+    row("the square of a sum stays first", "x² + y² = 25; xy = 12",
+        "(−4; −3), (−3; −4), (3; 4), (4; 3)");
+    row("substitution stays first", "x + y = 5; xy = 6", "(2; 3), (3; 2)");
+}
+
+void TestSystemForms::answers()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, answer);
+    const TaskSolution solution = SolveTask(task);
+    QCOMPARE(solution.refusal, QString());
+    QCOMPARE(solution.readingError, QString());
+    QCOMPARE(solution.answer, answer);
+}
+
+void TestSystemForms::steps_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("a symmetric system by u and v")
+        << QStringLiteral("x² + y² + x + y = 18; xy = 6")
+        << QStringList { QStringLiteral("Пусть x + y = u, xy = v. Так как x² + y² = u² − 2v, "
+                                        "система примет вид {u² + u − 2v = 18; v = 6}."),
+               QStringLiteral("Выразим v из второго уравнения: v = 6, и подставим в первое: u² "
+                              "+ u − 30 = 0."),
+               QStringLiteral("D = b² − 4ac = 1² − 4 · 1 · (−30) = 121."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: u = (−b ± √D)/(2a) = "
+                              "(−1 ± 11)/2."),
+               QStringLiteral("u₁ = −6, u₂ = 5."),
+               QStringLiteral("Если u = −6, v = 6, то x + y = −6, xy = 6, и x, y — корни "
+                              "уравнения t² + 6t + 6 = 0: D = 6² − 4 · 1 · 6 = 12, t₁ = −3 − √3 "
+                              "≈ −4,732, t₂ = −3 + √3 ≈ −1,268, откуда (−3 − √3; −3 + √3), "
+                              "(−3 + √3; −3 − √3)."),
+               QStringLiteral("Если u = 5, v = 6, то x + y = 5, xy = 6, и x, y — корни уравнения "
+                              "t² − 5t + 6 = 0: D = (−5)² − 4 · 1 · 6 = 1, t₁ = 2, t₂ = 3, "
+                              "откуда (2; 3), (3; 2)."),
+               QStringLiteral("Ответ: (−3 − √3; −3 + √3), (−3 + √3; −3 − √3), (2; 3), (3; 2)") };
+    QTest::newRow("u found at once, roots of t said as none")
+        << QStringLiteral("x + y + xy = 5; x²y + xy² = 6")
+        << QStringList { QStringLiteral("Пусть x + y = u, xy = v. Так как x²y + xy² = uv, "
+                                        "система примет вид {u + v = 5; uv = 6}."),
+               QStringLiteral("Выразим v из первого уравнения: v = 5 − u, и подставим во "
+                              "второе: u² − 5u + 6 = 0."),
+               QStringLiteral("D = b² − 4ac = (−5)² − 4 · 1 · 6 = 1."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: u = (−b ± √D)/(2a) = "
+                              "(5 ± 1)/2."),
+               QStringLiteral("u₁ = 2, u₂ = 3."),
+               QStringLiteral("Если u = 2, v = 3, то x + y = 2, xy = 3, и x, y — корни уравнения "
+                              "t² − 2t + 3 = 0: D = (−2)² − 4 · 1 · 3 = −8 < 0, корней нет."),
+               QStringLiteral("Если u = 3, v = 2, то x + y = 3, xy = 2, и x, y — корни уравнения "
+                              "t² − 3t + 2 = 0: D = (−3)² − 4 · 1 · 2 = 1, t₁ = 1, t₂ = 2, "
+                              "откуда (1; 2), (2; 1)."),
+               QStringLiteral("Ответ: (1; 2), (2; 1)") };
+}
+
+void TestSystemForms::steps()
+{
+    QFETCH(QString, task);
+    QFETCH(QStringList, steps);
+    QCOMPARE(stepsAndAnswer(SolveTask(task)), steps);
+}
 
 void TestSystemForms::wording_data()
 {
