@@ -173,6 +173,12 @@ Pairs solveSystemOfEquations(const std::vector<Written> &first, const std::vecto
 // or the method comes to nothing there.
 std::optional<Pairs> solveSymmetricSystem(
     const std::vector<Written> &first, const std::vector<Written> &second, Steps &steps);
+// A system of two homogeneous equations of the second degree with numbers
+// not zero on the right by y = kx (x = 0 said first), or by x = ky where
+// x = 0 gives pairs; none where the system is not of that form or the
+// method comes to nothing there.
+std::optional<Pairs> solveHomogeneousSystem(
+    const std::vector<Written> &first, const std::vector<Written> &second, Steps &steps);
 // The graph of an equation in x and y as formulas in x for the graph
 // window: y expressed, a circle as its two halves; none where y cannot be
 // expressed so.

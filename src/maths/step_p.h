@@ -269,6 +269,13 @@ enum class Move : std::uint8_t {
     SumAndProductSubstituted, // which: the equation; letter: the unknown expressed; parts: its
                               // expression, the polynomial in the other left by the substitution
     PairFromSumAndProduct,    // numbers: u, v; substeps: t² − ut + v = 0 by its discriminant
+    // Homogeneous systems by y = kx; the letter is the unknown divided by (x for y = kx).
+    HomogeneousAtZero,    // numbers: c and r of c·t² = r that each equation comes to with the
+                          // letter 0, t the other unknown
+    ProportionalUnknowns, // parts: A(k) of each equation, the equation in k of their quotient,
+                          // each written in x; numbers: the right sides
+    ProportionalCase, // numbers: k, A(k), r of A(k)·letter² = r; substeps: it solved; values: the
+                      // other unknown at each root
     // Moduli of numbers worked out.
     NumberModulus, // parts: each modulus as written; numbers: its value; sides: the task after,
                    // when no bracket is left to open

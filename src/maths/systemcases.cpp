@@ -263,6 +263,8 @@ Pairs solveSystemOfEquations(const std::vector<Written> &first, const std::vecto
             if (!pairs)
                 pairs = solveSymmetricSystem(first, second, split);
             if (!pairs)
+                pairs = solveHomogeneousSystem(first, second, split);
+            if (!pairs)
                 throw;
             for (const Step &step : split.list())
                 steps.add(step);
@@ -294,6 +296,8 @@ Pairs solveSystemOfEquations(const std::vector<Written> &first, const std::vecto
         } catch (const Refusal &) {
             plain = Steps();
             found = solveSymmetricSystem(cleared[0], cleared[1], plain);
+            if (!found)
+                found = solveHomogeneousSystem(cleared[0], cleared[1], plain);
             if (!found)
                 throw;
         }

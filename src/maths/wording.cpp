@@ -972,6 +972,62 @@ void Wording::say(const Step &step, QStringList &lines) const
             + QStringLiteral(" = 0: ") + clause(solved) + found + QLatin1Char('.'));
         return;
     }
+    case Move::HomogeneousAtZero: {
+        const QString other = letter == u"x" ? QStringLiteral("y") : QStringLiteral("x");
+        const auto atZero = [&other](const numeric &c, const numeric &r) {
+            return (c.is_zero() ? QStringLiteral("0") : termsText({ { c, 2 } }, other))
+                + QStringLiteral(" = ") + numberText(r);
+        };
+        add(QStringLiteral("Если ") + letter + QStringLiteral(" = 0, то система примет вид {")
+            + atZero(step.numbers[0], step.numbers[1]) + QStringLiteral("; ")
+            + atZero(step.numbers[2], step.numbers[3])
+            + QStringLiteral("} и решений не имеет, поэтому ") + letter + QStringLiteral(" ≠ 0."));
+        return;
+    }
+    case Move::ProportionalUnknowns: {
+        const QString other = letter == u"x" ? QStringLiteral("y") : QStringLiteral("x");
+        const QString square = letter + QStringLiteral("²");
+        const auto times = [&square](const Expression &factor) {
+            const Terms terms = termsOf(factor.value);
+            if (terms.size() != 1)
+                return square + QLatin1Char('(') + polynomialText(factor.value, factor.letter)
+                    + QLatin1Char(')');
+            const Monomial &term = terms.front();
+            const QString letters = (term.power > 0 ? factor.letter : QString())
+                + (term.power > 1 ? superscript(term.power) : QString()) + square;
+            return termsText({ { term.coefficient, 1 } }, letters);
+        };
+        const auto over = [](const Expression &factor) {
+            const QString text = polynomialText(factor.value, factor.letter);
+            return termsOf(factor.value).size() == 1 ? text
+                                                     : QLatin1Char('(') + text + QLatin1Char(')');
+        };
+        add(QStringLiteral("Пусть ") + other + QStringLiteral(" = k") + letter
+            + QStringLiteral(", тогда ") + times(step.parts[0]) + QStringLiteral(" = ")
+            + numberText(step.numbers[0]) + QStringLiteral(", ") + times(step.parts[1])
+            + QStringLiteral(" = ") + numberText(step.numbers[1]) + QLatin1Char('.'));
+        add(QStringLiteral("Разделим первое уравнение на второе: ") + over(step.parts[0])
+            + QLatin1Char('/') + over(step.parts[1]) + QStringLiteral(" = ")
+            + numberText(step.numbers[0]) + QLatin1Char('/') + bracketedIfNegative(step.numbers[1])
+            + QStringLiteral(", откуда ") + expression(step.parts[2]) + QStringLiteral(" = 0."));
+        return;
+    }
+    case Move::ProportionalCase: {
+        const QString other = letter == u"x" ? QStringLiteral("y") : QStringLiteral("x");
+        const numeric &k = step.numbers[0];
+        const numeric &a = step.numbers[1];
+        const QString proportional
+            = k.is_zero() ? QStringLiteral("0") : termsText({ { k, 1 } }, letter);
+        add(QStringLiteral("Если k = ") + numberText(k) + QStringLiteral(", то ") + other
+            + QStringLiteral(" = ") + proportional + QStringLiteral(" и ")
+            + (a == 1 ? QString()
+                      : termsText({ { a, 2 } }, letter) + QStringLiteral(" = ")
+                        + numberText(step.numbers[2]) + QStringLiteral(", "))
+            + clause(step.substeps.front())
+            + (step.values.empty() ? QString() : QStringLiteral(", ") + roots(step.values, other))
+            + QLatin1Char('.'));
+        return;
+    }
     case Move::NumberModulus: {
         QStringList values;
         for (std::size_t i = 0; i < step.parts.size(); ++i)

@@ -51,6 +51,14 @@ void TestSystemForms::answers_data()
     row("fourth powers", "x⁴ + y⁴ = 17; x + y = 3", "(1; 2), (2; 1)");
     row("fractions of both unknowns", "1/x + 1/y = 5/6; xy = 6", "(2; 3), (3; 2)");
     row("no pair of u and v gives roots", "x + y + xy = −3; xy(x + y) = 10", "решений нет");
+    // Homogeneous with numbers on the right, by y = kx.
+    row("homogeneous by y = kx", "x² + xy = 6; 2y² + xy = 4",
+        "(−3√2; 2√2), (−2; −1), (2; 1), (3√2; −2√2)");
+    row("a value of k without pairs", "x² − 3xy + y² = −1; x² − xy = 2", "(−2; −1), (2; 1)");
+    row("k equal to zero", "2x^2 - xy = 10; x^2 + y^2 = 5", "(−√5; 0), (−2; 1), (2; −1), (√5; 0)");
+    // x = 0 gives pairs here, so that x = ky is taken, y = 0 examined.
+    row("by x = ky", "y² + xy = 4; 2y² + x² = 8",
+        "(−4√3/3; −2√3/3), (0; −2), (0; 2), (4√3/3; 2√3/3)");
     // Answered as before, by their own steps.
     row("the square of a sum stays first", "x² + y² = 25; xy = 12",
         "(−4; −3), (−3; −4), (3; 4), (4; 3)");
@@ -89,6 +97,21 @@ void TestSystemForms::steps_data()
                               "t² − 5t + 6 = 0: D = (−5)² − 4 · 1 · 6 = 1, t₁ = 2, t₂ = 3, "
                               "откуда (2; 3), (3; 2)."),
                QStringLiteral("Ответ: (−3 − √3; −3 + √3), (−3 + √3; −3 − √3), (2; 3), (3; 2)") };
+    QTest::newRow("a homogeneous system by y = kx")
+        << QStringLiteral("x² − 3xy + y² = −1; x² − xy = 2")
+        << QStringList { QStringLiteral("Если x = 0, то система примет вид {y² = −1; 0 = 2} и "
+                                        "решений не имеет, поэтому x ≠ 0."),
+               QStringLiteral("Пусть y = kx, тогда x²(k² − 3k + 1) = −1, x²(−k + 1) = 2."),
+               QStringLiteral("Разделим первое уравнение на второе: (k² − 3k + 1)/(−k + 1) = "
+                              "−1/2, откуда 2k² − 7k + 3 = 0."),
+               QStringLiteral("D = b² − 4ac = (−7)² − 4 · 2 · 3 = 25."),
+               QStringLiteral("D > 0, поэтому уравнение имеет два корня: k = (−b ± √D)/(2a) = "
+                              "(7 ± 5)/4."),
+               QStringLiteral("k₁ = 0,5, k₂ = 3."),
+               QStringLiteral("Если k = 0,5, то y = 0,5x и −0,25x² = −1, x² = 4, x₁ = −2, x₂ = "
+                              "2, y₁ = −1, y₂ = 1."),
+               QStringLiteral("Если k = 3, то y = 3x и x² = −1 — корней нет."),
+               QStringLiteral("Ответ: (−2; −1), (2; 1)") };
     QTest::newRow("u found at once, roots of t said as none")
         << QStringLiteral("x + y + xy = 5; x²y + xy² = 6")
         << QStringList { QStringLiteral("Пусть x + y = u, xy = v. Так как x²y + xy² = uv, "
