@@ -30,6 +30,10 @@ private slots:
     void steps();
     void wording_data();
     void wording();
+    void refusals_data();
+    void refusals();
+    void verdicts_data();
+    void verdicts();
 };
 
 void TestSystemForms::answers_data()
@@ -207,6 +211,58 @@ void TestSystemForms::wording()
     QFETCH(QString, task);
     QFETCH(QStringList, steps);
     QCOMPARE(stepsAndAnswer(SolveTask(task)), steps);
+}
+
+void TestSystemForms::refusals_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("reason");
+    // u² + 2u − 5 = 0 has no rational root: the reason of the sum and the
+    // difference stands.
+    QTest::newRow("u not rational")
+        << QStringLiteral("x² + y² = 3; x + y + xy = 1")
+        << QStringLiteral("Это задание пока не решается: уравнения системы не сводятся к одному "
+                          "уравнению с одним неизвестным ни сложением, ни вычитанием.");
+}
+
+void TestSystemForms::refusals()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, reason);
+    const TaskSolution solution = SolveTask(task);
+    QCOMPARE(solution.refusal, reason);
+    QCOMPARE(solution.answer, QString());
+}
+
+void TestSystemForms::verdicts_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("reasons");
+    QTest::newRow("by u and v, a pair missing")
+        << QStringLiteral("x + y + xy = 5; x²y + xy² = 6") << QStringLiteral("(1; 2)")
+        << QStringList { QStringLiteral("Не хватает решений: 1") };
+    QTest::newRow("by u and v, right") << QStringLiteral("x³ + y³ = 9; x + y = 3")
+                                       << QStringLiteral("(1; 2), (2; 1)") << QStringList();
+    QTest::newRow("by y = kx, the irrational pairs missing")
+        << QStringLiteral("x² + xy = 6; 2y² + xy = 4") << QStringLiteral("(2; 1), (−2; −1)")
+        << QStringList { QStringLiteral("Не хватает решений: 2") };
+    QTest::newRow("a struck pair kept")
+        << QStringLiteral("(x − 2)(y − 2) = 0; (y − 3)/(x + y − 5) = 2")
+        << QStringLiteral("(2; 3), (2,5; 2)")
+        << QStringList { QStringLiteral(
+               "Пара (2; 3) не подходит: во втором уравнении знаменатель обращается в нуль") };
+}
+
+void TestSystemForms::verdicts()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, reasons);
+    const AnswerVerdict verdict = CheckAnswer(task, answer);
+    QCOMPARE(verdict.taskProblem, QString());
+    QCOMPARE(verdict.reasons, reasons);
+    QCOMPARE(verdict.right, reasons.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSystemForms)
