@@ -61,6 +61,8 @@ const std::vector<Task> &tasks()
         { "system of inequalities", QStringLiteral("{2x − 4 > 0; 3 − x ≥ −1}") },
         { "system: square of a sum", QStringLiteral("x² + y² = 25; xy = 12") },
         { "system: a pair struck", QStringLiteral("(x − 2)(y − 2) = 0; (y − 3)/(x + y − 5) = 2") },
+        { "system: by u = x + y, v = xy", QStringLiteral("x² + y² + x + y = 18; xy = 6") },
+        { "system: homogeneous by y = kx", QStringLiteral("x² + xy = 6; 2y² + xy = 4") },
         // The worked examples of a value: 10 ms.
         { "value of fractions", QStringLiteral("(1/2 + 3/4) : 5/8") },
         { "product of roots", QStringLiteral("√50 · √2") },

@@ -374,7 +374,9 @@ ex movedToTheLeft(const Side &left, const Side &right, FormulaRelation relation,
         && std::all_of(right.begin(), right.end(), isOpened);
     const Terms leftTerms = openedTerms(left);
     const Terms rightTerms = openedTerms(right);
-    if (!opened) {
+    if (!opened
+        && !numberModuliWorkedOut(left, right, relation, QStringLiteral("x"),
+            { Expression::ofTerms(leftTerms), Expression::ofTerms(rightTerms) }, steps)) {
         Step &step = steps.add(Move::OpenBrackets);
         step.relation = relation;
         step.sides = { Expression::ofTerms(leftTerms), Expression::ofTerms(rightTerms) };

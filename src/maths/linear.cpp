@@ -104,7 +104,9 @@ LinearResult solveLinear(const Side &givenLeft, const Side &givenRight, FormulaR
     Terms rightTerms = openedTerms(right);
     const bool opened = std::all_of(left.begin(), left.end(), isOpened)
         && std::all_of(right.begin(), right.end(), isOpened);
-    if (!opened)
+    if (!opened
+        && !numberModuliWorkedOut(
+            left, right, relation, letter, { terms(leftTerms), terms(rightTerms) }, steps))
         sidesStep(
             steps, Move::OpenBrackets, relation, letter, { terms(leftTerms), terms(rightTerms) });
     if (hasLikeTerms(leftTerms) || hasLikeTerms(rightTerms)) {

@@ -40,6 +40,12 @@ QString sideText(const Side &side);
 Terms openedTerms(const Side &side);
 // Whether a piece is written as the single term it expands to.
 bool isOpened(const Piece &piece);
+// Works out the moduli of numbers in the sides, "|−2| = 2", as a step of its
+// own; whether that leaves no bracket to open, the step then saying the
+// sides too (as they read opened). No step where no modulus of a rational
+// number stands in them.
+bool numberModuliWorkedOut(const Side &left, const Side &right, FormulaRelation relation,
+    const QString &letter, std::vector<Expression> sides, Steps &steps);
 
 // Opens the brackets of both sides, moves every term to the left and
 // collects like terms, with the steps that say so: left − right expanded.
@@ -162,6 +168,17 @@ Pairs solveEquationSystem(
 // split into cases, and the pairs that make a denominator zero struck out.
 Pairs solveSystemOfEquations(const std::vector<Written> &first, const std::vector<Written> &second,
     const std::vector<Excluded> &domain, Steps &steps);
+// A symmetric system by u = x + y, v = xy, solved in u and v and then each
+// pair (u; v) by t² − ut + v = 0; none where the system is not symmetric
+// or the method comes to nothing there.
+std::optional<Pairs> solveSymmetricSystem(
+    const std::vector<Written> &first, const std::vector<Written> &second, Steps &steps);
+// A system of two homogeneous equations of the second degree with numbers
+// not zero on the right by y = kx (x = 0 said first), or by x = ky where
+// x = 0 gives pairs; none where the system is not of that form or the
+// method comes to nothing there.
+std::optional<Pairs> solveHomogeneousSystem(
+    const std::vector<Written> &first, const std::vector<Written> &second, Steps &steps);
 // The graph of an equation in x and y as formulas in x for the graph
 // window: y expressed, a circle as its two halves; none where y cannot be
 // expressed so.

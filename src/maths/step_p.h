@@ -261,6 +261,24 @@ enum class Move : std::uint8_t {
     ProductCases,  // which: the equation that is a product equal to zero; parts: each factor = 0
     SystemCase,    // parts: the two equations of the case
     PairStruck,    // roots: x and y of a pair that makes a denominator zero
+    FactoredCases, // which: the equation; holds: its right side is 0; parts: its polynomial as a
+                   // product, then each factor = 0
+    // Symmetric systems by u = x + y, v = xy.
+    SumAndProductUnknowns,    // parts: the two equations in u and v, then the sums of powers
+                              // written through u and v
+    SumAndProductSubstituted, // which: the equation; letter: the unknown expressed; parts: its
+                              // expression, the polynomial in the other left by the substitution
+    PairFromSumAndProduct,    // numbers: u, v; substeps: t² − ut + v = 0 by its discriminant
+    // Homogeneous systems by y = kx; the letter is the unknown divided by (x for y = kx).
+    HomogeneousAtZero,    // numbers: c and r of c·t² = r that each equation comes to with the
+                          // letter 0, t the other unknown
+    ProportionalUnknowns, // parts: A(k) of each equation, the equation in k of their quotient,
+                          // each written in x; numbers: the right sides
+    ProportionalCase, // numbers: k, A(k), r of A(k)·letter² = r; substeps: it solved; values: the
+                      // other unknown at each root
+    // Moduli of numbers worked out.
+    NumberModulus, // parts: each modulus as written; numbers: its value; sides: the task after,
+                   // when no bracket is left to open
 };
 
 struct Step {

@@ -121,17 +121,61 @@ bool inDomain(const std::vector<Excluded> &domain, const Pair &pair)
     return true;
 }
 
-// The factors with an unknown of an equation's polynomial, when it is a
-// product of two or more of them.
-std::vector<ex> productFactors(const ex &polynomial)
+// The factors with an unknown of an equation's polynomial, each with its
+// power, when it is a product of two or more of them.
+std::vector<Factor> productFactors(const ex &polynomial)
 {
     numeric content = 1;
-    std::vector<ex> factors;
+    std::vector<Factor> factors;
     for (const Factor &factor : factorsOfProduct(GiNaC::factor(polynomial.expand()), content)) {
         if (factor.polynomial.has(x) || factor.polynomial.has(y))
-            factors.push_back(factor.polynomial);
+            factors.push_back(factor);
     }
-    return factors.size() > 1 ? factors : std::vector<ex> {};
+    return factors.size() > 1 ? factors : std::vector<Factor> {};
+}
+
+// Whether an equation stands as the pupil wrote it as a product equal to
+// zero.
+bool writtenAsProduct(const std::vector<Written> &sides)
+{
+    for (int side = 0; side < 2; ++side) {
+        const Written &other = sides[std::size_t(1 - side)];
+        if (sides[std::size_t(side)].kind == Written::Kind::Product && other.isZeroNumber())
+            return true;
+    }
+    return false;
+}
+
+// One case of a product equal to zero: its factor = 0 as a pupil writes it,
+// and the factor's power in the product.
+struct ProductCase {
+    std::vector<Written> sides;
+    int power;
+};
+
+// The product of the cases' factors with the number before it that makes
+// it the polynomial: "(x − 2y)(x − y)"; none where no number does.
+std::optional<QString> productText(const ex &polynomial, const std::vector<ProductCase> &cases)
+{
+    ex product = 1;
+    QString factors;
+    for (const ProductCase &each : cases) {
+        product *= GiNaC::pow(each.sides[0].value - each.sides[1].value, each.power);
+        const QString text = writtenText(each.sides[0]);
+        const bool bracketed = each.sides[0].kind == Written::Kind::Sum;
+        factors += (bracketed ? QLatin1Char('(') + text + QLatin1Char(')') : text)
+            + (each.power > 1 ? superscript(each.power) : QString());
+    }
+    const ex content = (polynomial / product).normal();
+    if (!GiNaC::is_a<numeric>(content))
+        return std::nullopt;
+    const numeric number = GiNaC::ex_to<numeric>(content);
+    if (number == 1)
+        return factors;
+    if (number == -1)
+        return QString(QChar(0x2212)) + factors;
+    return numberText(number)
+        + (factors.startsWith(QLatin1Char('(')) ? QString() : QStringLiteral(" · ")) + factors;
 }
 
 // The system solved with a product equal to zero split into cases.
@@ -141,21 +185,31 @@ std::optional<Pairs> byCases(
     for (int which = 0; which < 2; ++which) {
         const std::vector<Written> &product = which == 0 ? first : second;
         const std::vector<Written> &other = which == 0 ? second : first;
-        const std::vector<ex> factors = productFactors(product[0].value - product[1].value);
+        const ex polynomial = (product[0].value - product[1].value).expand();
+        const std::vector<Factor> factors = productFactors(polynomial);
         if (factors.empty())
             continue;
         if (factors.size() > mostCases)
             throw Refusal { QStringLiteral("в системе слишком много случаев") };
-        Step &split = steps.add(Move::ProductCases);
-        split.which = which;
-        std::vector<std::vector<Written>> cases;
-        for (const ex &factor : factors)
-            cases.push_back(equationOf(factor));
+        std::vector<ProductCase> found;
+        for (const Factor &factor : factors)
+            found.push_back({ equationOf(factor.polynomial), factor.power });
         // In a fixed order: GiNaC's order of factors changes from run to run.
-        std::sort(cases.begin(), cases.end(),
-            [](const std::vector<Written> &a, const std::vector<Written> &b) {
-                return equationText(a) < equationText(b);
-            });
+        std::sort(found.begin(), found.end(), [](const ProductCase &a, const ProductCase &b) {
+            return equationText(a.sides) < equationText(b.sides);
+        });
+        // An equation not written as a product is factored in words first.
+        const std::optional<QString> factored
+            = writtenAsProduct(product) ? std::nullopt : productText(polynomial, found);
+        Step &split = steps.add(factored ? Move::FactoredCases : Move::ProductCases);
+        split.which = which;
+        if (factored) {
+            split.holds = product[1].isZeroNumber();
+            split.parts.push_back(Expression::written(*factored));
+        }
+        std::vector<std::vector<Written>> cases;
+        for (const ProductCase &each : found)
+            cases.push_back(each.sides);
         for (const std::vector<Written> &each : cases)
             split.parts.push_back(Expression::written(equationText(each)));
         Pairs pairs;
@@ -205,7 +259,11 @@ Pairs solveSystemOfEquations(const std::vector<Written> &first, const std::vecto
             return pairs;
         } catch (const Refusal &) {
             Steps split;
-            const std::optional<Pairs> pairs = byCases(first, second, split);
+            std::optional<Pairs> pairs = byCases(first, second, split);
+            if (!pairs)
+                pairs = solveSymmetricSystem(first, second, split);
+            if (!pairs)
+                pairs = solveHomogeneousSystem(first, second, split);
             if (!pairs)
                 throw;
             for (const Step &step : split.list())
@@ -231,8 +289,21 @@ Pairs solveSystemOfEquations(const std::vector<Written> &first, const std::vecto
         step.parts = { Expression::written(equationText(cleared.back())) };
     }
     std::optional<Pairs> found = byCases(cleared[0], cleared[1], steps);
-    if (!found)
-        found = solveEquationSystem(cleared[0], cleared[1], steps);
+    if (!found) {
+        Steps plain;
+        try {
+            found = solveEquationSystem(cleared[0], cleared[1], plain);
+        } catch (const Refusal &) {
+            plain = Steps();
+            found = solveSymmetricSystem(cleared[0], cleared[1], plain);
+            if (!found)
+                found = solveHomogeneousSystem(cleared[0], cleared[1], plain);
+            if (!found)
+                throw;
+        }
+        for (const Step &step : plain.list())
+            steps.add(step);
+    }
     if (!found->line.isEmpty())
         throw Refusal { QStringLiteral("у системы бесконечно много решений") };
     Pairs kept;

@@ -363,8 +363,16 @@ QString expressedText(const Expressed &expressed)
 
 QString expressedTextAt(const Expressed &expressed, const QString &value, bool bracketed)
 {
-    return expressedWith(
-        expressed, bracketed ? QLatin1Char('(') + value + QLatin1Char(')') : value, false);
+    const QString u = bracketed ? QLatin1Char('(') + value + QLatin1Char(')') : value;
+    // In the order the expression is written: y = x − 4 at x = 2 is 2 − 4,
+    // at x = −1 it is −1 − 4, the value first needing no bracket.
+    if (expressed.k1.is_positive() && !expressed.k0.is_zero()) {
+        const numeric &k0 = expressed.k0;
+        return (expressed.k1 == 1 ? value : numberText(expressed.k1) + QStringLiteral(" · ") + u)
+            + (k0.is_negative() ? QStringLiteral(" − ") : QStringLiteral(" + "))
+            + numberText(GiNaC::abs(k0));
+    }
+    return expressedWith(expressed, u, false);
 }
 
 QString substitutionText(const Expressed &expressed)

@@ -912,6 +912,20 @@ void Wording::say(const Step &step, QStringList &lines) const
             + QLatin1Char('.'));
         return;
     }
+    case Move::FactoredCases: {
+        QStringList cases;
+        for (std::size_t i = 1; i < step.parts.size(); ++i)
+            cases << expression(step.parts[i]);
+        const QString which
+            = step.which == 0 ? QStringLiteral("первого") : QStringLiteral("второго");
+        add((step.holds ? QStringLiteral("Разложим левую часть ") + which
+                        + QStringLiteral(" уравнения на множители: ")
+                        : QStringLiteral("Перенесём все слагаемые ") + which
+                        + QStringLiteral(" уравнения в левую часть и разложим её на множители: "))
+            + expression(step.parts[0]) + QStringLiteral(" = 0, откуда ")
+            + cases.join(QStringLiteral(" или ")) + QLatin1Char('.'));
+        return;
+    }
     case Move::SystemCase:
         add(QStringLiteral("Решим систему {") + expression(step.parts[0]) + QStringLiteral("; ")
             + expression(step.parts[1]) + QStringLiteral("}."));
@@ -925,6 +939,115 @@ void Wording::say(const Step &step, QStringList &lines) const
             + QString(step.turns ? QStringLiteral("x − y") : QStringLiteral("x + y"))
             + QStringLiteral(" = ") + surd(step.roots[0]) + QLatin1Char('.'));
         return;
+    case Move::SumAndProductUnknowns: {
+        const QStringList identities = [&step, this] {
+            QStringList said;
+            for (std::size_t i = 2; i < step.parts.size(); ++i)
+                said << expression(step.parts[i]);
+            return said;
+        }();
+        const QString system = QStringLiteral("система примет вид {") + expression(step.parts[0])
+            + QStringLiteral("; ") + expression(step.parts[1]) + QStringLiteral("}.");
+        add(QStringLiteral("Пусть x + y = u, xy = v")
+            + (identities.isEmpty() ? QStringLiteral("; ") + system
+                                    : QStringLiteral(". Так как ") + listText(identities)
+                        + QStringLiteral(", ") + system));
+        return;
+    }
+    case Move::SumAndProductSubstituted:
+        add(QStringLiteral("Выразим ") + letter + QStringLiteral(" из ") + fromEquation(step.which)
+            + QStringLiteral(": ") + letter + QStringLiteral(" = ") + expression(step.parts[0])
+            + QStringLiteral(", и подставим ")
+            + (step.which == 0 ? QStringLiteral("во второе: ") : QStringLiteral("в первое: "))
+            + expression(step.parts[1]) + QStringLiteral(" = 0."));
+        return;
+    case Move::PairFromSumAndProduct: {
+        const numeric &u = step.numbers[0];
+        const numeric &v = step.numbers[1];
+        const Step &solved = step.substeps.front();
+        QString found;
+        if (solved.roots.size() == 1)
+            found = QStringLiteral(", откуда (") + surd(solved.roots[0]) + QStringLiteral("; ")
+                + surd(solved.roots[0]) + QLatin1Char(')');
+        else if (solved.roots.size() == 2)
+            found = QStringLiteral(", откуда (") + surd(solved.roots[0]) + QStringLiteral("; ")
+                + surd(solved.roots[1]) + QStringLiteral("), (") + surd(solved.roots[1])
+                + QStringLiteral("; ") + surd(solved.roots[0]) + QLatin1Char(')');
+        add(QStringLiteral("Если u = ") + numberText(u) + QStringLiteral(", v = ") + numberText(v)
+            + QStringLiteral(", то x + y = ") + numberText(u) + QStringLiteral(", xy = ")
+            + numberText(v) + QStringLiteral(", и x, y — корни уравнения ")
+            + polynomialText(GiNaC::pow(unknown(), 2) - u * unknown() + v, QStringLiteral("t"))
+            + QStringLiteral(" = 0: ") + clause(solved) + found + QLatin1Char('.'));
+        return;
+    }
+    case Move::HomogeneousAtZero: {
+        const QString other = letter == u"x" ? QStringLiteral("y") : QStringLiteral("x");
+        const auto atZero = [&other](const numeric &c, const numeric &r) {
+            return (c.is_zero() ? QStringLiteral("0") : termsText({ { c, 2 } }, other))
+                + QStringLiteral(" = ") + numberText(r);
+        };
+        add(QStringLiteral("Если ") + letter + QStringLiteral(" = 0, то система примет вид {")
+            + atZero(step.numbers[0], step.numbers[1]) + QStringLiteral("; ")
+            + atZero(step.numbers[2], step.numbers[3])
+            + QStringLiteral("} и решений не имеет, поэтому ") + letter + QStringLiteral(" ≠ 0."));
+        return;
+    }
+    case Move::ProportionalUnknowns: {
+        const QString other = letter == u"x" ? QStringLiteral("y") : QStringLiteral("x");
+        const QString square = letter + QStringLiteral("²");
+        const auto times = [&square](const Expression &factor) {
+            const Terms terms = termsOf(factor.value);
+            if (terms.size() != 1)
+                return square + QLatin1Char('(') + polynomialText(factor.value, factor.letter)
+                    + QLatin1Char(')');
+            const Monomial &term = terms.front();
+            const QString letters = (term.power > 0 ? factor.letter : QString())
+                + (term.power > 1 ? superscript(term.power) : QString()) + square;
+            return termsText({ { term.coefficient, 1 } }, letters);
+        };
+        const auto over = [](const Expression &factor) {
+            const QString text = polynomialText(factor.value, factor.letter);
+            return termsOf(factor.value).size() == 1 ? text
+                                                     : QLatin1Char('(') + text + QLatin1Char(')');
+        };
+        add(QStringLiteral("Пусть ") + other + QStringLiteral(" = k") + letter
+            + QStringLiteral(", тогда ") + times(step.parts[0]) + QStringLiteral(" = ")
+            + numberText(step.numbers[0]) + QStringLiteral(", ") + times(step.parts[1])
+            + QStringLiteral(" = ") + numberText(step.numbers[1]) + QLatin1Char('.'));
+        add(QStringLiteral("Разделим первое уравнение на второе: ") + over(step.parts[0])
+            + QLatin1Char('/') + over(step.parts[1]) + QStringLiteral(" = ")
+            + numberText(step.numbers[0]) + QLatin1Char('/') + bracketedIfNegative(step.numbers[1])
+            + QStringLiteral(", откуда ") + expression(step.parts[2]) + QStringLiteral(" = 0."));
+        return;
+    }
+    case Move::ProportionalCase: {
+        const QString other = letter == u"x" ? QStringLiteral("y") : QStringLiteral("x");
+        const numeric &k = step.numbers[0];
+        const numeric &a = step.numbers[1];
+        const QString proportional
+            = k.is_zero() ? QStringLiteral("0") : termsText({ { k, 1 } }, letter);
+        add(QStringLiteral("Если k = ") + numberText(k) + QStringLiteral(", то ") + other
+            + QStringLiteral(" = ") + proportional + QStringLiteral(" и ")
+            + (a == 1 ? QString()
+                      : termsText({ { a, 2 } }, letter) + QStringLiteral(" = ")
+                        + numberText(step.numbers[2]) + QStringLiteral(", "))
+            + clause(step.substeps.front())
+            + (step.values.empty() ? QString() : QStringLiteral(", ") + roots(step.values, other))
+            + QLatin1Char('.'));
+        return;
+    }
+    case Move::NumberModulus: {
+        QStringList values;
+        for (std::size_t i = 0; i < step.parts.size(); ++i)
+            values << expression(step.parts[i]) + QStringLiteral(" = ")
+                    + numberText(step.numbers[i]);
+        add((values.size() > 1 ? QStringLiteral("Вычислим модули: ")
+                               : QStringLiteral("Вычислим модуль: "))
+            + values.join(QStringLiteral(", "))
+            + (step.sides.empty() ? QString() : QStringLiteral(", значит, ") + sides(step))
+            + QLatin1Char('.'));
+        return;
+    }
     }
 }
 

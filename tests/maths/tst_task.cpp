@@ -999,7 +999,7 @@ void TestTask::systemSteps_data()
                QStringLiteral("Подставим в первое уравнение: x + 2 = x²."),
                QStringLiteral("Приведём подобные слагаемые: −x² + x + 2 = 0, x² − x − 2 = 0."),
                QStringLiteral("D = (−1)² − 4 · 1 · (−2) = 9, x₁ = −1, x₂ = 2."),
-               QStringLiteral("Если x = −1, то y = 2 + (−1) = 1; если x = 2, то y = 2 + 2 = 4."),
+               QStringLiteral("Если x = −1, то y = −1 + 2 = 1; если x = 2, то y = 2 + 2 = 4."),
                QStringLiteral("Ответ: (−1; 1), (2; 4)") };
     QTest::newRow("inequalities") << QStringLiteral("{2x − 4 > 0; 3 − x ≥ −1}")
                                   << QStringList { QStringLiteral(
