@@ -51,7 +51,7 @@ ex throughSumAndProduct(const ex &polynomial)
         const int b = inY.ldegree(y);
         const ex c = inY.coeff(y, b);
         if (!GiNaC::is_a<numeric>(c) || b > a)
-            throw Refusal { QStringLiteral("многочлен не симметричен") };
+            throw refusalFor(Unsolved::NotSymmetric);
         result += c * GiNaC::pow(u, a - b) * GiNaC::pow(v, b);
         rest = (rest - c * GiNaC::pow(x + y, a - b) * GiNaC::pow(x * y, b)).expand();
     }

@@ -63,7 +63,7 @@ std::vector<Written> equationOf(const ex &polynomial)
         for (int k = std::max(0, inX.degree(y)); k >= 0; --k) {
             const ex c = inX.coeff(y, k);
             if (!GiNaC::is_a<numeric>(c))
-                throw Refusal { QStringLiteral("в нём есть выражение, которое не многочлен") };
+                throw refusalFor(Unsolved::NotAPolynomial);
             if (!c.is_zero())
                 terms.push_back({ GiNaC::ex_to<numeric>(c), i, k });
         }
@@ -114,7 +114,7 @@ bool inDomain(const std::vector<Excluded> &domain, const Pair &pair)
     for (const Excluded &denominator : domain) {
         const std::optional<Surd> value = valueAt(denominator.value, { pair.x, pair.y });
         if (!value)
-            throw Refusal { QStringLiteral("пару не удалось проверить подстановкой") };
+            throw refusalFor(Unsolved::PairNotChecked);
         if (value->p.is_zero() && value->q.is_zero())
             return false;
     }
@@ -190,7 +190,7 @@ std::optional<Pairs> byCases(
         if (factors.empty())
             continue;
         if (factors.size() > mostCases)
-            throw Refusal { QStringLiteral("в системе слишком много случаев") };
+            throw refusalFor(Unsolved::TooManyCases);
         std::vector<ProductCase> found;
         for (const Factor &factor : factors)
             found.push_back({ equationOf(factor.polynomial), factor.power });
@@ -220,8 +220,7 @@ std::optional<Pairs> byCases(
             const Pairs found = which == 0 ? solveEquationSystem(each, other, steps)
                                            : solveEquationSystem(other, each, steps);
             if (!found.line.isEmpty())
-                throw Refusal { QStringLiteral("в одном из случаев у системы бесконечно много "
-                                               "решений") };
+                throw refusalFor(Unsolved::CaseWithManySolutions);
             pairs.values.insert(pairs.values.end(), found.values.begin(), found.values.end());
         }
         return pairs;
@@ -305,7 +304,7 @@ Pairs solveSystemOfEquations(const std::vector<Written> &first, const std::vecto
             steps.add(step);
     }
     if (!found->line.isEmpty())
-        throw Refusal { QStringLiteral("у системы бесконечно много решений") };
+        throw refusalFor(Unsolved::SystemWithManySolutions);
     Pairs kept;
     for (const Pair &pair : distinctInOrder(found->values).values) {
         if (inDomain(domain, pair)) {

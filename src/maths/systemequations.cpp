@@ -37,7 +37,7 @@ numeric coefficient(const ex &polynomial, int i, int k)
 {
     const ex c = polynomial.coeff(x, i).coeff(y, k);
     if (!GiNaC::is_a<numeric>(c))
-        throw Refusal { QStringLiteral("в нём есть выражение, которое не многочлен") };
+        throw refusalFor(Unsolved::NotAPolynomial);
     return GiNaC::ex_to<numeric>(c);
 }
 
@@ -134,8 +134,7 @@ Step solveShortly(const ex &polynomial, const GiNaC::symbol &variable, const QSt
     const ex inX = polynomial.subs(variable == x).expand();
     std::vector<numeric> c = coefficientsOf(inX);
     if (c.size() > 3)
-        throw Refusal { QStringLiteral(
-            "после подстановки получается уравнение выше второй степени") };
+        throw refusalFor(Unsolved::SubstitutedAboveSecond);
     Step roots(Move::Roots);
     roots.letter = name;
     if (c.size() <= 1)
@@ -418,8 +417,7 @@ Pairs byCombination(const std::vector<Written> &first, const ex &p1, const ex &p
         sortPairs(pairs.values);
         return pairs;
     }
-    throw Refusal { QStringLiteral("уравнения системы не сводятся к одному уравнению с одним "
-                                   "неизвестным ни сложением, ни вычитанием") };
+    throw refusalFor(Unsolved::NotReducedToOneUnknown);
 }
 
 // Two equations of the second degree, one added to the other λ times, come
@@ -554,14 +552,14 @@ Pairs solveEquationSystem(
     const ex p2 = (second[0].value - second[1].value).expand();
     for (const ex &p : { p1, p2 }) {
         if (!p.is_polynomial(GiNaC::lst { x, y }))
-            throw Refusal { QStringLiteral("в системе есть неизвестное в знаменателе") };
+            throw refusalFor(Unsolved::UnknownInDenominatorOfSystem);
     }
     if (!p1.has(y) && !p2.has(y))
-        throw Refusal { QStringLiteral("в системе уравнений нет буквы y") };
+        throw refusalFor(Unsolved::NoYInSystem);
     const int d1 = totalDegree(p1);
     const int d2 = totalDegree(p2);
     if (d1 == 0 || d2 == 0)
-        throw Refusal { QStringLiteral("в одном из уравнений системы нет неизвестных") };
+        throw refusalFor(Unsolved::EquationWithoutUnknowns);
     if (d1 == 1 && d2 == 1)
         return linearSystem(first, second, p1, p2, steps);
     if ((d1 == 1 && d2 == 2) || (d1 == 2 && d2 == 1)) {
@@ -590,7 +588,7 @@ Pairs solveEquationSystem(
             return *pairs;
         }
     }
-    throw Refusal { QStringLiteral("в системе есть уравнение выше второй степени") };
+    throw refusalFor(Unsolved::SystemAboveSecond);
 }
 
 } // namespace exact

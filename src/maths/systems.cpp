@@ -116,9 +116,9 @@ SystemLines solveInequalitySystem(const std::vector<std::vector<Written>> &parts
         const std::vector<FormulaRelation> &signs = relations[i];
         for (std::size_t k = 0; k < signs.size(); ++k) {
             if (signs[k] == FormulaRelation::Equal)
-                throw Refusal { QStringLiteral("в системе неравенств есть знак «=»") };
+                throw refusalFor(Unsolved::EqualsInInequalities);
             if (sides[k].value.has(secondUnknown()) || sides[k + 1].value.has(secondUnknown()))
-                throw Refusal { QStringLiteral("в неравенстве системы есть буква y") };
+                throw refusalFor(Unsolved::YInInequality);
             inequalities.push_back({ &sides[k], &sides[k + 1], signs[k], &domains[i] });
         }
     }

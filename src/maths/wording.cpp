@@ -2162,6 +2162,33 @@ Refusal refusalFor(Unsolved why)
         return { QStringLiteral("в неравенстве корень умножен на выражение с x") };
     case Unsolved::DegreeAboveFour:
         return { QStringLiteral("степень уравнения выше четвёртой") };
+    case Unsolved::PairNotChecked:
+        return { QStringLiteral("пару не удалось проверить подстановкой") };
+    case Unsolved::TooManyCases:
+        return { QStringLiteral("в системе слишком много случаев") };
+    case Unsolved::CaseWithManySolutions:
+        return { QStringLiteral("в одном из случаев у системы бесконечно много решений") };
+    case Unsolved::SystemWithManySolutions:
+        return { QStringLiteral("у системы бесконечно много решений") };
+    case Unsolved::SubstitutedAboveSecond:
+        return { QStringLiteral("после подстановки получается уравнение выше второй степени") };
+    case Unsolved::NotReducedToOneUnknown:
+        return { QStringLiteral("уравнения системы не сводятся к одному уравнению с одним "
+                                "неизвестным ни сложением, ни вычитанием") };
+    case Unsolved::UnknownInDenominatorOfSystem:
+        return { QStringLiteral("в системе есть неизвестное в знаменателе") };
+    case Unsolved::NoYInSystem:
+        return { QStringLiteral("в системе уравнений нет буквы y") };
+    case Unsolved::EquationWithoutUnknowns:
+        return { QStringLiteral("в одном из уравнений системы нет неизвестных") };
+    case Unsolved::SystemAboveSecond:
+        return { QStringLiteral("в системе есть уравнение выше второй степени") };
+    case Unsolved::EqualsInInequalities:
+        return { QStringLiteral("в системе неравенств есть знак «=»") };
+    case Unsolved::YInInequality:
+        return { QStringLiteral("в неравенстве системы есть буква y") };
+    case Unsolved::NotSymmetric:
+        return { QStringLiteral("многочлен не симметричен") };
     case Unsolved::HighDegreeNoRationalRoot:
         return { QStringLiteral(
             "степень уравнения выше четвёртой, а рационального корня у него нет") };
