@@ -261,6 +261,15 @@ enum class Move : std::uint8_t {
     ProductCases,  // which: the equation that is a product equal to zero; parts: each factor = 0
     SystemCase,    // parts: the two equations of the case
     PairStruck,    // roots: x and y of a pair that makes a denominator zero
+    // Roots of numbers as coefficients: values hold the coefficients p + q√m
+    // of a polynomial in x, the one of xᵏ at k, or the numbers named.
+    RootOfNumber,             // parts: the root as written; roots: its value; numbers: the
+                              // square taken out of it, none when it is left whole
+    RootCoefficientsForm,     // values: the polynomial; relation
+    RootCoefficientLinear,    // values: a, b of a·x ∨ b; roots: b/a; relation; turns
+    RootCoefficientQuadratic, // values: a, b, c, D and √D when D > 0; roots: none when
+                              // D < 0
+    RootCoefficientZeros,     // values: the polynomial; substeps: its equation solved
 };
 
 struct Step {
