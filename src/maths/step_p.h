@@ -264,7 +264,8 @@ enum class Move : std::uint8_t {
     // Roots of numbers as coefficients: values hold the coefficients p + q√m
     // of a polynomial in x, the one of xᵏ at k, or the numbers named.
     RootOfNumber,             // parts: the root as written; roots: its value; numbers: the
-                              // square taken out of it, none when it is left whole
+                              // square taken out of it and the number left under it, none
+                              // when no square is taken out
     RootCoefficientsForm,     // values: the polynomial; relation
     RootCoefficientLinear,    // values: a, b of a·x ∨ b; roots: b/a; relation; turns
     RootCoefficientQuadratic, // values: a, b, c, D and √D when D > 0; roots: none when
