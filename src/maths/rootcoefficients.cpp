@@ -256,15 +256,17 @@ std::vector<Expression> typedSides(const SolvedTask &solved)
     return shown;
 }
 
-void solveEquation(SolvedTask &solved, const std::vector<Surd> &c, bool standard)
+// The roots of a polynomial equation c = 0 whose coefficients hold roots;
+// its sides as the verdict writes them where x cancels.
+Roots polynomialRoots(
+    const std::vector<Surd> &c, bool standard, const std::vector<Expression> &sides, Steps &steps)
 {
-    Steps &steps = solved.steps;
     const int degree = int(c.size()) - 1;
     Roots roots;
     if (degree <= 0) {
         roots.everyX = isZero(c[0]);
         Step &step = steps.add(Move::Verdict);
-        step.sides = typedSides(solved);
+        step.sides = sides;
         step.holds = roots.everyX;
     } else if (degree == 1) {
         Step &step = steps.add(Move::RootCoefficientLinear);
@@ -279,13 +281,116 @@ void solveEquation(SolvedTask &solved, const std::vector<Surd> &c, bool standard
         for (const Surd &root : step.roots)
             roots.add(root);
     }
+    return roots;
+}
+
+void answerRoots(SolvedTask &solved, const Roots &roots, const Roots &excluded)
+{
     solved.kind = SolvedTask::Kind::Equation;
     RealSet &set = solved.set;
-    set.points = roots.values;
-    set.pointIn.assign(set.points.size(), true);
+    set.points = roots.everyX ? excluded.values : roots.values;
+    set.pointIn.assign(set.points.size(), !roots.everyX);
     set.stretchIn.assign(set.points.size() + 1, roots.everyX);
+    solved.excluded = excluded.values;
     if (!roots.everyX)
         solved.roots = roots.values;
+}
+
+void solveEquation(SolvedTask &solved, const std::vector<Surd> &c, bool standard)
+{
+    answerRoots(solved, polynomialRoots(c, standard, typedSides(solved), solved.steps), Roots());
+}
+
+// The coefficients of a polynomial in x of at most the second degree.
+std::vector<Surd> quadraticCoefficients(const ex &value)
+{
+    const ex polynomial = value.expand();
+    if (!polynomial.is_polynomial(x))
+        throw refusalFor(Unsolved::RootOfNumberThere);
+    const int degree = polynomial.degree(x);
+    if (degree > 2)
+        throw refusalFor(Unsolved::RootCoefficientDegree);
+    return coefficientsWithRoots(polynomial, std::max(degree, 0));
+}
+
+// The zeros of a polynomial of at most the second degree, no step said.
+Roots zerosOf(const std::vector<Surd> &c)
+{
+    Roots zeros;
+    if (c.size() == 2)
+        zeros.add(surely(quotient(c[0].scaled(-1), c[1])));
+    if (c.size() == 3) {
+        Step unsaid(Move::RootCoefficientQuadratic);
+        for (const Surd &zero : quadraticRoots(c, unsaid))
+            zeros.add(zero);
+    }
+    return zeros;
+}
+
+// A side that is one fraction, or none.
+const Written *fractionOf(const Written &side)
+{
+    return side.kind == Written::Kind::Quotient && side.parts[1].hasUnknown ? &side : nullptr;
+}
+
+// An equation with x in a denominator: the domain, the numerator equal to
+// zero solved, and the roots the domain strikes out.
+void solveFractionsWithRoots(SolvedTask &solved)
+{
+    const std::vector<Written> &sides = solved.lines.back();
+    Roots excluded;
+    Step &domain = solved.steps.add(Move::Domain);
+    for (const Excluded &denominator : solved.domain) {
+        domain.parts.push_back(Expression::written(denominator.text));
+        excluded.add(zerosOf(quadraticCoefficients(denominator.value)));
+    }
+    domain.roots = excluded.values;
+    const Written *fraction = sides[1].isZeroNumber() ? fractionOf(sides[0])
+        : sides[0].isZeroNumber()                     ? fractionOf(sides[1])
+                                                      : nullptr;
+    std::vector<Surd> numerator;
+    bool standard = false;
+    if (fraction && fraction->parts[0].value.is_polynomial(x)) {
+        const Written &top = fraction->parts[0];
+        solved.steps.add(Move::FractionIsZero).parts = { Expression::written(writtenText(top)) };
+        numerator = quadraticCoefficients(top.value);
+        standard = inStandardForm({ top, numberWritten(0) });
+    } else {
+        // Both sides times every different denominator: a common factor is
+        // not cancelled, so that its root is struck by the domain in words.
+        ex cleared = sides[0].value - sides[1].value;
+        std::vector<ex> different;
+        for (const Excluded &denominator : solved.domain) {
+            const ex value = denominator.value.expand();
+            if (std::none_of(different.begin(), different.end(),
+                    [&value](const ex &other) { return (other - value).expand().is_zero(); }))
+                different.push_back(value);
+        }
+        for (const ex &denominator : different)
+            cleared = cleared * denominator;
+        numerator = quadraticCoefficients(GiNaC::normal(cleared));
+        if (signOf(numerator.back()) < 0) {
+            for (Surd &c : numerator)
+                c = c.scaled(-1);
+        }
+        solved.steps.add(Move::RootCoefficientsCleared).values = numerator;
+        standard = true;
+    }
+    const std::vector<Expression> said = { Expression::written(surdText(numerator.front())),
+        Expression::written(QStringLiteral("0")) };
+    const Roots found = polynomialRoots(numerator, standard, said, solved.steps);
+    Roots roots;
+    roots.everyX = found.everyX;
+    for (const Surd &root : found.values) {
+        if (std::any_of(excluded.values.begin(), excluded.values.end(),
+                [&root](const Surd &value) { return compare(value, root) == 0; })) {
+            solved.steps.add(Move::StruckByDomain).roots = { root };
+            solved.struck.push_back(root);
+        } else {
+            roots.add(root);
+        }
+    }
+    answerRoots(solved, roots, excluded);
 }
 
 void solveInequality(
@@ -355,9 +460,13 @@ void solveWithRootCoefficients(SolvedTask &solved)
 {
     const std::vector<Written> &sides = solved.lines.back();
     const std::vector<FormulaRelation> &relations = solved.relations.back();
-    if (relations.size() != 1 || !solved.domain.empty() || !solved.radicands.empty()
-        || hasModulus(sides))
+    if (relations.size() != 1 || !solved.radicands.empty() || hasModulus(sides)
+        || (!solved.domain.empty() && relations.front() != FormulaRelation::Equal))
         throw refusalFor(Unsolved::RootOfNumberThere);
+    if (!solved.domain.empty()) {
+        solveFractionsWithRoots(solved);
+        return;
+    }
     if (std::max(sides[0].degree, sides[1].degree) > highestOpenedDegree)
         throw refusalFor(Unsolved::RootCoefficientDegree);
     const ex difference = (sides[0].value - sides[1].value).expand();
@@ -387,6 +496,11 @@ void solveWithRootsOfNumbers(SolvedTask &solved)
         if (holdsRootUnderRoot(side))
             throw refusalFor(Unsolved::RootUnderRootOfNumber);
     }
+    std::vector<Written *> written;
+    for (Written &side : sides)
+        rootsOfNumbers(side, written);
+    for (Written *root : written)
+        root->text = QStringLiteral("√");
     try {
         evaluate(sides, solved.domain, false, &solved.radicands, true);
     } catch (const Refusal &) {
@@ -399,8 +513,6 @@ void solveWithRootsOfNumbers(SolvedTask &solved)
         throw;
     }
     const std::vector<TakenRoot> roots = takenRoots(sides);
-    for (const TakenRoot &root : roots)
-        root.written->text = QStringLiteral("√");
     sayRoots(roots, solved.steps);
     if (std::all_of(roots.begin(), roots.end(),
             [](const TakenRoot &root) { return root.value.isRational(); })) {

@@ -271,6 +271,8 @@ enum class Move : std::uint8_t {
     RootCoefficientQuadratic, // values: a, b, c, D and √D when D > 0; roots: none when
                               // D < 0
     RootCoefficientZeros,     // values: the polynomial; substeps: its equation solved
+    RootCoefficientsCleared,  // values: the numerator once both sides are multiplied by the
+                              // common denominator and moved to the left
 };
 
 struct Step {

@@ -928,6 +928,7 @@ void Wording::say(const Step &step, QStringList &lines) const
     case Move::RootCoefficientLinear:
     case Move::RootCoefficientQuadratic:
     case Move::RootCoefficientZeros:
+    case Move::RootCoefficientsCleared:
         rootCoefficient(step, lines);
         return;
     }
@@ -1245,6 +1246,11 @@ void Wording::rootCoefficient(const Step &step, QStringList &lines) const
         add(roots(step.roots, step.letter) + QLatin1Char('.'));
         return;
     }
+    case Move::RootCoefficientsCleared:
+        add(QStringLiteral("Умножим обе части уравнения на общий знаменатель и перенесём все "
+                           "слагаемые в левую часть: ")
+            + rootPolynomial(step.values) + QStringLiteral(" = 0."));
+        return;
     case Move::RootCoefficientZeros:
         add(QStringLiteral("Найдём нули левой части: решим уравнение ")
             + rootPolynomial(step.values) + QStringLiteral(" = 0."));

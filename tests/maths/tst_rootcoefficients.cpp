@@ -73,6 +73,10 @@ void TestRootCoefficients::answers_data()
     row("x equal to a root", "x = √4", "Ответ: x = 2");
     row("in a fraction with x", "(x² − sqrt9)/(x − 3) = 0", "Ответ: x₁ = −√3; x₂ = √3");
     row("beside a root of x", "√(x + 5) = √9", "Ответ: x = 4");
+    // x in a denominator: the domain, then the numerator.
+    row("fraction equal to zero", "(x² − 3)/(x − √3) = 0", "Ответ: x = −√3");
+    row("fractions cleared", "1/(x − √2) = √2 + 1", "Ответ: x = −1 + 2√2");
+    row("the only root struck", "x/(x − √2) = √2/(x − √2)", "Ответ: корней нет");
     // Inequalities.
     row("interval between roots", "(x − 5)² < √7(x − 5)", "Ответ: x ∈ (5; 5 + √7)");
     row("linear", "√3x − 3 > 0", "Ответ: x ∈ (√3; +∞)");
@@ -138,6 +142,13 @@ void TestRootCoefficients::workedExamples_data()
             QStringLiteral("x₁ = 5, x₂ = 5 + √7 ≈ 7,646."),
             QStringLiteral("Знаки на промежутках: (−∞; 5): +; (5; 5 + √7): −; (5 + √7; +∞): +."),
             QStringLiteral("Ответ: x ∈ (5; 5 + √7)") });
+    row("a root struck by the domain", "(x² − 3)/(x − √3) = 0",
+        { QStringLiteral("ОДЗ: x − √3 ≠ 0, x ≠ √3."),
+            QStringLiteral("Дробь равна нулю, когда числитель равен нулю, а знаменатель не "
+                           "равен нулю: x² − 3 = 0."),
+            QStringLiteral("x² = 3, x = ±√3."),
+            QStringLiteral("x₁ = −√3 ≈ −1,732, x₂ = √3 ≈ 1,732."),
+            QStringLiteral("x = √3 не входит в ОДЗ."), QStringLiteral("Ответ: x = −√3") });
     row("linear inequality, the sign turned", "−√3x > 3",
         { QStringLiteral("−√3x > 3. Разделим обе части неравенства на −√3 и сменим знак "
                          "неравенства на противоположный: x < 3/(−√3) = 3√3/(−3) = −√3."),
@@ -230,7 +241,9 @@ void TestRootCoefficients::refusals_data()
     row("root of a root", "x² = √3", "корень из дискриминанта не выражается точно");
     row("root under a root", "x = √(2 + √3)", "в нём корень из числа, в котором тоже есть корень");
     row("modulus", "|x − √2| = 1", "в нём есть корень из числа");
-    row("x in a denominator", "(x − 2)/(x√3) ≥ 0", "в нём есть корень из числа");
+    row("x in a denominator of an inequality", "(x − 2)/(x√3) ≥ 0", "в нём есть корень из числа");
+    row("a cubic denominator", "1/(x³ − √2) = 1",
+        "в нём корень из числа и x в степени выше второй");
     // Another letter is named as before.
     row("another letter", "(x² − 9)/(x − √3)y = 0", "в нём есть корень из числа");
     row("letter under the root", "x = √a", "кроме x, в нём есть буква a");
