@@ -71,6 +71,8 @@ Refusal noSquareRootsFor(const QString &polynomial);
 struct Senseless {
     QString sentence;
 };
+// "√(−4) не имеет смысла: под корнем отрицательное число."
+Senseless negativeUnderRoot(const QString &root);
 
 numeric exactNumber(const TypedNumber &number);
 

@@ -2232,6 +2232,11 @@ Refusal irrationalRightSide(const QString &equation)
         + QStringLiteral(" справа иррациональное число") };
 }
 
+Senseless negativeUnderRoot(const QString &root)
+{
+    return { root + QStringLiteral(" не имеет смысла: под корнем отрицательное число.") };
+}
+
 Refusal noSquareRootsFor(const QString &polynomial)
 {
     return { QStringLiteral("корни многочлена ") + polynomial

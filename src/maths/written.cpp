@@ -46,8 +46,7 @@ ex rootOfNumber(const Written &root)
     if (GiNaC::ex_to<numeric>(radicand).is_negative()) {
         Written shown = root;
         shown.text = QStringLiteral("√");
-        throw Senseless { writtenText(shown)
-            + QStringLiteral(" не имеет смысла: под корнем отрицательное число.") };
+        throw negativeUnderRoot(writtenText(shown));
     }
     return rootOfX(radicand);
 }
