@@ -1051,6 +1051,18 @@ QString bracketedFactor(const QString &text)
         : text;
 }
 
+// The same as a denominator: bare only as a number or a root alone, "2",
+// "√3"; "(2√3)".
+QString bracketedDenominator(const QString &text)
+{
+    bool bare = !text.isEmpty();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        bare = bare
+            && (text[i].isDigit() || text[i] == QLatin1Char(',') || text[i] == QLatin1Char('.')
+                || (i == 0 && text[i] == QChar(0x221A)));
+    return bare ? text : QLatin1Char('(') + text + QLatin1Char(')');
+}
+
 bool isZeroSurd(const Surd &value)
 {
     return value.p.is_zero() && value.q.is_zero();
@@ -1094,7 +1106,7 @@ QString Wording::rootPolynomial(const std::vector<Surd> &coefficients) const
 
 QString Wording::rootQuotient(const Surd &a, const Surd &b, const Surd &result) const
 {
-    QStringList forms { bracketedSum(surd(b)) + QLatin1Char('/') + bracketedFactor(surd(a)) };
+    QStringList forms { bracketedSum(surd(b)) + QLatin1Char('/') + bracketedDenominator(surd(a)) };
     if (!a.isRational() && a.p.is_zero() && b.isRational() && a.q.is_integer()) {
         // b/(q√m) = b√m/(qm).
         const QString times = b.p == 1 ? QString()
@@ -1225,7 +1237,7 @@ void Wording::rootCoefficient(const Step &step, QStringList &lines) const
         if (sign == 0) {
             const QString root = surd(step.roots[0]);
             const QString fraction
-                = bracketedSum(minusB) + QLatin1Char('/') + bracketedFactor(surd(twoA));
+                = bracketedSum(minusB) + QLatin1Char('/') + bracketedDenominator(surd(twoA));
             add(QStringLiteral("D = 0, поэтому уравнение имеет один корень: ") + step.letter
                 + QStringLiteral(" = −b/(2a) = ")
                 + (half || fraction == root ? QString() : fraction + QStringLiteral(" = ")) + root
@@ -1241,7 +1253,8 @@ void Wording::rootCoefficient(const Step &step, QStringList &lines) const
         add(QStringLiteral("D > 0, поэтому уравнение имеет два корня: ") + step.letter
             + QStringLiteral(" = (−b ± √D)/(2a) = ")
             + (half ? top
-                    : QLatin1Char('(') + top + QStringLiteral(")/") + bracketedFactor(surd(twoA)))
+                    : QLatin1Char('(') + top + QStringLiteral(")/")
+                        + bracketedDenominator(surd(twoA)))
             + QLatin1Char('.'));
         add(roots(step.roots, step.letter) + QLatin1Char('.'));
         return;

@@ -142,6 +142,14 @@ void TestRootCoefficients::workedExamples_data()
             QStringLiteral("x₁ = 5, x₂ = 5 + √7 ≈ 7,646."),
             QStringLiteral("Знаки на промежутках: (−∞; 5): +; (5; 5 + √7): −; (5 + √7; +∞): +."),
             QStringLiteral("Ответ: x ∈ (5; 5 + √7)") });
+    row("root as the leading coefficient", "√2x² − 3x + √2 = 0",
+        { QStringLiteral("D = b² − 4ac = (−3)² − 4 · √2 · √2 = 1."),
+            QStringLiteral(
+                "D > 0, поэтому уравнение имеет два корня: x = (−b ± √D)/(2a) = (3 ± 1)/(2√2)."),
+            QStringLiteral("x₁ = √2/2 ≈ 0,707, x₂ = √2 ≈ 1,414."),
+            QStringLiteral("Ответ: x₁ = √2/2; x₂ = √2") });
+    row("a fraction of roots freed", "2√3x = 6",
+        { QStringLiteral("2√3x = 6, x = 6/(2√3) = 6√3/6 = √3."), QStringLiteral("Ответ: x = √3") });
     row("a root struck by the domain", "(x² − 3)/(x − √3) = 0",
         { QStringLiteral("ОДЗ: x − √3 ≠ 0, x ≠ √3."),
             QStringLiteral("Дробь равна нулю, когда числитель равен нулю, а знаменатель не "
