@@ -455,14 +455,99 @@ void solveInequality(
     solved.line = std::move(line);
 }
 
+// A number of the task as p + q√m.
+Surd numberOf(const Written &side)
+{
+    if (side.hasUnknown)
+        throw refusalFor(Unsolved::RootOfNumberThere);
+    return quadraticCoefficients(side.value).front();
+}
+
+// A double inequality with a linear middle part, its outer parts numbers:
+// the middle's number taken from all parts, all parts divided by its
+// coefficient.
+void solveDoubleInequality(SolvedTask &solved)
+{
+    const std::vector<Written> &sides = solved.lines.back();
+    std::vector<FormulaRelation> relations = solved.relations.back();
+    const bool less = isLessKind(relations[0]) && isLessKind(relations[1]);
+    const bool greater = relations[0] != FormulaRelation::Equal
+        && relations[1] != FormulaRelation::Equal && !isLessKind(relations[0])
+        && !isLessKind(relations[1]);
+    if (!less && !greater)
+        throw refusalFor(Unsolved::RootOfNumberThere);
+    Surd low = numberOf(sides[0]);
+    Surd high = numberOf(sides[2]);
+    const std::vector<Surd> middle = quadraticCoefficients(sides[1].value);
+    if (middle.size() != 2)
+        throw refusalFor(Unsolved::RootOfNumberThere);
+    const Surd &a = middle[1];
+    const Surd &b = middle[0];
+    Steps &steps = solved.steps;
+    const auto said = [&](int which, const Surd &by, const Surd &coefficient) {
+        Step &step = steps.add(Move::RootCoefficientAllParts);
+        step.which = which;
+        step.values = { by, low, coefficient, high };
+        step.relations = relations;
+        return &step;
+    };
+    if (!isZero(b)) {
+        low = surely(sum(low, b.scaled(-1)));
+        high = surely(sum(high, b.scaled(-1)));
+        said(0, b, a);
+    }
+    if (!(a.isRational() && a.p == 1)) {
+        low = surely(quotient(low, a));
+        high = surely(quotient(high, a));
+        const bool turns = signOf(a) < 0;
+        if (turns)
+            relations = { turned(relations[0]), turned(relations[1]) };
+        said(1, a, Surd::rational(1))->turns = turns;
+    }
+    if (!isLessKind(relations[0])) {
+        std::swap(low, high);
+        relations = { turned(relations[1]), turned(relations[0]) };
+        said(2, Surd(), Surd::rational(1));
+    }
+    ExactLine line;
+    const int order = compare(low, high);
+    if (order > 0 || (order == 0 && (isStrict(relations[0]) || isStrict(relations[1])))) {
+        steps.add(Move::NoSuchX);
+        line.intervals.push_back({ QLatin1Char(' '), false });
+    } else if (order == 0) {
+        line.addPoint(low, true);
+        line.intervals = { { QLatin1Char(' '), false }, { QLatin1Char(' '), false } };
+    } else {
+        line.addPoint(low, !isStrict(relations[0]));
+        line.addPoint(high, !isStrict(relations[1]));
+        line.intervals = { { QLatin1Char(' '), false }, { QLatin1Char(' '), true },
+            { QLatin1Char(' '), false } };
+    }
+    solved.kind = SolvedTask::Kind::Inequality;
+    RealSet &set = solved.set;
+    for (const ExactLine::Point &point : line.points) {
+        set.points.push_back(point.value);
+        set.pointIn.push_back(point.filled);
+    }
+    for (const NumberLineInterval &interval : line.intervals)
+        set.stretchIn.push_back(interval.shaded);
+    solved.line = std::move(line);
+}
+
 // Roots of numbers as coefficients of a linear or quadratic task.
 void solveWithRootCoefficients(SolvedTask &solved)
 {
     const std::vector<Written> &sides = solved.lines.back();
     const std::vector<FormulaRelation> &relations = solved.relations.back();
-    if (relations.size() != 1 || !solved.radicands.empty() || hasModulus(sides)
+    if (relations.size() > 2 || !solved.radicands.empty() || hasModulus(sides)
         || (!solved.domain.empty() && relations.front() != FormulaRelation::Equal))
         throw refusalFor(Unsolved::RootOfNumberThere);
+    if (relations.size() == 2) {
+        if (!solved.domain.empty())
+            throw refusalFor(Unsolved::RootOfNumberThere);
+        solveDoubleInequality(solved);
+        return;
+    }
     if (!solved.domain.empty()) {
         solveFractionsWithRoots(solved);
         return;

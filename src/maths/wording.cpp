@@ -929,6 +929,7 @@ void Wording::say(const Step &step, QStringList &lines) const
     case Move::RootCoefficientQuadratic:
     case Move::RootCoefficientZeros:
     case Move::RootCoefficientsCleared:
+    case Move::RootCoefficientAllParts:
         rootCoefficient(step, lines);
         return;
     }
@@ -1257,6 +1258,28 @@ void Wording::rootCoefficient(const Step &step, QStringList &lines) const
                         + bracketedDenominator(surd(twoA)))
             + QLatin1Char('.'));
         add(roots(step.roots, step.letter) + QLatin1Char('.'));
+        return;
+    }
+    case Move::RootCoefficientAllParts: {
+        const Surd &by = step.values[0];
+        const QString parts = surd(step.values[1]) + QLatin1Char(' ')
+            + relationText(step.relations[0]) + QLatin1Char(' ')
+            + rootPolynomial({ Surd(0), step.values[2] }) + QLatin1Char(' ')
+            + relationText(step.relations[1]) + QLatin1Char(' ') + surd(step.values[3]);
+        if (step.which == 0)
+            add((signOfSurd(by) > 0
+                        ? QStringLiteral("Вычтем ") + bracketedSum(surd(by))
+                            + QStringLiteral(" из всех частей неравенства: ")
+                        : QStringLiteral("Прибавим ") + bracketedSum(surd(by.scaled(-1)))
+                            + QStringLiteral(" ко всем частям неравенства: "))
+                + parts + QLatin1Char('.'));
+        else if (step.which == 1)
+            add(QStringLiteral("Разделим все части неравенства на ") + bracketedSum(surd(by))
+                + (step.turns ? QStringLiteral(" и сменим знаки неравенства на противоположные")
+                              : QString())
+                + QStringLiteral(": ") + parts + QLatin1Char('.'));
+        else
+            add(QStringLiteral("Запишем в порядке возрастания: ") + parts + QLatin1Char('.'));
         return;
     }
     case Move::RootCoefficientsCleared:

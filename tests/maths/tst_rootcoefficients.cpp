@@ -87,6 +87,13 @@ void TestRootCoefficients::answers_data()
     row("D = 0, above", "x² − 2√3x + 3 > 0", "Ответ: x ≠ √3");
     row("no zeros", "x² + √2 < 0", "Ответ: решений нет");
     row("no x, true", "√2 > 1", "Ответ: x — любое число");
+    // Double inequalities with a linear middle part.
+    row("double, x alone", "−√3 < x < √3", "Ответ: x ∈ (−√3; √3)");
+    row("double, shifted", "√2 ≤ x + 1 < 3", "Ответ: x ∈ [−1 + √2; 2)");
+    row("double, turned", "−√3 < −x ≤ √3", "Ответ: x ∈ [−√3; √3)");
+    row("double, greater", "√5 > 2x > 0", "Ответ: x ∈ (0; √5/2)");
+    row("double, ends crossed", "√3 < x < √2", "Ответ: решений нет");
+    row("double, one point", "√2 ≤ x ≤ √2", "Ответ: x = √2");
 }
 
 void TestRootCoefficients::answers()
@@ -150,6 +157,12 @@ void TestRootCoefficients::workedExamples_data()
             QStringLiteral("Ответ: x₁ = √2/2; x₂ = √2") });
     row("a fraction of roots freed", "2√3x = 6",
         { QStringLiteral("2√3x = 6, x = 6/(2√3) = 6√3/6 = √3."), QStringLiteral("Ответ: x = √3") });
+    row("double inequality", "−√3 < 1 − 2x ≤ √3",
+        { QStringLiteral("Вычтем 1 из всех частей неравенства: −1 − √3 < −2x ≤ −1 + √3."),
+            QStringLiteral("Разделим все части неравенства на −2 и сменим знаки неравенства на "
+                           "противоположные: (1 + √3)/2 > x ≥ (1 − √3)/2."),
+            QStringLiteral("Запишем в порядке возрастания: (1 − √3)/2 ≤ x < (1 + √3)/2."),
+            QStringLiteral("Ответ: x ∈ [(1 − √3)/2; (1 + √3)/2)") });
     row("a root struck by the domain", "(x² − 3)/(x − √3) = 0",
         { QStringLiteral("ОДЗ: x − √3 ≠ 0, x ≠ √3."),
             QStringLiteral("Дробь равна нулю, когда числитель равен нулю, а знаменатель не "
