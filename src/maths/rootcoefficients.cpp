@@ -542,6 +542,9 @@ void solveWithRootCoefficients(SolvedTask &solved)
     if (relations.size() > 2 || !solved.radicands.empty() || hasModulus(sides)
         || (!solved.domain.empty() && relations.front() != FormulaRelation::Equal))
         throw refusalFor(Unsolved::RootOfNumberThere);
+    if (std::any_of(sides.begin(), sides.end(),
+            [](const Written &side) { return side.degree > highestOpenedDegree; }))
+        throw refusalFor(Unsolved::RootCoefficientDegree);
     if (relations.size() == 2) {
         if (!solved.domain.empty())
             throw refusalFor(Unsolved::RootOfNumberThere);
@@ -552,8 +555,6 @@ void solveWithRootCoefficients(SolvedTask &solved)
         solveFractionsWithRoots(solved);
         return;
     }
-    if (std::max(sides[0].degree, sides[1].degree) > highestOpenedDegree)
-        throw refusalFor(Unsolved::RootCoefficientDegree);
     const ex difference = (sides[0].value - sides[1].value).expand();
     const int degree = difference.degree(x);
     if (degree > 2)

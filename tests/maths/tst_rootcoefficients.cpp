@@ -263,6 +263,8 @@ void TestRootCoefficients::refusals_data()
     row("root under a root", "x = √(2 + √3)", "в нём корень из числа, в котором тоже есть корень");
     row("modulus", "|x − √2| = 1", "в нём есть корень из числа");
     row("x in a denominator of an inequality", "(x − 2)/(x√3) ≥ 0", "в нём есть корень из числа");
+    row("a high power in a fraction", "(x + √2)^1000/(x − √2) = 1",
+        "в нём корень из числа и x в степени выше второй");
     row("a cubic denominator", "1/(x³ − √2) = 1",
         "в нём корень из числа и x в степени выше второй");
     // Another letter is named as before.
