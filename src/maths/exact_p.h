@@ -60,6 +60,7 @@ enum class Unsolved : std::uint8_t {
     RootCoefficientDegree, // x in a power above the second beside a root of a number
     RootOfLargeNumber,
     RootUnderRootOfNumber,
+    RootsOfTwoRoots, // the roots would hold roots of two different numbers
 };
 Refusal refusalFor(Unsolved why);
 // "в уравнении t² = 2 справа иррациональное число".

@@ -239,7 +239,7 @@ std::vector<Surd> quadraticRoots(const std::vector<Surd> &c, Step &step)
     for (const int each : { -1, 1 }) {
         const std::optional<Surd> top = sum(minusB, rootOfD->scaled(each));
         if (!top)
-            throw refusalFor(Unsolved::RootOfDiscriminant);
+            throw refusalFor(Unsolved::RootsOfTwoRoots);
         roots.push_back(surely(quotient(*top, twoA)));
     }
     std::sort(roots.begin(), roots.end(),

@@ -2258,6 +2258,8 @@ Refusal refusalFor(Unsolved why)
         return { QStringLiteral("в нём корень из слишком большого числа") };
     case Unsolved::RootUnderRootOfNumber:
         return { QStringLiteral("в нём корень из числа, в котором тоже есть корень") };
+    case Unsolved::RootsOfTwoRoots:
+        return { QStringLiteral("его корни не записываются через корень из одного числа") };
     }
     return { QString() };
 }

@@ -257,7 +257,7 @@ void TestRootCoefficients::refusals_data()
     row("roots of two numbers", "√2x + √3 = 0", "в нём корни из разных чисел");
     // x = (−√2 ± √6)/2 holds roots of two numbers.
     row("discriminant of another root", "x² + √2x − 1 = 0",
-        "корень из дискриминанта не выражается точно");
+        "его корни не записываются через корень из одного числа");
     // x = ±⁴√3.
     row("root of a root", "x² = √3", "корень из дискриминанта не выражается точно");
     row("root under a root", "x = √(2 + √3)", "в нём корень из числа, в котором тоже есть корень");
