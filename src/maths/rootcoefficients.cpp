@@ -534,6 +534,60 @@ void solveDoubleInequality(SolvedTask &solved)
     solved.line = std::move(line);
 }
 
+// The factors with x of a product equal to zero, each of at most the
+// second degree; none for another equation.
+std::optional<std::vector<const Written *>> zeroProduct(const std::vector<Written> &sides)
+{
+    const Written *product = sides[1].isZeroNumber() ? &sides[0]
+        : sides[0].isZeroNumber()                    ? &sides[1]
+                                                     : nullptr;
+    if (!product || product->kind != Written::Kind::Product)
+        return std::nullopt;
+    std::vector<const Written *> factors;
+    for (const Written &part : product->parts) {
+        const Written *factor = &part;
+        if (part.kind == Written::Kind::Power && part.parts[0].hasUnknown)
+            factor = &part.parts[0];
+        if (!factor->hasUnknown) {
+            if (factor->value.expand().is_zero())
+                return std::nullopt;
+            continue;
+        }
+        if (factor->degree > 2)
+            return std::nullopt;
+        factors.push_back(factor);
+    }
+    if (factors.size() < 2)
+        return std::nullopt;
+    return factors;
+}
+
+// A product equal to zero, factor by factor.
+void solveZeroProduct(SolvedTask &solved, const std::vector<const Written *> &factors)
+{
+    Step &rule = solved.steps.add(Move::RootCoefficientProduct);
+    for (const Written *factor : factors)
+        rule.parts.push_back(Expression::written(writtenText(*factor)));
+    Roots roots;
+    numeric m = 1;
+    for (const Written *factor : factors) {
+        const std::vector<Surd> c = quadraticCoefficients(factor->value);
+        for (const Surd &coefficient : c) {
+            if (coefficient.isRational())
+                continue;
+            if (m != 1 && m != coefficient.m)
+                throw refusalFor(Unsolved::RootsOfDifferentNumbers);
+            m = coefficient.m;
+        }
+        const std::vector<Expression> said = { Expression::written(writtenText(*factor)),
+            Expression::written(QStringLiteral("0")) };
+        const Roots found
+            = polynomialRoots(c, inStandardForm({ *factor, numberWritten(0) }), said, solved.steps);
+        roots.add(found);
+    }
+    answerRoots(solved, roots, Roots());
+}
+
 // Roots of numbers as coefficients of a linear or quadratic task.
 void solveWithRootCoefficients(SolvedTask &solved)
 {
@@ -554,6 +608,12 @@ void solveWithRootCoefficients(SolvedTask &solved)
     if (!solved.domain.empty()) {
         solveFractionsWithRoots(solved);
         return;
+    }
+    if (relations.front() == FormulaRelation::Equal) {
+        if (const auto factors = zeroProduct(sides)) {
+            solveZeroProduct(solved, *factors);
+            return;
+        }
     }
     const ex difference = (sides[0].value - sides[1].value).expand();
     const int degree = difference.degree(x);

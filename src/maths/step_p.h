@@ -273,6 +273,7 @@ enum class Move : std::uint8_t {
     RootCoefficientZeros,     // values: the polynomial; substeps: its equation solved
     RootCoefficientsCleared,  // values: the numerator once both sides are multiplied by the
                               // common denominator and moved to the left
+    RootCoefficientProduct,   // parts: the factors with x of a product equal to zero
     RootCoefficientAllParts,  // which: 0 the number subtracted from all parts of a double
                               // inequality, 1 the divisor, 2 the parts put in increasing order;
                               // values: that number, then the parts after it (the middle one as

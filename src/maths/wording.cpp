@@ -930,6 +930,7 @@ void Wording::say(const Step &step, QStringList &lines) const
     case Move::RootCoefficientZeros:
     case Move::RootCoefficientsCleared:
     case Move::RootCoefficientAllParts:
+    case Move::RootCoefficientProduct:
         rootCoefficient(step, lines);
         return;
     }
@@ -1107,6 +1108,8 @@ QString Wording::rootPolynomial(const std::vector<Surd> &coefficients) const
 
 QString Wording::rootQuotient(const Surd &a, const Surd &b, const Surd &result) const
 {
+    if (a.isRational() && b.isRational())
+        return surd(result);
     QStringList forms { bracketedSum(surd(b)) + QLatin1Char('/') + bracketedDenominator(surd(a)) };
     if (!a.isRational() && a.p.is_zero() && b.isRational() && a.q.is_integer()) {
         // b/(q√m) = b√m/(qm).
@@ -1258,6 +1261,14 @@ void Wording::rootCoefficient(const Step &step, QStringList &lines) const
                         + bracketedDenominator(surd(twoA)))
             + QLatin1Char('.'));
         add(roots(step.roots, step.letter) + QLatin1Char('.'));
+        return;
+    }
+    case Move::RootCoefficientProduct: {
+        QStringList equations;
+        for (const Expression &factor : step.parts)
+            equations << expression(factor) + QStringLiteral(" = 0");
+        add(QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей равен нулю: ")
+            + equations.join(QStringLiteral(" или ")) + QLatin1Char('.'));
         return;
     }
     case Move::RootCoefficientAllParts: {

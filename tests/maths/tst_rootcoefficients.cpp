@@ -65,6 +65,9 @@ void TestRootCoefficients::answers_data()
     row("root as the leading coefficient", "√2x² = 4√2", "Ответ: x₁ = −2; x₂ = 2");
     row("common factor", "2x² − √3x = 0", "Ответ: x₁ = 0; x₂ = √3/2");
     row("x² equal to a negative root", "x² + √3 = 0", "Ответ: корней нет");
+    // A product equal to zero, factor by factor.
+    row("product", "(x − √3)(2x + 1) = 0", "Ответ: x₁ = −0,5; x₂ = √3");
+    row("product with a square", "x²(x + √5)(x − 2√5) = 0", "Ответ: x₁ = −√5; x₂ = 0; x₃ = 2√5");
     // x cancels.
     row("every x", "√2x = √2x", "Ответ: x — любое число");
     row("no x", "√2x + 1 = √2x", "Ответ: корней нет");
@@ -163,6 +166,11 @@ void TestRootCoefficients::workedExamples_data()
                            "противоположные: (1 + √3)/2 > x ≥ (1 − √3)/2."),
             QStringLiteral("Запишем в порядке возрастания: (1 − √3)/2 ≤ x < (1 + √3)/2."),
             QStringLiteral("Ответ: x ∈ [(1 − √3)/2; (1 + √3)/2)") });
+    row("product equal to zero", "(x − √3)(2x + 1) = 0",
+        { QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей равен нулю: "
+                         "x − √3 = 0 или 2x + 1 = 0."),
+            QStringLiteral("x = √3."), QStringLiteral("2x = −1, x = −0,5."),
+            QStringLiteral("Ответ: x₁ = −0,5; x₂ = √3") });
     row("a root struck by the domain", "(x² − 3)/(x − √3) = 0",
         { QStringLiteral("ОДЗ: x − √3 ≠ 0, x ≠ √3."),
             QStringLiteral("Дробь равна нулю, когда числитель равен нулю, а знаменатель не "
@@ -255,6 +263,8 @@ void TestRootCoefficients::refusals_data()
     };
     row("cubic", "x³ = √2", "в нём корень из числа и x в степени выше второй");
     row("roots of two numbers", "√2x + √3 = 0", "в нём корни из разных чисел");
+    // Its roots would be √2 and −√3, which the check cannot put together.
+    row("product with roots of two numbers", "(x − √2)(x + √3) = 0", "в нём корни из разных чисел");
     // x = (−√2 ± √6)/2 holds roots of two numbers.
     row("discriminant of another root", "x² + √2x − 1 = 0",
         "его корни не записываются через корень из одного числа");
