@@ -1,7 +1,8 @@
 // The task typed as printed, in the real window «Задание как в учебнике»:
 // from a click on «Решить» to the answer shown and painted. Targets: a
 // median of at most 10 ms for the worked examples (of systems, of values
-// of expressions, of a new unknown and of powers by their roots too) and a
+// of expressions, of a new unknown, of powers by their roots and of roots
+// of numbers as coefficients too) and a
 // quartic with a rational root; at most 1 s for every hostile input (100 000 characters,
 // brackets 10 000 deep, x^100000, 1E-400 and 1E+400 coefficients, a
 // product of 50 factors; for a value 10⁻¹⁰⁰⁰⁰, 2^2^2^2^2, 9^9^9; a cube
@@ -69,6 +70,9 @@ const std::vector<Task> &tasks()
         { "standard form", QStringLiteral("2,7·10⁻³ · 4·10⁵") },
         { "square of a sum with a root", QStringLiteral("(√11 − 2)² + 4√11") },
         { "value at a letter's value", QStringLiteral("(a² − 9)/(a + 3) при a = −2,5") },
+        // Roots of numbers as coefficients: 10 ms.
+        { "root as a coefficient", QStringLiteral("x² + 2√3x + 3 = 0") },
+        { "root as a coefficient, inequality", QStringLiteral("(x − 5)² < √7(x − 5)") },
         // A repeated expression as a new unknown, a power by its root, roots
         // under roots: 10 ms.
         { "new unknown: a repeated bracket", QStringLiteral("(x² + 3x)² − (x² + 3x) − 20 = 0") },
@@ -163,6 +167,8 @@ const std::vector<Answer> &answers()
         { "a cube root, right", QStringLiteral("x³ = 5"), QStringLiteral("x = ∛5") },
         { "roots under roots, a pair lost", QStringLiteral("x⁴ − 10x² + 3 = 0"),
             QStringLiteral("x = ±√(5 + √22)") },
+        { "root as a coefficient, right", QStringLiteral("x² + 2√3x + 3 = 0"),
+            QStringLiteral("-sqrt(3)") },
         // Hostile answers: 100 ms.
         { "10 000 characters", QStringLiteral("x² = 4x"), QStringLiteral("9").repeated(10000) },
         { "1E+400", QStringLiteral("x² = 4x"), QStringLiteral("1E+400; -1E+400") },

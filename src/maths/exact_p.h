@@ -116,6 +116,14 @@ enum class Unsolved : std::uint8_t {
     NewUnknownAnyX,     // the equation for the new unknown's value holds for every x
     DegreeTooHigh,
     NumbersTooLong, // too long for a polynomial of its degree to be factored
+    // Roots of numbers as coefficients.
+    RootOfNumberThere, // an irrational root of a number where only a polynomial takes it
+    RootsOfDifferentNumbers,
+    RootOfDiscriminant,    // the discriminant has no root of the coefficients' kind
+    RootCoefficientDegree, // x in a power above the second beside a root of a number
+    RootOfLargeNumber,
+    RootUnderRootOfNumber,
+    RootsOfTwoRoots, // the roots would hold roots of two different numbers
 };
 Refusal refusalFor(Unsolved why);
 // "в уравнении t² = 2 справа иррациональное число".

@@ -279,6 +279,23 @@ enum class Move : std::uint8_t {
     // Moduli of numbers worked out.
     NumberModulus, // parts: each modulus as written; numbers: its value; sides: the task after,
                    // when no bracket is left to open
+    // Roots of numbers as coefficients: values hold the coefficients p + q√m
+    // of a polynomial in x, the one of xᵏ at k, or the numbers named.
+    RootOfNumber,             // parts: the root as written; roots: its value; numbers: the
+                              // square taken out of it and the number left under it, none
+                              // when no square is taken out
+    RootCoefficientsForm,     // values: the polynomial; relation
+    RootCoefficientLinear,    // values: a, b of a·x ∨ b; roots: b/a; relation; turns
+    RootCoefficientQuadratic, // values: a, b, c, D and √D when D > 0; roots: none when
+                              // D < 0
+    RootCoefficientZeros,     // values: the polynomial; substeps: its equation solved
+    RootCoefficientsCleared,  // values: the numerator once both sides are multiplied by the
+                              // common denominator and moved to the left
+    RootCoefficientProduct,   // parts: the factors with x of a product equal to zero
+    RootCoefficientAllParts,  // which: 0 the number subtracted from all parts of a double
+                              // inequality, 1 the divisor, 2 the parts put in increasing order;
+                              // values: that number, then the parts after it (the middle one as
+                              // its coefficient of x); relations; turns
 };
 
 struct Step {

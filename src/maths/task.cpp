@@ -1,6 +1,7 @@
 #include "maths/task.h"
 
 #include "maths/formulareader.h"
+#include "maths/rootcoefficients_p.h"
 #include "maths/rootofx_p.h"
 #include "maths/solver_p.h"
 #include "maths/task_p.h"
@@ -154,12 +155,24 @@ void solveRead(TaskLine &reading, const std::vector<GivenValue> &given, SolvedTa
         solveExpressionRead(reading, given, solved);
         return;
     }
-    std::vector<Written> &sides = solved.lines.emplace_back(std::move(reading.sides));
+    solved.lines.emplace_back(std::move(reading.sides));
+    solved.relations.push_back(reading.relations);
+    if (holdsRootOfNumber(solved.lines.back())) {
+        solveWithRootsOfNumbers(solved);
+        return;
+    }
+    solveLineRead(solved);
+}
+
+} // namespace
+
+void solveLineRead(SolvedTask &solved)
+{
+    std::vector<Written> &sides = solved.lines.back();
     std::vector<Excluded> &domain = solved.domain;
     evaluate(sides, domain, false, &solved.radicands);
     requireCommonDenominator(domain);
-    const std::vector<FormulaRelation> &relations = reading.relations;
-    solved.relations.push_back(relations);
+    const std::vector<FormulaRelation> &relations = solved.relations.back();
     if (hasModulus(sides)) {
         solveModulusRead(solved);
         return;
@@ -186,6 +199,8 @@ void solveRead(TaskLine &reading, const std::vector<GivenValue> &given, SolvedTa
         solved.set = setOf(*solved.line);
     }
 }
+
+namespace {
 
 void solveSystem(const std::vector<TaskLine> &readings, SolvedTask &solved)
 {

@@ -224,10 +224,10 @@ std::optional<Written> readFormula(QStringView formula)
 }
 
 void evaluate(std::vector<Written> &sides, std::vector<Excluded> &domain, bool withY,
-    std::vector<Excluded> *radicands)
+    std::vector<Excluded> *radicands, bool numberRoots)
 {
     for (Written &side : sides)
-        evaluate(side, domain, withY, radicands);
+        evaluate(side, domain, withY, radicands, numberRoots);
 }
 
 } // namespace exact

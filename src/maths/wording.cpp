@@ -85,6 +85,8 @@ public:
     void modulus(const Step &step, QStringList &lines) const;
     // The sentences of a step with roots of x.
     void rootStep(const Step &step, QStringList &lines) const;
+    // The sentences of a step with roots of numbers as coefficients.
+    void rootCoefficient(const Step &step, QStringList &lines) const;
 
     QString answer(const SolvedTask &solved) const;
     QString pairs(const Pairs &pairs) const;
@@ -92,6 +94,10 @@ public:
 
 private:
     QString discriminantSum(const Step &step) const;
+    // A polynomial whose coefficients hold roots: "x² − (1 + √3)x + √3".
+    QString rootPolynomial(const std::vector<Surd> &coefficients) const;
+    // b/a worked out, a freed of its root: "3/√3 = 3√3/3 = √3".
+    QString rootQuotient(const Surd &a, const Surd &b, const Surd &result) const;
     QString commonPart(const NumberLine &line) const;
 
     const WordingForm &m_form;
@@ -1048,6 +1054,16 @@ void Wording::say(const Step &step, QStringList &lines) const
             + QLatin1Char('.'));
         return;
     }
+    case Move::RootOfNumber:
+    case Move::RootCoefficientsForm:
+    case Move::RootCoefficientLinear:
+    case Move::RootCoefficientQuadratic:
+    case Move::RootCoefficientZeros:
+    case Move::RootCoefficientsCleared:
+    case Move::RootCoefficientAllParts:
+    case Move::RootCoefficientProduct:
+        rootCoefficient(step, lines);
+        return;
     }
 }
 
@@ -1143,6 +1159,281 @@ void Wording::rootStep(const Step &step, QStringList &lines) const
     case Move::RootUnion:
         add(QStringLiteral("Объединим решения систем: ") + NumberLineAnswer(numberLine(step.line))
             + QLatin1Char('.'));
+        return;
+    default:
+        return;
+    }
+}
+
+// Roots of numbers as coefficients.
+
+namespace {
+
+// A number p + q√m after a sign or a slash: in brackets when it is a sum.
+QString bracketedSum(const QString &text)
+{
+    return text.contains(QLatin1Char(' ')) ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+}
+
+// The same as a factor: in brackets also when it is negative or a fraction.
+QString bracketedFactor(const QString &text)
+{
+    return text.contains(QLatin1Char(' ')) || text.contains(QLatin1Char('/'))
+            || text.startsWith(minusSign)
+        ? QLatin1Char('(') + text + QLatin1Char(')')
+        : text;
+}
+
+// The same as a denominator: bare only as a number or a root alone, "2",
+// "√3"; "(2√3)".
+QString bracketedDenominator(const QString &text)
+{
+    bool bare = !text.isEmpty();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        bare = bare
+            && (text[i].isDigit() || text[i] == QLatin1Char(',') || text[i] == QLatin1Char('.')
+                || (i == 0 && text[i] == QChar(0x221A)));
+    return bare ? text : QLatin1Char('(') + text + QLatin1Char(')');
+}
+
+bool isZeroSurd(const Surd &value)
+{
+    return value.p.is_zero() && value.q.is_zero();
+}
+
+int signOfSurd(const Surd &value)
+{
+    return signOf(value.p, value.q, value.m);
+}
+
+} // namespace
+
+QString Wording::rootPolynomial(const std::vector<Surd> &coefficients) const
+{
+    QString text;
+    const auto put = [&text](bool negative, const QString &body) {
+        if (text.isEmpty())
+            text = negative ? minusSign + body : body;
+        else
+            text += (negative ? QStringLiteral(" − ") : QStringLiteral(" + ")) + body;
+    };
+    for (std::size_t k = coefficients.size(); k-- > 0;) {
+        const Surd &c = coefficients[k];
+        if (isZeroSurd(c))
+            continue;
+        const bool negative = signOfSurd(c) < 0;
+        const Surd size = negative ? c.scaled(-1) : c;
+        if (k == 0 && !c.isRational() && !c.p.is_zero()) {
+            put(c.p.is_negative(), numberText(GiNaC::abs(c.p)));
+            put(c.q.is_negative(), surd(Surd(0, GiNaC::abs(c.q), c.m)));
+        } else if (k == 0) {
+            put(negative, surd(size));
+        } else {
+            const QString power = QStringLiteral("x") + (k == 1 ? QString() : superscript(k));
+            const bool one = size.isRational() && size.p == 1;
+            put(negative, (one ? QString() : bracketedFactor(surd(size))) + power);
+        }
+    }
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+QString Wording::rootQuotient(const Surd &a, const Surd &b, const Surd &result) const
+{
+    if (a.isRational() && b.isRational())
+        return surd(result);
+    QStringList forms { bracketedSum(surd(b)) + QLatin1Char('/') + bracketedDenominator(surd(a)) };
+    if (!a.isRational() && a.p.is_zero() && b.isRational() && a.q.is_integer()) {
+        // b/(q√m) = b√m/(qm).
+        const QString times = b.p == 1 ? QString()
+            : b.p == -1                ? QString(minusSign)
+                                       : numberText(b.p);
+        forms << times + surd(Surd(0, 1, a.m)) + QLatin1Char('/')
+                + bracketedFactor(numberText(a.q * a.m));
+    } else if (!a.isRational() && !a.p.is_zero() && a.p.is_integer() && a.q.is_integer()) {
+        // Both parts multiplied by the conjugate of the denominator.
+        const Surd conjugate(a.p, -a.q, a.m);
+        const QString times = b.isRational() && b.p == 1 ? QString()
+            : b.isRational()                             ? numberText(b.p)
+                                                         : bracketedFactor(surd(b));
+        const QString top = times + QLatin1Char('(') + surd(conjugate) + QLatin1Char(')');
+        forms << top + QStringLiteral("/((") + surd(a) + QStringLiteral(")(") + surd(conjugate)
+                + QStringLiteral("))");
+        const numeric norm = a.p * a.p - a.q * a.q * a.m;
+        if (norm != 1)
+            forms << top + QLatin1Char('/') + bracketedIfNegative(norm);
+    }
+    forms << surd(result);
+    forms.removeDuplicates();
+    return forms.join(QStringLiteral(" = "));
+}
+
+void Wording::rootCoefficient(const Step &step, QStringList &lines) const
+{
+    const auto add = [&lines](const QString &sentence) { lines << sentence; };
+    const QString relation = relationText(step.relation);
+    switch (step.move) {
+    case Move::RootOfNumber: {
+        QString text = expression(step.parts[0]);
+        if (!step.numbers.empty())
+            text += QStringLiteral(" = √(") + numberText(step.numbers[0]) + QStringLiteral(" · ")
+                + numberText(step.numbers[1]) + QLatin1Char(')');
+        add(text + QStringLiteral(" = ") + surd(step.roots[0]) + QLatin1Char('.'));
+        return;
+    }
+    case Move::RootCoefficientsForm:
+        add((step.relation == FormulaRelation::Equal
+                    ? QStringLiteral("Приведём уравнение к виду ")
+                    : QStringLiteral("Приведём неравенство к виду "))
+            + QStringLiteral("ax² + bx + c ") + relation + QStringLiteral(" 0: ")
+            + rootPolynomial(step.values) + QLatin1Char(' ') + relation + QStringLiteral(" 0."));
+        return;
+    case Move::RootCoefficientLinear: {
+        const Surd &a = step.values[0];
+        const Surd &b = step.values[1];
+        const Surd &root = step.roots[0];
+        const QString given = rootPolynomial({ Surd(0), a }) + QLatin1Char(' ') + relation
+            + QLatin1Char(' ') + surd(b);
+        const bool one = a.isRational() && a.p == 1;
+        if (one) {
+            add(given + QLatin1Char('.'));
+            return;
+        }
+        const QString found = rootQuotient(a, b, root);
+        if (step.relation == FormulaRelation::Equal) {
+            add(given + QStringLiteral(", x = ") + found + QLatin1Char('.'));
+            return;
+        }
+        add(given + QStringLiteral(". Разделим обе части неравенства на ") + bracketedSum(surd(a))
+            + (step.turns ? QStringLiteral(" и сменим знак неравенства на противоположный")
+                          : QString())
+            + QStringLiteral(": x ")
+            + relationText(step.turns ? turned(step.relation) : step.relation) + QLatin1Char(' ')
+            + found + QLatin1Char('.'));
+        return;
+    }
+    case Move::RootCoefficientQuadratic: {
+        const Surd &a = step.values[0];
+        const Surd &b = step.values[1];
+        const Surd &c = step.values[2];
+        const Surd &D = step.values[3];
+        if (isZeroSurd(c) && !isZeroSurd(b)) {
+            // a·x² + b·x = 0 as x(a·x + b) = 0.
+            add(QStringLiteral("Вынесем общий множитель за скобки: ") + step.letter
+                + QLatin1Char('(') + rootPolynomial({ b, a }) + QStringLiteral(") = 0, ")
+                + roots(step.roots, step.letter) + QLatin1Char('.'));
+            return;
+        }
+        if (isZeroSurd(b)) {
+            // a·x² + c = 0 as x² = −c/a.
+            const Surd k = quotient(c.scaled(-1), a).value_or(Surd());
+            const bool one = a.isRational() && a.p == 1;
+            const QString said
+                = (one ? QString()
+                       : rootPolynomial({ Surd(0), Surd(0), a }) + QStringLiteral(" = ")
+                              + surd(c.scaled(-1)) + QStringLiteral(", "))
+                + step.letter + QStringLiteral("² = ") + surd(k);
+            if (step.roots.empty()) {
+                add(said + QStringLiteral(" — корней нет, так как ") + squareNotNegative
+                    + QLatin1Char('.'));
+            } else if (step.roots.size() == 1) {
+                add(said + QStringLiteral(", ") + roots(step.roots, step.letter)
+                    + QLatin1Char('.'));
+            } else {
+                const QString rule = QStringLiteral("√") + bracketedFactor(surd(k));
+                const QString root = surd(step.roots[1]);
+                add(said + QStringLiteral(", ") + step.letter + QStringLiteral(" = ±") + rule
+                    + (root == rule ? QString() : QStringLiteral(" = ±") + bracketedSum(root))
+                    + QLatin1Char('.'));
+                add(roots(step.roots, step.letter) + QLatin1Char('.'));
+            }
+            return;
+        }
+        const Surd square = product(b, b).value_or(Surd());
+        const Surd fourAC = sum(square, D.scaled(-1)).value_or(Surd());
+        QString worked = (b.isRational() ? bracketedIfNegative(b.p)
+                                         : QLatin1Char('(') + surd(b) + QLatin1Char(')'))
+            + QStringLiteral("² − 4 · ") + bracketedFactor(surd(a)) + QStringLiteral(" · ")
+            + bracketedFactor(surd(c));
+        if (!b.isRational() || !fourAC.isRational())
+            worked += QStringLiteral(" = ") + surd(square)
+                + (signOfSurd(fourAC) < 0
+                        ? QStringLiteral(" + ") + bracketedSum(surd(fourAC.scaled(-1)))
+                        : QStringLiteral(" − ") + bracketedSum(surd(fourAC)));
+        add(QStringLiteral("D = b² − 4ac = ") + worked + QStringLiteral(" = ") + surd(D)
+            + QLatin1Char('.'));
+        const int sign = signOfSurd(D);
+        if (sign < 0) {
+            add(QStringLiteral("D < 0, поэтому корней нет."));
+            return;
+        }
+        const QString minusB = surd(b.scaled(-1));
+        const Surd twoA = a.scaled(2);
+        const bool half = twoA.isRational() && twoA.p == 1;
+        if (sign == 0) {
+            const QString root = surd(step.roots[0]);
+            const QString fraction
+                = bracketedSum(minusB) + QLatin1Char('/') + bracketedDenominator(surd(twoA));
+            add(QStringLiteral("D = 0, поэтому уравнение имеет один корень: ") + step.letter
+                + QStringLiteral(" = −b/(2a) = ")
+                + (half || fraction == root ? QString() : fraction + QStringLiteral(" = ")) + root
+                + QLatin1Char('.'));
+            return;
+        }
+        const Surd &rootOfD = step.values[4];
+        if (!D.isRational())
+            add(QStringLiteral("√D = √(") + surd(D) + QStringLiteral(") = ") + surd(rootOfD)
+                + QLatin1Char('.'));
+        const QString top = (isZeroSurd(b) ? QString() : minusB + QLatin1Char(' '))
+            + QStringLiteral("± ") + bracketedSum(surd(rootOfD));
+        add(QStringLiteral("D > 0, поэтому уравнение имеет два корня: ") + step.letter
+            + QStringLiteral(" = (−b ± √D)/(2a) = ")
+            + (half ? top
+                    : QLatin1Char('(') + top + QStringLiteral(")/")
+                        + bracketedDenominator(surd(twoA)))
+            + QLatin1Char('.'));
+        add(roots(step.roots, step.letter) + QLatin1Char('.'));
+        return;
+    }
+    case Move::RootCoefficientProduct: {
+        QStringList equations;
+        for (const Expression &factor : step.parts)
+            equations << expression(factor) + QStringLiteral(" = 0");
+        add(QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей равен нулю: ")
+            + equations.join(QStringLiteral(" или ")) + QLatin1Char('.'));
+        return;
+    }
+    case Move::RootCoefficientAllParts: {
+        const Surd &by = step.values[0];
+        const QString parts = surd(step.values[1]) + QLatin1Char(' ')
+            + relationText(step.relations[0]) + QLatin1Char(' ')
+            + rootPolynomial({ Surd(0), step.values[2] }) + QLatin1Char(' ')
+            + relationText(step.relations[1]) + QLatin1Char(' ') + surd(step.values[3]);
+        if (step.which == 0)
+            add((signOfSurd(by) > 0
+                        ? QStringLiteral("Вычтем ") + bracketedSum(surd(by))
+                            + QStringLiteral(" из всех частей неравенства: ")
+                        : QStringLiteral("Прибавим ") + bracketedSum(surd(by.scaled(-1)))
+                            + QStringLiteral(" ко всем частям неравенства: "))
+                + parts + QLatin1Char('.'));
+        else if (step.which == 1)
+            add(QStringLiteral("Разделим все части неравенства на ") + bracketedSum(surd(by))
+                + (step.turns ? QStringLiteral(" и сменим знаки неравенства на противоположные")
+                              : QString())
+                + QStringLiteral(": ") + parts + QLatin1Char('.'));
+        else
+            add(QStringLiteral("Запишем в порядке возрастания: ") + parts + QLatin1Char('.'));
+        return;
+    }
+    case Move::RootCoefficientsCleared:
+        add(QStringLiteral("Умножим обе части уравнения на общий знаменатель и перенесём все "
+                           "слагаемые в левую часть: ")
+            + rootPolynomial(step.values) + QStringLiteral(" = 0."));
+        return;
+    case Move::RootCoefficientZeros:
+        add(QStringLiteral("Найдём нули левой части: решим уравнение ")
+            + rootPolynomial(step.values) + QStringLiteral(" = 0."));
+        for (const Step &substep : step.substeps)
+            say(substep, lines);
         return;
     default:
         return;
@@ -2218,6 +2509,20 @@ Refusal refusalFor(Unsolved why)
         return { QStringLiteral("степень слишком высока") };
     case Unsolved::NumbersTooLong:
         return { QStringLiteral("числа в нём слишком длинные для многочлена такой степени") };
+    case Unsolved::RootOfNumberThere:
+        return { QStringLiteral("в нём есть корень из числа") };
+    case Unsolved::RootsOfDifferentNumbers:
+        return { QStringLiteral("в нём корни из разных чисел") };
+    case Unsolved::RootOfDiscriminant:
+        return { QStringLiteral("корень из дискриминанта не выражается точно") };
+    case Unsolved::RootCoefficientDegree:
+        return { QStringLiteral("в нём корень из числа и x в степени выше второй") };
+    case Unsolved::RootOfLargeNumber:
+        return { QStringLiteral("в нём корень из слишком большого числа") };
+    case Unsolved::RootUnderRootOfNumber:
+        return { QStringLiteral("в нём корень из числа, в котором тоже есть корень") };
+    case Unsolved::RootsOfTwoRoots:
+        return { QStringLiteral("его корни не записываются через корень из одного числа") };
     }
     return { QString() };
 }
@@ -2226,6 +2531,11 @@ Refusal irrationalRightSide(const QString &equation)
 {
     return { QStringLiteral("в уравнении ") + equation
         + QStringLiteral(" справа иррациональное число") };
+}
+
+Senseless negativeUnderRoot(const QString &root)
+{
+    return { root + QStringLiteral(" не имеет смысла: под корнем отрицательное число.") };
 }
 
 Refusal noSquareRootsFor(const QString &polynomial)
@@ -2264,11 +2574,6 @@ Senseless zeroDenominatorAt(const QString &at)
 {
     return { QStringLiteral("При ") + at
         + QStringLiteral(" знаменатель обращается в нуль: выражение не имеет смысла.") };
-}
-
-Senseless negativeUnderRoot(const QString &root)
-{
-    return { root + QStringLiteral(" не имеет смысла: под корнем отрицательное число.") };
 }
 
 Refusal letterInGivenValue(const QString &given)

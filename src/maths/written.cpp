@@ -36,6 +36,21 @@ long long saturated(long long value)
     return std::min(value, 1LL << 40);
 }
 
+// √ of a number whose value its radicand holds, as a root of its own; a
+// root under it is not taken.
+ex rootOfNumber(const Written &root)
+{
+    const ex radicand = root.parts.front().value.expand();
+    if (!GiNaC::is_a<numeric>(radicand) || !GiNaC::ex_to<numeric>(radicand).is_rational())
+        throw refusalFor(Unsolved::RootUnderRootOfNumber);
+    if (GiNaC::ex_to<numeric>(radicand).is_negative()) {
+        Written shown = root;
+        shown.text = QStringLiteral("√");
+        throw negativeUnderRoot(writtenText(shown));
+    }
+    return rootOfX(radicand);
+}
+
 } // namespace
 
 bool Written::isZeroNumber() const
@@ -57,12 +72,12 @@ std::vector<WrittenTerm> termsOfSide(const Written &side)
     return terms;
 }
 
-void evaluate(
-    Written &written, std::vector<Excluded> &domain, bool withY, std::vector<Excluded> *radicands)
+void evaluate(Written &written, std::vector<Excluded> &domain, bool withY,
+    std::vector<Excluded> *radicands, bool numberRoots)
 {
     using Kind = Written::Kind;
     for (Written &part : written.parts)
-        evaluate(part, domain, withY, radicands);
+        evaluate(part, domain, withY, radicands, numberRoots);
     written.hasUnknown = false;
     for (const Written &part : written.parts)
         written.hasUnknown = written.hasUnknown || part.hasUnknown;
@@ -102,6 +117,12 @@ void evaluate(
             radicands->push_back({ writtenText(radicand), radicand.value });
             written.value = rootOfX(radicand.value.expand());
             written.degree = radicand.degree;
+            return;
+        }
+        if ((written.text == u"sqrt" || written.text == u"√") && !written.hasUnknown
+            && numberRoots) {
+            written.value = rootOfNumber(written);
+            written.degree = 0;
             return;
         }
         if (written.text == u"sqrt" || written.text == u"√")

@@ -114,13 +114,15 @@ std::optional<Written> readFormula(QStringView formula);
 // division by zero.
 // In a system, withY lets y be the second unknown. With radicands, a root of
 // an expression with x is taken (rootofx_p.h) and the expression under it
-// collected there.
+// collected there. With numberRoots, a root of a number is an exact number
+// of the task, kept as a root of its own (rootOfX of the number); Senseless
+// for a root of a negative number.
 void evaluate(Written &written, std::vector<Excluded> &domain, bool withY = false,
-    std::vector<Excluded> *radicands = nullptr);
+    std::vector<Excluded> *radicands = nullptr, bool numberRoots = false);
 // The sides read, each given its value in turn: with readTaskLine or
 // readFormula, the one way from a typed text to exact values.
 void evaluate(std::vector<Written> &sides, std::vector<Excluded> &domain, bool withY = false,
-    std::vector<Excluded> *radicands = nullptr);
+    std::vector<Excluded> *radicands = nullptr, bool numberRoots = false);
 
 // The written form in textbook notation: "3(x − 1) − 2(x + 4)", "x² − 9";
 // with a letter's text given, that letter is written as it ("(5 − x)" for y).
