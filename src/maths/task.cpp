@@ -159,6 +159,7 @@ void solveRead(TaskLine &reading, const std::vector<GivenValue> &given, SolvedTa
     solved.relations.push_back(reading.relations);
     if (holdsRootOfNumber(solved.lines.back())) {
         solveWithRootsOfNumbers(solved);
+        solved.approximateAnswer = true;
         return;
     }
     solveLineRead(solved);

@@ -49,6 +49,9 @@ struct SolvedTask {
     // The value of an expression, and whether it is written in decimals.
     std::optional<RootSum> value;
     bool decimals = false;
+    // The roots of a task with roots of numbers among its numbers are given
+    // in the answer with their approximate values: «x = −√3 ≈ −1,732».
+    bool approximateAnswer = false;
     // The values given to the expression's letters («при a = −2,5»).
     std::vector<GivenValue> given;
     // How the task was solved.

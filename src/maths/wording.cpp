@@ -69,9 +69,9 @@ public:
     // The sides of a step with the signs between them.
     QString sides(const Step &step) const;
     // "x = 16", "x₁ = 0, x₂ = 4" with "≈" beside an irrational root; the
-    // answer's "x₁ = 0; x₂ = 4" without it.
-    QString roots(
-        const std::vector<Surd> &values, const QString &letter, bool inAnswer = false) const;
+    // answer's "x₁ = 0; x₂ = 4" without it, unless asked for.
+    QString roots(const std::vector<Surd> &values, const QString &letter, bool inAnswer = false,
+        bool approximate = false) const;
     QString zeros(const std::vector<Surd> &values) const;
     NumberLine numberLine(const ExactLine &line) const;
 
@@ -138,7 +138,8 @@ QString Wording::sides(const Step &step) const
     return text;
 }
 
-QString Wording::roots(const std::vector<Surd> &values, const QString &letter, bool inAnswer) const
+QString Wording::roots(
+    const std::vector<Surd> &values, const QString &letter, bool inAnswer, bool approximate) const
 {
     QStringList items;
     const bool numbered = values.size() > 1;
@@ -146,7 +147,7 @@ QString Wording::roots(const std::vector<Surd> &values, const QString &letter, b
         const Surd &root = values[i];
         QString item = letter + (numbered ? subscript(i + 1) : QString()) + QStringLiteral(" = ")
             + surd(root);
-        if (!root.isRational() && !inAnswer)
+        if (!root.isRational() && (!inAnswer || approximate))
             item += QLatin1Char(' ') + approximateText(root);
         items << item;
     }
@@ -1973,7 +1974,7 @@ QString Wording::answer(const SolvedTask &solved) const
         } else if (solved.roots->empty()) {
             answer = QStringLiteral("корней нет");
         } else {
-            answer = roots(*solved.roots, QStringLiteral("x"), true);
+            answer = roots(*solved.roots, QStringLiteral("x"), true, solved.approximateAnswer);
         }
         break;
     case SolvedTask::Kind::Inequality:

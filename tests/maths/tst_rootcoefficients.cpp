@@ -48,37 +48,40 @@ void TestRootCoefficients::answers_data()
         QTest::newRow(name) << QString::fromUtf8(task) << QString::fromUtf8(answer);
     };
     // The same equation as pupils type it.
-    row("root sign", "x² + 2√3x + 3 = 0", "Ответ: x = −√3");
-    row("sqrt and ^, no spaces", "x^2+2sqrt(3)x+3=0", "Ответ: x = −√3");
-    row("Cyrillic х", "х²+2√3х+3=0", "Ответ: x = −√3");
+    row("root sign", "x² + 2√3x + 3 = 0", "Ответ: x = −√3 ≈ −1,732");
+    row("sqrt and ^, no spaces", "x^2+2sqrt(3)x+3=0", "Ответ: x = −√3 ≈ −1,732");
+    row("Cyrillic х", "х²+2√3х+3=0", "Ответ: x = −√3 ≈ −1,732");
     // Linear: the root freed from the denominator.
-    row("root times x", "√2x = 4", "Ответ: x = 2√2");
-    row("x times root", "x√3 − 3 = 0", "Ответ: x = √3");
-    row("sum times x", "(√2 + 1)x = 1", "Ответ: x = −1 + √2");
+    row("root times x", "√2x = 4", "Ответ: x = 2√2 ≈ 2,828");
+    row("x times root", "x√3 − 3 = 0", "Ответ: x = √3 ≈ 1,732");
+    row("sum times x", "(√2 + 1)x = 1", "Ответ: x = −1 + √2 ≈ 0,414");
     row("root taken out first", "√2(x + 1) = √8", "Ответ: x = 1");
-    row("fraction under the root", "√(3/7)x - 2 = x/9", "Ответ: x = (63 + 81√21)/118");
+    row("fraction under the root", "√(3/7)x - 2 = x/9", "Ответ: x = (63 + 81√21)/118 ≈ 3,68");
     // Quadratic by the discriminant, and its incomplete forms.
-    row("D a square", "x² − 2√5x + 4 = 0", "Ответ: x₁ = −1 + √5; x₂ = 1 + √5");
-    row("D with a root", "x² − (√3 + 1)x + √3 = 0", "Ответ: x₁ = 1; x₂ = √3");
+    row("D a square", "x² − 2√5x + 4 = 0", "Ответ: x₁ = −1 + √5 ≈ 1,236; x₂ = 1 + √5 ≈ 3,236");
+    row("D with a root", "x² − (√3 + 1)x + √3 = 0", "Ответ: x₁ = 1; x₂ = √3 ≈ 1,732");
     row("D negative", "x² + √2x + 1 = 0", "Ответ: корней нет");
-    row("x² equal to a root's square", "x² = 4 + 2√3", "Ответ: x₁ = −1 − √3; x₂ = 1 + √3");
+    row("x² equal to a root's square", "x² = 4 + 2√3",
+        "Ответ: x₁ = −1 − √3 ≈ −2,732; x₂ = 1 + √3 ≈ 2,732");
     row("root as the leading coefficient", "√2x² = 4√2", "Ответ: x₁ = −2; x₂ = 2");
-    row("common factor", "2x² − √3x = 0", "Ответ: x₁ = 0; x₂ = √3/2");
+    row("common factor", "2x² − √3x = 0", "Ответ: x₁ = 0; x₂ = √3/2 ≈ 0,866");
     row("x² equal to a negative root", "x² + √3 = 0", "Ответ: корней нет");
     // A product equal to zero, factor by factor.
-    row("product", "(x − √3)(2x + 1) = 0", "Ответ: x₁ = −0,5; x₂ = √3");
-    row("product with a square", "x²(x + √5)(x − 2√5) = 0", "Ответ: x₁ = −√5; x₂ = 0; x₃ = 2√5");
+    row("product", "(x − √3)(2x + 1) = 0", "Ответ: x₁ = −0,5; x₂ = √3 ≈ 1,732");
+    row("product with a square", "x²(x + √5)(x − 2√5) = 0",
+        "Ответ: x₁ = −√5 ≈ −2,236; x₂ = 0; x₃ = 2√5 ≈ 4,472");
     // x cancels.
     row("every x", "√2x = √2x", "Ответ: x — любое число");
     row("no x", "√2x + 1 = √2x", "Ответ: корней нет");
     // Roots that come out whole: the task is then any other task.
     row("root of a square", "x² = √16", "Ответ: x₁ = −2; x₂ = 2");
     row("x equal to a root", "x = √4", "Ответ: x = 2");
-    row("in a fraction with x", "(x² − sqrt9)/(x − 3) = 0", "Ответ: x₁ = −√3; x₂ = √3");
+    row("in a fraction with x", "(x² − sqrt9)/(x − 3) = 0",
+        "Ответ: x₁ = −√3 ≈ −1,732; x₂ = √3 ≈ 1,732");
     row("beside a root of x", "√(x + 5) = √9", "Ответ: x = 4");
     // x in a denominator: the domain, then the numerator.
-    row("fraction equal to zero", "(x² − 3)/(x − √3) = 0", "Ответ: x = −√3");
-    row("fractions cleared", "1/(x − √2) = √2 + 1", "Ответ: x = −1 + 2√2");
+    row("fraction equal to zero", "(x² − 3)/(x − √3) = 0", "Ответ: x = −√3 ≈ −1,732");
+    row("fractions cleared", "1/(x − √2) = √2 + 1", "Ответ: x = −1 + 2√2 ≈ 1,828");
     row("the only root struck", "x/(x − √2) = √2/(x − √2)", "Ответ: корней нет");
     // Inequalities.
     row("interval between roots", "(x − 5)² < √7(x − 5)", "Ответ: x ∈ (5; 5 + √7)");
@@ -120,17 +123,18 @@ void TestRootCoefficients::workedExamples_data()
         { QStringLiteral("D = b² − 4ac = (2√3)² − 4 · 1 · 3 = 12 − 12 = 0."),
             QStringLiteral(
                 "D = 0, поэтому уравнение имеет один корень: x = −b/(2a) = −2√3/2 = −√3."),
-            QStringLiteral("Ответ: x = −√3") });
+            QStringLiteral("Ответ: x = −√3 ≈ −1,732") });
     row("the discriminant's root taken", "x² − (√3 + 1)x + √3 = 0",
         { QStringLiteral("D = b² − 4ac = (−1 − √3)² − 4 · 1 · √3 = 4 + 2√3 − 4√3 = 4 − 2√3."),
             QStringLiteral("√D = √(4 − 2√3) = −1 + √3."),
             QStringLiteral("D > 0, поэтому уравнение имеет два корня: x = (−b ± √D)/(2a) = "
                            "(1 + √3 ± (−1 + √3))/2."),
-            QStringLiteral("x₁ = 1, x₂ = √3 ≈ 1,732."), QStringLiteral("Ответ: x₁ = 1; x₂ = √3") });
+            QStringLiteral("x₁ = 1, x₂ = √3 ≈ 1,732."),
+            QStringLiteral("Ответ: x₁ = 1; x₂ = √3 ≈ 1,732") });
     row("denominator freed of its root", "(√2 + 1)x = 1",
         { QStringLiteral("(1 + √2)x = 1, x = 1/(1 + √2) = (1 − √2)/((1 + √2)(1 − √2)) = "
                          "(1 − √2)/(−1) = −1 + √2."),
-            QStringLiteral("Ответ: x = −1 + √2") });
+            QStringLiteral("Ответ: x = −1 + √2 ≈ 0,414") });
     row("square taken out of the root", "√2(x + 1) = √8",
         { QStringLiteral("√8 = √(4 · 2) = 2√2."), QStringLiteral("√2x = √2, x = √2/√2 = 1."),
             QStringLiteral("Ответ: x = 1") });
@@ -157,9 +161,10 @@ void TestRootCoefficients::workedExamples_data()
             QStringLiteral(
                 "D > 0, поэтому уравнение имеет два корня: x = (−b ± √D)/(2a) = (3 ± 1)/(2√2)."),
             QStringLiteral("x₁ = √2/2 ≈ 0,707, x₂ = √2 ≈ 1,414."),
-            QStringLiteral("Ответ: x₁ = √2/2; x₂ = √2") });
+            QStringLiteral("Ответ: x₁ = √2/2 ≈ 0,707; x₂ = √2 ≈ 1,414") });
     row("a fraction of roots freed", "2√3x = 6",
-        { QStringLiteral("2√3x = 6, x = 6/(2√3) = 6√3/6 = √3."), QStringLiteral("Ответ: x = √3") });
+        { QStringLiteral("2√3x = 6, x = 6/(2√3) = 6√3/6 = √3."),
+            QStringLiteral("Ответ: x = √3 ≈ 1,732") });
     row("double inequality", "−√3 < 1 − 2x ≤ √3",
         { QStringLiteral("Вычтем 1 из всех частей неравенства: −1 − √3 < −2x ≤ −1 + √3."),
             QStringLiteral("Разделим все части неравенства на −2 и сменим знаки неравенства на "
@@ -170,14 +175,14 @@ void TestRootCoefficients::workedExamples_data()
         { QStringLiteral("Произведение равно нулю, когда хотя бы один из множителей равен нулю: "
                          "x − √3 = 0 или 2x + 1 = 0."),
             QStringLiteral("x = √3."), QStringLiteral("2x = −1, x = −0,5."),
-            QStringLiteral("Ответ: x₁ = −0,5; x₂ = √3") });
+            QStringLiteral("Ответ: x₁ = −0,5; x₂ = √3 ≈ 1,732") });
     row("a root struck by the domain", "(x² − 3)/(x − √3) = 0",
         { QStringLiteral("ОДЗ: x − √3 ≠ 0, x ≠ √3."),
             QStringLiteral("Дробь равна нулю, когда числитель равен нулю, а знаменатель не "
                            "равен нулю: x² − 3 = 0."),
             QStringLiteral("x² = 3, x = ±√3."),
             QStringLiteral("x₁ = −√3 ≈ −1,732, x₂ = √3 ≈ 1,732."),
-            QStringLiteral("x = √3 не входит в ОДЗ."), QStringLiteral("Ответ: x = −√3") });
+            QStringLiteral("x = √3 не входит в ОДЗ."), QStringLiteral("Ответ: x = −√3 ≈ −1,732") });
     row("linear inequality, the sign turned", "−√3x > 3",
         { QStringLiteral("−√3x > 3. Разделим обе части неравенства на −√3 и сменим знак "
                          "неравенства на противоположный: x < 3/(−√3) = 3√3/(−3) = −√3."),
@@ -186,7 +191,7 @@ void TestRootCoefficients::workedExamples_data()
         { QStringLiteral("Приведём уравнение к виду ax² + bx + c = 0: x² − 4 − 2√3 = 0."),
             QStringLiteral("x² = 4 + 2√3, x = ±√(4 + 2√3) = ±(1 + √3)."),
             QStringLiteral("x₁ = −1 − √3 ≈ −2,732, x₂ = 1 + √3 ≈ 2,732."),
-            QStringLiteral("Ответ: x₁ = −1 − √3; x₂ = 1 + √3") });
+            QStringLiteral("Ответ: x₁ = −1 − √3 ≈ −2,732; x₂ = 1 + √3 ≈ 2,732") });
 }
 
 void TestRootCoefficients::workedExamples()
