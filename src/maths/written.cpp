@@ -242,9 +242,12 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY,
 
 namespace {
 
+// A root sign joins a factor as a letter does: 2√3, not 2 · √3.
 bool startsWithLetterOrBracket(const QString &text)
 {
-    return !text.isEmpty() && (text.front().isLetter() || text.front() == QLatin1Char('('));
+    return !text.isEmpty()
+        && (text.front().isLetter() || text.front() == QLatin1Char('(')
+            || text.front() == QChar(0x221A));
 }
 
 QString bracketed(const QString &text)
@@ -322,11 +325,14 @@ QString writtenText(const Written &written, const std::vector<std::pair<QString,
             if (part.kind == Kind::Sum || part.kind == Kind::Quotient
                 || (i > 0 && part.kind == Kind::Negative))
                 piece = bracketed(piece);
-            // A number put in place of a letter keeps its sign: 2 · (−3); a
-            // letter put in place of another stays apart: x · x, not xx.
+            // A number put in place of a letter keeps its sign: 2 · (−3), while
+            // a sum in brackets joins as any bracket, 2√5(−1 + √5); a letter
+            // put in place of another stays apart: x · x, not xx.
             const bool letter = part.kind == Kind::Letter || part.kind == Kind::Unknown;
+            const bool negativeNumber = piece.startsWith(QStringLiteral("(−"))
+                && !piece.contains(QStringLiteral(" + ")) && !piece.contains(QStringLiteral(" − "));
             const bool put = letter
-                && (piece.startsWith(QStringLiteral("(−"))
+                && (negativeNumber
                     || (piece != part.text && !piece.isEmpty() && piece.front().isLetter()
                         && !text.isEmpty() && !text.back().isDigit()));
             if (i > 0 && (put || !startsWithLetterOrBracket(piece)))

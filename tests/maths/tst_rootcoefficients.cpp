@@ -209,7 +209,7 @@ void TestRootCoefficients::checkLines()
     const TaskSolution solution = SolveTask(QStringLiteral("x^2+2sqrt(3)x+3=0"));
     QCOMPARE(solution.check(),
         QStringList {
-            QStringLiteral("Проверка: при x = −√3: (−√3)² + 2 · √3 · (−√3) + 3 = 0 — верно") });
+            QStringLiteral("Проверка: при x = −√3: (−√3)² + 2√3 · (−√3) + 3 = 0 — верно") });
     QCOMPARE(SolveTask(QStringLiteral("x² = √16")).check(),
         QStringList({ QStringLiteral("Проверка: при x = −2: (−2)² = √16 — верно"),
             QStringLiteral("Проверка: при x = 2: 2² = √16 — верно") }));
