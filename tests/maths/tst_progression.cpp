@@ -1,3 +1,4 @@
+#include "common/solutiontesting.h"
 #include "maths/check.h"
 #include "maths/task.h"
 
@@ -7,15 +8,6 @@
 // question, through the task line's one entrance.
 
 namespace {
-
-// The solution as shown, the answer last.
-QStringList stepsAndAnswer(const TaskSolution &solution)
-{
-    QStringList steps = solution.steps();
-    if (!solution.answer.isEmpty())
-        steps << solution.answer;
-    return steps;
-}
 
 QString utf8(const char *text)
 {

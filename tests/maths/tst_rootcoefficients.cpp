@@ -1,3 +1,4 @@
+#include "common/solutiontesting.h"
 #include "maths/check.h"
 #include "maths/task.h"
 
@@ -5,18 +6,6 @@
 
 // Equations and inequalities in x with roots of numbers as coefficients,
 // typed into the task line.
-
-namespace {
-
-QStringList stepsAndAnswer(const TaskSolution &solution)
-{
-    QStringList steps = solution.steps();
-    if (!solution.answer.isEmpty())
-        steps << solution.answer;
-    return steps;
-}
-
-} // namespace
 
 class TestRootCoefficients : public QObject
 {

@@ -1,22 +1,10 @@
+#include "common/solutiontesting.h"
 #include "maths/check.h"
 #include "maths/task.h"
 
 #include <QtTest>
 
 // Equations with roots of expressions with x, typed into the task line.
-
-namespace {
-
-// The steps as the solution says them, the answer last.
-QStringList stepsAndAnswer(const TaskSolution &solution)
-{
-    QStringList steps = solution.steps();
-    if (!solution.answer.isEmpty())
-        steps << solution.answer;
-    return steps;
-}
-
-} // namespace
 
 class TestRootEquations : public QObject
 {

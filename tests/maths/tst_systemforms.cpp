@@ -1,20 +1,8 @@
+#include "common/solutiontesting.h"
 #include "maths/check.h"
 #include "maths/task.h"
 
 #include <QtTest>
-
-namespace {
-
-// The steps as the solution says them, the answer last.
-QStringList stepsAndAnswer(const TaskSolution &solution)
-{
-    QStringList steps = solution.steps();
-    if (!solution.answer.isEmpty())
-        steps << solution.answer;
-    return steps;
-}
-
-} // namespace
 
 // Systems by a new pair of unknowns, homogeneous ones by y = kx, systems
 // with a root of x or y, and the wording of the steps they share with the

@@ -1,21 +1,9 @@
+#include "common/solutiontesting.h"
 #include "maths/check.h"
 #include "maths/formulareader.h"
 #include "maths/task.h"
 
 #include <QtTest>
-
-namespace {
-
-// The steps as the solution says them, the answer last.
-QStringList stepsAndAnswer(const TaskSolution &solution)
-{
-    QStringList steps = solution.steps();
-    if (!solution.answer.isEmpty())
-        steps << solution.answer;
-    return steps;
-}
-
-} // namespace
 
 class TestTask : public QObject
 {
