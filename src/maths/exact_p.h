@@ -89,6 +89,15 @@ enum class Unsolved : std::uint8_t {
     RootTimesXInInequality,
     DegreeAboveFour,
     HighDegreeNoRationalRoot, // above the fourth
+    // Reading a task's numbers and letters.
+    RootOfX,
+    RootOfNumber,
+    SumOfFractionsTooLong,
+    PowerTooHigh,
+    UnknownInExponent,
+    PowerNotExact,
+    FractionalPowerOfX,
+    NumberTooLarge,
     // Systems.
     PairNotChecked,
     TooManyCases,
@@ -139,6 +148,10 @@ Refusal letterInGivenValue(const QString &given);
 Refusal givenValueNotExact(const QString &given);
 // "знаменатель q, для которого q³ = 2, не записывается точно дробью".
 Refusal ratioNotAFraction(int power, const QString &value);
+// "кроме x, в нём есть буква a" ("кроме x и y" in a system).
+Refusal otherLetter(const QString &letter, bool withY);
+// "в нём слишком много множителей (больше 10000)".
+Refusal tooManyFactors(int most);
 // "в нём есть функция sin".
 Refusal functionInTask(const QString &name);
 // "в выражении не дано значение буквы b".

@@ -2481,6 +2481,22 @@ Refusal refusalFor(Unsolved why)
         return { QStringLiteral("в неравенстве системы есть буква y") };
     case Unsolved::NotSymmetric:
         return { QStringLiteral("многочлен не симметричен") };
+    case Unsolved::RootOfX:
+        return { QStringLiteral("в нём есть корень из выражения с x") };
+    case Unsolved::RootOfNumber:
+        return { QStringLiteral("в нём есть корень из числа") };
+    case Unsolved::SumOfFractionsTooLong:
+        return { QStringLiteral("в нём слишком длинная сумма дробей") };
+    case Unsolved::PowerTooHigh:
+        return { QStringLiteral("в нём слишком высокая степень") };
+    case Unsolved::UnknownInExponent:
+        return { QStringLiteral("в нём x стоит в показателе степени") };
+    case Unsolved::PowerNotExact:
+        return { QStringLiteral("в нём есть степень, которую не вычислить точно") };
+    case Unsolved::FractionalPowerOfX:
+        return { QStringLiteral("в нём есть дробная степень выражения с x") };
+    case Unsolved::NumberTooLarge:
+        return { QStringLiteral("в нём слишком большое число") };
     case Unsolved::HighDegreeNoRationalRoot:
         return { QStringLiteral(
             "степень уравнения выше четвёртой, а рационального корня у него нет") };
@@ -2549,6 +2565,18 @@ Refusal noRationalRoot(const QString &polynomial)
 {
     return { QStringLiteral("у многочлена ") + polynomial
         + QStringLiteral(" нет рационального корня, а другие способы к нему не подходят") };
+}
+
+Refusal otherLetter(const QString &letter, bool withY)
+{
+    return { (withY ? QStringLiteral("кроме x и y, в нём есть буква ")
+                    : QStringLiteral("кроме x, в нём есть буква "))
+        + letter };
+}
+
+Refusal tooManyFactors(int most)
+{
+    return { QStringLiteral("в нём слишком много множителей (больше %1)").arg(most) };
 }
 
 Refusal functionInTask(const QString &name)

@@ -99,12 +99,9 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY,
             written.degree = 1;
             return;
         }
-        throw Refusal { (withY ? QStringLiteral("кроме x и y, в нём есть буква ")
-                               : QStringLiteral("кроме x, в нём есть буква "))
-            + written.text };
+        throw otherLetter(written.text, withY);
     case Kind::Constant:
-        throw Refusal { written.text == u"pi" ? QStringLiteral("в нём есть число π")
-                                              : QStringLiteral("в нём есть число e") };
+        throw refusalFor(written.text == u"pi" ? Unsolved::NumberPi : Unsolved::NumberE);
     case Kind::Function:
         if (written.isModulus()) {
             written.value = modulus(written.parts.front().value);
@@ -126,12 +123,10 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY,
             return;
         }
         if (written.text == u"sqrt" || written.text == u"√")
-            throw Refusal { written.hasUnknown
-                    ? QStringLiteral("в нём есть корень из выражения с x")
-                    : QStringLiteral("в нём есть корень из числа") };
-        throw Refusal { QStringLiteral("в нём есть функция ") + written.text };
+            throw refusalFor(written.hasUnknown ? Unsolved::RootOfX : Unsolved::RootOfNumber);
+        throw functionInTask(written.text);
     case Kind::Remainder:
-        throw Refusal { QStringLiteral("в нём есть остаток от деления («%»)") };
+        throw refusalFor(Unsolved::Remainder);
     // A sum or product is built at once from all its parts: adding them one
     // by one would copy the growing sum at each sign.
     case Kind::Sum: {
@@ -155,7 +150,7 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY,
             const double length = double(numbers.denom().int_length());
             work += length * length;
             if (work > mostFractionWork)
-                throw Refusal { QStringLiteral("в нём слишком длинная сумма дробей") };
+                throw refusalFor(Unsolved::SumOfFractionsTooLong);
         }
         terms.push_back(numbers);
         written.value = GiNaC::dynallocate<GiNaC::add>(terms);
@@ -173,9 +168,7 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY,
         if (std::count_if(written.parts.begin(), written.parts.end(),
                 [](const Written &part) { return part.hasUnknown; })
             > std::ptrdiff_t(mostFactors))
-            throw Refusal {
-                QStringLiteral("в нём слишком много множителей (больше %1)").arg(mostFactors)
-            };
+            throw tooManyFactors(mostFactors);
         written.value = GiNaC::dynallocate<GiNaC::mul>(factors);
         written.degree = degree;
         return;
@@ -187,7 +180,7 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY,
     case Kind::Quotient: {
         const Written &denominator = written.parts[1];
         if (denominator.degree > highestPower)
-            throw Refusal { QStringLiteral("в нём слишком высокая степень") };
+            throw refusalFor(Unsolved::PowerTooHigh);
         if (denominator.value.expand().is_zero())
             throw Senseless { QStringLiteral("В задании есть деление на нуль.") };
         if (denominator.hasUnknown)
@@ -203,23 +196,22 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY,
     const Written &base = written.parts[0];
     const Written &exponent = written.parts[1];
     if (exponent.hasUnknown)
-        throw Refusal { QStringLiteral("в нём x стоит в показателе степени") };
+        throw refusalFor(Unsolved::UnknownInExponent);
     if (!GiNaC::is_a<numeric>(exponent.value)
         || (!base.hasUnknown && !GiNaC::is_a<numeric>(base.value.expand())))
-        throw Refusal { QStringLiteral("в нём есть степень, которую не вычислить точно") };
+        throw refusalFor(Unsolved::PowerNotExact);
     const numeric power = GiNaC::ex_to<numeric>(exponent.value);
     if (!power.is_integer()) {
-        throw Refusal { base.hasUnknown
-                ? QStringLiteral("в нём есть дробная степень выражения с x")
-                : QStringLiteral("в нём есть степень с дробным показателем") };
+        throw refusalFor(
+            base.hasUnknown ? Unsolved::FractionalPowerOfX : Unsolved::FractionalPower);
     }
     if (GiNaC::abs(power) > highestPower)
-        throw Refusal { QStringLiteral("в нём слишком высокая степень") };
+        throw refusalFor(Unsolved::PowerTooHigh);
     const long long n = power.to_long();
     if (base.hasUnknown) {
         written.degree = saturated(base.degree * std::llabs(n));
         if (written.degree > highestPower)
-            throw Refusal { QStringLiteral("в нём слишком высокая степень") };
+            throw refusalFor(Unsolved::PowerTooHigh);
         if (n < 0) {
             if (base.value.expand().is_zero())
                 throw Senseless { QStringLiteral("В задании есть деление на нуль.") };
@@ -235,7 +227,7 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY,
         throw Senseless { QStringLiteral("В задании есть 0⁰, а такое выражение не имеет смысла.") };
     const long long digits = number.numer().int_length() + number.denom().int_length();
     if (digits * std::llabs(n) > longestNumber)
-        throw Refusal { QStringLiteral("в нём слишком большое число") };
+        throw refusalFor(Unsolved::NumberTooLarge);
     written.value = GiNaC::pow(number, power);
     written.degree = 0;
 }
