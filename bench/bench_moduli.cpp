@@ -7,30 +7,11 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench/bench_moduli
 //       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 // (one command line).
-#include "app/formlist.h"
-#include "core/usersettingsstore.h"
-#include "windows/appearance.h"
-#include "windows/form.h"
-#include "windows/formregistry.h"
-#include "windows/shellservice.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <memory>
+#include "taskwindowbench.h"
 
 namespace {
 
-struct Task {
-    const char *name;
-    QString text;
-};
+using Task = TypedTask;
 
 // |x − 1| + |x − 2| + … + |x − n| = n²/4 + 1.
 QString sumOfModuli(int n)
@@ -75,60 +56,9 @@ const std::vector<Task> &tasks()
     return all;
 }
 
-struct Window {
-    QTemporaryDir settingsFolder;
-    DesktopShellService shell;
-    UserSettingsStore settings { settingsFolder.filePath(QStringLiteral("Solvika.ini")) };
-    FormRegistry forms { FormList::all(), shell, settings };
-    Form *task = nullptr;
-};
-
-std::unique_ptr<Window> window;
-
-Form *shownWindow()
-{
-    if (!window) {
-        window = std::make_unique<Window>();
-        window->task = window->forms.form(QStringLiteral("frmZadanie"));
-        window->task->show();
-        if (!QTest::qWaitForWindowExposed(window->task))
-            qWarning("the task window was not exposed");
-    }
-    return window->task;
-}
-
-void Solve(benchmark::State &state)
-{
-    const Task &task = tasks()[std::size_t(state.range(0))];
-    Form *form = shownWindow();
-    auto *line = form->findChild<QLineEdit *>(QStringLiteral("txtTask"));
-    auto *solve = form->findChild<QPushButton *>(QStringLiteral("cmdMath"));
-    auto *answer = form->findChild<QLabel *>(QStringLiteral("lblMath"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        line->setText(task.text);
-        QApplication::processEvents();
-        state.ResumeTiming();
-        solve->click();
-        answer->repaint();
-    }
-    state.SetLabel(std::string(task.name) + ": " + answer->text().left(60).toStdString());
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Solvika"));
-    applyAppearance(app);
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    benchmark::RegisterBenchmark("Solve", Solve)
-        ->DenseRange(0, int(tasks().size()) - 1)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    window.reset();
-    return 0;
+    return runTaskWindowBenchmarks(argc, argv, tasks());
 }

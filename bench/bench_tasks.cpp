@@ -15,23 +15,7 @@
 // nonsense).
 //   QT_QPA_PLATFORM=offscreen build/bench/bench/bench_tasks --benchmark_repetitions=9 \
 //       --benchmark_report_aggregates_only=true
-#include "app/formlist.h"
-#include "core/usersettingsstore.h"
-#include "windows/appearance.h"
-#include "windows/form.h"
-#include "windows/formregistry.h"
-#include "windows/shellservice.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <memory>
+#include "taskwindowbench.h"
 
 namespace {
 
@@ -43,10 +27,7 @@ QString product(const QString &relation)
     return text + relation;
 }
 
-struct Task {
-    const char *name;
-    QString text;
-};
+using Task = TypedTask;
 
 const std::vector<Task> &tasks()
 {
@@ -113,33 +94,7 @@ const std::vector<Task> &tasks()
     return all;
 }
 
-struct Window {
-    QTemporaryDir settingsFolder;
-    DesktopShellService shell;
-    UserSettingsStore settings { settingsFolder.filePath(QStringLiteral("Solvika.ini")) };
-    FormRegistry forms { FormList::all(), shell, settings };
-    Form *task = nullptr;
-};
-
-std::unique_ptr<Window> window;
-
-Form *shownWindow()
-{
-    if (!window) {
-        window = std::make_unique<Window>();
-        window->task = window->forms.form(QStringLiteral("frmZadanie"));
-        window->task->show();
-        if (!QTest::qWaitForWindowExposed(window->task))
-            qWarning("the task window was not exposed");
-    }
-    return window->task;
-}
-
-struct Answer {
-    const char *name;
-    QString task;
-    QString answer;
-};
+using Answer = TypedAnswer;
 
 QString hundredRoots()
 {
@@ -178,60 +133,9 @@ const std::vector<Answer> &answers()
     return all;
 }
 
-void Check(benchmark::State &state)
-{
-    const Answer &answer = answers()[std::size_t(state.range(0))];
-    Form *form = shownWindow();
-    form->findChild<QLineEdit *>(QStringLiteral("txtTask"))->setText(answer.task);
-    auto *line = form->findChild<QLineEdit *>(QStringLiteral("txtAnswer"));
-    auto *check = form->findChild<QPushButton *>(QStringLiteral("cmdCheck"));
-    auto *verdict = form->findChild<QLabel *>(QStringLiteral("lblVerdict"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        line->setText(answer.answer);
-        QApplication::processEvents();
-        state.ResumeTiming();
-        check->click();
-        verdict->repaint();
-    }
-    state.SetLabel(std::string(answer.name) + ": " + verdict->text().left(60).toStdString());
-}
-
-void Solve(benchmark::State &state)
-{
-    const Task &task = tasks()[std::size_t(state.range(0))];
-    Form *form = shownWindow();
-    auto *line = form->findChild<QLineEdit *>(QStringLiteral("txtTask"));
-    auto *solve = form->findChild<QPushButton *>(QStringLiteral("cmdMath"));
-    auto *answer = form->findChild<QLabel *>(QStringLiteral("lblMath"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        line->setText(task.text);
-        QApplication::processEvents();
-        state.ResumeTiming();
-        solve->click();
-        answer->repaint();
-    }
-    state.SetLabel(std::string(task.name) + ": " + answer->text().left(60).toStdString());
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Solvika"));
-    applyAppearance(app);
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    benchmark::RegisterBenchmark("Solve", Solve)
-        ->DenseRange(0, int(tasks().size()) - 1)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Check", Check)
-        ->DenseRange(0, int(answers().size()) - 1)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    window.reset();
-    return 0;
+    return runTaskWindowBenchmarks(argc, argv, tasks(), answers());
 }

@@ -182,7 +182,7 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY,
         if (denominator.degree > highestPower)
             throw refusalFor(Unsolved::PowerTooHigh);
         if (denominator.value.expand().is_zero())
-            throw Senseless { QStringLiteral("В задании есть деление на нуль.") };
+            throw divisionByZero();
         if (denominator.hasUnknown)
             domain.push_back({ writtenText(denominator), denominator.value });
         written.value = written.parts[0].value / denominator.value;
@@ -214,7 +214,7 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY,
             throw refusalFor(Unsolved::PowerTooHigh);
         if (n < 0) {
             if (base.value.expand().is_zero())
-                throw Senseless { QStringLiteral("В задании есть деление на нуль.") };
+                throw divisionByZero();
             domain.push_back({ writtenText(base), base.value });
         }
         written.value = GiNaC::pow(base.value, n);
@@ -222,9 +222,9 @@ void evaluate(Written &written, std::vector<Excluded> &domain, bool withY,
     }
     const numeric number = GiNaC::ex_to<numeric>(base.value.expand());
     if (number.is_zero() && n < 0)
-        throw Senseless { QStringLiteral("В задании есть деление на нуль.") };
+        throw divisionByZero();
     if (number.is_zero() && n == 0)
-        throw Senseless { QStringLiteral("В задании есть 0⁰, а такое выражение не имеет смысла.") };
+        throw zeroToTheZero();
     const long long digits = number.numer().int_length() + number.denom().int_length();
     if (digits * std::llabs(n) > longestNumber)
         throw refusalFor(Unsolved::NumberTooLarge);
