@@ -115,6 +115,58 @@ enum class ProgressionSlip : std::uint8_t {
     ShiftedCount, // the sum of one term more or fewer
     OneOfTwo,     // one of the two answers only
 };
+// What a progression task says that cannot be, in whole sentences made in
+// wording.cpp. Formulas and terms come written («aₙ = 2n + k», «a₃»), numbers
+// as text.
+enum class ProgressionFault : std::uint8_t {
+    DivisionByZeroInFormula,
+    DifferenceOfGeometric, // d asked of a geometric progression
+    RatioOfArithmetic,     // q asked of an arithmetic one
+    DifferenceAndRatio,    // both given
+    ZeroRatio,
+    TooFewListed,
+    TwoTermsUnclear,
+    KindNotSaid,
+    NothingAsked,
+};
+Senseless progressionFault(ProgressionFault fault);
+// «В формуле aₙ = 2n + k есть буква k, а номер члена обозначают буквой n.»
+Senseless otherLetterInFormula(const QString &formula, const QString &letter);
+// «При n = 3 в формуле n-го члена получается деление на нуль.»
+Senseless formulaDividesByZeroAt(const QString &n);
+// What decided the kind of a progression before the conditions met.
+enum class KindSource : std::uint8_t { DifferenceGiven, RatioGiven, Formula, Recurrence };
+// «Условия противоречат друг другу: дан знаменатель q, а прогрессия
+// арифметическая.»; the formula with Formula, of the kind given.
+Senseless kindContradiction(KindSource source, ProgressionKind given, ProgressionKind decided,
+    const QString &formula = QString());
+// «Условия противоречат друг другу: d = 2 и d = 3.»
+Senseless twoValues(const QString &named, const QString &first, const QString &second);
+// «Условия противоречат друг другу: при a₁ = 1 и d = 2 получается a₃ = 5, а дано 6.»
+Senseless termContradiction(const QString &first, bool geometricKind, const QString &step,
+    const QString &term, const QString &expected, const QString &given);
+// «Формула aₙ = n² задаёт не …» or «Рекуррентная формула … задаёт не …».
+Senseless noProgressionFormula(const QString &formula, bool recurrence);
+// «Условия противоречат друг другу: по рекуррентной формуле d = 2, а дано 3.»;
+// by the listed terms where not by the recurrence.
+Senseless stepContradiction(
+    bool byRecurrence, bool geometricKind, const QString &found, const QString &given);
+// «Не хватает данных: рекуррентная формула задаёт прогрессию вместе с её
+// первым членом, напишите, например, a₁ = 2.»
+Senseless firstTermNeeded(const QString &name);
+// «Числа 1; 2; 4 не образуют арифметической прогрессии.»
+Senseless notAProgression(const QStringList &numbers, ProgressionKind kind);
+// «Члены геометрической прогрессии не равны нулю, а дано a₂ = 0.»
+Senseless zeroTermOfGeometric(const QString &term);
+// What is too little given: only the step, or nothing, or only one term.
+Senseless onlyStepGiven(bool geometricKind, const QString &step);
+Senseless twoTermsNeeded(bool geometricKind);
+Senseless onlyTermGiven(bool geometricKind, const QString &term, const QString &value);
+// «Условия противоречат друг другу: q² = −4, а чётная степень числа не бывает отрицательной.»
+Senseless evenPowerNegative(int power, const QString &value);
+// «В условии две последовательности, a и b: напишите члены одной прогрессии одной буквой.»
+Senseless twoSequences(const QStringList &names);
+
 // The sentence that says it, made in wording.cpp.
 QString progressionSlipSentence(const ProgressionAnswer &answer, ProgressionSlip slip);
 

@@ -96,9 +96,7 @@ Written formulaTree(const GivenTerm &given, const QString &name)
         if (part.kind == Written::Kind::Letter && part.text == u"n") {
             part.kind = Written::Kind::Unknown;
         } else if (part.kind == Written::Kind::Unknown || part.kind == Written::Kind::Letter) {
-            throw Senseless { QStringLiteral("В формуле ") + name + QStringLiteral("ₙ = ")
-                + given.text + QStringLiteral(" есть буква ") + part.text
-                + QStringLiteral(", а номер члена обозначают буквой n.") };
+            throw otherLetterInFormula(name + QStringLiteral("ₙ = ") + given.text, part.text);
         }
         for (Written &inner : part.parts)
             mark(inner);
@@ -136,9 +134,8 @@ ex formulaValue(const Written &part, const std::optional<numeric> &n)
         const ex top = formulaValue(part.parts[0], n);
         const ex bottom = formulaValue(part.parts[1], n).expand();
         if (bottom.is_zero())
-            throw Senseless { n ? QStringLiteral("При n = ") + numberText(*n)
-                        + QStringLiteral(" в формуле n-го члена получается деление на нуль.")
-                                : QStringLiteral("В формуле n-го члена есть деление на нуль.") };
+            throw n ? formulaDividesByZeroAt(numberText(*n))
+                    : progressionFault(ProgressionFault::DivisionByZeroInFormula);
         return top / bottom;
     }
     case Kind::Power: {
@@ -150,7 +147,7 @@ ex formulaValue(const Written &part, const std::optional<numeric> &n)
             if (!e.is_integer())
                 throw refusalFor(Unsolved::FractionalPowerInFormula);
             if (b.is_zero() && !e.is_pos_integer())
-                throw Senseless { QStringLiteral("В формуле n-го члена есть деление на нуль.") };
+                throw progressionFault(ProgressionFault::DivisionByZeroInFormula);
             return e.is_negative() ? 1 / checkedPower(b, -e) : checkedPower(b, e);
         }
         if (GiNaC::is_a<numeric>(exponent)) {
@@ -228,7 +225,7 @@ private:
         return step;
     }
     // The kind, from the words, d or q and the question.
-    void decideKind(ProgressionKind kind, const QString &why);
+    void decideKind(ProgressionKind kind, KindSource source, const QString &formula = QString());
     // A difference asked of a geometric progression, a ratio of an
     // arithmetic one.
     void checkAsked(ProgressionKind kind) const;
@@ -263,41 +260,19 @@ private:
     std::vector<std::pair<numeric, numeric>> m_terms;
 };
 
-enum class Case : std::uint8_t { Nominative, Genitive, Accusative };
-
-QString kindName(ProgressionKind kind, Case form = Case::Nominative)
-{
-    const QString stem
-        = geometric(kind) ? QStringLiteral("геометрическ") : QStringLiteral("арифметическ");
-    switch (form) {
-    case Case::Genitive:
-        return stem + QStringLiteral("ой");
-    case Case::Accusative:
-        return stem + QStringLiteral("ую");
-    case Case::Nominative:
-        break;
-    }
-    return stem + QStringLiteral("ая");
-}
-
-void Solver::decideKind(ProgressionKind kind, const QString &why)
+void Solver::decideKind(ProgressionKind kind, KindSource source, const QString &formula)
 {
     if (m_kind != ProgressionKind::Unknown && m_kind != kind)
-        throw Senseless { QStringLiteral("Условия противоречат друг другу: ") + why
-            + QStringLiteral(", а прогрессия ") + kindName(m_kind) + QLatin1Char('.') };
+        throw kindContradiction(source, kind, m_kind, formula);
     m_kind = kind;
 }
 
 void Solver::checkAsked(ProgressionKind kind) const
 {
     if (m_reading.asked == Asked::Difference && kind == ProgressionKind::Geometric)
-        throw Senseless { QStringLiteral(
-            "Разность бывает у арифметической прогрессии, а эта прогрессия геометрическая: "
-            "найдите её знаменатель q.") };
+        throw progressionFault(ProgressionFault::DifferenceOfGeometric);
     if (m_reading.asked == Asked::Ratio && kind == ProgressionKind::Arithmetic)
-        throw Senseless { QStringLiteral(
-            "Знаменатель бывает у геометрической прогрессии, а эта прогрессия арифметическая: "
-            "найдите её разность d.") };
+        throw progressionFault(ProgressionFault::RatioOfArithmetic);
 }
 
 void Solver::readGiven()
@@ -307,9 +282,7 @@ void Solver::readGiven()
         for (const GivenTerm &given : values) {
             const numeric value = givenNumber(given);
             if (found && *found != value)
-                throw Senseless { QStringLiteral("Условия противоречат друг другу: ") + letter
-                    + QStringLiteral(" = ") + numberText(*found) + QStringLiteral(" и ") + letter
-                    + QStringLiteral(" = ") + numberText(value) + QLatin1Char('.') };
+                throw twoValues(letter, numberText(*found), numberText(value));
             found = value;
         }
         return found;
@@ -317,18 +290,15 @@ void Solver::readGiven()
     const std::optional<numeric> d = same(m_reading.differences, QStringLiteral("d"));
     const std::optional<numeric> q = same(m_reading.ratios, QStringLiteral("q"));
     if (d && q)
-        throw Senseless { QStringLiteral(
-            "Даны и разность d, и знаменатель q: напишите что-то одно — "
-            "прогрессия арифметическая или геометрическая.") };
+        throw progressionFault(ProgressionFault::DifferenceAndRatio);
     if (d) {
-        decideKind(ProgressionKind::Arithmetic, QStringLiteral("дана разность d"));
+        decideKind(ProgressionKind::Arithmetic, KindSource::DifferenceGiven);
         m_step = d;
     }
     if (q) {
-        decideKind(ProgressionKind::Geometric, QStringLiteral("дан знаменатель q"));
+        decideKind(ProgressionKind::Geometric, KindSource::RatioGiven);
         if (q->is_zero())
-            throw Senseless { QStringLiteral(
-                "Знаменатель геометрической прогрессии не может быть равен нулю.") };
+            throw progressionFault(ProgressionFault::ZeroRatio);
         m_step = q;
     }
     for (std::size_t i = 0; i < m_reading.listed.size(); ++i)
@@ -337,10 +307,7 @@ void Solver::readGiven()
         const numeric value = givenNumber(term.value);
         for (const auto &[index, known] : m_terms) {
             if (index == term.index && known != value)
-                throw Senseless { QStringLiteral("Условия противоречат друг другу: ") + m_name
-                    + indexText(index) + QStringLiteral(" = ") + numberText(known)
-                    + QStringLiteral(" и ") + m_name + indexText(index) + QStringLiteral(" = ")
-                    + numberText(value) + QLatin1Char('.') };
+                throw twoValues(m_name + indexText(index), numberText(known), numberText(value));
         }
         m_terms.emplace_back(term.index, value);
     }
@@ -372,12 +339,9 @@ void Solver::checkTerms(const Progression &p) const
     for (const auto &[index, value] : m_terms) {
         const numeric expected = termAt(p, index);
         if (expected != value)
-            throw Senseless { QStringLiteral("Условия противоречат друг другу: при ") + m_name
-                + QStringLiteral("₁ = ") + numberText(p.first)
-                + (geometric(p.kind) ? QStringLiteral(" и q = ") : QStringLiteral(" и d = "))
-                + numberText(p.step) + QStringLiteral(" получается ") + m_name + indexText(index)
-                + QStringLiteral(" = ") + numberText(expected) + QStringLiteral(", а дано ")
-                + numberText(value) + QLatin1Char('.') };
+            throw termContradiction(m_name + QStringLiteral("₁ = ") + numberText(p.first),
+                geometric(p.kind), numberText(p.step), m_name + indexText(index),
+                numberText(expected), numberText(value));
     }
 }
 
@@ -489,12 +453,8 @@ void Solver::fromFormula()
             kind = ProgressionKind::Geometric;
     }
     if (kind == ProgressionKind::Unknown)
-        throw Senseless { QStringLiteral("Формула ") + m_name + QStringLiteral("ₙ = ") + given.text
-            + QStringLiteral(" задаёт не арифметическую и не геометрическую прогрессию.") };
-    decideKind(kind,
-        QStringLiteral("формула ") + m_name + QStringLiteral("ₙ = ") + given.text
-            + QStringLiteral(" задаёт ") + kindName(kind, Case::Accusative)
-            + QStringLiteral(" прогрессию"));
+        throw noProgressionFormula(m_name + QStringLiteral("ₙ = ") + given.text, false);
+    decideKind(kind, KindSource::Formula, m_name + QStringLiteral("ₙ = ") + given.text);
     Progression p;
     p.kind = kind;
     p.first = at(1);
@@ -520,8 +480,7 @@ void Solver::fromRecurrence()
     const ex value = written.value.expand();
     const GiNaC::symbol &x = unknown();
     if (!value.is_polynomial(x) || value.degree(x) > 1)
-        throw Senseless { QStringLiteral("Рекуррентная формула ") + given.text
-            + QStringLiteral(" задаёт не арифметическую и не геометрическую прогрессию.") };
+        throw noProgressionFormula(given.text, true);
     const ex k = value.coeff(x, 1);
     const ex c = value.coeff(x, 0);
     if (!GiNaC::is_a<numeric>(k) || !GiNaC::is_a<numeric>(c))
@@ -537,23 +496,15 @@ void Solver::fromRecurrence()
         kind = ProgressionKind::Geometric;
         step = factor;
     } else {
-        throw Senseless { QStringLiteral("Рекуррентная формула ") + m_name
-            + QStringLiteral("ₙ₊₁ = ") + given.text
-            + QStringLiteral(" задаёт не арифметическую и не геометрическую прогрессию.") };
+        throw noProgressionFormula(m_name + QStringLiteral("ₙ₊₁ = ") + given.text, true);
     }
-    decideKind(kind, QStringLiteral("рекуррентная формула задаёт другую прогрессию"));
+    decideKind(kind, KindSource::Recurrence);
     if (m_step && *m_step != step)
-        throw Senseless { QStringLiteral(
-                              "Условия противоречат друг другу: по рекуррентной формуле ")
-            + (geometric(kind) ? QStringLiteral("q = ") : QStringLiteral("d = ")) + numberText(step)
-            + QStringLiteral(", а дано ") + numberText(*m_step) + QLatin1Char('.') };
+        throw stepContradiction(true, geometric(kind), numberText(step), numberText(*m_step));
     Steps &steps = m_solved.steps;
     add(steps, Move::RecurrenceDecidesKind).numbers = { step };
     if (m_terms.empty())
-        throw Senseless { QStringLiteral("Не хватает данных: рекуррентная формула задаёт "
-                                         "прогрессию вместе с её первым членом, напишите, "
-                                         "например, ")
-            + m_name + QStringLiteral("₁ = 2.") };
+        throw firstTermNeeded(m_name);
     // From the term of the smallest number given.
     auto known = std::min_element(m_terms.begin(), m_terms.end(),
         [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -576,8 +527,7 @@ void Solver::fromRecurrence()
     Progression p { kind, known->second, step };
     if (known->first != 1) {
         if (geometric(kind) && step.is_zero())
-            throw Senseless { QStringLiteral(
-                "Знаменатель геометрической прогрессии не может быть равен нулю.") };
+            throw progressionFault(ProgressionFault::ZeroRatio);
         p.first = geometric(kind) ? known->second / checkedPower(step, known->first - 1)
                                   : known->second - (known->first - 1) * step;
         if (termOrSum())
@@ -596,8 +546,7 @@ void Solver::fromListed()
             listed.push_back(value);
     }
     if (listed.size() < 2)
-        throw Senseless { QStringLiteral(
-            "Не хватает данных: выпишите хотя бы два первых члена прогрессии.") };
+        throw progressionFault(ProgressionFault::TooFewListed);
     const numeric difference = listed[1] - listed[0];
     bool arithmetic = true;
     bool geometricToo = !listed[0].is_zero();
@@ -609,9 +558,7 @@ void Solver::fromListed()
     ProgressionKind kind = m_kind;
     if (kind == ProgressionKind::Unknown) {
         if (listed.size() == 2 && arithmetic && geometricToo)
-            throw Senseless { QStringLiteral(
-                "По двум членам не понять, какая это прогрессия: напишите «арифметическая "
-                "прогрессия» или «геометрическая прогрессия» либо выпишите три члена.") };
+            throw progressionFault(ProgressionFault::TwoTermsUnclear);
         kind = arithmetic  ? ProgressionKind::Arithmetic
             : geometricToo ? ProgressionKind::Geometric
                            : ProgressionKind::Unknown;
@@ -621,19 +568,12 @@ void Solver::fromListed()
         QStringList items;
         for (const numeric &value : listed)
             items << numberText(value);
-        throw Senseless { QStringLiteral("Числа ") + items.join(QStringLiteral("; "))
-            + (kind == ProgressionKind::Unknown ? QStringLiteral(
-                   " не образуют ни арифметической, ни геометрической прогрессии.")
-                                                : QStringLiteral(" не образуют ")
-                        + kindName(kind, Case::Genitive) + QStringLiteral(" прогрессии.")) };
+        throw notAProgression(items, kind);
     }
     m_kind = kind;
     Progression p { kind, listed[0], geometric(kind) ? ratio : difference };
     if (m_step && *m_step != p.step)
-        throw Senseless { QStringLiteral("Условия противоречат друг другу: по выписанным членам ")
-            + (geometric(kind) ? QStringLiteral("q = ") : QStringLiteral("d = "))
-            + numberText(p.step) + QStringLiteral(", а дано ") + numberText(*m_step)
-            + QLatin1Char('.') };
+        throw stepContradiction(false, geometric(kind), numberText(p.step), numberText(*m_step));
     Steps &steps = m_solved.steps;
     Step &step = add(steps, listed.size() > 2 ? Move::TermsDecideKind : Move::StepFromFirstTwo);
     if (listed.size() > 2) {
@@ -688,9 +628,7 @@ void Solver::fromTerms()
         else if (m_reading.asked == Asked::Ratio)
             m_kind = ProgressionKind::Geometric;
         else
-            throw Senseless { QStringLiteral(
-                "Не сказано, какая это прогрессия: напишите «арифметическая прогрессия» или "
-                "«геометрическая прогрессия», или дайте разность d или знаменатель q.") };
+            throw progressionFault(ProgressionFault::KindNotSaid);
     }
     if (m_name.isEmpty())
         m_name = geometric(m_kind) ? QStringLiteral("b") : QStringLiteral("a");
@@ -698,9 +636,7 @@ void Solver::fromTerms()
     if (geometricKind) {
         for (const auto &[index, value] : m_terms) {
             if (value.is_zero())
-                throw Senseless { QStringLiteral("Члены геометрической прогрессии не равны нулю, "
-                                                 "а дано ")
-                    + m_name + indexText(index) + QStringLiteral(" = 0.") };
+                throw zeroTermOfGeometric(m_name + indexText(index));
         }
     }
     // The terms of different numbers, in the order given.
@@ -713,11 +649,7 @@ void Solver::fromTerms()
     Steps &steps = m_solved.steps;
     if (m_step) {
         if (distinct.empty())
-            throw Senseless { QStringLiteral("Не хватает данных: ")
-                + (geometricKind ? QStringLiteral("известен только знаменатель q = ")
-                                 : QStringLiteral("известна только разность d = "))
-                + numberText(*m_step)
-                + QStringLiteral(", нужен ещё хотя бы один член прогрессии.") };
+            throw onlyStepGiven(geometricKind, numberText(*m_step));
         const auto known = std::min_element(distinct.begin(), distinct.end(),
             [](const auto &a, const auto &b) { return a.first < b.first; });
         Progression p { m_kind, known->second, *m_step };
@@ -734,15 +666,9 @@ void Solver::fromTerms()
     }
     if (distinct.size() < 2) {
         if (distinct.empty())
-            throw Senseless {
-                QStringLiteral("Не хватает данных: нужны два члена прогрессии или член и ")
-                + (geometricKind ? QStringLiteral("знаменатель q.") : QStringLiteral("разность d."))
-            };
-        throw Senseless { QStringLiteral("Не хватает данных: известен только ") + m_name
-            + indexText(distinct[0].first) + QStringLiteral(" = ") + numberText(distinct[0].second)
-            + QStringLiteral(", нужен ещё ")
-            + (geometricKind ? QStringLiteral("знаменатель q") : QStringLiteral("разность d"))
-            + QStringLiteral(" или другой член.") };
+            throw twoTermsNeeded(geometricKind);
+        throw onlyTermGiven(
+            geometricKind, m_name + indexText(distinct[0].first), numberText(distinct[0].second));
     }
     std::pair<numeric, numeric> low = distinct[0];
     std::pair<numeric, numeric> high = distinct[1];
@@ -760,9 +686,7 @@ void Solver::fromTerms()
         const int k = gap.to_int();
         const numeric power = high.second / low.second;
         if (k % 2 == 0 && power.is_negative())
-            throw Senseless { QStringLiteral("Условия противоречат друг другу: q") + superscript(k)
-                + QStringLiteral(" = ") + numberText(power)
-                + QStringLiteral(", а чётная степень числа не бывает отрицательной.") };
+            throw evenPowerNegative(k, numberText(power));
         const std::optional<numeric> root = rationalRoot(power, k);
         if (!root)
             throw ratioNotAFraction(k, numberText(power));
@@ -800,14 +724,11 @@ void Solver::solve()
 {
     const ProgressionReading &reading = m_reading;
     if (reading.names.size() > 1)
-        throw Senseless { QStringLiteral("В условии две последовательности, ")
-            + reading.names.join(QStringLiteral(" и "))
-            + QStringLiteral(": напишите члены одной прогрессии одной буквой.") };
+        throw twoSequences(reading.names);
     m_name = reading.names.value(0);
     m_kind = reading.kind;
     if (reading.questions == 0)
-        throw Senseless { QStringLiteral(
-            "Не сказано, что найти: напишите, например, «найдите a₁₀» или «найдите S₁₀».") };
+        throw progressionFault(ProgressionFault::NothingAsked);
     if (reading.questions > 1)
         throw refusalFor(Unsolved::MoreThanOneQuestion);
     if (reading.sumGiven)

@@ -2253,6 +2253,195 @@ QString Verdict::piece(const Reason &reason) const
 
 } // namespace
 
+namespace {
+
+enum class Case : std::uint8_t { Nominative, Genitive, Accusative };
+
+QString kindName(ProgressionKind kind, Case form = Case::Nominative)
+{
+    const QString stem = kind == ProgressionKind::Geometric ? QStringLiteral("геометрическ")
+                                                            : QStringLiteral("арифметическ");
+    switch (form) {
+    case Case::Genitive:
+        return stem + QStringLiteral("ой");
+    case Case::Accusative:
+        return stem + QStringLiteral("ую");
+    case Case::Nominative:
+        break;
+    }
+    return stem + QStringLiteral("ая");
+}
+
+const QString conditionsContradict = QStringLiteral("Условия противоречат друг другу: ");
+
+QString stepName(bool geometricKind)
+{
+    return geometricKind ? QStringLiteral("q = ") : QStringLiteral("d = ");
+}
+
+} // namespace
+
+Senseless progressionFault(ProgressionFault fault)
+{
+    switch (fault) {
+    case ProgressionFault::DivisionByZeroInFormula:
+        return { QStringLiteral("В формуле n-го члена есть деление на нуль.") };
+    case ProgressionFault::DifferenceOfGeometric:
+        return { QStringLiteral(
+            "Разность бывает у арифметической прогрессии, а эта прогрессия геометрическая: "
+            "найдите её знаменатель q.") };
+    case ProgressionFault::RatioOfArithmetic:
+        return { QStringLiteral(
+            "Знаменатель бывает у геометрической прогрессии, а эта прогрессия арифметическая: "
+            "найдите её разность d.") };
+    case ProgressionFault::DifferenceAndRatio:
+        return { QStringLiteral("Даны и разность d, и знаменатель q: напишите что-то одно — "
+                                "прогрессия арифметическая или геометрическая.") };
+    case ProgressionFault::ZeroRatio:
+        return { QStringLiteral(
+            "Знаменатель геометрической прогрессии не может быть равен нулю.") };
+    case ProgressionFault::TooFewListed:
+        return { QStringLiteral(
+            "Не хватает данных: выпишите хотя бы два первых члена прогрессии.") };
+    case ProgressionFault::TwoTermsUnclear:
+        return { QStringLiteral(
+            "По двум членам не понять, какая это прогрессия: напишите «арифметическая "
+            "прогрессия» или «геометрическая прогрессия» либо выпишите три члена.") };
+    case ProgressionFault::KindNotSaid:
+        return { QStringLiteral(
+            "Не сказано, какая это прогрессия: напишите «арифметическая прогрессия» или "
+            "«геометрическая прогрессия», или дайте разность d или знаменатель q.") };
+    case ProgressionFault::NothingAsked:
+        return { QStringLiteral(
+            "Не сказано, что найти: напишите, например, «найдите a₁₀» или «найдите S₁₀».") };
+    }
+    return { QString() };
+}
+
+Senseless otherLetterInFormula(const QString &formula, const QString &letter)
+{
+    return { QStringLiteral("В формуле ") + formula + QStringLiteral(" есть буква ") + letter
+        + QStringLiteral(", а номер члена обозначают буквой n.") };
+}
+
+Senseless formulaDividesByZeroAt(const QString &n)
+{
+    return { QStringLiteral("При n = ") + n
+        + QStringLiteral(" в формуле n-го члена получается деление на нуль.") };
+}
+
+Senseless kindContradiction(
+    KindSource source, ProgressionKind given, ProgressionKind decided, const QString &formula)
+{
+    QString why;
+    switch (source) {
+    case KindSource::DifferenceGiven:
+        why = QStringLiteral("дана разность d");
+        break;
+    case KindSource::RatioGiven:
+        why = QStringLiteral("дан знаменатель q");
+        break;
+    case KindSource::Formula:
+        why = QStringLiteral("формула ") + formula + QStringLiteral(" задаёт ")
+            + kindName(given, Case::Accusative) + QStringLiteral(" прогрессию");
+        break;
+    case KindSource::Recurrence:
+        why = QStringLiteral("рекуррентная формула задаёт другую прогрессию");
+        break;
+    }
+    return { conditionsContradict + why + QStringLiteral(", а прогрессия ") + kindName(decided)
+        + QLatin1Char('.') };
+}
+
+Senseless twoValues(const QString &named, const QString &first, const QString &second)
+{
+    return { conditionsContradict + named + QStringLiteral(" = ") + first + QStringLiteral(" и ")
+        + named + QStringLiteral(" = ") + second + QLatin1Char('.') };
+}
+
+Senseless termContradiction(const QString &first, bool geometricKind, const QString &step,
+    const QString &term, const QString &expected, const QString &given)
+{
+    return { conditionsContradict + QStringLiteral("при ") + first
+        + (geometricKind ? QStringLiteral(" и q = ") : QStringLiteral(" и d = ")) + step
+        + QStringLiteral(" получается ") + term + QStringLiteral(" = ") + expected
+        + QStringLiteral(", а дано ") + given + QLatin1Char('.') };
+}
+
+Senseless noProgressionFormula(const QString &formula, bool recurrence)
+{
+    return { (recurrence ? QStringLiteral("Рекуррентная формула ") : QStringLiteral("Формула "))
+        + formula + QStringLiteral(" задаёт не арифметическую и не геометрическую прогрессию.") };
+}
+
+Senseless stepContradiction(
+    bool byRecurrence, bool geometricKind, const QString &found, const QString &given)
+{
+    return { conditionsContradict
+        + (byRecurrence ? QStringLiteral("по рекуррентной формуле ")
+                        : QStringLiteral("по выписанным членам "))
+        + stepName(geometricKind) + found + QStringLiteral(", а дано ") + given
+        + QLatin1Char('.') };
+}
+
+Senseless firstTermNeeded(const QString &name)
+{
+    return { QStringLiteral("Не хватает данных: рекуррентная формула задаёт "
+                            "прогрессию вместе с её первым членом, напишите, "
+                            "например, ")
+        + name + QStringLiteral("₁ = 2.") };
+}
+
+Senseless notAProgression(const QStringList &numbers, ProgressionKind kind)
+{
+    return { QStringLiteral("Числа ") + numbers.join(QStringLiteral("; "))
+        + (kind == ProgressionKind::Unknown
+                ? QStringLiteral(" не образуют ни арифметической, ни геометрической прогрессии.")
+                : QStringLiteral(" не образуют ") + kindName(kind, Case::Genitive)
+                    + QStringLiteral(" прогрессии.")) };
+}
+
+Senseless zeroTermOfGeometric(const QString &term)
+{
+    return { QStringLiteral("Члены геометрической прогрессии не равны нулю, а дано ") + term
+        + QStringLiteral(" = 0.") };
+}
+
+Senseless onlyStepGiven(bool geometricKind, const QString &step)
+{
+    return { QStringLiteral("Не хватает данных: ")
+        + (geometricKind ? QStringLiteral("известен только знаменатель q = ")
+                         : QStringLiteral("известна только разность d = "))
+        + step + QStringLiteral(", нужен ещё хотя бы один член прогрессии.") };
+}
+
+Senseless twoTermsNeeded(bool geometricKind)
+{
+    return { QStringLiteral("Не хватает данных: нужны два члена прогрессии или член и ")
+        + (geometricKind ? QStringLiteral("знаменатель q.") : QStringLiteral("разность d.")) };
+}
+
+Senseless onlyTermGiven(bool geometricKind, const QString &term, const QString &value)
+{
+    return { QStringLiteral("Не хватает данных: известен только ") + term + QStringLiteral(" = ")
+        + value + QStringLiteral(", нужен ещё ")
+        + (geometricKind ? QStringLiteral("знаменатель q") : QStringLiteral("разность d"))
+        + QStringLiteral(" или другой член.") };
+}
+
+Senseless evenPowerNegative(int power, const QString &value)
+{
+    return { conditionsContradict + QStringLiteral("q") + superscript(power) + QStringLiteral(" = ")
+        + value + QStringLiteral(", а чётная степень числа не бывает отрицательной.") };
+}
+
+Senseless twoSequences(const QStringList &names)
+{
+    return { QStringLiteral("В условии две последовательности, ")
+        + names.join(QStringLiteral(" и "))
+        + QStringLiteral(": напишите члены одной прогрессии одной буквой.") };
+}
+
 QString progressionSlipSentence(const ProgressionAnswer &answer, ProgressionSlip slip)
 {
     const QString &a = answer.name;
