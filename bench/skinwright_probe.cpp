@@ -6,6 +6,7 @@
 //   skinwright_probe first|complete <settings file>
 #include "skinwright/ui/skineditorwindow.h"
 #include "skinwright/ui/skinwright.h"
+#include "windows/fontpreload.h"
 
 #include "firstpaint.h"
 
@@ -21,7 +22,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     ProbeMarks::mark("main");
+    FontConfigurationPreload fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     ProbeMarks::mark("application");
     SkinWright editor(app, QString::fromLocal8Bit(argv[2]));
     ProbeMarks::mark("window");

@@ -25,6 +25,7 @@
 #include "core/usersettingsstore.h"
 #include "skins/shippedskins.h"
 #include "windows/appearance.h"
+#include "windows/fontpreload.h"
 #include "windows/formregistry.h"
 #include "windows/qttranslation.h"
 #include "windows/shellservice.h"
@@ -39,6 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -86,7 +88,14 @@ int main(int argc, char *argv[])
         return settle(QString::fromLocal8Bit(argv[2]));
     }
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    // The program reads the font configuration beside its application's
+    // start; the bare window does as Qt alone does.
+    std::optional<FontConfigurationPreload> fonts;
+    if (!bare)
+        fonts.emplace();
     QApplication app(argc, argv);
+    if (fonts)
+        fonts->wait();
     ProbeMarks::mark("application");
     FirstPaint firstPaint;
 

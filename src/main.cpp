@@ -2,6 +2,7 @@
 #include "app/frmmain.h"
 #include "core/usersettingsstore.h"
 #include "windows/appearance.h"
+#include "windows/fontpreload.h"
 #include "windows/formregistry.h"
 #include "windows/qttranslation.h"
 #include "windows/shellservice.h"
@@ -10,7 +11,9 @@
 
 int main(int argc, char *argv[])
 {
+    FontConfigurationPreload fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     QApplication::setApplicationName(QStringLiteral("Solvika"));
     QApplication::setOrganizationName(QStringLiteral("Solvika"));
     // Hidden windows never end the program; only the home window does.

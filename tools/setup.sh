@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config clang-format libginac-dev
+    cmake g++ make pkg-config clang-format libginac-dev libfontconfig-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
     fonts-liberation locales
     xvfb xauth openbox xdotool

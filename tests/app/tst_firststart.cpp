@@ -1,11 +1,16 @@
 // The program's start makes only what its first window shows: the exact
 // engine, with the libraries it stands on, is loaded once the window is on
 // the screen, and the first task solved after the start is answered as any
-// later one.
+// later one. The font configuration is read beside the application's start,
+// as the program reads it.
 #include "app/frmmain.h"
 #include "common/uitesting.h"
+#include "windows/appearance.h"
+#include "windows/fontpreload.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +38,7 @@ class TestFirstStart : public QObject
 
 private slots:
     void engineIsLoadedOnceTheWindowIsShown();
+    void fontsReadBesideTheStartAreTheDesigns();
 };
 
 void TestFirstStart::engineIsLoadedOnceTheWindowIsShown()
@@ -61,5 +67,26 @@ void TestFirstStart::engineIsLoadedOnceTheWindowIsShown()
     QCOMPARE(control<QLabel>(tasks, "lblMath")->text(), QStringLiteral("Ответ: x₁ = 2; x₂ = 3"));
 }
 
-SOLVIKA_TEST_MAIN(TestFirstStart)
+void TestFirstStart::fontsReadBesideTheStartAreTheDesigns()
+{
+    // The configuration read on the second thread is the one Qt lays text
+    // out with: the design's families are found, and a window's text is
+    // drawn in the one it names.
+    const QString arial = installedFamily(QStringLiteral("Arial"));
+    QVERIFY(QFontDatabase::families().contains(arial));
+    TestForms env;
+    frmMain *main = env.forms.form<frmMain>();
+    QCOMPARE(QFontInfo(main->font()).family(), installedFamily(QStringLiteral("MS Sans Serif")));
+}
+
+int main(int argc, char *argv[])
+{
+    FontConfigurationPreload fonts;
+    QApplication app(argc, argv);
+    fonts.wait();
+    prepareTestApplication(app);
+    TestFirstStart test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_firststart.moc"
