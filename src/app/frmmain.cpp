@@ -112,6 +112,7 @@ QString frmMain::infoText()
 frmMain::frmMain(FormRegistry &forms)
     : Form(forms, Frame::None)
 {
+    findChosenSkin();
     ui.setupUi(this);
     setFixedSize(size());
     showStandardPictures();
@@ -188,7 +189,9 @@ SkinRows frmMain::skinRows() const
         .samePicture(ui.imgWS, ui.a1);
 }
 
-void frmMain::Form_Load()
+frmMain::~frmMain() = default;
+
+void frmMain::findChosenSkin()
 {
     SettingsStore &settings = forms().settings();
     const QString skinName = TrimSpaces(
@@ -201,13 +204,25 @@ void frmMain::Form_Load()
         return;
     }
     RegisterShippedSkins(settings, shippedSkinsFolder());
+    m_skinChosen = true;
+    m_skinPath = settings.skinPath(skinName);
+    // The background, the skin's largest file, is read on a second thread
+    // while the window's controls are made.
+    m_backgroundAhead = std::make_unique<mdlSkin::BackgroundAhead>(m_skinPath);
+}
+
+void frmMain::Form_Load()
+{
+    if (!m_skinChosen)
+        return;
     // A skin removed while still chosen has no path; the skin then only
     // colours the windows with what the run's skin state holds. The skin's
     // look is set now, so this window is drawn in it; the other windows are
     // made and take it once this one is on the screen, so that a start with
     // a skin shows as fast as one without.
-    m_windowsWaiting = mdlSkin::ApplySkinLook(forms(), settings.skinPath(skinName))
+    m_windowsWaiting = mdlSkin::ApplySkinLook(forms(), m_skinPath, m_backgroundAhead.get())
         && forms().skinMakesEveryWindow();
+    m_backgroundAhead.reset();
 }
 
 void frmMain::showEvent(QShowEvent *event)

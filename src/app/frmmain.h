@@ -3,7 +3,12 @@
 #include "ui_frmmain.h"
 #include "windows/form.h"
 
+#include <memory>
+
 class QTimer;
+namespace mdlSkin {
+class BackgroundAhead;
+}
 
 // The program's home: the row of picture buttons, the information text, the
 // status line with the clock, and the minimize, help and exit pictures of
@@ -14,6 +19,7 @@ class frmMain : public Form
 
 public:
     explicit frmMain(FormRegistry &forms);
+    ~frmMain() override;
 
     SkinRows skinRows() const override;
 
@@ -57,10 +63,16 @@ private:
     void showNormalTitlePictures();
     void fillInfoText();
     void showStandardPictures();
+    void findChosenSkin();
 
     QList<TitleButton> m_titleButtons;
     QTimer *m_clock = nullptr;
     bool m_functionsByPointer = false;
+    // The skin chosen in the settings, if any, and its file (empty for a skin
+    // removed while chosen); its background is read while the window is made.
+    bool m_skinChosen = false;
+    QString m_skinPath;
+    std::unique_ptr<mdlSkin::BackgroundAhead> m_backgroundAhead;
     // The shipped skins wait for the window's first paint to be registered.
     bool m_shippedSkinsWaiting = false;
     // The other windows of a chosen skin are made once this one is on the

@@ -51,6 +51,8 @@ private slots:
     void badInputIsSkipped_data();
     void badInputIsSkipped();
     void chosenSkinAtStartUp();
+    void backgroundReadAhead_data();
+    void backgroundReadAhead();
     void registerAndListInTheUserStore();
     void menuTakesTheSkin_data();
     void menuTakesTheSkin();
@@ -314,6 +316,8 @@ void TestMdlSkin::chosenSkinAtStartUp()
     frmMain *main = env.forms.form<frmMain>();
     QCOMPARE(main->backColor(), red);
     QCOMPARE(pictureColor(control<QLabel>(main, "imgMain")), QColor(1, 2, 3));
+    // Read on a second thread while the window was made.
+    QCOMPARE(pictureColor(main->backgroundPicture()), QColor(0, 0, 255));
 
     // The standard skin, blanks around it or not, applies no file.
     TestForms standard;
@@ -329,6 +333,49 @@ void TestMdlSkin::chosenSkinAtStartUp()
     QCOMPARE(removed.forms.form<frmMain>()->backColor(), QColor(53, 53, 53));
     QCOMPARE(pictureColor(control<QLabel>(removed.forms.loaded<frmMain>(), "imgMain")),
         pictureColor(control<QLabel>(standard.forms.loaded<frmMain>(), "imgMain")));
+}
+
+void TestMdlSkin::backgroundReadAhead_data()
+{
+    QTest::addColumn<QByteArray>("named");
+    QTest::addColumn<QByteArray>("since");
+    QTest::addColumn<QString>("applied");
+    QTest::addColumn<QColor>("background");
+
+    writePicture(QStringLiteral("ahead/green.bmp"), Qt::green);
+    writePicture(QStringLiteral("ahead/yellow.png"), Qt::yellow);
+    writeFile(QStringLiteral("ahead/broken.bmp"), "BM this is no picture");
+    const QString ahead = m_folder.filePath(QStringLiteral("ahead/skin.vkn"));
+    const QString other
+        = writeFile(QStringLiteral("ahead/other.vkn"), "[Pictures]\r\nimgFon=yellow.png\r\n");
+    const QByteArray green = "[Pictures]\r\nimgFon=green.bmp\r\n";
+
+    QTest::newRow("the same skin") << green << QByteArray() << ahead << QColor(Qt::green);
+    QTest::newRow("another picture named since")
+        << green << QByteArray("[Pictures]\r\nimgFon=yellow.png\r\n") << ahead
+        << QColor(Qt::yellow);
+    QTest::newRow("another skin put on") << green << QByteArray() << other << QColor(Qt::yellow);
+    QTest::newRow("a picture that does not read")
+        << QByteArray("[Pictures]\r\nimgFon=broken.bmp\r\n") << QByteArray() << ahead << QColor();
+}
+
+void TestMdlSkin::backgroundReadAhead()
+{
+    // The background read while the first window is made is taken only
+    // where the skin put on still names it; else the skin's own is read.
+    QFETCH(QByteArray, named);
+    QFETCH(QByteArray, since);
+    QFETCH(QString, applied);
+    QFETCH(QColor, background);
+    const QString skin = writeFile(QStringLiteral("ahead/skin.vkn"), named);
+
+    TestForms env;
+    mdlSkin::BackgroundAhead ahead(skin);
+    ahead.wait();
+    if (!since.isEmpty())
+        writeFile(QStringLiteral("ahead/skin.vkn"), since);
+    QVERIFY(mdlSkin::ApplySkinLook(env.forms, applied, &ahead));
+    QCOMPARE(pictureColor(env.forms.form<frmMain>()->backgroundPicture()), background);
 }
 
 void TestMdlSkin::registerAndListInTheUserStore()

@@ -2,6 +2,7 @@
 
 #include "core/settingsstore.h"
 #include "core/skinregistry.h"
+#include "core/skinstate.h"
 #include "skins/clsini.h"
 #include "skins/skinfile.h"
 #include "windows/appearance.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -103,7 +105,12 @@ bool readPlainBitmap(QIODevice &device, QImage &image)
 // looked at before anything is decoded.
 bool readSkinPicture(QIODevice &device, QImage &image)
 {
-    QImageReader::setAllocationLimit(pictureAllocationLimitMb);
+    // Set once: a background may be read on a second thread meanwhile.
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(pictureAllocationLimitMb);
+        return true;
+    }();
+    Q_UNUSED(limited);
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         return false;
     const QByteArray format = pictureFormat(device);
@@ -178,6 +185,12 @@ public:
             row.label->setPixmap(row.source->pixmap());
             break;
         }
+    }
+
+    // A picture read ahead, kept as if it had been read here.
+    void keepImage(const QString &path, bool loaded, const QImage &image)
+    {
+        m_images.insert(path, loaded ? std::optional<QImage>(image) : std::nullopt);
     }
 
 private:
@@ -264,14 +277,64 @@ bool IsSkinPicture(const QByteArray &bytes)
     return readSkinPicture(buffer, image);
 }
 
-bool ApplySkinLook(FormRegistry &forms, const QString &path)
+bool ApplySkinLook(FormRegistry &forms, const QString &path, BackgroundAhead *ahead)
 {
     SkinState &state = forms.skinState();
     // A skin file that cannot be read whole is no skin: the look stays.
     if (!ReadSkinFile(path, state))
         return false;
     auto look = std::make_shared<SkinLook>(state);
+    QString picturePath;
+    bool loaded = false;
+    QImage picture;
+    // Kept under its file's name: a skin that names another picture since
+    // it was read ahead reads its own.
+    if (ahead && ahead->take(path, picturePath, loaded, picture))
+        look->keepImage(picturePath, loaded, picture);
     forms.putLook([look](Form *window) { look->put(window); });
+    return true;
+}
+
+BackgroundAhead::BackgroundAhead(const QString &skinPath)
+    : m_skinPath(skinPath)
+{
+    if (skinPath.isEmpty())
+        return;
+    try {
+        m_reader = std::thread([this] {
+            SkinState state;
+            if (!ReadSkinFile(m_skinPath, state))
+                return;
+            m_picturePath = state.imgFon;
+            m_loaded = LoadSkinImage(m_picturePath, m_picture);
+            m_read = true;
+        });
+    } catch (const std::system_error &) {
+        // No second thread: the skin's look reads the picture itself.
+    }
+}
+
+BackgroundAhead::~BackgroundAhead()
+{
+    wait();
+}
+
+void BackgroundAhead::wait()
+{
+    if (m_reader.joinable())
+        m_reader.join();
+}
+
+bool BackgroundAhead::take(
+    const QString &skinPath, QString &picturePath, bool &loaded, QImage &picture)
+{
+    wait();
+    if (!m_read || skinPath != m_skinPath)
+        return false;
+    m_read = false;
+    picturePath = m_picturePath;
+    loaded = m_loaded;
+    picture = std::move(m_picture);
     return true;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <QtGlobal>
 
+#include <thread>
+
 class FormRegistry;
 class QListWidget;
 class QListWidgetItem;
-class QImage;
 class QPixmap;
 class QWidget;
 class SkinRegistry;
@@ -25,9 +27,43 @@ namespace mdlSkin {
 // whole changes nothing. Shows nothing and reports nothing.
 void ApplySkin(FormRegistry &forms, const QString &path);
 
+class BackgroundAhead;
+
 // The same without making the windows not made yet: each takes the skin as
 // it is made. False when the file cannot be read whole (the look stays).
-bool ApplySkinLook(FormRegistry &forms, const QString &path);
+// The background picture read ahead is taken instead of reading its file
+// again when the skin names that file.
+bool ApplySkinLook(FormRegistry &forms, const QString &path, BackgroundAhead *ahead = nullptr);
+
+// A skin's background picture (the largest of its files by far) read on a
+// second thread while the first window that shows it is being made; the
+// window's skin look then takes it from here. Reading ahead changes nothing
+// that is shown: a picture that does not load is left out as it would be.
+class BackgroundAhead
+{
+public:
+    // Starts reading the background of the skin file at path; nothing is
+    // started for an empty path or where no second thread can be had.
+    explicit BackgroundAhead(const QString &skinPath);
+    ~BackgroundAhead();
+    BackgroundAhead(const BackgroundAhead &) = delete;
+    BackgroundAhead &operator=(const BackgroundAhead &) = delete;
+
+    // Waits until the reading has ended.
+    void wait();
+    // Waits for the reading; true, with the picture file and what was read
+    // from it (loaded is false for a file that is no picture), when the skin
+    // file at skinPath was read. Once only: the picture is handed over.
+    bool take(const QString &skinPath, QString &picturePath, bool &loaded, QImage &picture);
+
+private:
+    QString m_skinPath;
+    QString m_picturePath;
+    bool m_read = false;
+    bool m_loaded = false;
+    QImage m_picture;
+    std::thread m_reader;
+};
 
 // Makes every listed window not made yet, hidden; each takes the skin
 // applied last as it is made.
