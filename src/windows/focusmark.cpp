@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QSplitter>
 
 #include <algorithm>
 #include <utility>
@@ -93,6 +94,18 @@ std::vector<double> bandLuminances(QWidget *parent, const QRect &ring)
         }
     }
     return values;
+}
+
+// The widget the frame of control lies in: the control's parent, unless
+// that takes every child widget it gets into its layout (a splitter makes a
+// pane of it); then the nearest widget above that does not. Nothing where
+// there is none inside the window.
+QWidget *frameHost(QWidget *control)
+{
+    QWidget *host = control->parentWidget();
+    while (host && qobject_cast<QSplitter *>(host))
+        host = host->isWindow() ? nullptr : host->parentWidget();
+    return host;
 }
 
 } // namespace
@@ -238,8 +251,8 @@ bool FocusMark::eventFilter(QObject *watched, QEvent *event)
 void FocusMark::place()
 {
     QWidget *control = m_control;
-    QWidget *parent = control ? control->parentWidget() : nullptr;
-    if (!control || !control->isVisible()) {
+    QWidget *parent = control ? frameHost(control) : nullptr;
+    if (!control || !parent || !control->isVisible()) {
         if (m_frame)
             m_frame->hide();
         return;
@@ -258,13 +271,14 @@ void FocusMark::place()
     // Around the control; where its neighbours stand too close for that to
     // stand out, on its own edge.
     const int outset = thickness + gap;
-    const QRect around = control->geometry().adjusted(-outset, -outset, outset, outset);
+    const QRect spot(control->mapTo(parent, QPoint()), control->size());
+    const QRect around = spot.adjusted(-outset, -outset, outset, outset);
     QRect ring = around;
     const auto [aroundColour, contrast] = bestOf(bandLuminances(parent, around), candidates);
     QColor colour = aroundColour;
     if (contrast < 3) {
         // Inside the control's own one-pixel border: on its face or field.
-        const QRect edge = control->geometry().adjusted(1, 1, -1, -1);
+        const QRect edge = spot.adjusted(1, 1, -1, -1);
         const auto [edgeColour, edgeContrast] = bestOf(bandLuminances(parent, edge), candidates);
         if (edgeContrast > contrast) {
             ring = edge;

@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLineEdit>
 #include <QPainter>
+#include <QSplitter>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -97,6 +100,7 @@ private slots:
     void standingOutColour();
     void everyTabStopIsPlainlyMarked_data();
     void everyTabStopIsPlainlyMarked();
+    void splitterKeepsItsPanes();
 };
 
 void TestFocusMark::standingOutColour()
@@ -164,6 +168,33 @@ void TestFocusMark::everyTabStopIsPlainlyMarked()
             faults << fault;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestFocusMark::splitterKeepsItsPanes()
+{
+    // A splitter takes every child widget it gets for a pane of its own: the
+    // mark of a control in one lies in the window above it, around the
+    // control, and the splitter keeps its two panes.
+    QWidget window;
+    auto *splitter = new QSplitter(&window);
+    (new QVBoxLayout(&window))->addWidget(splitter);
+    auto *left = new QLineEdit;
+    auto *right = new QLineEdit;
+    splitter->addWidget(left);
+    splitter->addWidget(right);
+    window.resize(400, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    right->setFocus(Qt::TabFocusReason);
+
+    QCOMPARE(splitter->count(), 2);
+    QWidget *frame = FocusMark::frameIn(&window);
+    QVERIFY(frame);
+    QCOMPARE(frame->parentWidget(), &window);
+    const QRect control(right->mapTo(&window, QPoint()), right->size());
+    const int outset = FocusMark::thickness + FocusMark::gap;
+    QVERIFY(frame->geometry() == control.adjusted(-outset, -outset, outset, outset)
+        || frame->geometry() == control.adjusted(1, 1, -1, -1));
 }
 
 SOLVIKA_TEST_MAIN(TestFocusMark)
