@@ -131,10 +131,7 @@ void TestExpressions::answers()
 {
     QFETCH(QString, task);
     QFETCH(QString, answer);
-    const TaskSolution solution = SolveTask(task);
-    QCOMPARE(solution.readingError, QString());
-    QCOMPARE(solution.refusal, QString());
-    QCOMPARE(solution.answer, answer);
+    compareAnswer(task, answer);
 }
 
 void TestExpressions::withoutValue_data()

@@ -1,4 +1,5 @@
 #include "common/givenaway.h"
+#include "common/solutiontesting.h"
 #include "maths/check.h"
 #include "maths/formulareader.h"
 #include "maths/task.h"
@@ -123,10 +124,7 @@ void TestModuli::answers()
 {
     QFETCH(QString, task);
     QFETCH(QString, answer);
-    const TaskSolution solution = SolveTask(task);
-    QCOMPARE(solution.readingError, QString());
-    QCOMPARE(solution.refusal, QString());
-    QCOMPARE(solution.answer, answer);
+    compareAnswer(task, answer);
 }
 
 void TestModuli::workedExamples_data()

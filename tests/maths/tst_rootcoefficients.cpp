@@ -95,10 +95,7 @@ void TestRootCoefficients::answers()
 {
     QFETCH(QString, task);
     QFETCH(QString, answer);
-    const TaskSolution solution = SolveTask(task);
-    QCOMPARE(solution.readingError, QString());
-    QCOMPARE(solution.refusal, QString());
-    QCOMPARE(solution.answer, answer);
+    compareAnswer(task, answer);
 }
 
 void TestRootCoefficients::workedExamples_data()

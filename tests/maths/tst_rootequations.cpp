@@ -83,10 +83,7 @@ void TestRootEquations::answers()
 {
     QFETCH(QString, task);
     QFETCH(QString, answer);
-    const TaskSolution solution = SolveTask(task);
-    QCOMPARE(solution.readingError, QString());
-    QCOMPARE(solution.refusal, QString());
-    QCOMPARE(solution.answer, answer);
+    compareAnswer(task, answer);
 }
 
 void TestRootEquations::workedExamples_data()

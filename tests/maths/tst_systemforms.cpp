@@ -61,10 +61,7 @@ void TestSystemForms::answers()
 {
     QFETCH(QString, task);
     QFETCH(QString, answer);
-    const TaskSolution solution = SolveTask(task);
-    QCOMPARE(solution.refusal, QString());
-    QCOMPARE(solution.readingError, QString());
-    QCOMPARE(solution.answer, answer);
+    compareAnswer(task, answer);
 }
 
 void TestSystemForms::steps_data()
